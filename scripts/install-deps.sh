@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package the build, the app and the tests need.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+PKGS=(
+  build-essential cmake ninja-build pkg-config git clang-format
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-httpserver-dev qt6-pdf-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins
+  qtkeychain-qt6-dev qcoro-qt6-dev nlohmann-json3-dev libqrencode-dev
+  libssl-dev libsqlite3-dev libgl-dev libbenchmark-dev openssl
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
+  qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qtquick-pdf
+  qml6-module-qtcharts qml6-module-qttest qml6-module-qt-labs-platform
+  qml6-module-qt5compat-graphicaleffects qml6-module-qtqml qml6-module-qtqml-models
+  fonts-dejavu-core
+  dbus gnome-keyring libsecret-tools
+)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
