@@ -36,7 +36,10 @@ private slots:
         QVERIFY(page);
         QVERIFY(page->isVisible());
         QCOMPARE(page->property("routeName").toString(), QStringLiteral("/splash"));
-        QCOMPARE(page->size(), QSizeF(1280, 800));
+        window.show(); // the page follows the window's size
+        QTRY_COMPARE(page->size(), QSizeF(1280, 800));
+        window.resize(500, 700);
+        QTRY_COMPARE(page->size(), QSizeF(500, 700));
     }
 };
 
