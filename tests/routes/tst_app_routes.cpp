@@ -111,6 +111,33 @@ private slots:
         QVERIFY(second.initialized());
     }
 
+    void qmlOpensRoutesAndGetsTheirResult() {
+        Navigator& navigator = Navigator::global(); // no pages are built: no host is attached here
+        navigator.offAllNamed("/splash");
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/");
+        QQmlComponent component(&engine);
+        component.setData(R"(import QtQml
+import Velmora
+QtObject {
+    property var result: "none"
+    property string missing
+    function open() { Navigator.toNamed("/update", {"a": 1}).then(function(value) { result = value }) }
+    function lookUp() { try { Registry.find("NoSuchController") } catch (e) { missing = e.message } }
+})",
+                          QUrl());
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(probe.get(), "open");
+        QCOMPARE(navigator.currentRoute(), QStringLiteral("/update"));
+        QCOMPARE(navigator.arguments().toMap().value("a").toInt(), 1);
+        navigator.back(QVariant(5));
+        QTRY_COMPARE(probe->property("result").toInt(), 5);
+
+        QMetaObject::invokeMethod(probe.get(), "lookUp");
+        QVERIFY(probe->property("missing").toString().contains("NoSuchController"));
+    }
+
     void pageGetsItsArgumentsAndController() {
         QTemporaryDir dir;
         QFile file(dir.filePath("ProbePage.qml"));
