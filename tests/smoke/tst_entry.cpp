@@ -40,6 +40,15 @@ private slots:
         QTRY_COMPARE(page->size(), QSizeF(1280, 800));
         window.resize(500, 700);
         QTRY_COMPARE(page->size(), QSizeF(500, 700));
+
+        // Stock controls on the pages follow the theme through the Material style.
+        auto* label = page->findChild<QQuickItem*>(QString(), Qt::FindChildrenRecursively);
+        QVERIFY(label);
+        ThemeController& theme = registry.find<ThemeController>();
+        theme.setDark(false);
+        QTRY_COMPARE(label->property("color").value<QColor>(), AppColors::light().textPrimary);
+        theme.setDark(true);
+        QTRY_COMPARE(label->property("color").value<QColor>(), AppColors::dark().textPrimary);
     }
 };
 
