@@ -10,3 +10,7 @@ target_sources(velmora_app PRIVATE
     storage/storage_errors.cpp storage/storage_errors.h
     storage/worker.h
 )
+target_sources(velmora_app PRIVATE
+    storage/book_file_service.cpp storage/book_file_service.h
+    storage/book_load_exception.h
+)
