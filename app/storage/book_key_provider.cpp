@@ -8,7 +8,8 @@
 
 #include <openssl/rand.h>
 
-SecureStorageBookKeyProvider::SecureStorageBookKeyProvider(BookKeyStorage storage)
+SecureStorageBookKeyProvider::SecureStorageBookKeyProvider(
+    std::shared_ptr<velmora::SecureStore> storage)
     : m_state(std::make_shared<State>(State{std::move(storage), std::nullopt, 0})) {}
 
 QCoro::Task<QByteArray> SecureStorageBookKeyProvider::obtainKey() {
@@ -42,7 +43,7 @@ QCoro::Task<> SecureStorageBookKeyProvider::load(std::shared_ptr<State> state, q
 }
 
 QCoro::Task<QByteArray> SecureStorageBookKeyProvider::_muat(std::shared_ptr<State> state) {
-    const std::optional<QString> stored = co_await state->storage.read(itemName);
+    const std::optional<QString> stored = co_await state->storage->read(itemName);
     if (!stored) {
         QByteArray created = co_await _buatBaru(state);
         co_return created;
@@ -59,6 +60,6 @@ QCoro::Task<QByteArray> SecureStorageBookKeyProvider::_buatBaru(std::shared_ptr<
     QByteArray key(32, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), int(key.size())) != 1)
         throw BookKeyUnavailableError("the random source failed to make a book key");
-    co_await state->storage.write(itemName, QString::fromLatin1(key.toBase64()));
+    co_await state->storage->write(itemName, QString::fromLatin1(key.toBase64()));
     co_return key;
 }

@@ -2,6 +2,8 @@
 
 #include "velmora_app.h"
 
+#include "services/secure_store.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QPromise>
@@ -9,7 +11,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,26 +21,20 @@ public:
     virtual QCoro::Task<QByteArray> obtainKey() = 0;
 };
 
-// What the provider needs of the secure store: read an item (none when the store reports that
-// the entry does not exist; any other failure throws) and write one.
-struct BookKeyStorage {
-    std::function<QCoro::Task<std::optional<QString>>(const QString& name)> read;
-    std::function<QCoro::Task<void>(const QString& name, const QString& value)> write;
-};
-
-// Keeps the key in the secure store item "book_key_v1" as Base64. Only an absent item makes a new
-// key: any other store failure fails obtainKey and leaves the item (and every sealed book) alone.
-// Concurrent callers share one pending load; a failed load is forgotten so the next call retries.
+// Keeps the key in the secure store item "book_key_v1" as Base64. Only an absent item (the store's
+// "entry not found") makes a new key: any other store failure fails obtainKey and leaves the item
+// (and every sealed book) alone. Concurrent callers share one pending load; a failed load is
+// forgotten so the next call retries.
 class VELMORA_APP_EXPORT SecureStorageBookKeyProvider : public BookKeyProvider {
 public:
     static inline const QString itemName = QStringLiteral("book_key_v1");
 
-    explicit SecureStorageBookKeyProvider(BookKeyStorage storage);
+    explicit SecureStorageBookKeyProvider(std::shared_ptr<velmora::SecureStore> storage);
     QCoro::Task<QByteArray> obtainKey() override;
 
 private:
     struct State {
-        BookKeyStorage storage;
+        std::shared_ptr<velmora::SecureStore> storage;
         std::optional<QFuture<QByteArray>> keyFuture;
         quint64 generation = 0;
     };
