@@ -28,7 +28,7 @@ void parallelChunks(qsizetype count, const std::function<void(qsizetype)>& body)
     QtConcurrent::blockingMap(&cipherPool(), indices, [&body](qsizetype i) { body(i); });
 }
 
-ByteStream sealStream(QByteArray key, ByteStream input) {
+PieceStream sealStream(QByteArray key, PieceStream input) {
     const QByteArray header = vlb::header();
     co_yield QByteArray(header);
 
@@ -62,7 +62,7 @@ ByteStream sealStream(QByteArray key, ByteStream input) {
 
 BookCipher::BookCipher(QByteArray key) : m_key(std::move(key)) {}
 
-ByteStream BookCipher::seal(ByteStream input) const {
+PieceStream BookCipher::seal(PieceStream input) const {
     return sealStream(m_key, std::move(input));
 }
 

@@ -2,7 +2,7 @@
 
 #include "velmora_app.h"
 
-#include "storage/byte_stream.h"
+#include "storage/piece_stream.h"
 
 #include <QByteArray>
 
@@ -17,7 +17,7 @@ public:
     // The header as the first piece, then one piece per sealed chunk. Lazy: the input is read only
     // as the output is consumed, and at most one chunk plus the latest input piece is buffered.
     // Destroying the output destroys (cancels) the input; an input error ends the output with it.
-    ByteStream seal(ByteStream input) const;
+    PieceStream seal(PieceStream input) const;
 
     // The whole book, or BookIntegrityException / BookCipherError; chunks are opened on worker
     // threads and the caller resumes on its own thread.

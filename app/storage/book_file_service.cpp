@@ -1,27 +1,38 @@
 #include "storage/book_file_service.h"
 
+#include "api/api_client.h"
+#include "api/api_path.h"
+#include "api/byte_stream.h"
 #include "storage/storage_errors.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace {
 
-// One path segment, with "." encoded too so "." and ".." stay names.
-QString segment(const QString& id) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(id).replace(".", "%2E"));
+// The body of an answer as pieces; a transfer that broke off ends the pieces with an error.
+PieceStream piecesOfBody(std::shared_ptr<ByteStream> body) {
+    for (;;) {
+        std::optional<QByteArray> piece = co_await body->next();
+        if (!piece)
+            break;
+        co_yield std::move(*piece);
+    }
+    if (!body->completed())
+        throw std::runtime_error("the download broke off");
 }
 
-QString assetAddress(const QString& assetId) {
-    return QStringLiteral(VELMORA_API_BASE_URL "/asset/") + segment(assetId);
-}
-
-QString sampleAddress(const QString& bookId) {
-    return QStringLiteral(VELMORA_API_BASE_URL "/buku/") + segment(bookId) +
-           QStringLiteral("/sample");
+QCoro::Task<APIResponse<std::shared_ptr<PieceStream>>> openStreamOf(QString address,
+                                                                    DownloadProgress progress) {
+    APIResponse<std::shared_ptr<ByteStream>> response =
+        co_await apiClient().openStream(std::move(address), std::move(progress));
+    if (!response.data || !*response.data)
+        co_return response.failureAs<std::shared_ptr<PieceStream>>();
+    auto pieces = std::make_shared<PieceStream>(piecesOfBody(std::move(*response.data)));
+    co_return APIResponse<std::shared_ptr<PieceStream>>{std::move(pieces), response.statusCode,
+                                                        std::nullopt};
 }
 
 DownloadProgress fractionsFor(BookProgress progress) {
@@ -52,6 +63,10 @@ const QRegularExpression& viewerTempFile() {
 }
 
 } // namespace
+
+BookDownloader apiClientDownloader() {
+    return openStreamOf;
+}
 
 BookFileService::BookFileService(std::shared_ptr<EncryptedBookStore> store,
                                  BookDownloader downloader,
@@ -130,11 +145,12 @@ QCoro::Task<QByteArray> BookFileService::_openOnline(QString bookId, QString ass
     if (stored)
         co_return std::move(*stored);
 
-    BookDownload response = co_await m_downloader(assetAddress(assetId), fractionsFor(progress));
-    if (!response.body)
+    APIResponse<std::shared_ptr<PieceStream>> response =
+        co_await m_downloader(APIPath::asset(assetId), fractionsFor(progress));
+    if (!response.data || !*response.data)
         throw BookLoadException(BookLoadException::downloadFailed);
     try {
-        co_await m_store->save(bookId, std::move(*response.body));
+        co_await m_store->save(bookId, std::move(**response.data));
         // What the reader shows is what the store holds, not what came over the wire.
         QByteArray book = co_await m_store->read(bookId);
         co_return book;
@@ -145,11 +161,12 @@ QCoro::Task<QByteArray> BookFileService::_openOnline(QString bookId, QString ass
 }
 
 QCoro::Task<QByteArray> BookFileService::_openSample(QString bookId, BookProgress progress) {
-    BookDownload response = co_await m_downloader(sampleAddress(bookId), fractionsFor(progress));
-    if (!response.body)
+    APIResponse<std::shared_ptr<PieceStream>> response =
+        co_await m_downloader(APIPath::bookSample(bookId), fractionsFor(progress));
+    if (!response.data || !*response.data)
         throw BookLoadException(BookLoadException::downloadFailed);
     try {
-        QByteArray sample = co_await collect(std::move(*response.body));
+        QByteArray sample = co_await collectPieces(std::move(**response.data));
         co_return sample;
     } catch (const std::exception& e) {
         qDebug().noquote() << "Sample download failed:" << e.what();

@@ -2,9 +2,10 @@
 
 #include "velmora_app.h"
 
+#include "api/api_response.h"
 #include "storage/book_load_exception.h"
-#include "storage/byte_stream.h"
 #include "storage/encrypted_book_store.h"
+#include "storage/piece_stream.h"
 
 #include <QObject>
 
@@ -12,15 +13,15 @@
 #include <memory>
 #include <optional>
 
-// What a downloader answers: the body as a stream of pieces, or none when the request failed
-// (no answer, an error status or no body).
-struct BookDownload {
-    std::optional<ByteStream> body;
-};
 // (bytes received so far, total length or -1), called for every received piece.
 using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
-using BookDownloader =
-    std::function<QCoro::Task<BookDownload>(QString address, DownloadProgress progress)>;
+// Fetches a book file: the answer's data is the body as a stream of pieces; no data when the
+// request failed (no answer, an error status, no body).
+using BookDownloader = std::function<QCoro::Task<APIResponse<std::shared_ptr<PieceStream>>>(
+    QString address, DownloadProgress progress)>;
+
+// The application's downloader: apiClient().openStream, with the member's bearer token.
+VELMORA_APP_EXPORT BookDownloader apiClientDownloader();
 // The fraction of a download received so far, 0.0 while the length is unknown.
 using BookProgress = std::function<void(double fraction)>;
 

@@ -30,7 +30,7 @@ QByteArray readWholeFile(const QString& path) {
 }
 
 // A legacy copy streamed in pieces, so a large one is never held twice.
-ByteStream streamFile(QString path) {
+PieceStream streamFile(QString path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw StorageFileError(path, file.errorString());
@@ -95,7 +95,7 @@ QCoro::Task<QByteArray> EncryptedBookStore::read(QString id) {
     }
 }
 
-QCoro::Task<void> EncryptedBookStore::save(QString id, ByteStream data) {
+QCoro::Task<void> EncryptedBookStore::save(QString id, PieceStream data) {
     checkedBookId(id);
     auto action = [this, id, data = std::move(data)]() mutable {
         return _save(id, std::move(data));
@@ -103,7 +103,7 @@ QCoro::Task<void> EncryptedBookStore::save(QString id, ByteStream data) {
     co_await m_locks.run(id, std::move(action));
 }
 
-QCoro::Task<void> EncryptedBookStore::_save(QString id, ByteStream data) {
+QCoro::Task<void> EncryptedBookStore::_save(QString id, PieceStream data) {
     const QString dir = co_await m_dirProvider();
     if (!QDir().mkpath(dir))
         throw StorageFileError(dir, QStringLiteral("cannot create the directory"));
@@ -117,7 +117,7 @@ QCoro::Task<void> EncryptedBookStore::_save(QString id, ByteStream data) {
         throw StorageFileError(partPath, part.errorString());
     std::exception_ptr failure;
     try {
-        ByteStream sealed = cipher.seal(std::move(data));
+        PieceStream sealed = cipher.seal(std::move(data));
         auto it = co_await sealed.begin();
         for (; it != sealed.end(); co_await ++it) {
             const QByteArray& piece = *it;

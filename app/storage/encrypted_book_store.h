@@ -3,8 +3,8 @@
 #include "velmora_app.h"
 
 #include "storage/book_key_provider.h"
-#include "storage/byte_stream.h"
 #include "storage/keyed_chain.h"
+#include "storage/piece_stream.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,7 +34,7 @@ public:
     // The whole book, or BookUnreadableException (missing file, read error, key, damage).
     QCoro::Task<QByteArray> read(QString id);
     // Seals the stream into "<id>.vlb"; ends when the file is in place.
-    QCoro::Task<void> save(QString id, ByteStream data);
+    QCoro::Task<void> save(QString id, PieceStream data);
     // Removes every file of the id ("delete").
     QCoro::Task<void> deleteBook(QString id);
 
@@ -47,7 +47,7 @@ public:
 
 private:
     QCoro::Task<QString> _sibling(QString id, QString suffix);
-    QCoro::Task<void> _save(QString id, ByteStream data);
+    QCoro::Task<void> _save(QString id, PieceStream data);
     QCoro::Task<void> _delete(QString id);
     QCoro::Task<bool> _migrateLegacy(QString id);
     static bool _diawaliPdf(const QString& path);

@@ -3,7 +3,7 @@ target_sources(velmora_app PRIVATE
     storage/book_format.cpp storage/book_format.h
     storage/book_id.cpp storage/book_id.h
     storage/book_key_provider.cpp storage/book_key_provider.h
-    storage/byte_stream.cpp storage/byte_stream.h
+    storage/piece_stream.cpp storage/piece_stream.h
     storage/encrypted_book_store.cpp storage/encrypted_book_store.h
     storage/keyed_chain.h
     storage/offline_storage.cpp storage/offline_storage.h

@@ -27,7 +27,7 @@ QByteArray pattern(qsizetype size) {
     return data;
 }
 
-ByteStream piecesOf(QByteArray data, QList<qsizetype> cuts) {
+PieceStream cutInto(QByteArray data, QList<qsizetype> cuts) {
     qsizetype at = 0;
     for (qsizetype i = 0; at < data.size() || i == 0; ++i) {
         const qsizetype n = cuts.isEmpty() ? data.size() : cuts[i % cuts.size()];
@@ -37,7 +37,7 @@ ByteStream piecesOf(QByteArray data, QList<qsizetype> cuts) {
 }
 
 QByteArray seal(const QByteArray& key, QByteArray data, QList<qsizetype> cuts = {}) {
-    return waitTask(collect(BookCipher(key).seal(piecesOf(std::move(data), cuts))));
+    return waitTask(collectPieces(BookCipher(key).seal(cutInto(std::move(data), cuts))));
 }
 
 // An independent reading of one chunk, straight from the file layout, to check what seal wrote
@@ -309,7 +309,7 @@ private slots:
             bool* set;
             ~Flag() { *set = true; }
         };
-        auto input = [&]() -> ByteStream {
+        auto input = [&]() -> PieceStream {
             Flag flag{&inputDestroyed};
             for (int i = 0; i < 100; ++i) {
                 ++requested;
@@ -318,7 +318,7 @@ private slots:
         };
         QList<qsizetype> pieceSizes, requestedAfter;
         waitTask([&]() -> QCoro::Task<> {
-            ByteStream out = BookCipher(keyOf('k')).seal(input());
+            PieceStream out = BookCipher(keyOf('k')).seal(input());
             auto it = co_await out.begin();
             for (int i = 0; i < 3; ++i) {
                 if (i > 0)
@@ -335,14 +335,14 @@ private slots:
     }
 
     void inputErrorEndsTheOutput() {
-        auto failing = []() -> ByteStream {
+        auto failing = []() -> PieceStream {
             co_yield QByteArray(MiB + MiB / 2, 'a');
             throw std::runtime_error("connection dropped");
         };
         QStringList seen;
         QString error;
         waitTask([&]() -> QCoro::Task<> {
-            ByteStream out = BookCipher(keyOf('k')).seal(failing());
+            PieceStream out = BookCipher(keyOf('k')).seal(failing());
             try {
                 auto it = co_await out.begin();
                 for (; it != out.end(); co_await ++it)

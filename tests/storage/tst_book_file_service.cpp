@@ -22,7 +22,7 @@ struct Answer {
     bool throws = false;   // the downloader itself fails
 };
 
-ByteStream answerStream(Answer answer, DownloadProgress progress) {
+PieceStream answerStream(Answer answer, DownloadProgress progress) {
     const qint64 total = answer.total == -2 ? answer.body.size() : answer.total;
     const qsizetype step = std::max<qsizetype>(1, answer.body.size() / answer.pieces);
     qint64 received = 0;
@@ -66,7 +66,8 @@ class TstBookFileService : public QObject {
     QStringList m_requests;
     QList<double> m_progress;
 
-    QCoro::Task<BookDownload> download(QString address, DownloadProgress progress) {
+    QCoro::Task<APIResponse<std::shared_ptr<PieceStream>>> download(QString address,
+                                                                    DownloadProgress progress) {
         const QString key = address.section('/', -2);
         m_requests << key;
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
@@ -74,8 +75,10 @@ class TstBookFileService : public QObject {
         if (answer.throws)
             throw std::runtime_error("no client");
         if (answer.failed)
-            co_return BookDownload{};
-        co_return BookDownload{answerStream(answer, std::move(progress))};
+            co_return APIResponse<std::shared_ptr<PieceStream>>{std::nullopt, 404, wire::Json()};
+        co_return APIResponse<std::shared_ptr<PieceStream>>{
+            std::make_shared<PieceStream>(answerStream(answer, std::move(progress))), 200,
+            std::nullopt};
     }
 
     BookProgress recorder() {

@@ -79,7 +79,7 @@ private slots:
     }
 
     void failedSaveKeepsTheEarlierCopy() {
-        waitTask(m_store->save("b1", streamOf(testBook(5000, 'a'))));
+        waitTask(m_store->save("b1", piecesOf(testBook(5000, 'a'))));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  waitTask(m_store->save("b1", brokenStream(testBook(1600000)))));
         QCOMPARE(files(), QStringList{"b1.vlb"});
@@ -87,7 +87,7 @@ private slots:
 
         m_keys->failing = true; // no key: nothing may be written at all
         QVERIFY_THROWS_EXCEPTION(BookKeyUnavailableError,
-                                 waitTask(m_store->save("b2", streamOf("x"))));
+                                 waitTask(m_store->save("b2", piecesOf("x"))));
         QCOMPARE(files(), QStringList{"b1.vlb"});
         QCOMPARE(m_store->pendingIds(), 0);
     }
@@ -123,13 +123,13 @@ private slots:
     void readFailuresNameTheirCause() {
         QVERIFY(unreadableBecause<StorageFileError>([&] { waitTask(m_store->read("none")); }));
 
-        waitTask(m_store->save("b", streamOf(testBook(2000))));
+        waitTask(m_store->save("b", piecesOf(testBook(2000))));
         QByteArray damaged = contentOf(path("b.vlb"));
         damaged[100] = char(damaged[100] ^ 1);
         writeFile(path("b.vlb"), damaged);
         QVERIFY(unreadableBecause<BookIntegrityException>([&] { waitTask(m_store->read("b")); }));
 
-        waitTask(m_store->save("c", streamOf(testBook(2000))));
+        waitTask(m_store->save("c", piecesOf(testBook(2000))));
         m_keys->failing = true;
         QVERIFY(unreadableBecause<BookKeyUnavailableError>([&] { waitTask(m_store->read("c")); }));
         QVERIFY(QFile::exists(path("c.vlb")));
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(!waitTask(m_store->migrateLegacy("n")));
         QVERIFY(!waitTask(m_store->migrateLegacy("s")));
 
-        waitTask(m_store->save("a", streamOf("older sealed copy")));
+        waitTask(m_store->save("a", piecesOf("older sealed copy")));
         QVERIFY(waitTask(m_store->migrateLegacy("a"))); // seals the PDF over the older copy
         QCOMPARE(waitTask(m_store->read("a")), pdf);
         QCOMPARE(files(), QStringList({"a.vlb", "n.pdf", "s.pdf"}));
@@ -203,7 +203,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->fileFor(id)));
         QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->has(id)));
         QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->read(id)));
-        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->save(id, streamOf("x"))));
+        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->save(id, piecesOf("x"))));
         QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->deleteBook(id)));
         QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->migrateLegacy(id)));
         QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->readLegacyPlain(id)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/byte_stream.h"
+#include "storage/piece_stream.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 // Streams for storage tests: pieces that arrive over time, and downloads that break off.
-inline ByteStream slowStream(QByteArray data, int pieces, QStringList* log = nullptr,
-                             QString name = {}) {
+inline PieceStream slowStream(QByteArray data, int pieces, QStringList* log = nullptr,
+                              QString name = {}) {
     const qsizetype step = std::max<qsizetype>(1, data.size() / pieces);
     if (log)
         *log << name + " start";
@@ -24,7 +24,7 @@ inline ByteStream slowStream(QByteArray data, int pieces, QStringList* log = nul
         *log << name + " end";
 }
 
-inline ByteStream brokenStream(QByteArray head, QString message = QStringLiteral("dropped")) {
+inline PieceStream brokenStream(QByteArray head, QString message = QStringLiteral("dropped")) {
     co_yield std::move(head);
     co_await QCoro::sleepFor(std::chrono::milliseconds(2));
     throw std::runtime_error(message.toStdString());

@@ -1,6 +1,6 @@
-#include "storage/byte_stream.h"
+#include "storage/piece_stream.h"
 
-ByteStream streamOf(QByteArray bytes, qsizetype pieceSize) {
+PieceStream piecesOf(QByteArray bytes, qsizetype pieceSize) {
     if (bytes.isEmpty()) {
         co_yield QByteArray();
         co_return;
@@ -9,7 +9,7 @@ ByteStream streamOf(QByteArray bytes, qsizetype pieceSize) {
         co_yield bytes.mid(at, pieceSize);
 }
 
-QCoro::Task<QByteArray> collect(ByteStream stream) {
+QCoro::Task<QByteArray> collectPieces(PieceStream stream) {
     QByteArray all;
     auto it = co_await stream.begin();
     for (; it != stream.end(); co_await ++it)
