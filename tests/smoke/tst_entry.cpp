@@ -2,6 +2,7 @@
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "storage/book_file_service.h"
 #include "theme/theme_controller.h"
 #include "velmora_app.h"
 
@@ -27,6 +28,7 @@ private slots:
         Registry& registry = Registry::global();
         QVERIFY(registry.isCreated<ThemeController>());
         QVERIFY(registry.isCreated<ScreenGuard>());
+        QVERIFY(registry.isCreated<BookFileService>());
         QVERIFY(registry.isRegistered<ProfileController>());
         QVERIFY(!registry.isCreated<ProfileController>());
 
