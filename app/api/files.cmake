@@ -1,4 +1,5 @@
 target_sources(velmora_app PRIVATE
+    api/api_auth_hooks.cpp
     api/api_auth_hooks.h
     api/api_client.cpp
     api/api_client.h
@@ -7,6 +8,8 @@ target_sources(velmora_app PRIVATE
     api/api_param.h
     api/api_path.cpp
     api/api_path.h
+    api/api_path_qml.cpp
+    api/api_path_qml.h
     api/api_raw_http.cpp
     api/api_raw_http.h
     api/api_response.cpp
@@ -21,4 +24,5 @@ target_sources(velmora_app PRIVATE
     api/multipart_form.h
     api/reply_watch.cpp
     api/reply_watch.h
+    api/signal_awaiter.h
 )
