@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, idPerpustakaan);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const auto r = QCoro::waitFor(login(username, password, idPerpustakaan));
+        const auto r = QCoro::waitFor(login(idPerpustakaan, password, username));
         const FakeRequest sent = lastRequest();
         QCOMPARE(sent.method, QByteArray("POST"));
         QCOMPARE(sent.path, QString("/auth/login"));
@@ -111,32 +111,33 @@ private slots:
         QFETCH(QString, noTelepon);
         QFETCH(bool, withProfil);
         QFETCH(QString, keys);
-        RegisterInput input{.username = "baru",
-                            .email = "baru@kampus.test",
-                            .password = FakeAuth::sha256Hex("sandi"),
-                            .nama = "Anggota Baru",
-                            .kodePerpustakaan = fake_library::kSecondLibraryCode,
-                            .noTelepon = noTelepon,
-                            .profil = std::nullopt};
-        if (withProfil)
-            input.profil = Json{{"civitas", "Mahasiswa"}, {"nim", "123"}};
-        const auto r = QCoro::waitFor(authRegister(input));
+        const std::optional<Json> profil =
+            withProfil ? std::optional<Json>(Json{{"civitas", "Mahasiswa"}, {"nim", "123"}})
+                       : std::nullopt;
+        const QString password = FakeAuth::sha256Hex("sandi");
+        const auto r =
+            QCoro::waitFor(registerAccount("baru@kampus.test", fake_library::kSecondLibraryCode,
+                                           "Anggota Baru", noTelepon, password, profil, "baru"));
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(r.data->user->perpustakaanId, QString(fake_library::kSecondLibraryId));
         QCOMPARE(lastRequest().path, QString("/auth/register"));
         QCOMPARE(keysOf(lastRequest().body), keys);
-        if (withProfil)
-            QCOMPARE(lastRequest().json()["profil"].dump(), input.profil->dump());
+        Json expected{{"username", "baru"},
+                      {"email", "baru@kampus.test"},
+                      {"password", password.toStdString()},
+                      {"nama", "Anggota Baru"},
+                      {"kodePerpustakaan", fake_library::kSecondLibraryCode}};
+        if (!noTelepon.isEmpty())
+            expected["noTelepon"] = noTelepon.toStdString();
+        if (profil)
+            expected["profil"] = *profil;
+        QCOMPARE(lastRequest().json().dump(), expected.dump());
     }
 
     void registerRefusalCarriesTheServiceMessages() {
-        const auto r = QCoro::waitFor(authRegister({.username = fake_sample::kMemberUsername,
-                                                    .email = "tanpa-at",
-                                                    .password = "x",
-                                                    .nama = "x",
-                                                    .kodePerpustakaan = fake_sample::kLibraryCode,
-                                                    .noTelepon = {},
-                                                    .profil = {}}));
+        const auto r =
+            QCoro::waitFor(registerAccount("tanpa-at", fake_sample::kLibraryCode, "x", QString(),
+                                           "x", std::nullopt, fake_sample::kMemberUsername));
         QVERIFY(!r.data);
         QCOMPARE(r.statusCode, 400);
         QCOMPARE(r.message(), QString("username sudah digunakan\nemail tidak valid"));
@@ -161,7 +162,7 @@ private slots:
         QVERIFY(!changed.data->token->accessToken->isEmpty());
         QCOMPARE(changed.data->perpustakaan->tahunBerdiri, qint64(1985));
         const auto again =
-            QCoro::waitFor(login(fake_sample::kMemberUsername, baru, fake_sample::kLibraryId));
+            QCoro::waitFor(login(fake_sample::kLibraryId, baru, fake_sample::kMemberUsername));
         QVERIFY(again.data);
     }
 
@@ -315,7 +316,7 @@ private slots:
         fake.signIn();
         QVERIFY(QCoro::waitFor(hapusAkunSaya()).data);
         const auto r = QCoro::waitFor(
-            login(fake_sample::kMemberUsername, kMemberPasswordHash, fake_sample::kLibraryId));
+            login(fake_sample::kLibraryId, kMemberPasswordHash, fake_sample::kMemberUsername));
         QVERIFY(!r.data);
     }
 
@@ -421,19 +422,22 @@ private slots:
     void interestFormSendsProgrammeOnlyWhenGiven() {
         QFETCH(QString, prodi);
         QFETCH(QString, keys);
-        const auto r = QCoro::waitFor(daftarPeminat({.nama = "Rudi",
-                                                     .email = "rudi@kampus.test",
-                                                     .noWhatsapp = "0812",
-                                                     .asalKampus = "Politeknik Contoh",
-                                                     .prodi = prodi}));
+        const auto r = QCoro::waitFor(
+            daftarPeminat("Politeknik Contoh", "rudi@kampus.test", "Rudi", "0812", prodi));
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(lastRequest().method, QByteArray("POST"));
         QCOMPARE(lastRequest().path, QString("/peminat"));
         QCOMPARE(keysOf(lastRequest().body), keys);
+        Json expected{{"nama", "Rudi"},
+                      {"email", "rudi@kampus.test"},
+                      {"noWhatsapp", "0812"},
+                      {"asalKampus", "Politeknik Contoh"}};
+        if (!prodi.isEmpty())
+            expected["prodi"] = prodi.toStdString();
+        QCOMPARE(lastRequest().json().dump(), expected.dump());
         QCOMPARE(r.data->prodi.value_or(QString()), prodi);
 
-        const auto refused = QCoro::waitFor(daftarPeminat(
-            {.nama = "", .email = "", .noWhatsapp = "", .asalKampus = "x", .prodi = ""}));
+        const auto refused = QCoro::waitFor(daftarPeminat("x", "", "", "", ""));
         QVERIFY(!refused.data);
         QCOMPARE(refused.message(", "),
                  QString("nama tidak boleh kosong, email tidak boleh kosong, "
