@@ -2,6 +2,8 @@
 
 #include "velmora_app.h"
 
+#include <QString>
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -27,3 +29,11 @@ VELMORA_APP_EXPORT Json parseOrDiscarded(const std::string& text);
 VELMORA_APP_EXPORT const char* kindName(const Json& value);
 
 } // namespace wire
+
+// Lets QString stand in JSON literals: wire::Json{{"username", name}}.
+template <> struct nlohmann::adl_serializer<QString> {
+    static void to_json(nlohmann::ordered_json& j, const QString& s) { j = s.toStdString(); }
+    static void from_json(const nlohmann::ordered_json& j, QString& s) {
+        s = QString::fromStdString(j.get<std::string>());
+    }
+};
