@@ -1,0 +1,8 @@
+#include "api/transaksi-fisik/data/transaksi_fisik_my_history.h"
+
+#include "api/api_client.h"
+
+QCoro::Task<APIResponse<ModelAllTransaksiFisik>> getTransaksiFisikMyHistory() {
+    co_return co_await apiClient().get(APIParam<ModelAllTransaksiFisik>{
+        .path = QStringLiteral("/transaksi-fisik/my-history"), .data = {}});
+}
