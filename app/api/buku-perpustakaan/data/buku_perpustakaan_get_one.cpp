@@ -5,6 +5,7 @@
 
 QCoro::Task<APIResponse<model_one_buku_perpustakaan::BukuPerpustakaan>>
 getOneBukuPerpustakaan(QString idBukuPerpustakaan) {
-    co_return co_await apiClient().get(APIParam<model_one_buku_perpustakaan::BukuPerpustakaan>{
-        .path = APIPath::oneBukuPerpus(idBukuPerpustakaan), .data = {}});
+    APIParam<model_one_buku_perpustakaan::BukuPerpustakaan> param{
+        .path = APIPath::oneBukuPerpus(idBukuPerpustakaan), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -17,8 +17,8 @@
 //   "page"                       a further page
 //   then the catalogue filter's own keys, in the filter's order.
 struct VELMORA_APP_EXPORT CatalogueQuery {
-    QString q;
-    QString judul;
+    QString q{};
+    QString judul{};
     std::optional<QString> katalogBukuPerpustakaanId{};
     bool isPin = false;
     bool promoOnly = false;

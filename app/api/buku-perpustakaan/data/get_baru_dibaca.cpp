@@ -4,6 +4,6 @@
 #include "api/api_path.h"
 
 QCoro::Task<APIResponse<ListBukuPerpustakaan>> getBaruDibaca(QString idPerpustakaan) {
-    co_return co_await apiClient().get(
-        APIParam<ListBukuPerpustakaan>{.path = APIPath::baruDibaca(idPerpustakaan), .data = {}});
+    APIParam<ListBukuPerpustakaan> param{.path = APIPath::baruDibaca(idPerpustakaan), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

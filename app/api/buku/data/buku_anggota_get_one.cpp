@@ -4,6 +4,7 @@
 #include "api/api_path.h"
 
 QCoro::Task<APIResponse<model_koleksi::BukuAnggota>> getOneBukuAnggota(QString idBukuAnggota) {
-    co_return co_await apiClient().get(APIParam<model_koleksi::BukuAnggota>{
-        .path = APIPath::oneBukuAnggota(idBukuAnggota), .data = {}});
+    APIParam<model_koleksi::BukuAnggota> param{.path = APIPath::oneBukuAnggota(idBukuAnggota),
+                                               .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -4,6 +4,6 @@
 #include "api/api_path.h"
 
 QCoro::Task<APIResponse<ModelBuku>> getOneBuku(QString idBuku) {
-    co_return co_await apiClient().get(
-        APIParam<ModelBuku>{.path = APIPath::oneBuku(idBuku), .data = {}});
+    APIParam<ModelBuku> param{.path = APIPath::oneBuku(idBuku), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

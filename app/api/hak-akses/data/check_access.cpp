@@ -4,6 +4,6 @@
 #include "api/api_path.h"
 
 QCoro::Task<APIResponse<ModelCheckAccess>> checkAccess(QString idPerpustakaan) {
-    co_return co_await apiClient().post(
-        APIParam<ModelCheckAccess>{.path = APIPath::checkAccess(idPerpustakaan), .data = {}});
+    APIParam<ModelCheckAccess> param{.path = APIPath::checkAccess(idPerpustakaan), .data = {}};
+    co_return co_await apiClient().post(std::move(param));
 }

@@ -3,6 +3,6 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<ModelAllAccess>> getAllAccess() {
-    co_return co_await apiClient().get(
-        APIParam<ModelAllAccess>{.path = QStringLiteral("/hak-akses/all-access"), .data = {}});
+    APIParam<ModelAllAccess> param{.path = QStringLiteral("/hak-akses/all-access"), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -3,6 +3,6 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<ModelLastAccess>> getLastAccess() {
-    co_return co_await apiClient().get(
-        APIParam<ModelLastAccess>{.path = QStringLiteral("/hak-akses/last-access"), .data = {}});
+    APIParam<ModelLastAccess> param{.path = QStringLiteral("/hak-akses/last-access"), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -3,6 +3,7 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<ModelSetDefaultAccessRight>> setDefaultAccessRight() {
-    co_return co_await apiClient().post(APIParam<ModelSetDefaultAccessRight>{
-        .path = QStringLiteral("/hak-akses/set-default-access-right"), .data = {}});
+    APIParam<ModelSetDefaultAccessRight> param{
+        .path = QStringLiteral("/hak-akses/set-default-access-right"), .data = {}};
+    co_return co_await apiClient().post(std::move(param));
 }

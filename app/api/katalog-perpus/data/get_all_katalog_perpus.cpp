@@ -4,6 +4,7 @@
 #include "api/api_path.h"
 
 QCoro::Task<APIResponse<KatalogPerpusAll>> getAllKatalogPerpus(QString idPerpustakaan) {
-    co_return co_await apiClient().get(APIParam<KatalogPerpusAll>{
-        .path = APIPath::katalogBukuPerpustakaan(idPerpustakaan), .data = {}});
+    APIParam<KatalogPerpusAll> param{.path = APIPath::katalogBukuPerpustakaan(idPerpustakaan),
+                                     .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

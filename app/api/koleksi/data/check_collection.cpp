@@ -4,6 +4,6 @@
 #include "api/api_path.h"
 
 QCoro::Task<APIResponse<wire::Json>> checkCollection(QString idBuku) {
-    co_return co_await apiClient().get(
-        APIParam<wire::Json>{.path = APIPath::koleksiCheck(idBuku), .data = {}});
+    APIParam<wire::Json> param{.path = APIPath::koleksiCheck(idBuku), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -3,6 +3,7 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<RingkasanAnggota>> getRingkasanAnggota() {
-    co_return co_await apiClient().get(APIParam<RingkasanAnggota>{
-        .path = QStringLiteral("/laporan-literasi/ringkasan-anggota"), .data = {}});
+    APIParam<RingkasanAnggota> param{.path = QStringLiteral("/laporan-literasi/ringkasan-anggota"),
+                                     .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -3,6 +3,7 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<StatistikKategori>> getStatistikKategori() {
-    co_return co_await apiClient().get(APIParam<StatistikKategori>{
-        .path = QStringLiteral("/laporan-literasi/statistik-kategori"), .data = {}});
+    APIParam<StatistikKategori> param{
+        .path = QStringLiteral("/laporan-literasi/statistik-kategori"), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -11,6 +11,7 @@ QCoro::Task<APIResponse<wire::Json>> postLaporanLiterasi(QString idBuku, qint64 
          wire::Json::array({wire::Json{{"halaman", halaman},
                                        {"durasi", durasi},
                                        {"waktuMembaca", waktuMembaca.toIsoString()}}})}};
-    co_return co_await apiClient().post(APIParam<wire::Json>{
-        .path = QStringLiteral("/laporan-literasi/durasi-membaca"), .data = std::move(body)});
+    APIParam<wire::Json> param{.path = QStringLiteral("/laporan-literasi/durasi-membaca"),
+                               .data = std::move(body)};
+    co_return co_await apiClient().post(std::move(param));
 }

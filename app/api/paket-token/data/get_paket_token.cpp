@@ -3,6 +3,6 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<PaketTokenList>> getPaketToken() {
-    co_return co_await apiClient().get(
-        APIParam<PaketTokenList>{.path = QStringLiteral("/paket-token"), .data = {}});
+    APIParam<PaketTokenList> param{.path = QStringLiteral("/paket-token"), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

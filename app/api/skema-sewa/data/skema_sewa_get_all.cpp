@@ -4,6 +4,6 @@
 #include "api/api_path.h"
 
 QCoro::Task<APIResponse<ListSkemaSewa>> getAllSkemaSewa(QString idBuku) {
-    co_return co_await apiClient().get(
-        APIParam<ListSkemaSewa>{.path = APIPath::skemaSewa(idBuku), .data = {}});
+    APIParam<ListSkemaSewa> param{.path = APIPath::skemaSewa(idBuku), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -4,6 +4,6 @@
 #include "api/api_path.h"
 
 QCoro::Task<APIResponse<Topup>> getTopupStatus(QString idTopup) {
-    co_return co_await apiClient().get(
-        APIParam<Topup>{.path = APIPath::topupStatus(idTopup), .data = {}});
+    APIParam<Topup> param{.path = APIPath::topupStatus(idTopup), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -11,6 +11,6 @@ QCoro::Task<APIResponse<Topup>> postTopup(PostTopupArgs args) {
     body["metode"] = args.metode;
     if (args.bankCode)
         body["bankCode"] = *args.bankCode;
-    co_return co_await apiClient().post(
-        APIParam<Topup>{.path = QStringLiteral("/topup"), .data = std::move(body)});
+    APIParam<Topup> param{.path = QStringLiteral("/topup"), .data = std::move(body)};
+    co_return co_await apiClient().post(std::move(param));
 }

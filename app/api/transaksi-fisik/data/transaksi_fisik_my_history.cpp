@@ -3,6 +3,7 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<ModelAllTransaksiFisik>> getTransaksiFisikMyHistory() {
-    co_return co_await apiClient().get(APIParam<ModelAllTransaksiFisik>{
-        .path = QStringLiteral("/transaksi-fisik/my-history"), .data = {}});
+    APIParam<ModelAllTransaksiFisik> param{.path = QStringLiteral("/transaksi-fisik/my-history"),
+                                           .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

@@ -3,6 +3,6 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<ModelAllPinjam>> getPinjamMyHistory() {
-    co_return co_await apiClient().get(
-        APIParam<ModelAllPinjam>{.path = QStringLiteral("/pinjam/my-history"), .data = {}});
+    APIParam<ModelAllPinjam> param{.path = QStringLiteral("/pinjam/my-history"), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

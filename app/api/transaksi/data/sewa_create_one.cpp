@@ -6,6 +6,6 @@ QCoro::Task<APIResponse<ModelSewa>> sewaCreateOne(QString idBuku, QString idSkem
     wire::Json body{{"bukuId", idBuku}};
     if (!idSkemaSewa.isEmpty())
         body["skemaSewaId"] = idSkemaSewa;
-    co_return co_await apiClient().post(
-        APIParam<ModelSewa>{.path = QStringLiteral("/sewa"), .data = std::move(body)});
+    APIParam<ModelSewa> param{.path = QStringLiteral("/sewa"), .data = std::move(body)};
+    co_return co_await apiClient().post(std::move(param));
 }

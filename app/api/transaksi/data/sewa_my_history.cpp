@@ -3,6 +3,6 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<ModelAllSewa>> getSewaMyHistory() {
-    co_return co_await apiClient().get(
-        APIParam<ModelAllSewa>{.path = QStringLiteral("/sewa/my-history"), .data = {}});
+    APIParam<ModelAllSewa> param{.path = QStringLiteral("/sewa/my-history"), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

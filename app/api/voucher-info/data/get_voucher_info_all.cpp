@@ -3,6 +3,6 @@
 #include "api/api_client.h"
 
 QCoro::Task<APIResponse<VoucherInfoAll>> getVoucherInfoAll() {
-    co_return co_await apiClient().get(
-        APIParam<VoucherInfoAll>{.path = QStringLiteral("/list-get-voucher"), .data = {}});
+    APIParam<VoucherInfoAll> param{.path = QStringLiteral("/list-get-voucher"), .data = {}};
+    co_return co_await apiClient().get(std::move(param));
 }

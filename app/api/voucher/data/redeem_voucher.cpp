@@ -4,6 +4,6 @@
 #include "api/api_path.h"
 
 QCoro::Task<APIResponse<Redeem>> redeemVoucher(QString kode) {
-    co_return co_await apiClient().post(
-        APIParam<Redeem>{.path = APIPath::redeemVoucher(kode), .data = {}});
+    APIParam<Redeem> param{.path = APIPath::redeemVoucher(kode), .data = {}};
+    co_return co_await apiClient().post(std::move(param));
 }
