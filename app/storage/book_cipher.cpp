@@ -23,9 +23,7 @@ QThreadPool& cipherPool() {
 }
 
 void parallelChunks(qsizetype count, const std::function<void(qsizetype)>& body) {
-    std::vector<qsizetype> indices(static_cast<size_t>(count));
-    std::iota(indices.begin(), indices.end(), 0);
-    QtConcurrent::blockingMap(&cipherPool(), indices, [&body](qsizetype i) { body(i); });
+    BookCipher::spreadChunks(count, body);
 }
 
 PieceStream sealStream(QByteArray key, PieceStream input) {
@@ -59,6 +57,12 @@ PieceStream sealStream(QByteArray key, PieceStream input) {
 }
 
 } // namespace
+
+void BookCipher::spreadChunks(qsizetype count, const std::function<void(qsizetype)>& body) {
+    std::vector<qsizetype> indices(static_cast<size_t>(count));
+    std::iota(indices.begin(), indices.end(), 0);
+    QtConcurrent::blockingMap(&cipherPool(), indices, [&body](qsizetype i) { body(i); });
+}
 
 BookCipher::BookCipher(QByteArray key) : m_key(std::move(key)) {}
 

@@ -7,6 +7,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 #include <climits>
 #include <memory>
 #include <vector>
@@ -61,16 +65,18 @@ auto* bytes(char* p) {
 enum class ChunkOutcome { Ok, AuthFailed, Error };
 
 struct ChunkSpan {
-    qsizetype fileOffset;
+    qint64 fileOffset;
     qsizetype length; // nonce + ciphertext + tag
     qsizetype plainOffset;
     bool last;
 };
 
-ChunkOutcome openChunk(const QByteArray& key, const char* hdr, quint64 index, const char* chunk,
-                       qsizetype length, bool last, char* out, std::exception_ptr& error) {
+ChunkOutcome openChunk(const QByteArray& key, const char* hdr, quint64 index,
+                       const ChunkReader& read, qint64 offset, qsizetype length, bool last,
+                       char* out, std::exception_ptr& error) {
     try {
         requireKey(key);
+        const char* chunk = read(offset, length);
         const qsizetype plainLength = length - kChunkOverhead;
         const Aad ad = aad(hdr, index, last);
         Ctx ctx = newContext();
@@ -97,6 +103,22 @@ ChunkOutcome openChunk(const QByteArray& key, const char* hdr, quint64 index, co
         error = std::current_exception();
         return ChunkOutcome::Error;
     }
+}
+
+// The plaintext buffer. Large books get transparent huge pages where the system offers them:
+// touching a 100 MiB buffer page by page costs about as much as decrypting it.
+QByteArray plainBuffer(qsizetype size) {
+    QByteArray buffer(size, Qt::Uninitialized);
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr quintptr huge = 2 * 1024 * 1024;
+    if (size >= qsizetype(4 * huge)) {
+        const quintptr begin = (quintptr(buffer.data()) + huge - 1) & ~(huge - 1);
+        const quintptr end = (quintptr(buffer.data()) + quintptr(size)) & ~(huge - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#endif
+    return buffer;
 }
 
 } // namespace
@@ -143,11 +165,19 @@ void sealChunk(const QByteArray& key, const char* hdr, quint64 index, const char
 }
 
 QByteArray open(const QByteArray& key, const QByteArray& file, const ParallelFor& parallelFor) {
-    if (file.size() < kHeaderSize)
+    const char* data = file.constData();
+    return openChunks(
+        key, file.left(kHeaderSize), file.size(),
+        [data](qint64 offset, qsizetype) { return data + offset; }, parallelFor);
+}
+
+QByteArray openChunks(const QByteArray& key, const QByteArray& head, qint64 fileSize,
+                      const ChunkReader& read, const ParallelFor& parallelFor) {
+    if (fileSize < kHeaderSize || head.size() < kHeaderSize)
         throw BookIntegrityException(QStringLiteral("berkas terlalu pendek"));
-    if (!file.startsWith("VLB1"))
+    if (!head.startsWith("VLB1"))
         throw BookIntegrityException(QStringLiteral("bukan berkas VLB1"));
-    const char* hdr = file.constData();
+    const char* hdr = head.constData();
     const quint64 chunkSize = qFromBigEndian<quint32>(hdr + 4);
     if (chunkSize == 0)
         throw BookIntegrityException(QStringLiteral("ukuran potongan tidak sah"));
@@ -156,10 +186,10 @@ QByteArray open(const QByteArray& key, const QByteArray& file, const ParallelFor
     std::vector<ChunkSpan> spans;
     bool truncated = false;
     const quint64 full = chunkSize + kChunkOverhead; // 64-bit: the size field may be near 2^32
-    qsizetype p = kHeaderSize;
+    qint64 p = kHeaderSize;
     qsizetype plain = 0;
     for (;;) {
-        const quint64 remaining = quint64(file.size() - p);
+        const quint64 remaining = quint64(fileSize - p);
         if (remaining < quint64(kChunkOverhead)) {
             truncated = true;
             break;
@@ -173,13 +203,13 @@ QByteArray open(const QByteArray& key, const QByteArray& file, const ParallelFor
         p += length;
     }
 
-    QByteArray result(plain, Qt::Uninitialized);
+    QByteArray result = plainBuffer(plain);
     std::vector<ChunkOutcome> outcomes(spans.size(), ChunkOutcome::Ok);
     std::vector<std::exception_ptr> errors(spans.size());
     char* out = result.data(); // detach once, before any worker writes
     const auto body = [&](qsizetype i) {
         const ChunkSpan& s = spans[size_t(i)];
-        outcomes[size_t(i)] = openChunk(key, hdr, quint64(i), hdr + s.fileOffset, s.length, s.last,
+        outcomes[size_t(i)] = openChunk(key, hdr, quint64(i), read, s.fileOffset, s.length, s.last,
                                         out + s.plainOffset, errors[size_t(i)]);
     };
     if (parallelFor && spans.size() > 1) {

@@ -35,6 +35,16 @@ VELMORA_APP_EXPORT Aad aad(const char* header, quint64 index, bool last);
 VELMORA_APP_EXPORT void sealChunk(const QByteArray& key, const char* header, quint64 index,
                                   const char* plain, qsizetype length, bool last, char* out);
 
+// Gives `length` bytes of the sealed file at `offset`; the pointer stays valid on the calling
+// thread until that thread's next call. Called from several threads at once.
+using ChunkReader = std::function<const char*(qint64 offset, qsizetype length)>;
+
+// Opens a sealed file of `fileSize` bytes whose first bytes (up to 8) are `head`, reading each
+// chunk through `read` (so a file need not be held whole in memory).
+VELMORA_APP_EXPORT QByteArray openChunks(const QByteArray& key, const QByteArray& head,
+                                         qint64 fileSize, const ChunkReader& read,
+                                         const ParallelFor& parallelFor = {});
+
 // Opens a whole sealed file. Throws BookIntegrityException when the file is not a complete,
 // authentic book, BookCipherError when the cipher cannot run. Never returns part of a book.
 VELMORA_APP_EXPORT QByteArray open(const QByteArray& key, const QByteArray& file,
