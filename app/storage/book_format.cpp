@@ -46,7 +46,7 @@ void inSlices(const unsigned char* in, qsizetype length, unsigned char* out, Upd
     while (length > 0) {
         const int slice = length > INT_MAX / 2 ? INT_MAX / 2 : int(length);
         int written = 0;
-        if (update(out, &written, in, slice) != 1)
+        if (update(out, &written, in, slice) != 1 || written != slice)
             cipherFailure("update");
         in += slice;
         out += written;
@@ -140,6 +140,12 @@ Aad aad(const char* hdr, quint64 index, bool last) {
 
 void sealChunk(const QByteArray& key, const char* hdr, quint64 index, const char* plain,
                qsizetype length, bool last, char* out) {
+    const QByteArrayView part(plain, length);
+    sealChunkParts(key, hdr, index, std::span<const QByteArrayView>(&part, 1), last, out);
+}
+
+void sealChunkParts(const QByteArray& key, const char* hdr, quint64 index,
+                    std::span<const QByteArrayView> parts, bool last, char* out) {
     requireKey(key);
     if (RAND_bytes(bytes(out), kNonceSize) != 1)
         cipherFailure("random nonce");
@@ -152,15 +158,18 @@ void sealChunk(const QByteArray& key, const char* hdr, quint64 index, const char
     int n = 0;
     if (EVP_EncryptUpdate(ctx.get(), nullptr, &n, ad.data(), kAadSize) != 1)
         cipherFailure("associated data");
-    inSlices(bytes(plain), length, bytes(out + kNonceSize),
-             [&](unsigned char* o, int* w, const unsigned char* i, int l) {
-                 return EVP_EncryptUpdate(ctx.get(), o, w, i, l);
-             });
+    char* at = out + kNonceSize;
+    for (const QByteArrayView& part : parts) {
+        inSlices(bytes(part.data()), part.size(), bytes(at),
+                 [&](unsigned char* o, int* w, const unsigned char* i, int l) {
+                     return EVP_EncryptUpdate(ctx.get(), o, w, i, l);
+                 });
+        at += part.size();
+    }
     unsigned char tail[16];
     if (EVP_EncryptFinal_ex(ctx.get(), tail, &n) != 1 || n != 0)
         cipherFailure("encrypt final");
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, out + kNonceSize + length) !=
-        1)
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, at) != 1)
         cipherFailure("get tag");
 }
 

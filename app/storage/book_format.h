@@ -3,9 +3,11 @@
 #include "velmora_app.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <array>
 #include <functional>
+#include <span>
 
 // The sealed book file: "VLB1", the plaintext chunk size as u32 big-endian, then chunks of
 // nonce (12) || AES-256-GCM ciphertext || tag (16). Each chunk's associated data is the header,
@@ -44,6 +46,10 @@ using ChunkReader = std::function<const char*(qint64 offset, qsizetype length)>;
 VELMORA_APP_EXPORT QByteArray openChunks(const QByteArray& key, const QByteArray& head,
                                          qint64 fileSize, const ChunkReader& read,
                                          const ParallelFor& parallelFor = {});
+
+// The same for a chunk whose plaintext lies in several parts, one after another.
+VELMORA_APP_EXPORT void sealChunkParts(const QByteArray& key, const char* header, quint64 index,
+                                       std::span<const QByteArrayView> parts, bool last, char* out);
 
 // Opens a whole sealed file. Throws BookIntegrityException when the file is not a complete,
 // authentic book, BookCipherError when the cipher cannot run. Never returns part of a book.

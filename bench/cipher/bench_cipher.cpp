@@ -1,6 +1,7 @@
 // Seals 256 MiB from memory into the store and opens it back, then opens a 100 MiB book from the
 // store into memory; prints MiB/s and the ratio against `openssl speed -evp aes-256-gcm` measured
 // in the same run, and the memory the sealing added on top of the book itself.
+#include "storage/book_cipher.h"
 #include "storage/encrypted_book_store.h"
 #include "storage/piece_stream.h"
 
@@ -117,6 +118,22 @@ int main(int argc, char** argv) {
                    }),
            reference);
     QFile::remove(path + "/raw");
+
+    // The sealing pipeline alone: every sealed piece is taken and dropped, nothing is written.
+    report(
+        "seal 256 MiB memory -> (dropped), the cipher pipeline alone", 256,
+        timesOf(3,
+                [&] {
+                    auto drain = [](PieceStream sealed) -> QCoro::Task<qint64> {
+                        qint64 total = 0;
+                        auto it = co_await sealed.begin();
+                        for (; it != sealed.end(); co_await ++it)
+                            total += (*it).size();
+                        co_return total;
+                    };
+                    run(drain(BookCipher(QByteArray(32, '\x42')).seal(piecesOf(plain, 64 * 1024))));
+                }),
+        reference);
 
     const qint64 rssBefore = statusKiB("VmRSS:");
     resetPeak();
