@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,41 +41,57 @@ QByteArray readWholeFile(const QString& path) {
 // held whole in memory next to the book.
 class SealedFile {
 public:
-    explicit SealedFile(const QString& path) : m_path(path), m_file(path) {
-        if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw StorageFileError(path, m_file.errorString());
-        m_size = m_file.size();
-        m_head = m_file.read(vlb::kHeaderSize);
-        if (m_file.error() != QFileDevice::NoError)
-            throw StorageFileError(path, m_file.errorString());
+    explicit SealedFile(const QString& path) : m_path(path) {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            throw StorageFileError(path, QString::fromLocal8Bit(strerror(errno)));
+        try {
+            struct stat info {};
+            if (::fstat(m_fd, &info) != 0)
+                throw StorageFileError(path, QString::fromLocal8Bit(strerror(errno)));
+            m_size = qint64(info.st_size);
+            m_head.resize(std::min<qint64>(m_size, vlb::kHeaderSize));
+            readFully(m_fd, m_path, m_head.data(), m_head.size(), 0);
+        } catch (...) {
+            ::close(m_fd);
+            throw;
+        }
     }
+    ~SealedFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SealedFile(const SealedFile&) = delete;
+    SealedFile& operator=(const SealedFile&) = delete;
 
-    QByteArray open(const QByteArray& key) {
-        const int fd = m_file.handle();
-        const QString path = m_path;
-        auto read = [fd, path](qint64 offset, qsizetype length) -> const char* {
+    QByteArray open(const QByteArray& key) const {
+        auto read = [fd = m_fd, path = m_path](qint64 offset, qsizetype length) -> const char* {
             thread_local QByteArray buffer;
             if (buffer.size() < length)
                 buffer.resize(length);
-            qsizetype done = 0;
-            while (done < length) {
-                const ssize_t n =
-                    ::pread(fd, buffer.data() + done, size_t(length - done), off_t(offset + done));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    throw StorageFileError(path, n == 0 ? QStringLiteral("file ended early")
-                                                        : QString::fromLocal8Bit(strerror(errno)));
-                done += n;
-            }
+            readFully(fd, path, buffer.data(), length, offset);
             return buffer.constData();
         };
         return vlb::openChunks(key, m_head, m_size, read, BookCipher::spreadChunks);
     }
 
 private:
+    static void readFully(int fd, const QString& path, char* into, qsizetype length,
+                          qint64 offset) {
+        qsizetype done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(fd, into + done, size_t(length - done), off_t(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw StorageFileError(path, n == 0 ? QStringLiteral("file ended early")
+                                                    : QString::fromLocal8Bit(strerror(errno)));
+            done += n;
+        }
+    }
+
     QString m_path;
-    QFile m_file;
+    int m_fd = -1;
     qint64 m_size = 0;
     QByteArray m_head;
 };
