@@ -17,6 +17,7 @@ PKGS=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qtqml qml6-module-qtqml-models
   fonts-dejavu-core
   dbus gnome-keyring libsecret-tools
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,5 +1,7 @@
 #include "sql/sql_helper.h"
 
+#include "api/json/wire_date_time.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -65,6 +67,14 @@ void bindValue(sqlite3* db, sqlite3_stmt* statement, int index, const QVariant& 
         case QMetaType::Float:
             rc = sqlite3_bind_double(statement, index, value.toDouble());
             break;
+        case QMetaType::QDateTime: {
+            // Dates are stored as ISO-8601 text, the form the book rows read back.
+            const QByteArray text =
+                wire::WireDateTime::fromQDateTime(value.toDateTime()).toIsoString().toUtf8();
+            rc = sqlite3_bind_text64(statement, index, text.constData(), quint64(text.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
             rc = sqlite3_bind_blob64(statement, index, bytes.constData(), quint64(bytes.size()),

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 // Seals a plaintext stream into the sealed book format and opens a sealed file back (see
 // book_format.h). One cipher per operation; it holds nothing but the key.
 class VELMORA_APP_EXPORT BookCipher {
@@ -25,6 +27,9 @@ public:
 
     // The same, done on the calling thread (chunks still spread over the cipher's pool).
     QByteArray openHere(const QByteArray& file) const;
+
+    // Spreads the chunks of one opening over the cipher's own thread pool.
+    static void spreadChunks(qsizetype count, const std::function<void(qsizetype)>& body);
 
 private:
     QByteArray m_key;

@@ -156,6 +156,8 @@ QCoro::Task<QByteArray> BookFileService::_openOnline(QString bookId, QString ass
         co_return book;
     } catch (const std::exception& e) {
         qDebug().noquote() << "Book download could not be stored:" << e.what();
+    } catch (...) {
+        qDebug() << "Book download could not be stored";
     }
     throw BookLoadException(BookLoadException::downloadFailed);
 }
@@ -170,6 +172,8 @@ QCoro::Task<QByteArray> BookFileService::_openSample(QString bookId, BookProgres
         co_return sample;
     } catch (const std::exception& e) {
         qDebug().noquote() << "Sample download failed:" << e.what();
+    } catch (...) {
+        qDebug() << "Sample download failed";
     }
     throw BookLoadException(BookLoadException::downloadFailed);
 }

@@ -7,6 +7,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 #include <climits>
 #include <memory>
 #include <vector>
@@ -42,7 +46,7 @@ void inSlices(const unsigned char* in, qsizetype length, unsigned char* out, Upd
     while (length > 0) {
         const int slice = length > INT_MAX / 2 ? INT_MAX / 2 : int(length);
         int written = 0;
-        if (update(out, &written, in, slice) != 1)
+        if (update(out, &written, in, slice) != 1 || written != slice)
             cipherFailure("update");
         in += slice;
         out += written;
@@ -61,16 +65,18 @@ auto* bytes(char* p) {
 enum class ChunkOutcome { Ok, AuthFailed, Error };
 
 struct ChunkSpan {
-    qsizetype fileOffset;
+    qint64 fileOffset;
     qsizetype length; // nonce + ciphertext + tag
     qsizetype plainOffset;
     bool last;
 };
 
-ChunkOutcome openChunk(const QByteArray& key, const char* hdr, quint64 index, const char* chunk,
-                       qsizetype length, bool last, char* out, std::exception_ptr& error) {
+ChunkOutcome openChunk(const QByteArray& key, const char* hdr, quint64 index,
+                       const ChunkReader& read, qint64 offset, qsizetype length, bool last,
+                       char* out, std::exception_ptr& error) {
     try {
         requireKey(key);
+        const char* chunk = read(offset, length);
         const qsizetype plainLength = length - kChunkOverhead;
         const Aad ad = aad(hdr, index, last);
         Ctx ctx = newContext();
@@ -99,6 +105,22 @@ ChunkOutcome openChunk(const QByteArray& key, const char* hdr, quint64 index, co
     }
 }
 
+// The plaintext buffer. Large books get transparent huge pages where the system offers them:
+// touching a 100 MiB buffer page by page costs about as much as decrypting it.
+QByteArray plainBuffer(qsizetype size) {
+    QByteArray buffer(size, Qt::Uninitialized);
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr quintptr huge = 2 * 1024 * 1024;
+    if (size >= qsizetype(4 * huge)) {
+        const quintptr begin = (quintptr(buffer.data()) + huge - 1) & ~(huge - 1);
+        const quintptr end = (quintptr(buffer.data()) + quintptr(size)) & ~(huge - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#endif
+    return buffer;
+}
+
 } // namespace
 
 QByteArray header(quint32 chunkSize) {
@@ -118,6 +140,12 @@ Aad aad(const char* hdr, quint64 index, bool last) {
 
 void sealChunk(const QByteArray& key, const char* hdr, quint64 index, const char* plain,
                qsizetype length, bool last, char* out) {
+    const QByteArrayView part(plain, length);
+    sealChunkParts(key, hdr, index, std::span<const QByteArrayView>(&part, 1), last, out);
+}
+
+void sealChunkParts(const QByteArray& key, const char* hdr, quint64 index,
+                    std::span<const QByteArrayView> parts, bool last, char* out) {
     requireKey(key);
     if (RAND_bytes(bytes(out), kNonceSize) != 1)
         cipherFailure("random nonce");
@@ -130,24 +158,35 @@ void sealChunk(const QByteArray& key, const char* hdr, quint64 index, const char
     int n = 0;
     if (EVP_EncryptUpdate(ctx.get(), nullptr, &n, ad.data(), kAadSize) != 1)
         cipherFailure("associated data");
-    inSlices(bytes(plain), length, bytes(out + kNonceSize),
-             [&](unsigned char* o, int* w, const unsigned char* i, int l) {
-                 return EVP_EncryptUpdate(ctx.get(), o, w, i, l);
-             });
+    char* at = out + kNonceSize;
+    for (const QByteArrayView& part : parts) {
+        inSlices(bytes(part.data()), part.size(), bytes(at),
+                 [&](unsigned char* o, int* w, const unsigned char* i, int l) {
+                     return EVP_EncryptUpdate(ctx.get(), o, w, i, l);
+                 });
+        at += part.size();
+    }
     unsigned char tail[16];
     if (EVP_EncryptFinal_ex(ctx.get(), tail, &n) != 1 || n != 0)
         cipherFailure("encrypt final");
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, out + kNonceSize + length) !=
-        1)
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, at) != 1)
         cipherFailure("get tag");
 }
 
 QByteArray open(const QByteArray& key, const QByteArray& file, const ParallelFor& parallelFor) {
-    if (file.size() < kHeaderSize)
+    const char* data = file.constData();
+    return openChunks(
+        key, file.left(kHeaderSize), file.size(),
+        [data](qint64 offset, qsizetype) { return data + offset; }, parallelFor);
+}
+
+QByteArray openChunks(const QByteArray& key, const QByteArray& head, qint64 fileSize,
+                      const ChunkReader& read, const ParallelFor& parallelFor) {
+    if (fileSize < kHeaderSize || head.size() < kHeaderSize)
         throw BookIntegrityException(QStringLiteral("berkas terlalu pendek"));
-    if (!file.startsWith("VLB1"))
+    if (!head.startsWith("VLB1"))
         throw BookIntegrityException(QStringLiteral("bukan berkas VLB1"));
-    const char* hdr = file.constData();
+    const char* hdr = head.constData();
     const quint64 chunkSize = qFromBigEndian<quint32>(hdr + 4);
     if (chunkSize == 0)
         throw BookIntegrityException(QStringLiteral("ukuran potongan tidak sah"));
@@ -156,10 +195,10 @@ QByteArray open(const QByteArray& key, const QByteArray& file, const ParallelFor
     std::vector<ChunkSpan> spans;
     bool truncated = false;
     const quint64 full = chunkSize + kChunkOverhead; // 64-bit: the size field may be near 2^32
-    qsizetype p = kHeaderSize;
+    qint64 p = kHeaderSize;
     qsizetype plain = 0;
     for (;;) {
-        const quint64 remaining = quint64(file.size() - p);
+        const quint64 remaining = quint64(fileSize - p);
         if (remaining < quint64(kChunkOverhead)) {
             truncated = true;
             break;
@@ -173,13 +212,13 @@ QByteArray open(const QByteArray& key, const QByteArray& file, const ParallelFor
         p += length;
     }
 
-    QByteArray result(plain, Qt::Uninitialized);
+    QByteArray result = plainBuffer(plain);
     std::vector<ChunkOutcome> outcomes(spans.size(), ChunkOutcome::Ok);
     std::vector<std::exception_ptr> errors(spans.size());
     char* out = result.data(); // detach once, before any worker writes
     const auto body = [&](qsizetype i) {
         const ChunkSpan& s = spans[size_t(i)];
-        outcomes[size_t(i)] = openChunk(key, hdr, quint64(i), hdr + s.fileOffset, s.length, s.last,
+        outcomes[size_t(i)] = openChunk(key, hdr, quint64(i), read, s.fileOffset, s.length, s.last,
                                         out + s.plainOffset, errors[size_t(i)]);
     };
     if (parallelFor && spans.size() > 1) {

@@ -3,9 +3,11 @@
 #include "velmora_app.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <array>
 #include <functional>
+#include <span>
 
 // The sealed book file: "VLB1", the plaintext chunk size as u32 big-endian, then chunks of
 // nonce (12) || AES-256-GCM ciphertext || tag (16). Each chunk's associated data is the header,
@@ -34,6 +36,20 @@ VELMORA_APP_EXPORT Aad aad(const char* header, quint64 index, bool last);
 // Throws BookCipherError when the key is not 32 bytes or the random source or cipher fails.
 VELMORA_APP_EXPORT void sealChunk(const QByteArray& key, const char* header, quint64 index,
                                   const char* plain, qsizetype length, bool last, char* out);
+
+// Gives `length` bytes of the sealed file at `offset`; the pointer stays valid on the calling
+// thread until that thread's next call. Called from several threads at once.
+using ChunkReader = std::function<const char*(qint64 offset, qsizetype length)>;
+
+// Opens a sealed file of `fileSize` bytes whose first bytes (up to 8) are `head`, reading each
+// chunk through `read` (so a file need not be held whole in memory).
+VELMORA_APP_EXPORT QByteArray openChunks(const QByteArray& key, const QByteArray& head,
+                                         qint64 fileSize, const ChunkReader& read,
+                                         const ParallelFor& parallelFor = {});
+
+// The same for a chunk whose plaintext lies in several parts, one after another.
+VELMORA_APP_EXPORT void sealChunkParts(const QByteArray& key, const char* header, quint64 index,
+                                       std::span<const QByteArrayView> parts, bool last, char* out);
 
 // Opens a whole sealed file. Throws BookIntegrityException when the file is not a complete,
 // authentic book, BookCipherError when the cipher cannot run. Never returns part of a book.

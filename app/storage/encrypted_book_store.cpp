@@ -1,6 +1,7 @@
 #include "storage/encrypted_book_store.h"
 
 #include "storage/book_cipher.h"
+#include "storage/book_format.h"
 #include "storage/book_id.h"
 #include "storage/storage_errors.h"
 #include "storage/worker.h"
@@ -9,6 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +35,66 @@ QByteArray readWholeFile(const QString& path) {
         throw StorageFileError(path, file.errorString());
     return data;
 }
+
+// A sealed file opened chunk by chunk straight from the disk: every worker reads its own chunks
+// (pread is safe from many threads), so reading and decrypting overlap and the file is never
+// held whole in memory next to the book.
+class SealedFile {
+public:
+    explicit SealedFile(const QString& path) : m_path(path) {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            throw StorageFileError(path, QString::fromLocal8Bit(strerror(errno)));
+        try {
+            struct stat info {};
+            if (::fstat(m_fd, &info) != 0)
+                throw StorageFileError(path, QString::fromLocal8Bit(strerror(errno)));
+            m_size = qint64(info.st_size);
+            m_head.resize(std::min<qint64>(m_size, vlb::kHeaderSize));
+            readFully(m_fd, m_path, m_head.data(), m_head.size(), 0);
+        } catch (...) {
+            ::close(m_fd);
+            throw;
+        }
+    }
+    ~SealedFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SealedFile(const SealedFile&) = delete;
+    SealedFile& operator=(const SealedFile&) = delete;
+
+    QByteArray open(const QByteArray& key) const {
+        auto read = [fd = m_fd, path = m_path](qint64 offset, qsizetype length) -> const char* {
+            thread_local QByteArray buffer;
+            if (buffer.size() < length)
+                buffer.resize(length);
+            readFully(fd, path, buffer.data(), length, offset);
+            return buffer.constData();
+        };
+        return vlb::openChunks(key, m_head, m_size, read, BookCipher::spreadChunks);
+    }
+
+private:
+    static void readFully(int fd, const QString& path, char* into, qsizetype length,
+                          qint64 offset) {
+        qsizetype done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(fd, into + done, size_t(length - done), off_t(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw StorageFileError(path, n == 0 ? QStringLiteral("file ended early")
+                                                    : QString::fromLocal8Bit(strerror(errno)));
+            done += n;
+        }
+    }
+
+    QString m_path;
+    int m_fd = -1;
+    qint64 m_size = 0;
+    QByteArray m_head;
+};
 
 // A legacy copy streamed in pieces, so a large one is never held twice.
 PieceStream streamFile(QString path) {
@@ -84,11 +151,10 @@ QCoro::Task<bool> EncryptedBookStore::has(QString id) {
 QCoro::Task<QByteArray> EncryptedBookStore::read(QString id) {
     const QString path = co_await _sibling(id, kSealed);
     try {
-        auto load = [path] { return readWholeFile(path); };
-        QByteArray file = co_await onWorker(std::move(load));
+        auto file = std::make_shared<SealedFile>(path);
         const QByteArray key = co_await m_keyProvider->obtainKey();
-        const BookCipher cipher(key);
-        QByteArray plain = co_await cipher.open(std::move(file));
+        auto work = [file, key] { return file->open(key); };
+        QByteArray plain = co_await onWorker(std::move(work));
         co_return plain;
     } catch (...) {
         throw BookUnreadableException(id, std::current_exception());
@@ -115,20 +181,33 @@ QCoro::Task<void> EncryptedBookStore::_save(QString id, PieceStream data) {
     QFile part(partPath);
     if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw StorageFileError(partPath, part.errorString());
+    // Each chunk is written on a worker while the next one is sealed here.
+    std::optional<QCoro::Task<bool>> writing;
+    QFile* target = &part;
     std::exception_ptr failure;
     try {
         PieceStream sealed = cipher.seal(std::move(data));
         auto it = co_await sealed.begin();
         for (; it != sealed.end(); co_await ++it) {
-            const QByteArray& piece = *it;
-            if (part.write(piece) != piece.size())
+            if (writing && !co_await *writing)
                 throw StorageFileError(partPath, part.errorString());
+            auto write = [target, piece = *it] { return target->write(piece) == piece.size(); };
+            writing.emplace(onWorker(std::move(write)));
         }
+        if (writing && !co_await *writing)
+            throw StorageFileError(partPath, part.errorString());
+        writing.reset();
         part.close();
         if (part.error() != QFileDevice::NoError)
             throw StorageFileError(partPath, part.errorString());
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (failure && writing && !writing->isReady()) {
+        try {
+            co_await *writing; // never close the file under a write still running
+        } catch (...) {
+        }
     }
     if (failure) {
         part.close();

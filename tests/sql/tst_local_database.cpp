@@ -219,6 +219,11 @@ private slots:
         QCOMPARE(mine[1].lastPageSeen, 12);
         QCOMPARE(mine[1].status, "Belum Selesai");
         QCOMPARE(waitTask(getBukuSQLite("u3", *m_db)), QList<ModelBukuSql>());
+
+        const QDateTime end(QDate(2027, 2, 3), QTime(4, 5, 6, 789), Qt::UTC);
+        waitTask(updateBukuSQLite("b2", "u2", {{"expired", end}}, *m_db));
+        QCOMPARE(waitTask(getOneBukuSQLite("b2", "u2", *m_db))->expired.toIsoString(),
+                 "2027-02-03T04:05:06.789Z");
     }
 
     void rowThatDoesNotFitFailsTheRead() {
