@@ -8,7 +8,6 @@ target_sources(velmora_app PRIVATE
     shared/widget/year_input.h shared/widget/year_input.cpp
     shared/widget/book_text.h shared/widget/book_text.cpp
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
-    shared/widget/stub_app_colors.h
 )
 
 qt_target_qml_sources(velmora_app QML_FILES

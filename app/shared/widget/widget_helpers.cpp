@@ -6,8 +6,6 @@
 
 #include <QDate>
 
-#include <cmath>
-
 namespace velmora {
 
 WidgetHelpers* WidgetHelpers::create(QQmlEngine* engine, QJSEngine*) {
@@ -35,17 +33,6 @@ QString WidgetHelpers::inisial(const QString& name) {
 
 QString WidgetHelpers::yearEdit(const QString& oldText, const QString& newText) {
     return applyYearEdit(oldText, newText, QDate::currentDate().year());
-}
-
-QColor WidgetHelpers::labelOn(const QColor& background) {
-    // Relative luminance as the toolkit computes it: linearised sRGB channels.
-    const auto linear = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const double luminance = 0.2126 * linear(background.redF()) +
-                             0.7152 * linear(background.greenF()) +
-                             0.0722 * linear(background.blueF());
-    return luminance > 0.75 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 } // namespace velmora

@@ -29,8 +29,6 @@ public:
     Q_INVOKABLE static QString hargaTeks(const QString& priceTokens);
     Q_INVOKABLE static QString inisial(const QString& name);
     Q_INVOKABLE static QString yearEdit(const QString& oldText, const QString& newText);
-    // Black when the colour's relative luminance is above 0.75, else white.
-    Q_INVOKABLE static QColor labelOn(const QColor& background);
     // True when the text holds something other than white space.
     Q_INVOKABLE static bool isNotBlank(const QString& text) { return !text.trimmed().isEmpty(); }
 };
