@@ -5,6 +5,7 @@
 #include "services/shared_preferences_manager.h"
 #include "shared/layout/responsive_helper.h"
 
+#include <QCoro/QCoroQml>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlError>
@@ -17,6 +18,7 @@ QString testQmlDir() {
 }
 
 QmlFixture::QmlFixture() {
+    QCoro::Qml::registerTypes();
     // The theme switch of a page writes its preference: keep it out of the user's settings.
     SharedPreferencesManager::useStores(
         std::make_shared<JsonPreferenceStore>(m_prefsDir.filePath(QStringLiteral("prefs.json"))),

@@ -18,6 +18,12 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/AppDivider.qml
     shared/widget/EmptyList.qml
     shared/widget/NoticeHost.qml
+    shared/widget/BottomSheet.qml
+    shared/widget/KatalogFilterChip.qml
+    shared/widget/TahunField.qml
+    shared/widget/KatalogSortSheet.qml
+    shared/widget/KatalogFilterSheet.qml
+    shared/widget/KatalogFilterBar.qml
 )
 
 target_sources(velmora_app PRIVATE

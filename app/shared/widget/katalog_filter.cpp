@@ -12,6 +12,23 @@ QCoro::Task<std::optional<QList<bahasa_get_all::Bahasa>>> loadFromService() {
 }
 } // namespace
 
+const QList<std::pair<QString, QString>>& KatalogFilter::urutan() {
+    static const QList<std::pair<QString, QString>> table{
+        {QStringLiteral("judul"), QStringLiteral("Judul A\u2013Z")},
+        {QStringLiteral("terbaru"), QStringLiteral("Terbaru")},
+        {QStringLiteral("terpopuler"), QStringLiteral("Terpopuler")},
+    };
+    return table;
+}
+
+QString KatalogFilter::labelUrut(const QString& key) {
+    for (const auto& [k, label] : urutan()) {
+        if (k == key)
+            return label;
+    }
+    return QStringLiteral("Urutkan");
+}
+
 KatalogFilter::KatalogFilter(QObject* parent) : QObject(parent), m_loader(&loadFromService) {}
 
 void KatalogFilter::setBahasaId(std::optional<QString> id) {

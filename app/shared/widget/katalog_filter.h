@@ -42,6 +42,11 @@ public:
 
     explicit KatalogFilter(QObject* parent = nullptr);
 
+    // The sort orders offered, in this order, with their labels.
+    static const QList<std::pair<QString, QString>>& urutan();
+    // The label of a sort key; "Urutkan" for a key not in the table.
+    static QString labelUrut(const QString& key);
+
     std::optional<QString> bahasaId() const { return m_bahasaId; }
     void setBahasaId(std::optional<QString> id);
     QString tahunMin() const { return m_tahunMin; }

@@ -1,10 +1,12 @@
 #include "shared/widget/widget_helpers.h"
 
 #include "shared/widget/book_text.h"
+#include "shared/widget/katalog_filter.h"
 #include "shared/widget/tinted_svg_provider.h"
 #include "shared/widget/year_input.h"
 
 #include <QDate>
+#include <QVariantMap>
 
 namespace velmora {
 
@@ -21,6 +23,17 @@ QString WidgetHelpers::tinted(const QString& resourcePath, const QColor& color) 
         path.remove(0, 1);
     return QStringLiteral("image://%1/%2/%3")
         .arg(QLatin1String(TintedSvgProvider::name), color.name(QColor::HexArgb).mid(1), path);
+}
+
+QVariantList WidgetHelpers::urutan() {
+    QVariantList list;
+    for (const auto& [key, label] : KatalogFilter::urutan())
+        list.append(QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("label"), label}});
+    return list;
+}
+
+QString WidgetHelpers::labelUrut(const QString& key) {
+    return KatalogFilter::labelUrut(key);
 }
 
 QString WidgetHelpers::hargaTeks(const QString& priceTokens) {
