@@ -24,6 +24,7 @@ BottomSheet {
         }
         AppButton {
             id: resetButton
+            objectName: "reset"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: 96
