@@ -31,18 +31,6 @@ QString withoutTrailingSlash(QString url) {
     return url;
 }
 
-ApiAuthHooks signedOutHooks() {
-    ApiAuthHooks hooks;
-    hooks.readTokens = []() -> QCoro::Task<StoredTokens> { co_return StoredTokens{}; };
-    hooks.writeTokens = [](std::optional<QString>, std::optional<QString>) -> QCoro::Task<> {
-        co_return;
-    };
-    hooks.clearAuthStorage = []() -> QCoro::Task<> { co_return; };
-    hooks.currentRoute = [] { return QString(); };
-    hooks.replaceStack = [](const QString&) {};
-    return hooks;
-}
-
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -53,7 +41,7 @@ APIClient::APIClient(QObject* parent)
     : QObject(parent), m_nam(new QNetworkAccessManager(this)),
       m_baseUrl(withoutTrailingSlash(QStringLiteral(VELMORA_API_BASE_URL))),
       m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout),
-      m_hooks(signedOutHooks()), m_interceptor(*this) {
+      m_hooks(applicationAuthHooks()), m_interceptor(*this) {
     // Redirects are followed by the client itself, so the bearer never leaves the API origin.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
@@ -80,7 +68,8 @@ RawRequest APIClient::makeRequest(const QByteArray& method, const QString& path,
     request.path = path;
     request.query = api_url::encodeQuery(query);
     // The content-type rule: multipart for a form, JSON for a map or a text, none without body.
-    if (const auto* json = std::get_if<wire::Json>(&body)) {
+    const auto* json = std::get_if<wire::Json>(&body);
+    if (json && !json->is_null()) { // a null value is no body
         request.body = QByteArray::fromStdString(
             json->dump(-1, ' ', false, wire::Json::error_handler_t::replace));
         request.contentType = "application/json";
@@ -180,6 +169,14 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
             }
         }
 
+        if (request.streamed && !out.isSuccess() && !reply->isFinished()) {
+            // An error answer is small and read whole, so the reply ends cleanly even when
+            // nobody reads it.
+            reply->setReadBufferSize(0);
+            co_await watch->waitForFinished();
+            if (watch->timedOut() || isTransportError(reply->error()))
+                co_return RawReply{};
+        }
         if (request.streamed) {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             out.stream = std::make_shared<ByteStream>(std::move(watch),

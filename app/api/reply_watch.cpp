@@ -1,6 +1,6 @@
 #include "api/reply_watch.h"
 
-#include <QCoroSignal>
+#include "api/signal_awaiter.h"
 
 ReplyWatch::ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connectTimeout,
                        std::chrono::milliseconds receiveTimeout,
@@ -34,8 +34,7 @@ ReplyWatch::ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connectTi
 ReplyWatch::~ReplyWatch() {
     if (m_reply) {
         m_reply->disconnect(this);
-        if (!m_reply->isFinished())
-            m_reply->abort();
+        abort();
         m_reply->deleteLater();
     }
 }
@@ -58,21 +57,23 @@ void ReplyWatch::onActivity() {
 }
 
 void ReplyWatch::abort() {
-    if (m_reply && !m_reply->isFinished())
+    // A reply that already failed (an error status) ends when it is deleted; aborting it again
+    // makes Qt complain.
+    if (m_reply && !m_reply->isFinished() && m_reply->error() == QNetworkReply::NoError)
         m_reply->abort();
 }
 
 QCoro::Task<> ReplyWatch::waitForFinished() {
     while (!isFinished())
-        co_await qCoro(this, &ReplyWatch::wake);
+        co_await nextSignal(this, &ReplyWatch::wake);
 }
 
 QCoro::Task<> ReplyWatch::waitForHeaders() {
     while (!isFinished() && !headersArrived())
-        co_await qCoro(this, &ReplyWatch::wake);
+        co_await nextSignal(this, &ReplyWatch::wake);
 }
 
 QCoro::Task<> ReplyWatch::waitForData() {
     while (!isFinished() && m_reply->bytesAvailable() == 0)
-        co_await qCoro(this, &ReplyWatch::wake);
+        co_await nextSignal(this, &ReplyWatch::wake);
 }
