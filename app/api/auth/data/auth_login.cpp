@@ -1,7 +1,7 @@
 #include "api/auth/data/auth_login.h"
 
-QCoro::Task<APIResponse<AuthLogin>> login(QString username, QString password,
-                                          QString idPerpustakaan) {
+QCoro::Task<APIResponse<AuthLogin>> login(QString idPerpustakaan, QString password,
+                                          QString username) {
     APIParam<AuthLogin> param;
     param.path = QStringLiteral("/auth/login");
     param.data = wire::Json{{"username", username.toStdString()},

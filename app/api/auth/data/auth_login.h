@@ -4,6 +4,7 @@
 #include "api/auth/model/model_auth_login.h"
 
 // Signs a member in: POST "/auth/login" {"username", "password", "idPerpustakaan"}. The password
-// arrives already hashed; the library id may be empty when none is known.
-VELMORA_APP_EXPORT QCoro::Task<APIResponse<AuthLogin>> login(QString username, QString password,
-                                                             QString idPerpustakaan);
+// arrives already hashed; the library id may be empty when none is known. The arguments come in
+// the order of the account routines' argument lists, not of the body.
+VELMORA_APP_EXPORT QCoro::Task<APIResponse<AuthLogin>> login(QString idPerpustakaan,
+                                                             QString password, QString username);

@@ -1,15 +1,17 @@
 #include "api/auth/data/auth_register.h"
 
-QCoro::Task<APIResponse<AuthRegister>> authRegister(RegisterInput input) {
-    wire::Json body{{"username", input.username.toStdString()},
-                    {"email", input.email.toStdString()},
-                    {"password", input.password.toStdString()},
-                    {"nama", input.nama.toStdString()},
-                    {"kodePerpustakaan", input.kodePerpustakaan.toStdString()}};
-    if (!input.noTelepon.isEmpty())
-        body["noTelepon"] = input.noTelepon.toStdString();
-    if (input.profil)
-        body["profil"] = *input.profil;
+QCoro::Task<APIResponse<AuthRegister>>
+registerAccount(QString email, QString kodePerpustakaan, QString nama, QString noTelepon,
+                QString password, std::optional<wire::Json> profil, QString username) {
+    wire::Json body{{"username", username.toStdString()},
+                    {"email", email.toStdString()},
+                    {"password", password.toStdString()},
+                    {"nama", nama.toStdString()},
+                    {"kodePerpustakaan", kodePerpustakaan.toStdString()}};
+    if (!noTelepon.isEmpty())
+        body["noTelepon"] = noTelepon.toStdString();
+    if (profil)
+        body["profil"] = std::move(*profil);
     APIParam<AuthRegister> param;
     param.path = QStringLiteral("/auth/register");
     param.data = std::move(body);

@@ -1,12 +1,13 @@
 #include "api/peminat/data/peminat_create.h"
 
-QCoro::Task<APIResponse<Peminat>> daftarPeminat(PeminatInput input) {
-    wire::Json body{{"nama", input.nama.toStdString()},
-                    {"email", input.email.toStdString()},
-                    {"noWhatsapp", input.noWhatsapp.toStdString()},
-                    {"asalKampus", input.asalKampus.toStdString()}};
-    if (!input.prodi.isEmpty())
-        body["prodi"] = input.prodi.toStdString();
+QCoro::Task<APIResponse<Peminat>> daftarPeminat(QString asalKampus, QString email, QString nama,
+                                                QString noWhatsapp, QString prodi) {
+    wire::Json body{{"nama", nama.toStdString()},
+                    {"email", email.toStdString()},
+                    {"noWhatsapp", noWhatsapp.toStdString()},
+                    {"asalKampus", asalKampus.toStdString()}};
+    if (!prodi.isEmpty())
+        body["prodi"] = prodi.toStdString();
     APIParam<Peminat> param;
     param.path = QStringLiteral("/peminat");
     param.data = std::move(body);
