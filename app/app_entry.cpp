@@ -5,6 +5,7 @@
 #include "routes/registry.h"
 #include "shared/layout/responsive_helper.h"
 #include "theme/theme_controller.h"
+#include "utils/image_utils.h"
 
 #include <QCoro/QCoroQml>
 
@@ -47,7 +48,8 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     QCoro::Qml::registerTypes();
     engine.addImportPath(QStringLiteral("qrc:/"));
 
-    ThemeController& theme = Registry::global().put(std::make_unique<ThemeController>());
+    ThemeController& theme =
+        Registry::global().put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));
     window.setColor(theme.colors().background);
     QObject::connect(&theme, &ThemeController::colorsChanged, &window,
                      [&window, &theme] { window.setColor(theme.colors().background); });
@@ -72,6 +74,7 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
 
     AppBindings().dependencies();
     navigator.offAllNamed(QStringLiteral("/splash"));
+    ImageUtils::prechacheImages();
     return true;
 }
 

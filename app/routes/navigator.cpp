@@ -167,6 +167,7 @@ void Navigator::buildPage(RouteKey key, const RouteEntry& route, const QVariant&
         if (meta->indexOfProperty("routeArguments") >= 0)
             page->setProperty("routeArguments", arguments);
         page->setParentItem(host_);
+        page->setParent(host_); // goes with the window at exit
         page->setSize(host_->size());
     }
     pageComponent->completeCreate();

@@ -48,9 +48,10 @@ ThemeController::ThemeController(std::function<bool()> systemIsDark, QObject* pa
 
 ThemeController* ThemeController::create(QQmlEngine*, QJSEngine*) {
     Registry& registry = Registry::global();
-    ThemeController* controller = registry.isRegistered<ThemeController>()
-                                      ? &registry.find<ThemeController>()
-                                      : &registry.put(std::make_unique<ThemeController>());
+    ThemeController* controller =
+        registry.isRegistered<ThemeController>()
+            ? &registry.find<ThemeController>()
+            : &registry.put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
     return controller;
 }

@@ -7,11 +7,13 @@
 #include "routes/app_routes.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "storage/book_file_service.h"
 
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,10 @@ class TstAppRoutes : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+    } // the start-up sweeps stay in test folders
+
     void cleanup() {
         Registry::global().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -92,6 +98,7 @@ private slots:
     void sharedControllersAreMadeAgainAfterTheirRouteLeaves() {
         Registry& registry = Registry::global();
         AppBindings().dependencies();
+        QVERIFY(registry.isCreated<BookFileService>());
         QVERIFY(registry.isCreated<ScreenGuard>());
         QVERIFY(registry.isRegistered<IndexController>());
         QVERIFY(registry.isRegistered<WishlistController>());
@@ -103,12 +110,41 @@ private slots:
         navigator.offAllNamed("/splash");
         QPointer<ProfileController> first = &registry.find<ProfileController>();
         QPointer<ScreenGuard> guard = &registry.find<ScreenGuard>();
+        QPointer<BookFileService> books = &registry.find<BookFileService>();
         navigator.offAllNamed("/auth-library");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QVERIFY(!guard.isNull());
+        QVERIFY(!books.isNull());
         ProfileController& second = registry.find<ProfileController>();
         QVERIFY(second.initialized());
+    }
+
+    void qmlOpensRoutesAndGetsTheirResult() {
+        Navigator& navigator = Navigator::global(); // no pages are built: no host is attached here
+        navigator.offAllNamed("/splash");
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/");
+        QQmlComponent component(&engine);
+        component.setData(R"(import QtQml
+import Velmora
+QtObject {
+    property var result: "none"
+    property string missing
+    function open() { Navigator.toNamed("/update", {"a": 1}).then(function(value) { result = value }) }
+    function lookUp() { try { Registry.find("NoSuchController") } catch (e) { missing = e.message } }
+})",
+                          QUrl());
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(probe.get(), "open");
+        QCOMPARE(navigator.currentRoute(), QStringLiteral("/update"));
+        QCOMPARE(navigator.arguments().toMap().value("a").toInt(), 1);
+        navigator.back(QVariant(5));
+        QTRY_COMPARE(probe->property("result").toInt(), 5);
+
+        QMetaObject::invokeMethod(probe.get(), "lookUp");
+        QVERIFY(probe->property("missing").toString().contains("NoSuchController"));
     }
 
     void pageGetsItsArgumentsAndController() {

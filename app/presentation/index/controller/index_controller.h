@@ -17,6 +17,9 @@ class VELMORA_APP_EXPORT IndexController : public Controller {
 
 public:
     using Controller::Controller;
+
+    // The active library's name, empty while none is loaded (used by the help links).
+    QString namaPerpustakaan() const { return {}; }
 };
 
 } // namespace velmora

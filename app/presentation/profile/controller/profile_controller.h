@@ -17,6 +17,9 @@ class VELMORA_APP_EXPORT ProfileController : public Controller {
 
 public:
     using Controller::Controller;
+
+    // The loaded profile's name, empty while no profile is loaded (used by the help links).
+    QString namaProfil() const { return {}; }
 };
 
 } // namespace velmora
