@@ -9,6 +9,7 @@ target_sources(velmora_app PRIVATE
     shared/widget/book_text.h shared/widget/book_text.cpp
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
+    shared/widget/wishlist_toggle.h shared/widget/wishlist_toggle.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
@@ -24,6 +25,7 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/KatalogSortSheet.qml
     shared/widget/KatalogFilterSheet.qml
     shared/widget/KatalogFilterBar.qml
+    shared/widget/WishlistButton.qml
 )
 
 target_sources(velmora_app PRIVATE
