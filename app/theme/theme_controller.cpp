@@ -46,6 +46,10 @@ ThemeController::ThemeController(std::function<bool()> systemIsDark, QObject* pa
         qGuiApp->installEventFilter(this);
 }
 
+ThemeController& ThemeController::to() {
+    return Registry::global().find<ThemeController>();
+}
+
 ThemeController* ThemeController::create(QQmlEngine*, QJSEngine*) {
     Registry& registry = Registry::global();
     ThemeController* controller =

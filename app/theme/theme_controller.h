@@ -42,7 +42,9 @@ public:
     // Not default-constructible on purpose: QML must take the registered one through create().
     explicit ThemeController(std::function<bool()> systemIsDark, QObject* parent = nullptr);
 
-    // The registered controller (registered on first use from QML if the entry routine did not).
+    // The registered controller.
+    static ThemeController& to();
+    // For QML: the registered controller (registered here if the entry routine did not).
     static ThemeController* create(QQmlEngine*, QJSEngine*);
     static bool platformIsDark();
 

@@ -13,6 +13,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,6 +148,42 @@ QtObject {
         QVERIFY(probe->property("missing").toString().contains("NoSuchController"));
     }
 
+    void popupsOfAPageThatLeavesAreClosed() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("PopupPage.qml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(import QtQuick
+import QtQuick.Controls
+Item {
+    property alias sheet: sheet
+    Popup { id: sheet; width: 100; height: 100 }
+})");
+        file.close();
+        const QUrl page = QUrl::fromLocalFile(file.fileName());
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(400, 640);
+        Navigator navigator(Registry::global(), {RouteEntry{"/one", page, nullptr, {}},
+                                                 RouteEntry{"/two", page, nullptr, {}}});
+        navigator.attach(&engine, window.contentItem());
+        window.show();
+
+        navigator.offAllNamed("/one");
+        QObject* first = navigator.currentPage()->property("sheet").value<QObject*>();
+        QMetaObject::invokeMethod(first, "open");
+        QTRY_VERIFY(first->property("visible").toBool());
+        auto covered = navigator.toNamed("/two"); // covered: its sheet closes
+        QTRY_VERIFY(!first->property("visible").toBool());
+
+        QObject* second = navigator.currentPage()->property("sheet").value<QObject*>();
+        QMetaObject::invokeMethod(second, "open");
+        QTRY_VERIFY(second->property("visible").toBool());
+        QPointer<QObject> watched = second;
+        navigator.back(); // removed: its sheet closes at once, before the page is deleted
+        QVERIFY(!watched.isNull());
+        QVERIFY(!second->property("opened").toBool());
+    }
+
     void pageGetsItsArgumentsAndController() {
         QTemporaryDir dir;
         QFile file(dir.filePath("ProbePage.qml"));
@@ -168,8 +205,9 @@ Item {
         QQuickItem host;
         host.setSize(QSizeF(300, 200));
         Navigator navigator(
-            registry, {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
-                       RouteEntry{"/other", QUrl::fromLocalFile(file.fileName()), nullptr, {}}});
+            registry,
+            {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
+             RouteEntry{"/other", QUrl("qrc:/Velmora/routes/PlaceholderPage.qml"), nullptr, {}}});
         navigator.attach(&engine, &host);
 
         navigator.offAllNamed("/probe", QVariantMap{{"id", 9}});
