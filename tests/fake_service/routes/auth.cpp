@@ -34,9 +34,10 @@ Json yearAsText(const Json& year) {
 
 // ... and as the password change types it (a whole number).
 Json yearAsNumber(const Json& year) {
-    if (year.is_string())
-        return std::stoll(year.get<std::string>());
-    return year;
+    bool whole = false;
+    const qint64 number =
+        year.is_string() ? QString::fromStdString(year.get<std::string>()).toLongLong(&whole) : 0;
+    return whole ? Json(number) : year;
 }
 
 Json validateUser(FakeService& service, const QString& memberId) {
@@ -175,7 +176,10 @@ FAKE_SERVICE_ROUTES(auth) {
                           fake_checks::texts(request, {"currentPassword", "newPassword"})))
             return *refused;
         const Json body = request.json();
-        FakeMember member = *memberFor(service, request);
+        const FakeMember* known = memberFor(service, request);
+        if (!known)
+            return FakeResponse::error(404, QStringLiteral("Akun tidak ditemukan"));
+        FakeMember member = *known;
         if (member.passwordHash != text(body, "currentPassword"))
             return FakeResponse::error(400, QStringLiteral("Password lama salah"));
         member.passwordHash = text(body, "newPassword");

@@ -11,11 +11,11 @@ FAKE_SERVICE_ROUTES(bahasa) {
             return *refused;
         return FakeResponse::result(
             {{"listBahasa",
-              Json::array({{{"id", "bhs-id"},
+              Json::array({{{"id", "id"},
                             {"bahasaResmi", "Indonesia"},
                             {"negara", "Indonesia"},
                             {"deletedAt", nullptr}},
-                           {{"id", "bhs-en"}, {"bahasaResmi", "Inggris"}, {"negara", "Inggris"}},
+                           {{"id", "en"}, {"bahasaResmi", "Inggris"}, {"negara", "Inggris"}},
                            {{"id", 3}, {"bahasaResmi", nullptr}, {"negara", "Jepang"}},
                            {{"id", "bhs-lama"},
                             {"bahasaResmi", "Melayu Lama"},

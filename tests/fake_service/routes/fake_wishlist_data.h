@@ -1,7 +1,9 @@
 #pragma once
 
-// The library copies that can be wished for and every member's wishlist. The sample member
-// starts with two entries: a visible copy and one the library has hidden from its catalogue.
+// The library copies that can be wished for and every member's wishlist. The copies carry the
+// ids, titles and assets of the fake catalogue's items (bp-1, bp-2, bp-7, bp-9), so a wished copy
+// opens the same book there. The sample member starts with two entries: a visible copy and one
+// the library has hidden from its catalogue.
 
 #include "fake_sample_data.h"
 
@@ -54,7 +56,7 @@ inline wire::Json copy(const char* id, const char* bookId, const char* judul, co
               {"id", bookId},
               {"createdAt", "2022-05-01T00:00:00.000Z"},
               {"updatedAt", "2022-05-01T00:00:00.000Z"},
-              {"assetBukuId", std::string("berkas-") + bookId}}},
+              {"assetBukuId", std::string("file-") + bookId}}},
             {"jumlahSoftCopy", 3},
             {"jumlahSiapPinjam", siapPinjam},
             {"bukuId", bookId},
@@ -72,11 +74,11 @@ struct FakeWishlistState {
     std::map<QString, wire::Json> copies{
         {fake_sample::kLibraryId,
          wire::Json::array(
-             {copy("bukuperpus-1", "buku-1", "Dasar Pemrograman", "Andi Wijaya", 250, 2, true,
-                   false),
-              copy("bukuperpus-2", "buku-2", "Sejarah Nusantara", "Sari Dewi", 199, 0, true, true),
-              copy("bukuperpus-3", "buku-3", "Arsip Lama", "Budi Santoso", 100, 1, false,
-                   false)})}};
+             {copy("bp-1", "buku-1", "Laut Bercerita", "Rina Sari", 2500, 2, true, false),
+              copy("bp-2", "buku-2", "Bumi dan Bintang", "Andi Wijaya", 1900, 0, true, true),
+              copy("bp-7", "buku-7", "Catatan Tersembunyi", "Anonim", 1000, 1, false, false)})},
+        {"perpus-samudra-2", wire::Json::array({copy("bp-9", "buku-9", "Angin Selatan",
+                                                     "Yusuf Hamid", 2200, 2, true, false)})}};
     // Member id -> entries in the order they were added.
     std::map<QString, QList<Entry>> entries{
         {fake_sample::kMemberId,

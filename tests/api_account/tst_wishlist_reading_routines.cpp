@@ -29,7 +29,7 @@ QStringList copyIds(const WishlistAll& all) {
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-class TstMemberRoutines : public QObject {
+class TstWishlistReadingRoutines : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
 
@@ -48,7 +48,7 @@ private slots:
         QTest::addColumn<std::optional<QString>>("id");
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<QStringList>("copies");
-        const QStringList sample{"bukuperpus-1", "bukuperpus-3"};
+        const QStringList sample{"bp-1", "bp-7"};
         QTest::newRow("library") << std::optional<QString>(fake_sample::kLibraryId)
                                  << QByteArray("/wishlist/perpus-velmora-1") << sample;
         QTest::newRow("no id") << std::optional<QString>() << QByteArray("/wishlist") << sample;
@@ -68,33 +68,33 @@ private slots:
         QCOMPARE(copyIds(*r.data), copies);
         if (!copies.isEmpty()) {
             const auto& copy = *r.data->listWishlist.first().bukuPerpustakaan;
-            QCOMPARE(copy.buku->judul, QString("Dasar Pemrograman"));
+            QCOMPARE(copy.buku->judul, QString("Laut Bercerita"));
             QCOMPARE(copy.isVisible, true);
             QCOMPARE(r.data->listWishlist.last().bukuPerpustakaan->isVisible, false);
         }
     }
 
     void wishlistAddAndRemove() {
-        const auto added = QCoro::waitFor(createOneWishlist("bukuperpus-2"));
+        const auto added = QCoro::waitFor(createOneWishlist("bp-2"));
         QVERIFY2(added.data, qPrintable(added.message()));
         QCOMPARE(lastRequest().method, QByteArray("POST"));
         QCOMPARE(lastRequest().path, QString("/wishlist"));
-        QCOMPARE(lastRequest().body, QByteArray(R"({"bukuPerpustakaanId":"bukuperpus-2"})"));
-        QCOMPARE(added.data->bukuPerpustakaan->id, QString("bukuperpus-2"));
+        QCOMPARE(lastRequest().body, QByteArray(R"({"bukuPerpustakaanId":"bp-2"})"));
+        QCOMPARE(added.data->bukuPerpustakaan->id, QString("bp-2"));
         QVERIFY(added.data->bukuPerpustakaan->buku->promo); // discounted on the cards
 
-        const auto removed = QCoro::waitFor(deleteOneWishlist("bukuperpus-1"));
+        const auto removed = QCoro::waitFor(deleteOneWishlist("bp-1"));
         QCOMPARE(lastRequest().method, QByteArray("DELETE"));
         QCOMPARE(lastRequest().path, QString("/wishlist"));
-        QCOMPARE(lastRequest().body, QByteArray(R"({"bukuPerpustakaanId":"bukuperpus-1"})"));
+        QCOMPARE(lastRequest().body, QByteArray(R"({"bukuPerpustakaanId":"bp-1"})"));
         // Success shows as a 2xx status without an error; there is never a result.
         QVERIFY(!removed.data && !removed.error);
         QCOMPARE(removed.statusCode, 200);
 
         const auto after = QCoro::waitFor(getAllWishlist(QString(fake_sample::kLibraryId)));
-        QCOMPARE(copyIds(*after.data), (QStringList{"bukuperpus-3", "bukuperpus-2"}));
+        QCOMPARE(copyIds(*after.data), (QStringList{"bp-7", "bp-2"}));
 
-        const auto again = QCoro::waitFor(deleteOneWishlist("bukuperpus-1"));
+        const auto again = QCoro::waitFor(deleteOneWishlist("bp-1"));
         QVERIFY(!again.data);
         QCOMPARE(again.statusCode, 404);
         QCOMPARE(again.message(), QString("Buku tidak ada di wishlist"));
@@ -104,8 +104,8 @@ private slots:
         CancelToken token;
         token.cancel();
         const int before = int(fake.service().requests().size());
-        QVERIFY(QCoro::waitFor(createOneWishlist("bukuperpus-2", token)).isConnectionError());
-        QVERIFY(QCoro::waitFor(deleteOneWishlist("bukuperpus-1", token)).isConnectionError());
+        QVERIFY(QCoro::waitFor(createOneWishlist("bp-2", token)).isConnectionError());
+        QVERIFY(QCoro::waitFor(deleteOneWishlist("bp-1", token)).isConnectionError());
         QVERIFY(QCoro::waitFor(getAllWishlist(QString(fake_sample::kLibraryId), token))
                     .isConnectionError());
         QCOMPARE(int(fake.service().requests().size()), before);
@@ -149,7 +149,7 @@ private slots:
         QStringList choices;
         for (const auto& bahasa : *r.data)
             choices << bahasa.id + "=" + bahasa.label;
-        QCOMPARE(choices, (QStringList{"bhs-id=Indonesia", "bhs-en=Inggris", "3=Jepang"}));
+        QCOMPARE(choices, (QStringList{"id=Indonesia", "en=Inggris", "3=Jepang"}));
 
         fake.service().faults().rewriteJson = [](Json& body) { body["result"]["listBahasa"] = 1; };
         const auto unreadable = QCoro::waitFor(getAllBahasa());
@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMemberRoutines)
-#include "tst_member_routines.moc"
+QTEST_GUILESS_MAIN(TstWishlistReadingRoutines)
+#include "tst_wishlist_reading_routines.moc"
