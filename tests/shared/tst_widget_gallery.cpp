@@ -1,5 +1,8 @@
 #include "gallery_fixture.h"
 
+#include "presentation/wishlist/controller/wishlist_controller.h"
+#include "routes/registry.h"
+
 #include <QTest>
 
 // Loads every gallery page in the light and dark themes and in the three window-size classes;
@@ -32,12 +35,16 @@ private slots:
         QFETCH(QString, page);
         QFETCH(bool, dark);
         QFETCH(QSize, size);
+        // Wishlist buttons need the app-wide wishlist; with no active library it loads empty.
+        velmora::Registry::global().clear();
+        velmora::Registry::global().lazyPut<velmora::WishlistController>(true);
         QmlFixture fixture;
         QQuickItem* root = fixture.load(page, size, {{QStringLiteral("dark"), dark}});
         QVERIFY2(root, qPrintable(fixture.warnings().join(u'\n')));
         fixture.settle(150);
         fixture.maybeSave(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(fixture.warnings().isEmpty(), qPrintable(fixture.warnings().join(u'\n')));
+        velmora::Registry::global().clear();
     }
 };
 

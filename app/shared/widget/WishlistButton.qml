@@ -15,6 +15,8 @@ Item {
     property color color: ThemeController.colors.primary
     property string label
     property string savedLabel
+    // With a label: the widest the button may grow; the label is cut with an ellipsis beyond it.
+    property real maxWidth: -1
 
     readonly property alias toggle: toggle
     readonly property bool showing: toggle.isWishlist !== null && toggle.isWishlist !== undefined
@@ -61,8 +63,7 @@ Item {
         anchors.centerIn: parent
         implicitWidth: root.labelled ? framed.implicitWidth : icon.width
         implicitHeight: root.labelled ? framed.implicitHeight : icon.height
-        width: root.labelled ? Math.min(implicitWidth, root.width > 0 ? root.width : implicitWidth)
-                             : implicitWidth
+        width: implicitWidth
         height: implicitHeight
         transformOrigin: Item.Center
 
@@ -88,7 +89,6 @@ Item {
             Row {
                 id: labelRow
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 24)
                 spacing: 8
                 TintedIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -99,7 +99,8 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, labelRow.parent.width - 24 - 26)
+                    width: root.maxWidth > 0 ? Math.min(implicitWidth, root.maxWidth - 24 - 26)
+                                             : implicitWidth
                     text: root.saved && root.savedLabel.length > 0 ? root.savedLabel : root.label
                     color: root.color
                     font.pixelSize: 13

@@ -91,9 +91,11 @@ QCoro::Task<> Notifier::present(Notice notice) {
     m_timer.start(notice.durationMs);
 }
 
+// GCC 12 destroys braced temporaries inside a co_await expression twice: each notice is built in
+// a variable first.
 QCoro::Task<> Notifier::showSnackbar(QColor color, QString message, QString title) {
-    co_await present(
-        {Placement::Top, title, message, color, hostColor("onNoticeColor"), snackbarMs});
+    Notice notice{Placement::Top, title, message, color, hostColor("onNoticeColor"), snackbarMs};
+    co_await present(std::move(notice));
 }
 
 QCoro::Task<> Notifier::showSnackbarSukses(QString message) {
@@ -106,12 +108,13 @@ QCoro::Task<> Notifier::showSnackbarGagal(QString message, QString title) {
 
 QCoro::Task<> Notifier::showToast() {
     // The toast inverts the palette: background-coloured text on a text-coloured pill.
-    co_await present({Placement::Bottom,
-                      {},
-                      QStringLiteral("Tekan sekali lagi untuk keluar"),
-                      hostColor("toastColor"),
-                      hostColor("toastTextColor"),
-                      toastMs});
+    Notice notice{Placement::Bottom,
+                  {},
+                  QStringLiteral("Tekan sekali lagi untuk keluar"),
+                  hostColor("toastColor"),
+                  hostColor("toastTextColor"),
+                  toastMs};
+    co_await present(std::move(notice));
 }
 
 void Notifier::sukses(const QString& message) {

@@ -25,6 +25,11 @@ GalleryPage {
         }
         BookCardSkeleton {}
     }
+    Row {
+        spacing: 12
+        WishlistButton { book: page.sampleBook }
+        WishlistButton { book: page.sampleBook; label: "Tambah Wishlist"; savedLabel: "Di Wishlist" }
+    }
     BookCardHorz {
         width: parent.width
         title: "Arsip Lama Kota Pelabuhan"

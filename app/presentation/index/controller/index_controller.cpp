@@ -2,10 +2,12 @@
 
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
+#include "api/katalog-perpus/data/get_all_katalog_perpus.h"
 #include "api/perpustakaan/data/perpustakaan_get_one.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
 #include "shared/widget/notices.h"
+#include "utils/detached_task.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -14,6 +16,7 @@ namespace velmora {
 
 namespace {
 const QString kKodePerpustakaan = QStringLiteral("kodePerpustakaan");
+const QString kIdPerpustakaan = QStringLiteral("idPerpustakaan");
 
 // The failure notice of the home context: a connection error without a title, otherwise the
 // service's message under "Error <status>"; nothing when the error carries no message.
@@ -33,6 +36,7 @@ template <class T> void showFailure(const APIResponse<T>& response) {
 QCoro::Task<> IndexController::onInit() {
     const quint64 load = ++m_load;
     setPerpustakaan(std::nullopt);
+    startDetached(loadKatalog(load), "Catalogue categories");
     QPointer<IndexController> self(this);
     std::optional<QString> kode;
     try {
@@ -50,6 +54,41 @@ QCoro::Task<> IndexController::onInit() {
         setPerpustakaan(std::move(response.data));
     else
         showFailure(response);
+}
+
+QCoro::Task<> IndexController::loadKatalog(quint64 load) {
+    QPointer<IndexController> self(this);
+    std::optional<QString> id;
+    try {
+        id = co_await SharedPreferencesManager::readPref<QString>(kIdPerpustakaan);
+    } catch (const std::exception& e) {
+        qDebug() << "Library id unreadable:" << e.what();
+    }
+    if (!self || load != m_load || !id)
+        co_return;
+    APIResponse<KatalogPerpusAll> response = co_await getAllKatalogPerpus(*id);
+    if (!self || load != m_load)
+        co_return;
+    if (!response.data) {
+        showFailure(response);
+        co_return;
+    }
+    QList<model_katalog_perpus_all::KatalogBukuPerpustakaan> kept;
+    for (const auto& kategori : response.data->listKatalogBukuPerpustakaan) {
+        if (!kategori.deletedAt)
+            kept.append(kategori);
+    }
+    m_katalog = std::move(kept);
+    emit katalogChanged();
+}
+
+QVariant IndexController::katalogVariant() const {
+    if (!m_katalog)
+        return {};
+    QVariantList list;
+    for (const auto& kategori : *m_katalog)
+        list.append(wire::toVariant(wire::write(kategori)));
+    return list;
 }
 
 void IndexController::setPerpustakaan(

@@ -2,6 +2,7 @@
 
 #include "velmora_app.h"
 
+#include "api/katalog-perpus/model/model_katalog_perpus_all.h"
 #include "api/perpustakaan/model/model_perpustakaan.h"
 #include "routes/controller.h"
 
@@ -23,6 +24,8 @@ class VELMORA_APP_EXPORT IndexController : public Controller {
     Q_PROPERTY(QVariant perpustakaan READ perpustakaanVariant NOTIFY perpustakaanChanged)
     // Asset id of the active library's logo; empty without one.
     Q_PROPERTY(QString logoId READ logoId NOTIFY perpustakaanChanged)
+    // The library's catalogue categories (JSON maps), or null until loaded.
+    Q_PROPERTY(QVariant katalog READ katalogVariant NOTIFY katalogChanged)
 
 public:
     using Controller::Controller;
@@ -35,17 +38,27 @@ public:
     // For tests and for screens that already hold the library.
     void setPerpustakaan(std::optional<model_perpustakaan::Perpustakaan> perpustakaan);
 
+    // The categories of the library in the preference "idPerpustakaan" that are not deleted, in
+    // the service's order; none until loaded. A failed load keeps the previous value.
+    const std::optional<QList<model_katalog_perpus_all::KatalogBukuPerpustakaan>>& katalog() const {
+        return m_katalog;
+    }
+
     // The active library's name, empty while none is loaded (used by the help links).
     QString namaPerpustakaan() const;
     QString logoId() const;
 
 signals:
     void perpustakaanChanged();
+    void katalogChanged();
 
 private:
     QVariant perpustakaanVariant() const;
+    QVariant katalogVariant() const;
+    QCoro::Task<> loadKatalog(quint64 load);
 
     std::optional<model_perpustakaan::Perpustakaan> m_perpustakaan;
+    std::optional<QList<model_katalog_perpus_all::KatalogBukuPerpustakaan>> m_katalog;
     quint64 m_load = 0;
 };
 
