@@ -149,18 +149,23 @@ Item {
         }
     }
 
-    Text {
+    // The error line: only in the error state, and no height at all for an empty text.
+    Item {
         id: errorLine
         anchors.top: box.bottom
-        anchors.topMargin: visible ? 4 : 0
         x: root.leftPadding
         width: parent.width - root.leftPadding - root.rightPadding
         visible: root.isError && root.errorText.length > 0
-        height: visible ? implicitHeight + 4 : 0
-        text: root.errorText
-        color: ThemeController.colors.danger
-        font.pixelSize: 12
-        wrapMode: Text.Wrap
+        height: visible ? errorText.implicitHeight + 4 : 0
+        Text {
+            id: errorText
+            y: 4
+            width: parent.width
+            text: root.errorText
+            color: ThemeController.colors.danger
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+        }
     }
 
     FontMetrics {
