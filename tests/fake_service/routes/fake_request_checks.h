@@ -1,8 +1,10 @@
 #pragma once
 
-// Checks of what the catalogue, collection and token routes receive: a request that breaks them
-// gets a 400 answer saying what came, so tests see a wrong request as a refusal.
+// Checks of what the catalogue, collection and token routes receive, beside the body checks of
+// fake_body_checks.h: a request that breaks them gets a 400 answer saying what came, so tests see
+// a wrong request as a refusal.
 
+#include "fake_body_checks.h"
 #include "fake_http.h"
 
 #include <QStringList>
@@ -29,28 +31,15 @@ inline Refusal queryKeys(const FakeRequest& request, const QStringList& allowed)
 }
 
 inline QStringList bodyKeys(const wire::Json& body) {
-    QStringList keys;
-    if (body.is_object())
-        for (auto it = body.begin(); it != body.end(); ++it)
-            keys << QString::fromStdString(it.key());
-    return keys;
+    return fake_checks::keysOf(body);
 }
 
 // A JSON object body whose keys are exactly `keys`, in this order.
 inline Refusal bodyKeysExactly(const FakeRequest& request, const QStringList& keys) {
-    const wire::Json body = request.json();
-    if (!request.header("content-type").startsWith("application/json") || !body.is_object() ||
-        bodyKeys(body) != keys)
-        return refuse(QStringLiteral("Isian tidak sesuai: %1").arg(bodyKeys(body).join(u',')));
-    return std::nullopt;
+    return fake_checks::keysInOrder(request, keys);
 }
 
-// A call without a body carries neither bytes nor a content type.
-inline Refusal noBody(const FakeRequest& request) {
-    if (request.body.isEmpty() && !request.hasHeader("content-type"))
-        return std::nullopt;
-    return refuse(QStringLiteral("Permintaan ini tidak membawa isi"));
-}
+using fake_checks::noBody;
 
 inline std::optional<QString> text(const wire::Json& object, const char* key) {
     const auto it = object.find(key);
