@@ -15,9 +15,9 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QSize>("size");
         const QStringList pages{
-            QStringLiteral("GalleryForms.qml"), QStringLiteral("GalleryFilter.qml"),
-            QStringLiteral("GallerySort.qml"), QStringLiteral("GalleryBooks.qml"),
-            QStringLiteral("GalleryHeader.qml")};
+            QStringLiteral("GalleryForms.qml"),  QStringLiteral("GalleryFilter.qml"),
+            QStringLiteral("GallerySort.qml"),   QStringLiteral("GalleryBooks.qml"),
+            QStringLiteral("GalleryHeader.qml"), QStringLiteral("GalleryNotice.qml")};
         const QList<std::pair<const char*, QSize>> sizes{
             {"compact", {400, 760}}, {"medium", {800, 900}}, {"expanded", {1280, 900}}};
         for (const QString& page : pages) {
@@ -41,7 +41,7 @@ private slots:
         QmlFixture fixture;
         QQuickItem* root = fixture.load(page, size, {{QStringLiteral("dark"), dark}});
         QVERIFY2(root, qPrintable(fixture.warnings().join(u'\n')));
-        fixture.settle(150);
+        fixture.settle(300);
         fixture.maybeSave(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(fixture.warnings().isEmpty(), qPrintable(fixture.warnings().join(u'\n')));
         velmora::Registry::global().clear();
