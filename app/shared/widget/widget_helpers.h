@@ -1,0 +1,52 @@
+#pragma once
+
+#include "velmora_app.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace velmora {
+
+// Small pure rules of the shared widgets, for the QML side.
+class VELMORA_APP_EXPORT WidgetHelpers : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariantList urutan READ urutan CONSTANT)
+
+public:
+    // Also makes the tinted-icon images available to the engine.
+    static WidgetHelpers* create(QQmlEngine* engine, QJSEngine*);
+
+    // Address of a bundled vector image drawn in one colour (see TintedSvgProvider).
+    Q_INVOKABLE QString tinted(const QString& resourcePath, const QColor& color);
+
+    // The catalogue sort table as [{key, label}], and one key's label.
+    static QVariantList urutan();
+    Q_INVOKABLE static QString labelUrut(const QString& key);
+
+    // Address of a public asset (covers, logos); empty for an empty id.
+    Q_INVOKABLE static QString publicAsset(const QString& id);
+
+    // The theme's primary container colour, near tone 90 of the seed's hue in the light theme
+    // and tone 30 in the dark one (an approximation of the tonal palette).
+    Q_INVOKABLE static QColor primaryContainer(const QColor& seed, bool dark);
+
+    Q_INVOKABLE static QString hargaTeks(const QString& priceTokens);
+    Q_INVOKABLE static QString inisial(const QString& name);
+    Q_INVOKABLE static QString yearEdit(const QString& oldText, const QString& newText);
+    // True when the text holds something other than white space.
+    Q_INVOKABLE static bool isNotBlank(const QString& text) { return !text.trimmed().isEmpty(); }
+
+private:
+    // Made only through create(), so that the engine gets its icon images.
+    explicit WidgetHelpers(QObject* parent = nullptr) : QObject(parent) {}
+};
+
+} // namespace velmora

@@ -1,0 +1,36 @@
+import QtQuick
+import Velmora
+
+Rectangle {
+    id: stage
+    property bool dark: false
+    property int presses: 0
+    readonly property alias button: button
+    readonly property alias outlined: outlined
+    readonly property alias field: field
+    readonly property alias plainField: plainField
+    readonly property alias notes: notes
+    color: ThemeController.colors.background
+    Component.onCompleted: ThemeController.setDark(dark)
+
+    Column {
+        width: parent.width
+        spacing: 8
+        AppButton {
+            id: button
+            width: parent.width
+            text: "Masuk"
+            onPressed: stage.presses++
+        }
+        AppButton {
+            id: outlined
+            width: parent.width
+            type: ButtonType.Outlined
+            text: "Hapus"
+            foregroundColor: "#C0392B"
+        }
+        AppTextField { id: plainField; width: parent.width; label: "Nama" }
+        AppTextField { id: field; width: parent.width; label: "Email"; isError: true; errorText: "" }
+        AppTextField { id: notes; width: parent.width; label: "Catatan"; maxLines: 4 }
+    }
+}

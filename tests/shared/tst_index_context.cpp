@@ -1,0 +1,82 @@
+#include "fake_sample_data.h"
+#include "fake_service_fixture.h"
+
+#include "presentation/index/controller/index_controller.h"
+#include "routes/registry.h"
+#include "services/shared_preferences_manager.h"
+#include "shared/widget/notifier.h"
+
+#include <QTest>
+
+using namespace velmora;
+
+// The active library and its catalogue categories, loaded from the sign-in preferences.
+class TstIndexContext : public QObject {
+    Q_OBJECT
+    FakeServiceFixture fake;
+
+    void remember(const QString& kode, const QString& id) {
+        PrefEntries entries;
+        entries.append({QStringLiteral("kodePerpustakaan"), kode});
+        entries.append({QStringLiteral("idPerpustakaan"), id});
+        QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
+    }
+
+private slots:
+    void init() {
+        fake.reset();
+        fake.signIn();
+        Notifier::instance()->dismiss();
+        Registry::global().clear();
+        Registry::global().lazyPut<IndexController>(true);
+    }
+    void cleanup() { Registry::global().clear(); }
+
+    void loadsTheLibraryAndItsCategories() {
+        remember(QString::fromLatin1(fake_sample::kLibraryCode),
+                 QString::fromLatin1(fake_sample::kLibraryId));
+        QVERIFY(!idPerpustakaanAktif()); // the lookup starts the load
+        IndexController& index = Registry::global().find<IndexController>();
+        QTRY_COMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
+        QCOMPARE(index.namaPerpustakaan(), QString::fromUtf8(fake_sample::kLibraryName));
+        QTRY_VERIFY(index.katalog().has_value());
+        QVERIFY(!index.katalog()->isEmpty());
+        for (const auto& kategori : *index.katalog())
+            QVERIFY(!kategori.deletedAt);
+        // A reload clears the library until it is back.
+        auto reload = index.onInit();
+        QVERIFY(!idPerpustakaanAktif());
+        QCoro::waitFor(std::move(reload));
+        QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
+    }
+
+    void failuresAreNoticed_data() {
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<int>("drops");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown code") << "TIDAKADA" << 0 << "Error 404"
+                                      << "";
+        QTest::newRow("no connection") << QString::fromLatin1(fake_sample::kLibraryCode) << 4 << ""
+                                       << "Terjadi kesalahan koneksi";
+    }
+    void failuresAreNoticed() {
+        QFETCH(QString, kode);
+        QFETCH(int, drops);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        remember(kode, QString::fromLatin1(fake_sample::kLibraryId));
+        fake.service().faults().dropNext = drops;
+        IndexController& index = Registry::global().find<IndexController>();
+        Notifier* notifier = Notifier::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(notifier->isShown(), 8000);
+        QCOMPARE(notifier->title(), title);
+        if (!message.isEmpty())
+            QCOMPARE(notifier->message(), message);
+        QVERIFY(!index.perpustakaan());
+        QVERIFY(!idPerpustakaanAktif());
+    }
+};
+
+QTEST_MAIN(TstIndexContext)
+#include "tst_index_context.moc"
