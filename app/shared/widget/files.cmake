@@ -44,21 +44,3 @@ target_sources(velmora_app PRIVATE
     shared/widget/tinted_svg_provider.h shared/widget/tinted_svg_provider.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/TintedIcon.qml)
-
-# Artwork of the shared widgets, drawn for this application; the logos' vector sources sit beside
-# their pictures.
-qt_add_resources(velmora_app "velmora_widget_assets" PREFIX "/" FILES
-    assets/icons/book.svg
-    assets/icons/bookmark.svg
-    assets/icons/bookmark-filled.svg
-    assets/icons/category-bg.svg
-    assets/icons/chevron-left.svg
-    assets/icons/chevron-right.svg
-    assets/icons/close.svg
-    assets/icons/coin.svg
-    assets/icons/search.svg
-    assets/icons/swap-vert.svg
-    assets/icons/tune.svg
-    assets/illustrations/empty.svg
-    assets/logo/velmora-logo.png
-    assets/logo/velmora-logo-putih.png)
