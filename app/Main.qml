@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora
 
+// The root view: the navigator's current page fills it.
 Item {
     id: root
     anchors.fill: parent
 
-    Label {
-        anchors.centerIn: parent
-        text: "VELMORA"
+    Item {
+        id: pageHost
+        objectName: "pageHost"
+        anchors.fill: parent
     }
 }

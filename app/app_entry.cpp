@@ -1,22 +1,68 @@
 #include "velmora_app.h"
 
+#include "routes/app_bindings.h"
+#include "routes/navigator.h"
+
+#include <QCoro/QCoroQml>
+
+#include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 
 namespace velmora {
 
+namespace {
+
+// With VELMORA_TRACE_ROUTES set, route changes and the first frame shown after each are printed
+// on stderr; the start-up test and the start-up benchmark watch for them.
+void traceRoutes(QQuickWindow& window) {
+    if (qEnvironmentVariableIsEmpty("VELMORA_TRACE_ROUTES"))
+        return;
+    Navigator& navigator = Navigator::global();
+    auto framePending = std::make_shared<bool>(false);
+    QObject::connect(
+        &navigator, &Navigator::currentRouteChanged, &window, [&navigator, framePending] {
+            fprintf(stderr, "velmora-trace: route %s\n", qPrintable(navigator.currentRoute()));
+            *framePending = true;
+        });
+    // Queued to this thread when the frame was swapped on the render thread.
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&navigator, framePending] {
+        if (!*framePending)
+            return;
+        *framePending = false;
+        fprintf(stderr, "velmora-trace: frame %s\n", qPrintable(navigator.currentRoute()));
+    });
+}
+
+} // namespace
+
 bool appMain(QQmlEngine& engine, QQuickWindow& window) {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QCoro::Qml::registerTypes();
     engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent root(&engine, QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
-    auto* item = qobject_cast<QQuickItem*>(root.create());
-    if (!item) {
-        qWarning().noquote() << root.errorString();
+
+    QQmlComponent rootComponent(&engine, QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
+    QObject* object = rootComponent.beginCreate(engine.rootContext());
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (!root) {
+        qWarning().noquote() << rootComponent.errorString();
+        delete object;
         return false;
     }
-    item->setParentItem(window.contentItem());
-    item->setParent(&window);
+    root->setParentItem(window.contentItem());
+    root->setParent(&window);
+    rootComponent.completeCreate();
+
+    auto* pageHost = root->findChild<QQuickItem*>(QStringLiteral("pageHost"));
+    Navigator& navigator = Navigator::global();
+    navigator.attach(&engine, pageHost ? pageHost : root);
+    traceRoutes(window);
+
+    AppBindings().dependencies();
+    navigator.offAllNamed(QStringLiteral("/splash"));
     return true;
 }
 

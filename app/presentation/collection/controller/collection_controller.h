@@ -1,0 +1,19 @@
+#pragma once
+
+#include "routes/controller.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+
+// Application-wide controller of the member's collection; found by type in the registry.
+class CollectionController : public Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("found in the registry")
+
+public:
+    using Controller::Controller;
+};
+
+} // namespace velmora

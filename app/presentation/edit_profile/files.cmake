@@ -1,0 +1,4 @@
+target_sources(velmora_app PRIVATE
+    presentation/edit_profile/binding/edit_profile_binding.h
+)
+qt_target_qml_sources(velmora_app QML_FILES presentation/edit_profile/EditProfilePage.qml)

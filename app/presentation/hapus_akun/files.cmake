@@ -1,0 +1,4 @@
+target_sources(velmora_app PRIVATE
+    presentation/hapus_akun/binding/hapus_akun_binding.h
+)
+qt_target_qml_sources(velmora_app QML_FILES presentation/hapus_akun/HapusAkunPage.qml)

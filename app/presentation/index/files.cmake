@@ -1,0 +1,6 @@
+target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
+target_sources(velmora_app PRIVATE presentation/index/controller/index_controller.h)
+target_sources(velmora_app PRIVATE
+    presentation/index/binding/index_binding.h
+)
+qt_target_qml_sources(velmora_app QML_FILES presentation/index/IndexPage.qml)

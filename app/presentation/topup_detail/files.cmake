@@ -1,0 +1,1 @@
+qt_target_qml_sources(velmora_app QML_FILES presentation/topup_detail/TopupDetailPage.qml)

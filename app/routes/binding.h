@@ -1,0 +1,13 @@
+#pragma once
+
+namespace velmora {
+
+// Puts in the registry what a route's page needs; runs each time its route is entered, before
+// the page is built. One binding object per route entry, reused on every entry.
+class Binding {
+public:
+    virtual ~Binding() = default;
+    virtual void dependencies() = 0;
+};
+
+} // namespace velmora

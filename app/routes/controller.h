@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoro/QCoroTask>
+
+namespace velmora {
+
+// Base of the controllers that live in the object registry. The registry runs onInit once, right
+// after it made or received the instance (without waiting for it), and onClose when the instance
+// leaves the registry together with the route it belonged to.
+class Controller : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool initialized READ initialized NOTIFY initializedChanged)
+
+public:
+    using QObject::QObject;
+
+    // Runs once when the registry starts the controller; later callers may run it again to
+    // reload (the caller may wait for it).
+    virtual QCoro::Task<> onInit() { co_return; }
+    virtual void onClose() {}
+
+    bool initialized() const { return initialized_; }
+
+signals:
+    void initializedChanged();
+
+private:
+    friend class Registry;
+    void markInitialized() {
+        initialized_ = true;
+        emit initializedChanged();
+    }
+
+    bool initialized_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,241 @@
+#include "routes/navigator.h"
+
+#include "routes/app_routes.h"
+
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace velmora {
+
+Navigator::Navigator(Registry& registry, QList<RouteEntry> routes, QObject* parent)
+    : QObject(parent), registry_(registry) {
+    for (RouteEntry& route : routes)
+        routes_.insert(route.name, std::move(route));
+}
+
+Navigator::~Navigator() {
+    for (StackEntry& entry : stack_) {
+        if (entry.page)
+            delete entry.page.data();
+    }
+    qDeleteAll(components_);
+}
+
+Navigator& Navigator::global() {
+    static Navigator* navigator = new Navigator(Registry::global(), AppRoutes::pages());
+    return *navigator;
+}
+
+void Navigator::attach(QQmlEngine* engine, QQuickItem* host) {
+    engine_ = engine;
+    host_ = host;
+    if (host) {
+        connect(host, &QQuickItem::widthChanged, this, &Navigator::fitPages);
+        connect(host, &QQuickItem::heightChanged, this, &Navigator::fitPages);
+    }
+}
+
+const RouteEntry* Navigator::resolve(const QString& name) const {
+    auto it = routes_.constFind(name);
+    if (it == routes_.cend()) {
+        qDebug().noquote() << "Navigator: no route named" << name;
+        return nullptr;
+    }
+    for (const auto& guard : it->guards) {
+        if (const std::optional<QString> target = guard->redirect(name)) {
+            auto redirected = routes_.constFind(*target);
+            if (redirected == routes_.cend()) {
+                qDebug().noquote()
+                    << "Navigator: guard of" << name << "redirects to unknown route" << *target;
+                return nullptr;
+            }
+            return &*redirected;
+        }
+    }
+    return &*it;
+}
+
+QCoro::Task<QVariant> Navigator::toNamed(const QString& name, const QVariant& arguments) {
+    if (!stack_.isEmpty() && stack_.last().name == name)
+        co_return QVariant();
+    const RouteEntry* route = resolve(name);
+    if (!route)
+        co_return QVariant();
+    const RouteResult result = enter(*route, arguments);
+    co_return co_await result;
+}
+
+void Navigator::offAllNamed(const QString& name, const QVariant& arguments) {
+    const RouteEntry* route = resolve(name);
+    if (!route)
+        return;
+    dropAll();
+    enter(*route, arguments);
+}
+
+void Navigator::offNamed(const QString& name, const QVariant& arguments) {
+    const RouteEntry* route = resolve(name);
+    if (!route)
+        return;
+    if (!stack_.isEmpty())
+        popTop(QVariant());
+    enter(*route, arguments);
+}
+
+void Navigator::back(const QVariant& result) {
+    if (stack_.size() <= 1) {
+        qDebug() << "Navigator: nothing to go back to";
+        return;
+    }
+    popTop(result);
+    settle();
+}
+
+void Navigator::until(const std::function<bool(const QString&)>& test) {
+    bool changed = false;
+    while (stack_.size() > 1 && !test(stack_.last().name)) {
+        popTop(QVariant());
+        changed = true;
+    }
+    if (changed)
+        settle();
+}
+
+QString Navigator::currentRoute() const {
+    return stack_.isEmpty() ? QString() : stack_.last().name;
+}
+
+QVariant Navigator::arguments() const {
+    return stack_.isEmpty() ? QVariant() : stack_.last().arguments;
+}
+
+QStringList Navigator::routeNames() const {
+    QStringList names;
+    for (const StackEntry& entry : stack_)
+        names.append(entry.name);
+    return names;
+}
+
+QQuickItem* Navigator::currentPage() const {
+    return stack_.isEmpty() ? nullptr : stack_.last().page.data();
+}
+
+RouteResult Navigator::enter(const RouteEntry& route, const QVariant& arguments) {
+    StackEntry entry;
+    entry.key = ++nextKey_;
+    entry.name = route.name;
+    entry.arguments = arguments;
+    const RouteKey key = entry.key;
+    const RouteResult result = entry.result;
+    if (!stack_.isEmpty() && stack_.last().page)
+        stack_.last().page->setVisible(false);
+    stack_.append(std::move(entry));
+    registry_.setCurrentRoute(key);
+
+    if (route.binding) {
+        try {
+            route.binding->dependencies();
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Navigator: binding of" << route.name << "failed:" << e.what();
+        }
+    }
+    buildPage(key, route, arguments);
+    emit currentRouteChanged();
+    return result;
+}
+
+void Navigator::buildPage(RouteKey key, const RouteEntry& route, const QVariant& arguments) {
+    if (!engine_ || !host_)
+        return;
+    QQmlComponent* pageComponent = component(route.page);
+    if (!pageComponent)
+        return;
+    QObject* object = pageComponent->beginCreate(engine_->rootContext());
+    if (!object) {
+        qWarning().noquote() << "Navigator: page of" << route.name
+                             << "failed:" << pageComponent->errorString();
+        return;
+    }
+    auto* page = qobject_cast<QQuickItem*>(object);
+    if (page) {
+        const QMetaObject* meta = page->metaObject();
+        if (meta->indexOfProperty("routeName") >= 0)
+            page->setProperty("routeName", route.name);
+        if (meta->indexOfProperty("routeArguments") >= 0)
+            page->setProperty("routeArguments", arguments);
+        page->setParentItem(host_);
+        page->setSize(host_->size());
+    }
+    pageComponent->completeCreate();
+    if (!page) {
+        qWarning().noquote() << "Navigator: page of" << route.name << "is not an Item";
+        delete object;
+        return;
+    }
+    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
+    // The page may have navigated while it was built; keep it only if its route is still here.
+    for (StackEntry& entry : stack_) {
+        if (entry.key == key) {
+            entry.page = page;
+            page->setVisible(&entry == &stack_.last());
+            return;
+        }
+    }
+    page->setVisible(false);
+    page->setParentItem(nullptr);
+    page->deleteLater();
+}
+
+void Navigator::popTop(const QVariant& result) {
+    StackEntry entry = stack_.takeLast();
+    // The page goes first (deleted before the controllers it shows), later rather than now:
+    // the call that led here may come from that very page.
+    if (entry.page) {
+        entry.page->setVisible(false);
+        entry.page->setParentItem(nullptr);
+        entry.page->deleteLater();
+    }
+    registry_.setCurrentRoute(stack_.isEmpty() ? 0 : stack_.last().key);
+    registry_.removeRoute(entry.key);
+    entry.result.complete(result);
+}
+
+void Navigator::dropAll() {
+    while (!stack_.isEmpty())
+        popTop(QVariant());
+}
+
+void Navigator::settle() {
+    if (!stack_.isEmpty()) {
+        registry_.setCurrentRoute(stack_.last().key);
+        if (QQuickItem* page = stack_.last().page)
+            page->setVisible(true);
+    }
+    emit currentRouteChanged();
+}
+
+QQmlComponent* Navigator::component(const QUrl& url) {
+    if (QQmlComponent* cached = components_.value(url))
+        return cached;
+    auto* made = new QQmlComponent(engine_, url, QQmlComponent::PreferSynchronous);
+    if (made->isError()) {
+        qWarning().noquote() << "Navigator: cannot load" << url.toString() << made->errorString();
+        delete made;
+        return nullptr;
+    }
+    components_.insert(url, made);
+    return made;
+}
+
+void Navigator::fitPages() {
+    if (!host_)
+        return;
+    for (StackEntry& entry : stack_) {
+        if (entry.page)
+            entry.page->setSize(host_->size());
+    }
+}
+
+} // namespace velmora

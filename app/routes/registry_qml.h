@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+
+// QML face of the object registry: a page gets its controller with
+//     readonly property ProfileController controller: Registry.find("ProfileController")
+// find() makes the instance from its factory when needed (it then belongs to the current route)
+// and throws a JavaScript error for a type that is not registered.
+class RegistryQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Registry)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QObject* find(const QString& typeName);
+    Q_INVOKABLE bool isRegistered(const QString& typeName) const;
+};
+
+} // namespace velmora

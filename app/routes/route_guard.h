@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// Asked before a route's binding and page: a route name to open instead, or nothing.
+class RouteGuard {
+public:
+    virtual ~RouteGuard() = default;
+    virtual std::optional<QString> redirect(const QString& route) = 0;
+};
+
+} // namespace velmora

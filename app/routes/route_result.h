@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QVariant>
+
+#include <coroutine>
+#include <memory>
+
+namespace velmora {
+
+// The value a pushed route hands back to the caller that opened it: set once, by back() with a
+// value or as an empty value when the route leaves the stack otherwise.
+class RouteResult {
+public:
+    RouteResult() : state_(std::make_shared<State>()) {}
+
+    void complete(const QVariant& value) {
+        if (state_->done)
+            return;
+        state_->done = true;
+        state_->value = value;
+        if (auto waiter = std::exchange(state_->waiter, {})) {
+            // Resume from the event loop, never in the middle of a navigation.
+            QTimer::singleShot(0, QCoreApplication::instance(), [waiter] { waiter.resume(); });
+        }
+    }
+
+    bool isDone() const { return state_->done; }
+
+    auto operator co_await() const {
+        struct Awaiter {
+            std::shared_ptr<State> state;
+            bool await_ready() const noexcept { return state->done; }
+            void await_suspend(std::coroutine_handle<> handle) noexcept { state->waiter = handle; }
+            QVariant await_resume() const { return state->value; }
+        };
+        return Awaiter{state_};
+    }
+
+private:
+    struct State {
+        bool done = false;
+        QVariant value;
+        std::coroutine_handle<> waiter;
+    };
+    std::shared_ptr<State> state_;
+};
+
+} // namespace velmora

@@ -1,0 +1,3 @@
+target_sources(velmora_app PRIVATE
+    utils/detached_task.h
+)
