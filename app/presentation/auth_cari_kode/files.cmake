@@ -7,4 +7,6 @@ target_sources(velmora_app PRIVATE
     presentation/auth_cari_kode/controller/saring_perguruan_tinggi.h
     presentation/auth_cari_kode/controller/saring_perguruan_tinggi.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
-    presentation/auth_cari_kode/AuthCariKodePage.qml)
+    presentation/auth_cari_kode/AuthCariKodePage.qml
+    presentation/auth_cari_kode/widgets/CariKodePesan.qml
+    presentation/auth_cari_kode/widgets/BarisPerguruanTinggi.qml)

@@ -7,4 +7,5 @@ target_sources(velmora_app PRIVATE
     presentation/auth_library/controller/library_argument.h
     presentation/auth_library/controller/library_argument.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
-    presentation/auth_library/AuthLibraryPage.qml)
+    presentation/auth_library/AuthLibraryPage.qml
+    presentation/auth_library/widgets/AuthBrandHeader.qml)

@@ -7,4 +7,5 @@ target_sources(velmora_app PRIVATE
     presentation/splash/controller/validation_with_timeout.h
     presentation/splash/controller/validation_with_timeout.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
-    presentation/splash/SplashPage.qml)
+    presentation/splash/SplashPage.qml
+    presentation/splash/widgets/SplashErrorDialog.qml)

@@ -1,5 +1,6 @@
 #include "presentation/auth_cari_kode/controller/auth_cari_kode_controller.h"
 
+#include "api/api_path.h"
 #include "api/api_response.h"
 #include "api/perpustakaan/data/get_perpustakaan_publik.h"
 #include "presentation/auth_cari_kode/controller/saring_perguruan_tinggi.h"
@@ -41,7 +42,7 @@ QVariantList AuthCariKodeController::hasilRows() const {
         rows.append(QVariantMap{
             {QStringLiteral("nama"), namaPerguruanTinggi(library)},
             {QStringLiteral("kode"), library.kode.value_or(QStringLiteral("-"))},
-            {QStringLiteral("logoId"), logoId},
+            {QStringLiteral("logoUrl"), logoId.isEmpty() ? QString() : APIPath::publicAsset(logoId)},
         });
     }
     return rows;

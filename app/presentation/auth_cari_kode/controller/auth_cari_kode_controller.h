@@ -20,7 +20,7 @@ class VELMORA_APP_EXPORT AuthCariKodeController : public Controller {
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // The libraries to show, as maps with "nama" (listed name), "kode" ("-" when none) and
-    // "logoId" (empty when none).
+    // "logoUrl" (empty when none).
     Q_PROPERTY(QVariantList hasil READ hasilRows NOTIFY hasilChanged)
     Q_PROPERTY(bool queryKosong READ queryKosong NOTIFY queryChanged)
 

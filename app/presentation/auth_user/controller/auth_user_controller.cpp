@@ -1,5 +1,6 @@
 #include "presentation/auth_user/controller/auth_user_controller.h"
 
+#include "api/api_path.h"
 #include "api/api_response.h"
 #include "api/auth/data/auth_forgot_password.h"
 #include "api/auth/data/auth_login.h"
@@ -85,6 +86,16 @@ QVariant AuthUserController::perpustakaanArgumen() const {
 
 QString AuthUserController::idPerpustakaan() const {
     return m_perpustakaan ? m_perpustakaan->id.value_or(QString()) : QString();
+}
+
+QString AuthUserController::namaPerpustakaan() const {
+    return m_perpustakaan && m_perpustakaan->nama ? *m_perpustakaan->nama : QStringLiteral("-");
+}
+
+QString AuthUserController::logoUrl() const {
+    if (!m_perpustakaan || !m_perpustakaan->assetLogo || !m_perpustakaan->assetLogo->id)
+        return {};
+    return APIPath::publicAsset(*m_perpustakaan->assetLogo->id);
 }
 
 void AuthUserController::onLoginFormChange(const QString&) {

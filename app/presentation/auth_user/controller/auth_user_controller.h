@@ -34,6 +34,8 @@ class VELMORA_APP_EXPORT AuthUserController : public Controller {
     Q_PROPERTY(bool isPasswordFocused READ isPasswordFocused NOTIFY isPasswordFocusedChanged)
     Q_PROPERTY(QVariant perpustakaanArgumen READ perpustakaanArgumen NOTIFY perpustakaanChanged)
     Q_PROPERTY(QString idPerpustakaan READ idPerpustakaan NOTIFY perpustakaanChanged)
+    Q_PROPERTY(QString namaPerpustakaan READ namaPerpustakaan NOTIFY perpustakaanChanged)
+    Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY perpustakaanChanged)
     Q_PROPERTY(ButtonStates::Value loginState READ loginState NOTIFY loginStateChanged)
     Q_PROPERTY(ButtonStates::Value registerState READ registerState NOTIFY registerStateChanged)
     Q_PROPERTY(ButtonStates::Value forgotState READ forgotState NOTIFY forgotStateChanged)
@@ -80,6 +82,9 @@ public:
     Q_INVOKABLE void setPerpustakaanArgumen(const QVariant& argument);
     QVariant perpustakaanArgumen() const;
     QString idPerpustakaan() const;
+    // The chosen library's name ("-" when it has none) and logo address (empty when none).
+    QString namaPerpustakaan() const;
+    QString logoUrl() const;
     ButtonState loginState() const { return m_loginState; }
     ButtonState registerState() const { return m_registerState; }
     ButtonState forgotState() const { return m_forgotState; }

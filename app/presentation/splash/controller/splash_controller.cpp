@@ -35,6 +35,10 @@ QString SplashController::lastUpdatedAt() const {
     return m_lastValidate->version->macos->updatedAt.value_or(QString());
 }
 
+QString SplashController::versionName() const {
+    return AppInfo::current().versionName.value_or(QString());
+}
+
 bool SplashController::checkUpdateStatus(const AuthValidate& result) {
     const qint64 local = AppInfo::macos().versionCode.value_or(0);
     if (!result.version || !result.version->macos || !result.version->macos->versionCode)

@@ -22,6 +22,7 @@ class VELMORA_APP_EXPORT SplashController : public Controller {
     Q_PROPERTY(ButtonStates::Value gateState READ gateState NOTIFY gateStateChanged)
     Q_PROPERTY(bool errorDialogOpen READ errorDialogOpen NOTIFY errorDialogOpenChanged)
     Q_PROPERTY(QString lastUpdatedAt READ lastUpdatedAt NOTIFY lastValidateChanged)
+    Q_PROPERTY(QString versionName READ versionName CONSTANT)
 
 public:
     // How long the gate waits for the validation answer.
@@ -36,6 +37,9 @@ public:
     const std::optional<AuthValidate>& lastValidate() const { return m_lastValidate; }
     // The service's macOS release date of the last validation, for the about screen.
     QString lastUpdatedAt() const;
+
+    // The running release's name, shown under the logo.
+    QString versionName() const;
 
     // Whether the service knows a newer macOS release than the running one.
     static bool checkUpdateStatus(const AuthValidate& result);
