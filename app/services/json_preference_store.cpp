@@ -1,0 +1,141 @@
+#include "services/json_preference_store.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kType = "type";
+constexpr const char* kValue = "value";
+
+nlohmann::ordered_json encode(const PrefValue& value) {
+    nlohmann::ordered_json tagged = nlohmann::ordered_json::object();
+    std::visit(
+        [&tagged](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, QString>) {
+                tagged[kType] = "text";
+                tagged[kValue] = v.toStdString();
+            } else if constexpr (std::is_same_v<V, qint64>) {
+                tagged[kType] = "int";
+                tagged[kValue] = static_cast<std::int64_t>(v);
+            } else if constexpr (std::is_same_v<V, double>) {
+                tagged[kType] = "double";
+                tagged[kValue] = v;
+            } else {
+                tagged[kType] = "bool";
+                tagged[kValue] = v;
+            }
+        },
+        value);
+    return tagged;
+}
+
+std::optional<PrefValue> decode(const nlohmann::ordered_json& tagged) {
+    if (!tagged.is_object() || !tagged.contains(kType) || !tagged.contains(kValue))
+        return std::nullopt;
+    const auto& type = tagged[kType];
+    const auto& value = tagged[kValue];
+    if (type == "text" && value.is_string())
+        return PrefValue(QString::fromStdString(value.get<std::string>()));
+    if (type == "int" && value.is_number_integer())
+        return PrefValue(static_cast<qint64>(value.get<std::int64_t>()));
+    if (type == "double" && value.is_number())
+        return PrefValue(value.get<double>());
+    if (type == "bool" && value.is_boolean())
+        return PrefValue(value.get<bool>());
+    return std::nullopt;
+}
+
+} // namespace
+
+JsonPreferenceStore::JsonPreferenceStore(QString filePath) : filePath_(std::move(filePath)) {}
+
+QString JsonPreferenceStore::defaultFilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("preferences.json"));
+}
+
+void JsonPreferenceStore::load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    QFile file(filePath_);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw PreferenceStoreError("cannot read the preferences file: " +
+                                   file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    file.close();
+    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(
+        bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (parsed.is_object()) {
+        values_ = std::move(parsed);
+        return;
+    }
+    // Keep the damaged file for inspection rather than overwrite it, and start empty.
+    const QString aside = filePath_ + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    QFile::rename(filePath_, aside);
+    qDebug().noquote() << "Preferences file was damaged, kept as" << aside;
+}
+
+void JsonPreferenceStore::save() {
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly))
+        throw PreferenceStoreError("cannot write the preferences file: " +
+                                   file.errorString().toStdString());
+    const std::string text = values_.dump(2);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    if (!file.commit())
+        throw PreferenceStoreError("cannot write the preferences file: " +
+                                   file.errorString().toStdString());
+}
+
+std::optional<PrefValue> JsonPreferenceStore::value(const QString& key) {
+    load();
+    const std::string name = key.toStdString();
+    if (!values_.contains(name))
+        return std::nullopt;
+    std::optional<PrefValue> decoded = decode(values_[name]);
+    if (!decoded)
+        throw PreferenceStoreError("preference \"" + name + "\" is stored in an unknown form");
+    return decoded;
+}
+
+void JsonPreferenceStore::setValue(const QString& key, const PrefValue& value) {
+    load();
+    nlohmann::ordered_json previous = values_;
+    values_[key.toStdString()] = encode(value);
+    try {
+        save();
+    } catch (...) {
+        values_ = std::move(previous);
+        throw;
+    }
+}
+
+void JsonPreferenceStore::remove(const QString& key) {
+    load();
+    const std::string name = key.toStdString();
+    if (!values_.contains(name))
+        return;
+    nlohmann::ordered_json previous = values_;
+    values_.erase(name);
+    try {
+        save();
+    } catch (...) {
+        values_ = std::move(previous);
+        throw;
+    }
+}
+
+} // namespace velmora

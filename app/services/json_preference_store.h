@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/preference_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+namespace velmora {
+
+// Preferences in one JSON file, each value tagged with its type, so a bool stays a bool and a
+// whole number a whole number across runs. The file is read at first use and replaced as a
+// whole on each change (never left half written).
+class JsonPreferenceStore final : public PreferenceStore {
+public:
+    explicit JsonPreferenceStore(QString filePath);
+
+    // The file of the application: "preferences.json" in the configuration directory.
+    static QString defaultFilePath();
+
+    std::optional<PrefValue> value(const QString& key) override;
+    void setValue(const QString& key, const PrefValue& value) override;
+    void remove(const QString& key) override;
+
+private:
+    void load();
+    void save();
+
+    QString filePath_;
+    bool loaded_ = false;
+    nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+};
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace velmora {
+
+// A failure of the secure store. An entry that does not exist is NOT a failure: read() gives
+// std::nullopt for it and remove() succeeds.
+class SecureStoreError : public std::runtime_error {
+public:
+    enum class Kind {
+        Unavailable,  // no keychain service on this system
+        AccessDenied, // the keychain is locked or refused access
+        Other,
+    };
+
+    SecureStoreError(Kind kind, const std::string& message)
+        : std::runtime_error(message), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+// The keychain-backed store of secrets (text values by key).
+class SecureStore {
+public:
+    virtual ~SecureStore() = default;
+    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    virtual QCoro::Task<> write(QString key, QString value) = 0;
+    virtual QCoro::Task<> remove(QString key) = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,75 @@
+#pragma once
+
+// The only access to the values kept between runs. "access" and "refresh" go to the secure
+// store (the keychain), every other key to the plain preference store; callers use the same
+// calls for both. Values keep their type; reading a key with another type throws PrefTypeError.
+//
+//   auto name = co_await SharedPreferencesManager::readPref<QString>("username");
+//   co_await SharedPreferencesManager::writePrefs({{"isLogin", true}, {"idUser", QVariant()}});
+//
+// Tests hand in their own stores with useStores() (a JsonPreferenceStore in a temporary
+// directory and a MemorySecureStore).
+
+#include "services/preference_store.h"
+#include "services/secure_store.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace velmora {
+
+class PrefTypeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// writePrefs with a value of a type that cannot be stored.
+class PrefValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Entries written in this order. A null QVariant removes the key; text, whole numbers, decimal
+// numbers and bools are stored as such.
+using PrefEntries = QList<QPair<QString, QVariant>>;
+
+class SharedPreferencesManager {
+public:
+    template <class T> static QCoro::Task<std::optional<T>> readPref(QString key) {
+        const std::optional<PrefValue> stored = co_await readPref(key);
+        if (!stored)
+            co_return std::nullopt;
+        if (!std::holds_alternative<T>(*stored))
+            throwTypeError(key, *stored);
+        co_return std::get<T>(*stored);
+    }
+
+    // The stored value of any type.
+    static QCoro::Task<std::optional<PrefValue>> readPref(QString key);
+
+    // Stores one text value; true when it was stored.
+    static QCoro::Task<bool> writePref(QString key, QString value);
+
+    // Writes the entries one after another; an unsupported value stops with PrefValueError
+    // ("Unsupported value type: <type>") and leaves the entries before it written.
+    static QCoro::Task<> writePrefs(PrefEntries entries);
+
+    static bool isSecureKey(const QString& key);
+
+    // Replaces the stores (tests). Without it the application's stores open at first use.
+    static void useStores(std::shared_ptr<PreferenceStore> preferences,
+                          std::shared_ptr<SecureStore> secure);
+
+private:
+    [[noreturn]] static void throwTypeError(const QString& key, const PrefValue& stored);
+    static QCoro::Task<> writeOne(QString key, QVariant value);
+};
+
+} // namespace velmora
