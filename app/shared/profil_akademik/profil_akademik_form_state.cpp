@@ -25,7 +25,8 @@ void ProfilAkademikFormState::setInput(ProfilAkademikInput* input) {
         disconnect(m_input, nullptr, this, nullptr);
     m_input = input;
     if (m_input)
-        connect(m_input, &ProfilAkademikInput::changed, this, &ProfilAkademikFormState::rowsChanged);
+        connect(m_input, &ProfilAkademikInput::changed, this,
+                &ProfilAkademikFormState::rowsChanged);
     emit inputChanged();
     emit rowsChanged();
 }

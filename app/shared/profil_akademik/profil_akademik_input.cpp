@@ -124,25 +124,24 @@ std::optional<nlohmann::ordered_json> ProfilAkademikInput::toJson() const {
     return out;
 }
 
-void ProfilAkademikInput::isiDari(
-    const std::optional<QString>& civitas, const std::optional<QString>& tanggalLahir,
-    const std::optional<QString>& nim, const std::optional<QString>& nip,
-    const std::optional<QString>& nidn, const std::optional<QString>& programStudi,
-    const std::optional<QString>& fakultas, const std::optional<QString>& unitKerja,
-    const std::optional<QString>& tahunMasuk, const std::optional<QString>& tahunLulus) {
-    if (civitas)
-        setCivitas(*civitas);
+void ProfilAkademikInput::isiDari(const std::optional<ProfilAkademik>& stored) {
+    if (!stored)
+        return;
+    // A kind that is none of the four is kept as it is (and shows no selection).
+    if (stored->civitas)
+        setCivitas(*stored->civitas);
     else
         clearCivitas();
-    setTanggalLahir(tanggalLahir ? parseDate(*tanggalLahir).value_or(QDate()) : QDate());
-    setNim(nim.value_or(QString()));
-    setNip(nip.value_or(QString()));
-    setNidn(nidn.value_or(QString()));
-    setProgramStudi(programStudi.value_or(QString()));
-    setFakultas(fakultas.value_or(QString()));
-    setUnitKerja(unitKerja.value_or(QString()));
-    setTahunMasuk(tahunMasuk.value_or(QString()));
-    setTahunLulus(tahunLulus.value_or(QString()));
+    setTanggalLahir(stored->tanggalLahir ? parseDate(*stored->tanggalLahir).value_or(QDate())
+                                         : QDate());
+    setNim(stored->nim.value_or(QString()));
+    setNip(stored->nip.value_or(QString()));
+    setNidn(stored->nidn.value_or(QString()));
+    setProgramStudi(stored->programStudi.value_or(QString()));
+    setFakultas(stored->fakultas.value_or(QString()));
+    setUnitKerja(stored->unitKerja.value_or(QString()));
+    setTahunMasuk(stored->tahunMasuk.value_or(QString()));
+    setTahunLulus(stored->tahunLulus.value_or(QString()));
 }
 
 void ProfilAkademikInput::reset() {

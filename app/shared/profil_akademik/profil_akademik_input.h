@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "api/auth/model/model_auth_profile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -76,13 +78,8 @@ public:
     bool lengkap() const;
     // The "profil" object the service expects, or nothing while no kind is chosen.
     std::optional<nlohmann::ordered_json> toJson() const;
-    // Fills the object from a stored profile's fields; absent texts become "".
-    void isiDari(const std::optional<QString>& civitas, const std::optional<QString>& tanggalLahir,
-                 const std::optional<QString>& nim, const std::optional<QString>& nip,
-                 const std::optional<QString>& nidn, const std::optional<QString>& programStudi,
-                 const std::optional<QString>& fakultas, const std::optional<QString>& unitKerja,
-                 const std::optional<QString>& tahunMasuk,
-                 const std::optional<QString>& tahunLulus);
+    // Fills the object from a stored profile; absent texts become "", nothing changes nothing.
+    void isiDari(const std::optional<ProfilAkademik>& stored);
     Q_INVOKABLE void reset();
 
     // The label of the identifying number for a kind.

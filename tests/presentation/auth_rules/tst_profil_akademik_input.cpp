@@ -89,26 +89,34 @@ private slots:
     void fillFromStoredAndReset() {
         ProfilAkademikInput input;
         QSignalSpy changed(&input, &ProfilAkademikInput::changed);
-        input.isiDari(QStringLiteral("Dosen"), QStringLiteral("1999-12-31T17:00:00.000Z"),
-                      std::nullopt, std::nullopt, QStringLiteral("0011"), std::nullopt,
-                      QStringLiteral("Teknik"), std::nullopt, std::nullopt, std::nullopt);
+        ProfilAkademik stored;
+        stored.civitas = QStringLiteral("Dosen");
+        stored.tanggalLahir = QStringLiteral("1999-12-31T17:00:00.000Z");
+        stored.nidn = QStringLiteral("0011");
+        stored.fakultas = QStringLiteral("Teknik");
+        input.setNim(QStringLiteral("lama"));
+        input.isiDari(stored);
         QVERIFY(changed.count() > 0);
         QCOMPARE(input.civitas(), std::optional<QString>(QStringLiteral("Dosen")));
         QCOMPARE(input.tanggalLahir(), QDate(1999, 12, 31));
         QCOMPARE(input.nim(), QString());
         QVERIFY(input.lengkap());
 
-        input.isiDari(std::nullopt, QStringLiteral("bukan tanggal"), std::nullopt, std::nullopt,
-                      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                      std::nullopt);
-        QVERIFY(!input.adaCivitas());
+        // Nothing stored changes nothing.
+        input.isiDari(std::nullopt);
+        QVERIFY(input.adaCivitas());
+
+        ProfilAkademik asing;
+        asing.civitas = QStringLiteral("Tamu");
+        asing.tanggalLahir = QStringLiteral("bukan tanggal");
+        input.isiDari(asing);
+        QCOMPARE(input.civitasText(), QStringLiteral("Tamu"));
+        QVERIFY(!input.lengkap());
         QVERIFY(!input.tanggalLahir().isValid());
 
-        input.setCivitas(Civitas::staf);
-        input.setNip(QStringLiteral("9"));
         input.reset();
         QVERIFY(!input.adaCivitas());
-        QCOMPARE(input.nip(), QString());
+        QCOMPARE(input.nidn(), QString());
     }
 
     void numberLabels_data() {

@@ -42,7 +42,8 @@ QVariantList AuthCariKodeController::hasilRows() const {
         rows.append(QVariantMap{
             {QStringLiteral("nama"), namaPerguruanTinggi(library)},
             {QStringLiteral("kode"), library.kode.value_or(QStringLiteral("-"))},
-            {QStringLiteral("logoUrl"), logoId.isEmpty() ? QString() : APIPath::publicAsset(logoId)},
+            {QStringLiteral("logoUrl"),
+             logoId.isEmpty() ? QString() : APIPath::publicAsset(logoId)},
         });
     }
     return rows;

@@ -50,16 +50,16 @@ QCoro::Task<> AuthLibraryController::onSubmit() {
         co_return;
     if (!response.data) {
         setError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
-                                                    : response.messageText());
+                                                    : response.message());
         setSubmitState(ButtonState::Disable);
         co_return;
     }
     m_perpustakaan = *response.data;
     setSubmitState(ButtonState::Enable);
     startDetached(AppTheme::changePerpusTheme(), "Library theme");
-    startDetached(Navigator::global().toNamed(QStringLiteral("/auth-user"),
-                                              libraryArgument(*m_perpustakaan)),
-                  "Sign-in page");
+    startDetached(
+        Navigator::global().toNamed(QStringLiteral("/auth-user"), libraryArgument(*m_perpustakaan)),
+        "Sign-in page");
 }
 
 QCoro::Task<> AuthLibraryController::cariKode() {

@@ -23,7 +23,8 @@ AuthUserController::~AuthUserController() = default;
 
 QCoro::Task<> AuthUserController::onInit() {
     QPointer<AuthUserController> self(this);
-    const auto stored = co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("username"));
+    const auto stored =
+        co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("username"));
     if (!self)
         co_return;
     if (stored)
@@ -108,7 +109,7 @@ void AuthUserController::onLoginFormChange(const QString&) {
                                                                  : ButtonState::Disable);
 }
 
-void AuthUserController::toggleObscure(std::optional<bool> value) {
+void AuthUserController::setObscure(std::optional<bool> value) {
     const bool next = value.value_or(!m_isObscure);
     if (next == m_isObscure)
         return;
@@ -133,7 +134,7 @@ QCoro::Task<> AuthUserController::onSubmitLogin() {
         co_return;
     if (!response.data) {
         setLoginError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
-                                                         : response.messageText());
+                                                         : response.message());
         setLoginState(ButtonState::Disable);
         co_return;
     }
@@ -159,17 +160,18 @@ QCoro::Task<> AuthUserController::onSubmitLogin() {
     }
 
     const auto text = [](const std::optional<QString>& s) { return s ? QVariant(*s) : QVariant(); };
-    co_await SharedPreferencesManager::writePrefs({
-        {QStringLiteral("isLogin"), true},
-        {QStringLiteral("access"), *answer.token->accessToken},
-        {QStringLiteral("refresh"), *answer.token->refreshToken},
-        {QStringLiteral("username"), username},
+    const PrefEntries entries{
+        {QStringLiteral("isLogin"), QVariant(true)},
+        {QStringLiteral("access"), QVariant(*answer.token->accessToken)},
+        {QStringLiteral("refresh"), QVariant(*answer.token->refreshToken)},
+        {QStringLiteral("username"), QVariant(username)},
         {QStringLiteral("idUser"), text(user->id)},
         {QStringLiteral("kodePerpustakaan"),
          m_perpustakaan ? text(m_perpustakaan->kode) : QVariant()},
-        {QStringLiteral("idPerpustakaan"), *user->perpustakaan->id},
+        {QStringLiteral("idPerpustakaan"), QVariant(*user->perpustakaan->id)},
         {QStringLiteral("color"), m_perpustakaan ? text(m_perpustakaan->warnaDasar) : QVariant()},
-    });
+    };
+    co_await SharedPreferencesManager::writePrefs(entries);
     if (!self)
         co_return;
     // "Masuk" stays busy: the page is about to go.
@@ -196,7 +198,7 @@ QCoro::Task<> AuthUserController::onSubmitForgot() {
         co_return;
     }
     setForgotError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
-                                                      : response.messageText());
+                                                      : response.message());
     setForgotState(ButtonState::Disable);
 }
 

@@ -98,8 +98,9 @@ public:
 
     // Sign-in and recovery.
     Q_INVOKABLE void onLoginFormChange(const QString& changed = {});
-    void toggleObscure(std::optional<bool> value = std::nullopt);
-    Q_INVOKABLE void toggleObscure() { toggleObscure(std::nullopt); }
+    // With a value, shows (false) or hides (true) the passwords; without one, flips.
+    void setObscure(std::optional<bool> value);
+    Q_INVOKABLE void toggleObscure() { setObscure(std::nullopt); }
     Q_INVOKABLE void setPasswordFocus(bool focused);
     QCoro::Task<> onSubmitLogin();
     Q_INVOKABLE void onForgotFormChange(const QString& changed = {});

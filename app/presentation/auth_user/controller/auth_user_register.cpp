@@ -32,9 +32,9 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
     } else if (!m_profilAkademik->lengkap()) {
         errorText = QStringLiteral("Lengkapi dulu data Profil Akademik.");
     } else {
-        const auto response = co_await registerAccount(
-            m_email, *m_perpustakaan->kode, m_nama, m_noTelepon, hashString(m_password),
-            m_profilAkademik->toJson(), m_username);
+        const auto response = co_await registerAccount(m_email, *m_perpustakaan->kode, m_nama,
+                                                       m_noTelepon, hashString(m_password),
+                                                       m_profilAkademik->toJson(), m_username);
         if (!self)
             co_return;
         if (response.data) {
@@ -49,7 +49,7 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
             co_return;
         }
         errorText = response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
-                                                  : response.messageLines(QStringLiteral("\n"));
+                                                 : response.message(QStringLiteral("\n"));
     }
     setRegisterError(true, errorText);
     setRegisterState(ButtonState::Enable);

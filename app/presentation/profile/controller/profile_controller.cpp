@@ -36,7 +36,8 @@ QCoro::Task<> ProfileController::muatProfil() {
     } else if (response.isConnectionError()) {
         showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
     } else {
-        showSnackbarGagal(response.messageText(), response.errorTitle());
+        showSnackbarGagal(response.message(),
+                          QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shared/widget/notifier.h"
 #include "theme/app_theme.h"
 #include "utils/app_info.h"
+#include "utils/detached_task.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -85,7 +86,8 @@ QCoro::Task<> SplashController::_putuskanTujuan() {
     // The library's colour is read for the theme, which keeps its fixed seed for now.
     co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("color"));
     co_await AppTheme::changePerpusTheme();
-    const auto isLogin = co_await SharedPreferencesManager::readPref<bool>(QStringLiteral("isLogin"));
+    const auto isLogin =
+        co_await SharedPreferencesManager::readPref<bool>(QStringLiteral("isLogin"));
     if (!self)
         co_return;
     Navigator::global().offAllNamed(isLogin.value_or(false) ? QStringLiteral("/")
