@@ -2,6 +2,9 @@
 
 #include "routes/app_bindings.h"
 #include "routes/navigator.h"
+#include "routes/registry.h"
+#include "shared/layout/responsive_helper.h"
+#include "theme/theme_controller.h"
 
 #include <QCoro/QCoroQml>
 
@@ -43,6 +46,12 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QCoro::Qml::registerTypes();
     engine.addImportPath(QStringLiteral("qrc:/"));
+
+    ThemeController& theme = Registry::global().put(std::make_unique<ThemeController>());
+    window.setColor(theme.colors().background);
+    QObject::connect(&theme, &ThemeController::colorsChanged, &window,
+                     [&window, &theme] { window.setColor(theme.colors().background); });
+    ResponsiveHelper::instance()->trackWindow(&window);
 
     QQmlComponent rootComponent(&engine, QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
     QObject* object = rootComponent.beginCreate(engine.rootContext());

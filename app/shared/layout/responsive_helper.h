@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shared/layout/window_size.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+
+// Values per size class of the main window (the one the entry routine hands to trackWindow).
+// QML: ResponsiveHelper.isMobile, ResponsiveHelper.responsive(desktop, mobile, tablet),
+// ResponsiveHelper.horizontalPadding, ...
+class ResponsiveHelper : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(velmora::WindowSize::Class windowSize READ windowSize NOTIFY windowSizeChanged)
+    Q_PROPERTY(bool isMobile READ isMobile NOTIFY windowSizeChanged)
+    Q_PROPERTY(bool isTablet READ isTablet NOTIFY windowSizeChanged)
+    Q_PROPERTY(bool isDesktop READ isDesktop NOTIFY windowSizeChanged)
+    Q_PROPERTY(int horizontalPadding READ getHorizontalPadding NOTIFY windowSizeChanged)
+
+public:
+    static ResponsiveHelper* instance();
+    static ResponsiveHelper* create(QQmlEngine*, QJSEngine*);
+
+    // Follows this window's size from now on.
+    void trackWindow(QWindow* window);
+    // Sets the size directly (tests, or before there is a window).
+    void setWindowSize(const QSizeF& size);
+
+    WindowSize::Class windowSize() const { return class_; }
+    bool isMobile() const { return class_ == WindowSize::Compact; }
+    bool isTablet() const { return class_ == WindowSize::Medium; }
+    bool isDesktop() const { return class_ == WindowSize::Expanded; }
+
+    Q_INVOKABLE double responsive(double desktop, double mobile, double tablet) const;
+    Q_INVOKABLE int getCrossAxisCount(int desktop, int mobile, int tablet) const;
+    // 24 expanded, 20 medium, 16 compact.
+    Q_INVOKABLE int getHorizontalPadding() const;
+    // The given width, or no limit (Infinity) on a compact window.
+    Q_INVOKABLE double maxWidthFor(double width) const;
+
+signals:
+    void windowSizeChanged();
+
+private:
+    ResponsiveHelper() = default;
+    void update();
+
+    QPointer<QWindow> window_;
+    QSizeF size_{1280, 800};
+    WindowSize::Class class_ = WindowSize::Expanded;
+};
+
+} // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+
+// Size classes of the main window; QML: WindowSize.Compact, WindowSize.Medium, WindowSize.Expanded.
+namespace WindowSize {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum Class { Compact, Medium, Expanded };
+Q_ENUM_NS(Class)
+
+// Compact when the shorter side is under 480 or the width under 600; expanded from a width of
+// 1024; medium between.
+Class fromSize(const QSizeF& size);
+
+} // namespace WindowSize
+
+} // namespace velmora
