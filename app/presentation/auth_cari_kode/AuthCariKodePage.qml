@@ -11,22 +11,22 @@ Rectangle {
 
     property var routeArguments
     readonly property AuthCariKodeController controller: Registry.find("AuthCariKodeController")
-    readonly property real inset: ResponsiveHelper.getHorizontalPadding(width, height)
+    readonly property real inset: ResponsiveHelper.horizontalPadding
 
-    color: AppColors.background
+    color: ThemeController.colors.background
 
     // The app bar: back arrow (closes without a value) and the title.
     Rectangle {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 50
-        color: AppColors.surface
+        color: ThemeController.colors.surface
         ToolButton {
             objectName: "back"
             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
             text: "\u2190"
             font.pixelSize: 20
-            palette.buttonText: AppColors.textPrimary
+            palette.buttonText: ThemeController.colors.textPrimary
             onClicked: Navigator.back()
         }
         Text {
@@ -34,7 +34,7 @@ Rectangle {
             text: "Cari Kode Perguruan Tinggi"
             font.pixelSize: 18
             font.bold: true
-            color: AppColors.textPrimary
+            color: ThemeController.colors.textPrimary
         }
     }
 
@@ -61,7 +61,7 @@ Rectangle {
                     Text {
                         text: "\u2315"
                         font.pixelSize: 20
-                        color: AppColors.textMuted
+                        color: ThemeController.colors.textMuted
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -78,7 +78,7 @@ Rectangle {
                     anchors.centerIn: parent
                     visible: page.controller.isLoading
                     running: visible
-                    Material.accent: AppColors.primary
+                    Material.accent: ThemeController.colors.primary
                 }
 
                 CariKodePesan {

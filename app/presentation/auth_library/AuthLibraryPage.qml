@@ -9,10 +9,10 @@ Rectangle {
 
     property var routeArguments
     readonly property AuthLibraryController controller: Registry.find("AuthLibraryController")
-    readonly property real inset: ResponsiveHelper.getHorizontalPadding(width, height)
+    readonly property real inset: ResponsiveHelper.horizontalPadding
     readonly property bool busy: controller.submitState === ButtonState.Loading
 
-    color: AppColors.background
+    color: ThemeController.colors.background
 
     Connections {
         target: page.controller
@@ -52,7 +52,7 @@ Rectangle {
                         text: "Selamat Datang"
                         font.pixelSize: 22
                         font.bold: true
-                        color: AppColors.textPrimary
+                        color: ThemeController.colors.textPrimary
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                     }
@@ -61,7 +61,7 @@ Rectangle {
                         Layout.topMargin: -8
                         text: "Masuk ke aplikasi Velmora untuk menikmati ribuan literatur terbaik"
                         font.pixelSize: 13
-                        color: AppColors.textSecondary
+                        color: ThemeController.colors.textSecondary
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                     }
@@ -104,7 +104,7 @@ Rectangle {
                     Layout.margins: page.inset
                     text: "Literatur Digital untuk Perguruan Tinggi"
                     font.pixelSize: 12
-                    color: AppColors.textSecondary
+                    color: ThemeController.colors.textSecondary
                     horizontalAlignment: Text.AlignHCenter
                 }
             }

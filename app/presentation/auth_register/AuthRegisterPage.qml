@@ -9,21 +9,21 @@ Rectangle {
 
     property var routeArguments
     readonly property AuthUserController controller: Registry.find("AuthUserController")
-    readonly property real inset: ResponsiveHelper.getHorizontalPadding(width, height)
+    readonly property real inset: ResponsiveHelper.horizontalPadding
 
-    color: AppColors.background
+    color: ThemeController.colors.background
 
     Rectangle {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 50
-        color: AppColors.surface
+        color: ThemeController.colors.surface
         ToolButton {
             objectName: "back"
             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
             text: "\u2190"
             font.pixelSize: 20
-            palette.buttonText: AppColors.textPrimary
+            palette.buttonText: ThemeController.colors.textPrimary
             onClicked: Navigator.back()
         }
         Text {
@@ -31,7 +31,7 @@ Rectangle {
             text: "Buat Akun"
             font.pixelSize: 18
             font.bold: true
-            color: AppColors.textPrimary
+            color: ThemeController.colors.textPrimary
         }
     }
 

@@ -9,9 +9,9 @@ Rectangle {
 
     property var routeArguments
     readonly property AuthUserController controller: Registry.find("AuthUserController")
-    readonly property real inset: ResponsiveHelper.getHorizontalPadding(width, height)
+    readonly property real inset: ResponsiveHelper.horizontalPadding
 
-    color: AppColors.background
+    color: ThemeController.colors.background
 
     // The page shows the library its route carries, whenever it is built.
     Component.onCompleted: controller.setPerpustakaanArgumen(routeArguments)

@@ -8,7 +8,7 @@ Rectangle {
     property var routeArguments
     readonly property SplashController controller: Registry.find("SplashController")
 
-    color: AppColors.background
+    color: ThemeController.colors.background
 
     Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: version.top }
@@ -27,7 +27,7 @@ Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         text: "Versi " + page.controller.versionName
         font.pixelSize: 10
-        color: AppColors.textMuted
+        color: ThemeController.colors.textMuted
     }
 
     SplashErrorDialog {

@@ -9,7 +9,7 @@ Rectangle {
 
     property var routeArguments
 
-    color: AppColors.background
+    color: ThemeController.colors.background
 
     Flickable {
         anchors.fill: parent
@@ -38,7 +38,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 font.pixelSize: 16
                 font.bold: true
-                color: AppColors.textPrimary
+                color: ThemeController.colors.textPrimary
             }
             AppButton {
                 objectName: "perbaruiSekarang"

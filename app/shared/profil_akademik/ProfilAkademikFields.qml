@@ -36,19 +36,19 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: 56
         radius: 8
-        color: AppColors.surfaceAlt
-        border.color: AppColors.border
+        color: ThemeController.colors.surfaceAlt
+        border.color: ThemeController.colors.border
         Text {
             x: 12; y: 4
             text: parent.label
             font.pixelSize: 11
-            color: AppColors.textSecondary
+            color: ThemeController.colors.textSecondary
         }
         Text {
             x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10
             text: parent.placeholder
             font.pixelSize: 14
-            color: AppColors.textSecondary
+            color: ThemeController.colors.textSecondary
         }
     }
 
@@ -64,7 +64,7 @@ ColumnLayout {
         Text {
             text: choice.label
             font.pixelSize: 14
-            color: AppColors.primary
+            color: ThemeController.colors.primary
         }
         ComboBox {
             id: combo
@@ -184,6 +184,6 @@ ColumnLayout {
         wrapMode: Text.Wrap
         font.pixelSize: 12
         lineHeight: 1.4
-        color: AppColors.danger
+        color: ThemeController.colors.danger
     }
 }

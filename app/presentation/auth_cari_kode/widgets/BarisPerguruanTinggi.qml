@@ -24,7 +24,7 @@ Item {
             Layout.preferredHeight: 44
             radius: 22
             color: "white"
-            border.color: AppColors.border
+            border.color: ThemeController.colors.border
             border.width: 1
             clip: true
             Image {
@@ -52,27 +52,27 @@ Item {
                 text: row.nama
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
-                color: AppColors.textPrimary
+                color: ThemeController.colors.textPrimary
                 elide: Text.ElideRight
             }
             Text {
                 Layout.fillWidth: true
                 text: "Kode: " + row.kode
                 font.pixelSize: 12
-                color: AppColors.textSecondary
+                color: ThemeController.colors.textSecondary
             }
         }
         Text {
             text: "\u203A"
             font.pixelSize: 22
-            color: AppColors.textMuted
+            color: ThemeController.colors.textMuted
         }
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
         visible: row.showDivider
-        color: AppColors.border
+        color: ThemeController.colors.border
     }
     MouseArea {
         anchors.fill: parent

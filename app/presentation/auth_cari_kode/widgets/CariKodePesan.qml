@@ -22,7 +22,7 @@ Item {
             text: root.message
             font.pixelSize: 13
             lineHeight: 1.5
-            color: AppColors.textSecondary
+            color: ThemeController.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }

@@ -4,7 +4,7 @@ import Velmora
 // The header of the library and sign-in pages: the logo centred, the theme switch at the left.
 Rectangle {
     implicitHeight: 64
-    color: AppColors.surface
+    color: ThemeController.colors.surface
 
     Image {
         anchors.centerIn: parent

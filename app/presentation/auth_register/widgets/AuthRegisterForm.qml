@@ -107,7 +107,7 @@ ColumnLayout {
         suffixIcon: Component {
             EyeIcon {
                 hidden: form.controller.isObscure
-                color: AppColors.border
+                color: ThemeController.colors.border
                 onTapped: form.controller.toggleObscure()
             }
         }
@@ -127,7 +127,7 @@ ColumnLayout {
         suffixIcon: Component {
             EyeIcon {
                 hidden: form.controller.isObscure
-                color: AppColors.border
+                color: ThemeController.colors.border
                 onTapped: form.controller.toggleObscure()
             }
         }

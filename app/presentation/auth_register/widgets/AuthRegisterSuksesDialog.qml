@@ -20,7 +20,7 @@ Popup {
     padding: 24
 
     background: Rectangle {
-        color: AppColors.surface
+        color: ThemeController.colors.surface
         radius: 16
     }
 
@@ -30,14 +30,14 @@ Popup {
             Layout.alignment: Qt.AlignHCenter
             text: "\u2709\u2713"
             font.pixelSize: 40
-            color: AppColors.primary
+            color: ThemeController.colors.primary
         }
         Text {
             Layout.fillWidth: true
             text: "Akun Berhasil Dibuat"
             font.pixelSize: 16
             font.bold: true
-            color: AppColors.textPrimary
+            color: ThemeController.colors.textPrimary
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
@@ -45,7 +45,7 @@ Popup {
             text: "Admin Perguruan Tinggi akan memverifikasi data Anda. Persetujuan akun Anda akan dikirimkan via email. Cek email secara berkala, termasuk folder spam."
             font.pixelSize: 13
             lineHeight: 1.5
-            color: AppColors.textSecondary
+            color: ThemeController.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }

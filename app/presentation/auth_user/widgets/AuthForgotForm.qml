@@ -23,7 +23,7 @@ ColumnLayout {
             text: "Cek Email Anda"
             font.pixelSize: 16
             font.bold: true
-            color: AppColors.textPrimary
+            color: ThemeController.colors.textPrimary
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
@@ -31,7 +31,7 @@ ColumnLayout {
             Layout.topMargin: 8
             text: "Kami telah mengirimkan username Anda beserta tautan untuk mengatur ulang password. Periksa kotak masuk email Anda, termasuk folder spam."
             font.pixelSize: 12
-            color: AppColors.textSecondary
+            color: ThemeController.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -54,7 +54,7 @@ ColumnLayout {
             text: "Lupa Password/Username"
             font.pixelSize: 15
             font.bold: true
-            color: AppColors.textPrimary
+            color: ThemeController.colors.textPrimary
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
@@ -62,7 +62,7 @@ ColumnLayout {
             Layout.topMargin: 4
             text: "Jangan panik, kami akan membantu Anda. Silakan masukkan email Anda yang terdaftar di Velmora."
             font.pixelSize: 12
-            color: AppColors.textSecondary
+            color: ThemeController.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }

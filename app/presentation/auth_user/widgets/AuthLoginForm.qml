@@ -17,7 +17,7 @@ ColumnLayout {
         text: "Selamat Datang!"
         font.pixelSize: 15
         font.bold: true
-        color: AppColors.textPrimary
+        color: ThemeController.colors.textPrimary
         horizontalAlignment: Text.AlignHCenter
     }
     Text {
@@ -25,7 +25,7 @@ ColumnLayout {
         Layout.topMargin: 4
         text: "Masuk dengan akun Anda untuk menikmati ribuan literatur terbaik perguruan tinggi."
         font.pixelSize: 12
-        color: AppColors.textSecondary
+        color: ThemeController.colors.textSecondary
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
     }
@@ -65,9 +65,9 @@ ColumnLayout {
         suffixIcon: Component {
             EyeIcon {
                 hidden: form.controller.isObscure
-                color: form.controller.isLoginError ? AppColors.danger
-                       : (form.controller.isPasswordFocused && !form.busy ? AppColors.primary
-                                                                          : AppColors.textMuted)
+                color: form.controller.isLoginError ? ThemeController.colors.danger
+                       : (form.controller.isPasswordFocused && !form.busy ? ThemeController.colors.primary
+                                                                          : ThemeController.colors.textMuted)
                 onTapped: form.controller.toggleObscure()
             }
         }
@@ -78,7 +78,7 @@ ColumnLayout {
         Layout.margins: 8
         text: "Lupa Password/Username"
         font.pixelSize: 12
-        color: AppColors.primary
+        color: ThemeController.colors.primary
         MouseArea {
             anchors.fill: parent
             anchors.margins: -8

@@ -6,7 +6,7 @@ Item {
     id: icon
 
     property bool hidden: true
-    property color color: AppColors.textMuted
+    property color color: ThemeController.colors.textMuted
     signal tapped()
 
     implicitWidth: 50

@@ -17,7 +17,7 @@ ColumnLayout {
         Layout.preferredHeight: 96
         radius: 48
         color: "white"
-        border.color: AppColors.border
+        border.color: ThemeController.colors.border
         border.width: 1
         clip: true
         Image {
@@ -44,7 +44,7 @@ ColumnLayout {
         text: root.nama
         font.pixelSize: 18
         font.bold: true
-        color: AppColors.textPrimary
+        color: ThemeController.colors.textPrimary
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
     }

@@ -19,7 +19,7 @@ Popup {
     padding: 24
 
     background: Rectangle {
-        color: AppColors.surface
+        color: ThemeController.colors.surface
         radius: 16
     }
 
@@ -30,7 +30,7 @@ Popup {
             text: "Terjadi kesalahan"
             font.pixelSize: 16
             font.bold: true
-            color: AppColors.textPrimary
+            color: ThemeController.colors.textPrimary
             wrapMode: Text.Wrap
         }
         Text {
@@ -39,7 +39,7 @@ Popup {
             text: "Sistem sedang dalam pemeliharaan, atau periksa koneksi Anda. Tunggu beberapa saat "
                   + "lalu tekan \"Muat Ulang\", atau Anda ingin masuk ke mode offline? tekan \"Mode Offline\""
             font.pixelSize: 14
-            color: AppColors.textSecondary
+            color: ThemeController.colors.textSecondary
             wrapMode: Text.Wrap
         }
         RowLayout {
