@@ -1,0 +1,282 @@
+#include "api/api_client.h"
+
+#include "api/api_url.h"
+#include "api/reply_watch.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <filesystem>
+
+#ifndef VELMORA_API_BASE_URL
+#define VELMORA_API_BASE_URL "https://localhost"
+#endif
+
+namespace {
+
+constexpr auto kDefaultTimeout = std::chrono::seconds(30);
+constexpr int kMaxRedirects = 5;
+// Read-ahead of a streamed body: enough to keep the pipe full, small enough to stay bounded.
+constexpr qint64 kStreamReadBuffer = 1024 * 1024;
+
+QString withoutTrailingSlash(QString url) {
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url;
+}
+
+ApiAuthHooks signedOutHooks() {
+    ApiAuthHooks hooks;
+    hooks.readTokens = []() -> QCoro::Task<StoredTokens> { co_return StoredTokens{}; };
+    hooks.writeTokens = [](std::optional<QString>, std::optional<QString>) -> QCoro::Task<> {
+        co_return;
+    };
+    hooks.clearAuthStorage = []() -> QCoro::Task<> { co_return; };
+    hooks.currentRoute = [] { return QString(); };
+    hooks.replaceStack = [](const QString&) {};
+    return hooks;
+}
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+} // namespace
+
+APIClient::APIClient(QObject* parent)
+    : QObject(parent), m_nam(new QNetworkAccessManager(this)),
+      m_baseUrl(withoutTrailingSlash(QStringLiteral(VELMORA_API_BASE_URL))),
+      m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout),
+      m_hooks(signedOutHooks()), m_interceptor(*this) {
+    // Redirects are followed by the client itself, so the bearer never leaves the API origin.
+    m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+APIClient::~APIClient() = default;
+
+void APIClient::setBaseUrl(const QString& baseUrl) {
+    m_baseUrl = withoutTrailingSlash(baseUrl);
+}
+
+void APIClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds receive) {
+    m_connectTimeout = connect;
+    m_receiveTimeout = receive;
+}
+
+void APIClient::setAuthHooks(ApiAuthHooks hooks) {
+    m_hooks = std::move(hooks);
+}
+
+RawRequest APIClient::makeRequest(const QByteArray& method, const QString& path,
+                                  const RequestBody& body, const wire::Json& query) {
+    RawRequest request;
+    request.method = method;
+    request.path = path;
+    request.query = api_url::encodeQuery(query);
+    // The content-type rule: multipart for a form, JSON for a map or a text, none without body.
+    if (const auto* json = std::get_if<wire::Json>(&body)) {
+        request.body = QByteArray::fromStdString(
+            json->dump(-1, ' ', false, wire::Json::error_handler_t::replace));
+        request.contentType = "application/json";
+    } else if (const auto* text = std::get_if<QString>(&body)) {
+        request.body = text->toUtf8();
+        request.contentType = "application/json";
+    } else if (const auto* form = std::get_if<MultipartForm>(&body)) {
+        request.body = form->toBytes();
+        request.contentType = form->contentType();
+    }
+    return request;
+}
+
+QCoro::Task<RawReply> APIClient::fetch(RawRequest request) {
+    co_await m_interceptor.onRequest(request);
+    RawReply reply = co_await sendOnce(request);
+    if (reply.isSuccess())
+        co_return reply;
+    co_return co_await m_interceptor.onError(std::move(request), std::move(reply));
+}
+
+QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
+    if (request.cancel && request.cancel->isCancelled())
+        co_return RawReply{};
+    QUrl url = api_url::joinUrl(m_baseUrl, request.path, request.query);
+    const QUrl apiOrigin(m_baseUrl);
+    if (!url.isValid() || api_url::hasDotSegment(url)) {
+        // A path that would move once sent (".." from a typed code) is never sent.
+        qDebug() << "Request refused: invalid address";
+        RawReply refused;
+        refused.answered = true;
+        refused.status = 0;
+        refused.contentType = "application/json";
+        refused.body = R"({"message":"Alamat permintaan tidak valid"})";
+        co_return refused;
+    }
+    const auto connectTimeout = request.timeout.value_or(m_connectTimeout);
+    const auto receiveTimeout = request.timeout.value_or(m_receiveTimeout);
+    QByteArray method = request.method;
+    std::optional<QByteArray> body = request.body;
+    bool withAuthorization = true;
+
+    for (int hop = 0;; ++hop) {
+        QNetworkRequest nr(url);
+        nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        QNetworkRequest::ManualRedirectPolicy);
+        nr.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        for (const auto& [name, value] : request.headers) {
+            if (!withAuthorization && name.compare("Authorization", Qt::CaseInsensitive) == 0)
+                continue;
+            nr.setRawHeader(name, value);
+        }
+        if (body && !request.contentType.isEmpty())
+            nr.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
+        if (request.streamed)
+            nr.setRawHeader("Accept-Encoding", "identity"); // so counted bytes match the length
+
+        QNetworkReply* reply = nullptr;
+        if (body) {
+            reply = m_nam->sendCustomRequest(nr, method, *body);
+        } else if (method == "GET") {
+            reply = m_nam->get(nr);
+        } else {
+            reply = m_nam->sendCustomRequest(nr, method);
+        }
+        if (request.streamed)
+            reply->setReadBufferSize(kStreamReadBuffer);
+        ReplyWatchPtr watch(new ReplyWatch(reply, connectTimeout, receiveTimeout,
+                                           request.cancel ? request.cancel->state() : nullptr));
+
+        if (request.streamed)
+            co_await watch->waitForHeaders();
+        else
+            co_await watch->waitForFinished();
+
+        const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const bool broken = watch->timedOut() || watch->cancelled() ||
+                            (reply->isFinished() && isTransportError(reply->error()));
+        if (broken || !statusAttr.isValid())
+            co_return RawReply{};
+
+        RawReply out;
+        out.answered = true;
+        out.status = statusAttr.toInt();
+        out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+
+        const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (isRedirect(out.status) && location.isValid() && hop < kMaxRedirects &&
+            (method == "GET" || method == "HEAD")) {
+            const QUrl next = url.resolved(location);
+            // Never from https down to http; the bearer only to the API's origin.
+            if (!(url.scheme() == QLatin1String("https") &&
+                  next.scheme() != QLatin1String("https"))) {
+                url = next;
+                withAuthorization = withAuthorization && api_url::sameOrigin(next, apiOrigin);
+                continue;
+            }
+        }
+
+        if (request.streamed) {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            out.stream = std::make_shared<ByteStream>(std::move(watch),
+                                                      length.isValid() ? length.toLongLong() : -1);
+        } else {
+            out.body = reply->readAll();
+        }
+        co_return out;
+    }
+}
+
+QCoro::Task<APIResponse<std::shared_ptr<ByteStream>>>
+APIClient::openStream(QString address, ByteStream::Progress progress) {
+    RawRequest request = makeRequest("GET", address, {}, wire::Json::object());
+    request.streamed = true;
+    RawReply reply = co_await fetch(std::move(request));
+    if (!reply.answered)
+        co_return APIResponse<std::shared_ptr<ByteStream>>::connectionError();
+    if (!reply.isSuccess())
+        co_return APIResponse<std::shared_ptr<ByteStream>>{std::nullopt, reply.status,
+                                                           APIError(reply.stream)};
+    reply.stream->setProgress(std::move(progress));
+    co_return APIResponse<std::shared_ptr<ByteStream>>{reply.stream, reply.status, std::nullopt};
+}
+
+QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json> param,
+                                                             QString filePath) {
+    using Response = APIResponse<std::monostate>;
+    RawRequest request = makeRequest("GET", param.path, param.data, param.queryParameters);
+    request.streamed = true;
+    RawReply reply = co_await fetch(std::move(request));
+    if (!reply.answered)
+        co_return Response::connectionError();
+    if (!reply.isSuccess()) {
+        reply.body = co_await reply.stream->readAll();
+        co_return Response{std::nullopt, reply.status, decodeErrorBody(reply)};
+    }
+
+    const QString partPath = filePath + QStringLiteral(".part");
+    QFile part(partPath);
+    bool ok = part.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    while (ok) {
+        const std::optional<QByteArray> piece = co_await reply.stream->next();
+        if (!piece)
+            break;
+        ok = part.write(*piece) == piece->size();
+    }
+    ok = ok && reply.stream->completed() && part.flush();
+    part.close();
+    if (ok) {
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(partPath.toStdU16String()),
+                                std::filesystem::path(filePath.toStdU16String()), ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        reply.stream->abort();
+        QFile::remove(partPath);
+        qDebug() << "Download failed:"
+                 << (part.error() != QFile::NoError ? part.errorString()
+                                                    : QStringLiteral("transfer"));
+        co_return Response::connectionError();
+    }
+    co_return Response{std::nullopt, reply.status, std::nullopt};
+}
+
+std::optional<wire::Json> envelopeResult(const QByteArray& body) {
+    if (body.isEmpty())
+        return wire::Json::object();
+    const wire::Json parsed = wire::parseOrDiscarded(body.toStdString());
+    if (parsed.is_discarded())
+        return std::nullopt;
+    if (parsed.is_null() || (parsed.is_object() && parsed.empty()))
+        return wire::Json::object();
+    if (!parsed.is_object())
+        return std::nullopt;
+    const auto it = parsed.find("result");
+    if (it == parsed.end() || it->is_null())
+        return wire::Json::object();
+    if (!it->is_object())
+        return std::nullopt;
+    return *it;
+}
+
+APIError decodeErrorBody(const RawReply& reply) {
+    const QByteArray type = reply.contentType.toLower();
+    if (type.contains("json")) {
+        wire::Json parsed = wire::parseOrDiscarded(reply.body.toStdString());
+        if (!parsed.is_discarded())
+            return parsed;
+    }
+    return QString::fromUtf8(reply.body);
+}
+
+APIClient& apiClient() {
+    static QPointer<APIClient> instance;
+    if (!instance)
+        instance = new APIClient(QCoreApplication::instance());
+    return *instance;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "api/api_auth_hooks.h"
+#include "api/api_interceptor.h"
+#include "api/api_param.h"
+#include "api/api_raw_http.h"
+#include "api/api_response.h"
+#include "api/byte_stream.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <chrono>
+#include <memory>
+#include <variant>
+
+class QNetworkAccessManager;
+
+// The one road to the service's API. Every operation returns an APIResponse; no failure leaves
+// it as an exception. Requests pass the content-type rule and the sign-in interceptor.
+//
+//   APIResponse<AuthProfile> r = co_await apiClient().get(APIParam<AuthProfile>{.path =
+//   "/auth/profile"}); if (r.data) ...; else if (r.isConnectionError()) ...; else
+//   show(r.message());
+class VELMORA_APP_EXPORT APIClient : public QObject {
+    Q_OBJECT
+public:
+    explicit APIClient(QObject* parent = nullptr);
+    ~APIClient() override;
+
+    template <class T>
+    QCoro::Task<APIResponse<T>> get(APIParam<T> param, std::optional<CancelToken> cancel = {}) {
+        return call<T>("GET", std::move(param), std::move(cancel));
+    }
+    template <class T>
+    QCoro::Task<APIResponse<T>> post(APIParam<T> param, std::optional<CancelToken> cancel = {}) {
+        return call<T>("POST", std::move(param), std::move(cancel));
+    }
+    template <class T> QCoro::Task<APIResponse<T>> patch(APIParam<T> param) {
+        return call<T>("PATCH", std::move(param), std::nullopt);
+    }
+    // DELETE ("delete" is taken by the language).
+    template <class T>
+    QCoro::Task<APIResponse<T>> del(APIParam<T> param, std::optional<CancelToken> cancel = {}) {
+        return call<T>("DELETE", std::move(param), std::move(cancel));
+    }
+
+    // GET into a file: written to "<filePath>.part" and renamed when complete; a failed transfer
+    // leaves no file behind (an earlier file at filePath is left as it was). Status code only.
+    QCoro::Task<APIResponse<std::monostate>> download(APIParam<wire::Json> param, QString filePath);
+
+    // GET with the body as a stream of pieces; returns when the headers are in. The progress
+    // callback gets (bytes so far, content-length or -1) for each piece read.
+    QCoro::Task<APIResponse<std::shared_ptr<ByteStream>>>
+    openStream(QString address, ByteStream::Progress progress = {});
+
+    // One request through the content-type rule's result and the interceptor (used by the
+    // interceptor for renewals and replays).
+    QCoro::Task<RawReply> fetch(RawRequest request);
+
+    QString baseUrl() const { return m_baseUrl; }
+    void setBaseUrl(const QString& baseUrl); // tests point the client at a loopback service
+    void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds receive);
+    const ApiAuthHooks& authHooks() const { return m_hooks; }
+    void setAuthHooks(ApiAuthHooks hooks);
+    APIInterceptor& interceptor() { return m_interceptor; }
+    QNetworkAccessManager* networkAccessManager() const { return m_nam; }
+
+    // Builds the request of an operation; applies the content-type rule.
+    static RawRequest makeRequest(const QByteArray& method, const QString& path,
+                                  const RequestBody& body, const wire::Json& query);
+
+private:
+    template <class T>
+    QCoro::Task<APIResponse<T>> call(QByteArray method, APIParam<T> param,
+                                     std::optional<CancelToken> cancel) {
+        RawRequest request = makeRequest(method, param.path, param.data, param.queryParameters);
+        request.cancel = std::move(cancel);
+        const RawReply reply = co_await fetch(std::move(request));
+        co_return handleResponse<T>(reply, param.fromJson);
+    }
+
+    QCoro::Task<RawReply> sendOnce(RawRequest request);
+
+    QNetworkAccessManager* m_nam;
+    QString m_baseUrl;
+    std::chrono::milliseconds m_connectTimeout;
+    std::chrono::milliseconds m_receiveTimeout;
+    ApiAuthHooks m_hooks;
+    APIInterceptor m_interceptor;
+};
+
+// The process-wide client, made on first use.
+VELMORA_APP_EXPORT APIClient& apiClient();
+
+// The "result" object of a success body: {} for an empty body, a null body or an absent/null
+// "result"; nullopt when the body is not JSON, not an object, or "result" is not an object.
+VELMORA_APP_EXPORT std::optional<wire::Json> envelopeResult(const QByteArray& body);
+// An error answer's body as decoded: JSON when the answer says JSON, otherwise text.
+VELMORA_APP_EXPORT APIError decodeErrorBody(const RawReply& reply);
+
+template <class T>
+APIResponse<T> handleResponse(const RawReply& reply,
+                              const std::function<T(const wire::Json&)>& fromJson) {
+    if (!reply.answered)
+        return APIResponse<T>::connectionError();
+    if (!reply.isSuccess())
+        return {std::nullopt, reply.status, decodeErrorBody(reply)};
+    const std::optional<wire::Json> result = envelopeResult(reply.body);
+    if (result && fromJson) {
+        try {
+            return {fromJson(*result), reply.status, std::nullopt};
+        } catch (const std::exception&) {
+            // falls through to the read failure
+        }
+    }
+    return {std::nullopt, reply.status, readFailureBody()};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "api/json/wire_json.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+class ByteStream;
+
+// Client-side failure kinds; a call that got no answer at all is a connection error.
+enum class ResponseStatus { connectionError };
+
+// What APIResponse::error holds: the connection-error marker, the service's error body (JSON, or
+// text for other content), the client's read-failure map, or the unread body of openStream.
+using APIError = std::variant<ResponseStatus, wire::Json, QString, std::shared_ptr<ByteStream>>;
+
+// The client's own message for an answer it cannot read.
+inline constexpr char kReadFailureMessage[] = "Gagal membaca data dari server";
+
+VELMORA_APP_EXPORT wire::Json readFailureBody();
+VELMORA_APP_EXPORT bool isConnectionError(const std::optional<APIError>& error);
+// The text to show for an error: "message" when it is a text, list entries joined by the
+// separator, otherwise the read-failure text. Never throws.
+VELMORA_APP_EXPORT QString errorMessage(const std::optional<APIError>& error,
+                                        const QString& listSeparator = QStringLiteral("\n"));
+
+// Result of every call: data present exactly on success; statusCode absent when no answer came
+// (0 when the answer had none); error absent on success.
+template <class T> struct APIResponse {
+    std::optional<T> data;
+    std::optional<int> statusCode;
+    std::optional<APIError> error;
+
+    bool isConnectionError() const { return ::isConnectionError(error); }
+    QString message(const QString& listSeparator = QStringLiteral("\n")) const {
+        return errorMessage(error, listSeparator);
+    }
+
+    // The same failure for another result type.
+    template <class U> APIResponse<U> failureAs() const {
+        return {std::nullopt, statusCode, error};
+    }
+
+    static APIResponse connectionError() {
+        return {std::nullopt, std::nullopt, ResponseStatus::connectionError};
+    }
+};

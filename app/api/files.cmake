@@ -1,0 +1,24 @@
+target_sources(velmora_app PRIVATE
+    api/api_auth_hooks.h
+    api/api_client.cpp
+    api/api_client.h
+    api/api_interceptor.cpp
+    api/api_interceptor.h
+    api/api_param.h
+    api/api_path.cpp
+    api/api_path.h
+    api/api_raw_http.cpp
+    api/api_raw_http.h
+    api/api_response.cpp
+    api/api_response.h
+    api/api_url.cpp
+    api/api_url.h
+    api/byte_stream.cpp
+    api/byte_stream.h
+    api/cancel_token.h
+    api/delete_later.h
+    api/multipart_form.cpp
+    api/multipart_form.h
+    api/reply_watch.cpp
+    api/reply_watch.h
+)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "velmora_app.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace wire {
+
+// Wire JSON keeps integer vs real by lexical form and the key order of objects, which the
+// readers and writers rely on; Qt's JSON classes keep neither.
+using Json = nlohmann::ordered_json;
+
+// Thrown by the readers when an answer breaks its model's rules. It never leaves the API client,
+// which turns it into its read-failure answer; code outside the client uses tryRead().
+class VELMORA_APP_EXPORT ReadError : public std::runtime_error {
+public:
+    explicit ReadError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Parses wire text; nullopt-like discarded value when it is not JSON.
+VELMORA_APP_EXPORT Json parseOrDiscarded(const std::string& text);
+
+// The name of a JSON value's kind, for read-error texts (never the value: it may be a secret).
+VELMORA_APP_EXPORT const char* kindName(const Json& value);
+
+} // namespace wire
+
+// Lets QString stand in JSON literals: wire::Json{{"username", name}}.
+template <> struct nlohmann::adl_serializer<QString> {
+    static void to_json(nlohmann::ordered_json& j, const QString& s) { j = s.toStdString(); }
+    static void from_json(const nlohmann::ordered_json& j, QString& s) {
+        s = QString::fromStdString(j.get<std::string>());
+    }
+};
