@@ -1,0 +1,3 @@
+target_sources(velmora_app PRIVATE
+    api/wishlist/model/model_wishlist_all.h
+)
