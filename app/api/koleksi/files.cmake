@@ -1,0 +1,3 @@
+target_sources(velmora_app PRIVATE
+    api/koleksi/model/model_koleksi.h
+)

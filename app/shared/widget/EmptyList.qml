@@ -1,0 +1,29 @@
+import QtQuick
+import Velmora
+
+// The empty state of a list: the illustration above a short message.
+Column {
+    id: root
+    property string message
+    property int textAlign: Text.AlignHCenter
+
+    width: parent ? parent.width : implicitWidth
+    spacing: 16
+
+    Image {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 200
+        height: 200 * (implicitWidth > 0 ? implicitHeight / implicitWidth : 0.75)
+        source: "qrc:/assets/illustrations/empty.svg"
+        sourceSize.width: 400
+        fillMode: Image.PreserveAspectCrop
+    }
+    Text {
+        width: parent.width
+        text: root.message
+        font.pixelSize: 10
+        color: AppColors.textMuted
+        wrapMode: Text.Wrap
+        horizontalAlignment: root.textAlign
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import Velmora
+
+// The floating notices of the window. The root view places it once, over everything; what it
+// shows comes from the Notifier, which also makes sure only one notice is on screen at a time.
+Item {
+    id: host
+
+    // Palette colours the Notifier gives its notices.
+    readonly property color successColor: AppColors.success
+    readonly property color dangerColor: AppColors.danger
+    readonly property color onNoticeColor: AppColors.onPrimary
+    readonly property color toastColor: AppColors.textPrimary
+    readonly property color toastTextColor: AppColors.background
+    readonly property bool atTop: Notifier.placement === Notifier.Top
+    readonly property alias notice: notice
+
+    anchors.fill: parent
+    z: 1000
+
+    Component.onCompleted: Notifier.attachHost(host)
+    Component.onDestruction: Notifier.detachHost(host)
+
+    Rectangle {
+        id: notice
+        // 0 = out of sight, 1 = in place.
+        property real reveal: 0
+        readonly property real shownY: host.atTop ? 24 : host.height - 90 - height
+        readonly property real hiddenY: host.atTop ? -height - 8 : host.height + 8
+
+        visible: reveal > 0
+        x: host.atTop ? 24 : 48
+        width: host.width - (host.atTop ? 48 : 96)
+        y: hiddenY + (shownY - hiddenY) * reveal
+        height: host.atTop ? snackColumn.implicitHeight + 32 : toastText.implicitHeight + 24
+        radius: host.atTop ? 12 : height / 2
+        color: Notifier.background
+
+        Column {
+            id: snackColumn
+            visible: host.atTop
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 2
+            Text {
+                width: parent.width
+                visible: text.length > 0
+                text: Notifier.title
+                color: Notifier.foreground
+                font.pixelSize: 16
+                font.weight: Font.Bold
+                wrapMode: Text.Wrap
+            }
+            Text {
+                width: parent.width
+                text: Notifier.message
+                color: Notifier.foreground
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
+        }
+        Text {
+            id: toastText
+            visible: !host.atTop
+            x: 16
+            y: 12
+            width: parent.width - 32
+            text: Notifier.message
+            color: Notifier.foreground
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        NumberAnimation {
+            id: slideIn
+            target: notice
+            property: "reveal"
+            to: 1
+            duration: 200
+            easing.type: Easing.OutCirc
+        }
+        NumberAnimation {
+            id: slideOut
+            target: notice
+            property: "reveal"
+            to: 0
+            duration: 200
+            easing.type: Easing.OutCirc
+            onFinished: Notifier.hostClosed()
+        }
+    }
+
+    Connections {
+        target: Notifier
+        function onShownChanged() {
+            if (Notifier.shown) {
+                slideOut.stop()
+                slideIn.restart()
+            } else {
+                slideIn.stop()
+                if (notice.reveal === 0)
+                    Notifier.hostClosed()
+                else
+                    slideOut.restart()
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+# Shared widgets: form widgets, notices, book cards, carousel, catalogue filter bar, wishlist
+# button, app header and search box.
+target_sources(velmora_app PRIVATE
+    shared/widget/widget_enums.h
+    shared/widget/notifier.h shared/widget/notifier.cpp
+    shared/widget/notices.h shared/widget/notices.cpp
+    shared/widget/tap_outside.h shared/widget/tap_outside.cpp
+    shared/widget/year_input.h shared/widget/year_input.cpp
+    shared/widget/book_text.h shared/widget/book_text.cpp
+    shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
+    shared/widget/stub_app_colors.h
+)
+
+qt_target_qml_sources(velmora_app QML_FILES
+    shared/widget/AppButton.qml
+    shared/widget/Spinner.qml
+    shared/widget/AppTextField.qml
+    shared/widget/AppDivider.qml
+    shared/widget/EmptyList.qml
+    shared/widget/NoticeHost.qml
+)
+
+target_sources(velmora_app PRIVATE
+    shared/widget/tinted_svg_provider.h shared/widget/tinted_svg_provider.cpp)
+qt_target_qml_sources(velmora_app QML_FILES
+    shared/widget/TintedIcon.qml)
+
+# Artwork of the shared widgets, drawn for this application; the logos' vector sources sit beside
+# their pictures.
+qt_add_resources(velmora_app "velmora_widget_assets" PREFIX "/" FILES
+    assets/icons/book.svg
+    assets/icons/bookmark.svg
+    assets/icons/bookmark-filled.svg
+    assets/icons/category-bg.svg
+    assets/icons/chevron-left.svg
+    assets/icons/chevron-right.svg
+    assets/icons/close.svg
+    assets/icons/coin.svg
+    assets/icons/search.svg
+    assets/icons/swap-vert.svg
+    assets/icons/tune.svg
+    assets/illustrations/empty.svg
+    assets/logo/velmora-logo.png
+    assets/logo/velmora-logo-putih.png)

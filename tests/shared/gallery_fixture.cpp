@@ -1,0 +1,58 @@
+#include "gallery_fixture.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlError>
+#include <QTest>
+
+QString testQmlDir() {
+    return QStringLiteral(VELMORA_TEST_QML_DIR);
+}
+
+QmlFixture::QmlFixture() {
+    m_engine.addImportPath(QStringLiteral("qrc:/"));
+    m_engine.setOutputWarningsToStandardError(true);
+    QObject::connect(&m_engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& e : errors)
+            m_warnings << e.toString();
+    });
+}
+
+QmlFixture::~QmlFixture() {
+    m_window.reset();
+}
+
+QQuickItem* QmlFixture::load(const QString& file, QSize size, const QVariantMap& properties) {
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(size);
+    QQmlComponent component(&m_engine, QUrl::fromLocalFile(QDir(testQmlDir()).filePath(file)));
+    if (component.isError()) {
+        m_warnings << component.errorString();
+        return nullptr;
+    }
+    QObject* object = component.createWithInitialProperties(properties);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        m_warnings << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    item->setParent(m_window.get());
+    item->setParentItem(m_window->contentItem());
+    item->setSize(size);
+    m_window->show();
+    settle();
+    return item;
+}
+
+void QmlFixture::settle(int ms) {
+    QTest::qWait(ms);
+}
+
+void QmlFixture::maybeSave(const QString& name) {
+    const QByteArray dir = qgetenv("VELMORA_GALLERY_PNG");
+    if (dir.isEmpty() || !m_window)
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    m_window->grabWindow().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Loads a QML file of the widget tests into an offscreen window and collects every QML warning
+// raised while it lives.
+class QmlFixture {
+public:
+    QmlFixture();
+    ~QmlFixture();
+
+    // Loads `file` (relative to the tests' QML folder) into a window of the given size.
+    // Returns the root item, or nullptr with the errors in warnings().
+    QQuickItem* load(const QString& file, QSize size, const QVariantMap& properties = {});
+    QQuickWindow* window() const { return m_window.get(); }
+    QQmlEngine& engine() { return m_engine; }
+    const QStringList& warnings() const { return m_warnings; }
+    // Lets bindings, animations and queued calls settle.
+    void settle(int ms = 50);
+    // Saves a picture of the window when VELMORA_GALLERY_PNG names a folder.
+    void maybeSave(const QString& name);
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_warnings;
+};
+
+QString testQmlDir();

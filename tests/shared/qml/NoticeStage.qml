@@ -1,0 +1,9 @@
+import QtQuick
+import Velmora
+
+Rectangle {
+    property bool dark: false
+    color: AppColors.background
+    Component.onCompleted: AppColors.dark = dark
+    NoticeHost {}
+}

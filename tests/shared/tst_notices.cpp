@@ -1,0 +1,160 @@
+#include "gallery_fixture.h"
+#include "shared/widget/notices.h"
+#include "shared/widget/notifier.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+// Records, in order, what the notifier did: "show:<message>" when a notice appears and "hide"
+// when the shown one starts to close.
+struct Trace {
+    QStringList events;
+    QMetaObject::Connection shown;
+    explicit Trace(Notifier* n) {
+        shown = QObject::connect(n, &Notifier::shownChanged, [this, n] {
+            events << (n->isShown() ? QStringLiteral("show:") + n->message()
+                                    : QStringLiteral("hide"));
+        });
+    }
+    ~Trace() { QObject::disconnect(shown); }
+};
+
+void clear(Notifier* n) {
+    n->dismiss();
+    QTRY_VERIFY(!n->isShown());
+    QTest::qWait(260);
+}
+} // namespace
+
+class TstNotices : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { clear(Notifier::instance()); }
+
+    void kindsOfNotice_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("placement");
+        QTest::addColumn<int>("durationMs");
+        QTest::newRow("success") << 0 << ""
+                                 << "Berhasil disimpan" << int(Notifier::Placement::Top) << 5000;
+        QTest::newRow("service failure")
+            << 1 << "Error 422"
+            << "Kode tidak valid" << int(Notifier::Placement::Top) << 5000;
+        QTest::newRow("connection failure")
+            << 2 << ""
+            << "Terjadi kesalahan koneksi" << int(Notifier::Placement::Top) << 5000;
+        QTest::newRow("exit hint")
+            << 3 << ""
+            << "Tekan sekali lagi untuk keluar" << int(Notifier::Placement::Bottom) << 2000;
+    }
+    void kindsOfNotice() {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(int, placement);
+        QFETCH(int, durationMs);
+        Notifier* n = Notifier::instance();
+        switch (kind) {
+        case 0:
+            showSnackbarSukses(message);
+            break;
+        case 1:
+            showSnackbarGagal(message, title);
+            break;
+        case 2:
+            showSnackbarGagal(message);
+            break;
+        default:
+            showToast();
+            break;
+        }
+        QTRY_VERIFY(n->isShown());
+        QCOMPARE(n->title(), title);
+        QCOMPARE(n->message(), message);
+        QCOMPARE(int(n->placement()), placement);
+        QCOMPARE(n->durationMs(), durationMs);
+        // No themed view exists: the neutral colour stands in.
+        QCOMPARE(n->background(), QColor::fromRgba(Notifier::noContextColor));
+    }
+
+    void toastEndsByItself() {
+        Notifier* n = Notifier::instance();
+        showToast();
+        QTRY_VERIFY(n->isShown());
+        QTest::qWait(1800);
+        QVERIFY(n->isShown());
+        QTRY_VERIFY_WITH_TIMEOUT(!n->isShown(), 1000);
+    }
+
+    // With the host on screen the second notice waits until the first has slid away.
+    void newNoticeClosesTheShownOneFirst() {
+        QmlFixture fixture;
+        QQuickItem* stage = fixture.load(QStringLiteral("NoticeStage.qml"), {400, 700});
+        QVERIFY2(stage, qPrintable(fixture.warnings().join(u'\n')));
+        Notifier* n = Notifier::instance();
+        QVERIFY(n->hasHost());
+        Trace trace(n);
+        QSignalSpy closed(n, &Notifier::closed);
+
+        showSnackbarGagal(QStringLiteral("Pertama"), QStringLiteral("Error 500"));
+        QTRY_COMPARE(trace.events, QStringList{QStringLiteral("show:Pertama")});
+        QCOMPARE(n->background(), QColor(0xFFC0392B)); // danger role, light palette
+        QTest::qWait(250);
+
+        showSnackbarGagal(QStringLiteral("Kedua"));
+        QCOMPARE(trace.events.last(), QStringLiteral("hide"));
+        // The slide-out takes 200 ms; the second notice is not there before it ends.
+        QTest::qWait(100);
+        QCOMPARE(trace.events.size(), 2);
+        QTRY_COMPARE(trace.events.size(), 3);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(trace.events.last(), QStringLiteral("show:Kedua"));
+        QVERIFY(n->title().isEmpty());
+        QVERIFY(fixture.warnings().isEmpty());
+    }
+
+    // Several notices asked for while one closes: only the latest is shown afterwards.
+    void latestOfQuickNoticesWins() {
+        QmlFixture fixture;
+        QVERIFY(fixture.load(QStringLiteral("NoticeStage.qml"), {400, 700}));
+        Notifier* n = Notifier::instance();
+        showSnackbarSukses(QStringLiteral("A"));
+        QTRY_VERIFY(n->isShown());
+        QTest::qWait(250); // fully in view
+        Trace trace(n);
+        showSnackbarSukses(QStringLiteral("B"));
+        showSnackbarGagal(QStringLiteral("C"));
+        showToast();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            trace.events,
+            (QStringList{QStringLiteral("hide"),
+                         QStringLiteral("show:Tekan sekali lagi untuk keluar")}),
+            2000);
+        QTest::qWait(300);
+        QCOMPARE(trace.events.size(), 2);
+    }
+
+    void themedColours() {
+        QmlFixture fixture;
+        QVERIFY(fixture.load(QStringLiteral("NoticeStage.qml"), {400, 700},
+                             {{QStringLiteral("dark"), true}}));
+        Notifier* n = Notifier::instance();
+        showSnackbarSukses(QStringLiteral("Tersimpan"));
+        QTRY_VERIFY(n->isShown());
+        QCOMPARE(n->background(), QColor(0xFF2E9E63)); // success role, dark palette
+        QCOMPARE(n->foreground(), QColor(0xFFFFFFFF));
+        clear(n);
+        showToast();
+        QTRY_VERIFY(n->isShown());
+        QCOMPARE(n->background(), QColor(0xFFFCFCFC)); // the palette inverted
+        QCOMPARE(n->foreground(), QColor(0xFF161616));
+    }
+};
+
+QTEST_MAIN(TstNotices)
+#include "tst_notices.moc"
