@@ -5,6 +5,7 @@
 #include "routes/registry.h"
 #include "shared/layout/responsive_helper.h"
 #include "theme/theme_controller.h"
+#include "utils/image_utils.h"
 
 #include <QCoro/QCoroQml>
 
@@ -72,6 +73,7 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
 
     AppBindings().dependencies();
     navigator.offAllNamed(QStringLiteral("/splash"));
+    ImageUtils::prechacheImages();
     return true;
 }
 

@@ -7,4 +7,5 @@ export HOME_KEYRING_DIR=$(mktemp -d)
 export XDG_DATA_HOME=$HOME_KEYRING_DIR
 eval "$(printf 'velmora-test\n' | gnome-keyring-daemon --unlock --components=secrets --daemonize)"
 export GNOME_KEYRING_CONTROL
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+shift
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" "$@"

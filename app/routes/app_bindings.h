@@ -1,12 +1,14 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include "routes/binding.h"
 
 namespace velmora {
 
 // Puts the shared services and the application-wide controllers in place, once, before the
 // first screen is built.
-class AppBindings final : public Binding {
+class VELMORA_APP_EXPORT AppBindings final : public Binding {
 public:
     void dependencies() override;
 };

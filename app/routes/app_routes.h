@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include "routes/route_entry.h"
 
 #include <QList>
@@ -8,7 +10,7 @@ namespace velmora {
 
 // The application's 35 named routes. Each route's page and binding live in the folder of its
 // screen under presentation/.
-class AppRoutes {
+class VELMORA_APP_EXPORT AppRoutes {
 public:
     static const QList<RouteEntry>& pages();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,7 +12,7 @@ namespace velmora {
 // Base of the controllers that live in the object registry. The registry runs onInit once, right
 // after it made or received the instance (without waiting for it), and onClose when the instance
 // leaves the registry together with the route it belonged to.
-class Controller : public QObject {
+class VELMORA_APP_EXPORT Controller : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool initialized READ initialized NOTIFY initializedChanged)

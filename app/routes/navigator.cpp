@@ -19,6 +19,7 @@ Navigator::~Navigator() {
     for (StackEntry& entry : stack_) {
         if (entry.page)
             delete entry.page.data();
+        entry.result.complete(QVariant()); // lets waiting callers end
     }
     qDeleteAll(components_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 // The navigator: a stack of named routes shown one at a time, without transitions.
 //
 // - toNamed(name, arguments): opens a route on top; the returned task gives the value that the
@@ -35,7 +37,7 @@ class QQuickItem;
 
 namespace velmora {
 
-class Navigator : public QObject {
+class VELMORA_APP_EXPORT Navigator : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY currentRouteChanged)
     Q_PROPERTY(QVariant arguments READ arguments NOTIFY currentRouteChanged)

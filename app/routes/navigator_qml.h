@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QCoro/QCoroQmlTask>
 
 #include <QJSValue>
@@ -13,7 +15,7 @@ namespace velmora {
 //     Navigator.toNamed("/book", item).then(function(result) { ... })
 //     Navigator.offAllNamed("/auth-library"); Navigator.back(value)
 //     Navigator.currentRoute, Navigator.arguments
-class NavigatorQml : public QObject {
+class VELMORA_APP_EXPORT NavigatorQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Navigator)
     QML_SINGLETON

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 // The object registry: shared services and screen controllers found by type.
 //
 // Lifetimes:
@@ -29,7 +31,7 @@
 
 namespace velmora {
 
-class RegistryError : public std::logic_error {
+class VELMORA_APP_EXPORT RegistryError : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
@@ -37,7 +39,7 @@ public:
 // Key of one entry of the navigation stack; 0 means "no route".
 using RouteKey = quint64;
 
-class Registry {
+class VELMORA_APP_EXPORT Registry {
 public:
     Registry() = default;
     Registry(const Registry&) = delete;

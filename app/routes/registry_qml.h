@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
@@ -10,7 +12,7 @@ namespace velmora {
 //     readonly property ProfileController controller: Registry.find("ProfileController")
 // find() makes the instance from its factory when needed (it then belongs to the current route)
 // and throws a JavaScript error for a type that is not registered.
-class RegistryQml : public QObject {
+class VELMORA_APP_EXPORT RegistryQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Registry)
     QML_SINGLETON

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,7 +9,7 @@
 namespace velmora {
 
 // Asked before a route's binding and page: a route name to open instead, or nothing.
-class RouteGuard {
+class VELMORA_APP_EXPORT RouteGuard {
 public:
     virtual ~RouteGuard() = default;
     virtual std::optional<QString> redirect(const QString& route) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 #include <QVariant>
@@ -11,7 +13,7 @@ namespace velmora {
 
 // The value a pushed route hands back to the caller that opened it: set once, by back() with a
 // value or as an empty value when the route leaves the stack otherwise.
-class RouteResult {
+class VELMORA_APP_EXPORT RouteResult {
 public:
     RouteResult() : state_(std::make_shared<State>()) {}
 

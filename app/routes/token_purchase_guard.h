@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include "routes/route_guard.h"
 
 #include <functional>
@@ -7,7 +9,7 @@
 namespace velmora {
 
 // Guard of the token-purchase routes: where the platform may not sell tokens, they open "/token".
-class TokenPurchaseGuard final : public RouteGuard {
+class VELMORA_APP_EXPORT TokenPurchaseGuard final : public RouteGuard {
 public:
     using Test = std::function<bool()>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include "services/preference_store.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +13,7 @@ namespace velmora {
 // Preferences in one JSON file, each value tagged with its type, so a bool stays a bool and a
 // whole number a whole number across runs. The file is read at first use and replaced as a
 // whole on each change (never left half written).
-class JsonPreferenceStore final : public PreferenceStore {
+class VELMORA_APP_EXPORT JsonPreferenceStore final : public PreferenceStore {
 public:
     explicit JsonPreferenceStore(QString filePath);
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include "services/secure_store.h"
 
 namespace velmora {
 
 // The system keychain through QtKeychain (Secret Service on Linux, Keychain on macOS). There is
 // no plaintext fallback: without a usable keychain every call fails with SecureStoreError.
-class KeychainSecureStore final : public SecureStore {
+class VELMORA_APP_EXPORT KeychainSecureStore final : public SecureStore {
 public:
     explicit KeychainSecureStore(QString service = defaultService());
 

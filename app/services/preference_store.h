@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,15 +14,15 @@ namespace velmora {
 using PrefValue = std::variant<QString, qint64, double, bool>;
 
 // Name of a value's type as errors show it.
-QString prefTypeName(const PrefValue& value);
+VELMORA_APP_EXPORT QString prefTypeName(const PrefValue& value);
 
-class PreferenceStoreError : public std::runtime_error {
+class VELMORA_APP_EXPORT PreferenceStoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // The plain key-value store of the preferences.
-class PreferenceStore {
+class VELMORA_APP_EXPORT PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
     virtual std::optional<PrefValue> value(const QString& key) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QString>
@@ -11,7 +13,7 @@ namespace velmora {
 
 // A failure of the secure store. An entry that does not exist is NOT a failure: read() gives
 // std::nullopt for it and remove() succeeds.
-class SecureStoreError : public std::runtime_error {
+class VELMORA_APP_EXPORT SecureStoreError : public std::runtime_error {
 public:
     enum class Kind {
         Unavailable,  // no keychain service on this system
@@ -28,7 +30,7 @@ private:
 };
 
 // The keychain-backed store of secrets (text values by key).
-class SecureStore {
+class VELMORA_APP_EXPORT SecureStore {
 public:
     virtual ~SecureStore() = default;
     virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;

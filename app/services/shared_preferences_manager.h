@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 // The only access to the values kept between runs. "access" and "refresh" go to the secure
 // store (the keychain), every other key to the plain preference store; callers use the same
 // calls for both. Values keep their type; reading a key with another type throws PrefTypeError.
@@ -25,13 +27,13 @@
 
 namespace velmora {
 
-class PrefTypeError : public std::runtime_error {
+class VELMORA_APP_EXPORT PrefTypeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // writePrefs with a value of a type that cannot be stored.
-class PrefValueError : public std::runtime_error {
+class VELMORA_APP_EXPORT PrefValueError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -40,7 +42,7 @@ public:
 // numbers and bools are stored as such.
 using PrefEntries = QList<QPair<QString, QVariant>>;
 
-class SharedPreferencesManager {
+class VELMORA_APP_EXPORT SharedPreferencesManager {
 public:
     template <class T> static QCoro::Task<std::optional<T>> readPref(QString key) {
         const std::optional<PrefValue> stored = co_await readPref(key);

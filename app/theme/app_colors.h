@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -8,7 +10,7 @@ namespace velmora {
 
 // The 13 colour roles of a theme. Views take every colour from these roles:
 //     color: ThemeController.colors.surface
-class AppColors {
+class VELMORA_APP_EXPORT AppColors {
     Q_GADGET
     QML_VALUE_TYPE(appColors)
     Q_PROPERTY(QColor background MEMBER background)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include "routes/controller.h"
 #include "theme/app_colors.h"
 
@@ -17,7 +19,7 @@ namespace velmora {
 //     color: ThemeController.colors.textPrimary
 // `colors` moves to the new palette over 200 ms when the theme changes; `palette` is the
 // palette of the current theme at once.
-class ThemeController : public Controller {
+class VELMORA_APP_EXPORT ThemeController : public Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include "shared/layout/window_size.h"
 
 #include <QObject>
@@ -13,7 +15,7 @@ namespace velmora {
 // Values per size class of the main window (the one the entry routine hands to trackWindow).
 // QML: ResponsiveHelper.isMobile, ResponsiveHelper.responsive(desktop, mobile, tablet),
 // ResponsiveHelper.horizontalPadding, ...
-class ResponsiveHelper : public QObject {
+class VELMORA_APP_EXPORT ResponsiveHelper : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

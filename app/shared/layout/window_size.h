@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QObject>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
@@ -8,7 +10,7 @@ namespace velmora {
 
 // Size classes of the main window; QML: WindowSize.Compact, WindowSize.Medium, WindowSize.Expanded.
 namespace WindowSize {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(VELMORA_APP_EXPORT)
 QML_ELEMENT
 
 enum Class { Compact, Medium, Expanded };
@@ -16,7 +18,7 @@ Q_ENUM_NS(Class)
 
 // Compact when the shorter side is under 480 or the width under 600; expanded from a width of
 // 1024; medium between.
-Class fromSize(const QSizeF& size);
+VELMORA_APP_EXPORT Class fromSize(const QSizeF& size);
 
 } // namespace WindowSize
 

@@ -127,7 +127,11 @@ bool JourneyApp::type(const QString& objectName, const QString& text) {
     if (text.isEmpty())
         QTest::keyClick(m_window.get(), Qt::Key_Delete);
     else
-        QTest::keyClicks(m_window.get(), text);
+        for (const QChar c : text) {
+            const int code = c.isLetterOrNumber() && c.unicode() < 128 ? c.toUpper().unicode() : 0;
+            QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key(code), QString(c),
+                                Qt::NoModifier);
+        }
     return true;
 }
 

@@ -110,10 +110,10 @@ private slots:
         QCOMPARE(requests.mid(0, expected.size()), expected);
         const auto logins = app.service().requests("POST", QStringLiteral("/auth/login"));
         QCOMPARE(logins.size(), 4);
-        QCOMPARE(logins.at(0).body,
-                 QByteArray(R"({"username":"budi","password":")") +
-                     FakeAuth::sha256Hex(QStringLiteral("salah")).toLatin1() +
-                     R"(","idPerpustakaan":"lib-1"})");
+        const QByteArray firstBody = QByteArray("{\"username\":\"budi\",\"password\":\"") +
+                                     FakeAuth::sha256Hex(QStringLiteral("salah")).toLatin1() +
+                                     QByteArray("\",\"idPerpustakaan\":\"lib-1\"}");
+        QCOMPARE(logins.at(0).body, firstBody);
         QCOMPARE(logins.at(3).json().value("password", ""),
                  FakeAuth::sha256Hex(QStringLiteral("Rahasia1!")).toStdString());
         // The shell's calls carry the new bearer token.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include "routes/controller.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -7,7 +9,7 @@
 namespace velmora {
 
 // Application-wide controller of the member's collection; found by type in the registry.
-class CollectionController : public Controller {
+class VELMORA_APP_EXPORT CollectionController : public Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("found in the registry")

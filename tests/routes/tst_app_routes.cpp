@@ -1,0 +1,155 @@
+#include "platform/screen_guard.h"
+#include "presentation/collection/controller/collection_controller.h"
+#include "presentation/index/controller/index_controller.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "presentation/wishlist/controller/wishlist_controller.h"
+#include "routes/app_bindings.h"
+#include "routes/app_routes.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+
+class TstAppRoutes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        Registry::global().clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void tableHoldsEveryRouteWithItsBindingAndGuard() {
+        const QStringList names{
+            "/splash",
+            "/offline",
+            "/offline-read",
+            "/update",
+            "/auth-library",
+            "/auth-cari-kode",
+            "/peminat",
+            "/auth-user",
+            "/auth-register",
+            "/",
+            "/index",
+            "/statistik",
+            "/buku-saya",
+            "/token",
+            "/buy-token",
+            "/topup-detail",
+            "/highlight",
+            "/search",
+            "/books",
+            "/book",
+            "/read",
+            "/read-collection",
+            "/category",
+            "/recommendation",
+            "/wishlist",
+            "/profile",
+            "/edit-profile",
+            "/kategori-minat",
+            "/reset-password",
+            "/faq",
+            "/hapus-akun",
+            "/about-app",
+            "/about-library",
+            "/transaksi-digital",
+            "/transaksi-fisik",
+        };
+        const QStringList withoutBinding{"/update", "/topup-detail", "/highlight", "/profile",
+                                         "/about-app"};
+        const QStringList guarded{"/buy-token", "/topup-detail"};
+
+        const QList<RouteEntry>& routes = AppRoutes::pages();
+        QStringList actual;
+        for (const RouteEntry& route : routes) {
+            actual << route.name;
+            QCOMPARE(route.binding == nullptr, withoutBinding.contains(route.name));
+            QCOMPARE(route.guards.size(), guarded.contains(route.name) ? 1 : 0);
+        }
+        QCOMPARE(actual, names);
+    }
+
+    void everyPageLoads() {
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/");
+        for (const RouteEntry& route : AppRoutes::pages()) {
+            QQmlComponent component(&engine, route.page);
+            std::unique_ptr<QObject> page(component.create());
+            QVERIFY2(qobject_cast<QQuickItem*>(page.get()),
+                     qPrintable(route.name + ": " + component.errorString()));
+        }
+    }
+
+    void sharedControllersAreMadeAgainAfterTheirRouteLeaves() {
+        Registry& registry = Registry::global();
+        AppBindings().dependencies();
+        QVERIFY(registry.isCreated<ScreenGuard>());
+        QVERIFY(registry.isRegistered<IndexController>());
+        QVERIFY(registry.isRegistered<WishlistController>());
+        QVERIFY(registry.isRegistered<CollectionController>());
+        QVERIFY(registry.isRegistered<ProfileController>());
+        QVERIFY(!registry.isCreated<ProfileController>());
+
+        Navigator navigator(registry, AppRoutes::pages());
+        navigator.offAllNamed("/splash");
+        QPointer<ProfileController> first = &registry.find<ProfileController>();
+        QPointer<ScreenGuard> guard = &registry.find<ScreenGuard>();
+        navigator.offAllNamed("/auth-library");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QVERIFY(!guard.isNull());
+        ProfileController& second = registry.find<ProfileController>();
+        QVERIFY(second.initialized());
+    }
+
+    void pageGetsItsArgumentsAndController() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("ProbePage.qml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(import QtQuick
+import Velmora
+Item {
+    property string routeName
+    property var routeArguments
+    readonly property ProfileController controller: Registry.find("ProfileController")
+    readonly property string seen: routeName + " " + routeArguments.id
+})");
+        file.close();
+
+        Registry& registry = Registry::global();
+        registry.lazyPut<ProfileController>();
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/");
+        QQuickItem host;
+        host.setSize(QSizeF(300, 200));
+        Navigator navigator(
+            registry, {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
+                       RouteEntry{"/other", QUrl::fromLocalFile(file.fileName()), nullptr, {}}});
+        navigator.attach(&engine, &host);
+
+        navigator.offAllNamed("/probe", QVariantMap{{"id", 9}});
+        QQuickItem* page = navigator.currentPage();
+        QVERIFY(page);
+        QCOMPARE(page->property("seen").toString(), QStringLiteral("/probe 9"));
+        QCOMPARE(page->size(), host.size());
+        QPointer<QObject> controller = page->property("controller").value<QObject*>();
+        QCOMPARE(controller.data(), &registry.find<ProfileController>());
+
+        navigator.offAllNamed("/other", QVariantMap{{"id", 1}});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(controller.isNull());
+        QVERIFY(!registry.isRegistered<ProfileController>());
+    }
+};
+
+QTEST_MAIN(TstAppRoutes)
+#include "tst_app_routes.moc"

@@ -1,0 +1,234 @@
+#include "../common/run_task.h"
+
+#include "services/auth_storage.h"
+#include "services/json_preference_store.h"
+#include "services/memory_secure_store.h"
+#include "services/shared_preferences_manager.h"
+
+#include <QCoro/QCoroTimer>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace velmora;
+using velmora::test::runTask;
+
+namespace {
+
+// A secure store whose writes take a while, so that other work can run in between.
+class SlowSecureStore final : public SecureStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override { co_return values.value(key); }
+    QCoro::Task<> write(QString key, QString value) override {
+        QTimer delay;
+        delay.setSingleShot(true);
+        delay.start(20);
+        co_await delay;
+        values.insert(key, value);
+    }
+    QCoro::Task<> remove(QString key) override {
+        values.remove(key);
+        co_return;
+    }
+    QHash<QString, QString> values;
+};
+
+} // namespace
+
+class TstPreferences : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::shared_ptr<MemorySecureStore> secure;
+
+    QString prefsFile() const { return dir->filePath("preferences.json"); }
+
+    // A fresh store over the same file, as at the next start of the application.
+    void reopen() {
+        SharedPreferencesManager::useStores(std::make_shared<JsonPreferenceStore>(prefsFile()),
+                                            secure);
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        secure = std::make_shared<MemorySecureStore>();
+        reopen();
+    }
+
+    void valuesKeepTheirTypeAcrossRuns_data() {
+        QTest::addColumn<QVariant>("written");
+        QTest::addColumn<QVariant>("read");
+        QTest::newRow("text") << QVariant("dark") << QVariant(QString("dark"));
+        QTest::newRow("empty text") << QVariant(QString("")) << QVariant(QString(""));
+        QTest::newRow("bool") << QVariant(true) << QVariant(true);
+        QTest::newRow("whole number") << QVariant(42) << QVariant(qint64(42));
+        QTest::newRow("large whole number")
+            << QVariant(qint64(1) << 60) << QVariant(qint64(1) << 60);
+        QTest::newRow("decimal number") << QVariant(2.5) << QVariant(2.5);
+        QTest::newRow("decimal with no fraction") << QVariant(3.0) << QVariant(3.0);
+    }
+
+    void valuesKeepTheirTypeAcrossRuns() {
+        QFETCH(QVariant, written);
+        QFETCH(QVariant, read);
+        PrefEntries entries;
+        entries.append({QStringLiteral("key"), QVariant(written)});
+        runTask(SharedPreferencesManager::writePrefs(entries));
+        reopen();
+        const std::optional<PrefValue> stored = runTask(SharedPreferencesManager::readPref("key"));
+        QVERIFY(stored);
+        const QVariant back =
+            std::visit([](const auto& v) { return QVariant::fromValue(v); }, *stored);
+        QCOMPARE(back.metaType(), read.metaType());
+        QCOMPARE(back, read);
+    }
+
+    void readingWithAnotherTypeIsAClearError_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("bool read as text") << "isLogin" << QVariant(true);
+        QTest::newRow("text read as bool") << "username" << QVariant("budi");
+        QTest::newRow("secure text read as bool") << "access" << QVariant("token");
+    }
+
+    void readingWithAnotherTypeIsAClearError() {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        PrefEntries entries;
+        entries.append({key, stored});
+        runTask(SharedPreferencesManager::writePrefs(entries));
+        const bool storedIsText = stored.metaType().id() == QMetaType::QString;
+        try {
+            if (storedIsText)
+                runTask(SharedPreferencesManager::readPref<bool>(key));
+            else
+                runTask(SharedPreferencesManager::readPref<QString>(key));
+            QFAIL("no type error");
+        } catch (const PrefTypeError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(key), e.what());
+        }
+        QVERIFY(!runTask(SharedPreferencesManager::readPref<QString>("never-written")));
+    }
+
+    void unsupportedValueStopsTheWrites() {
+        PrefEntries entries;
+        entries.append({QStringLiteral("first"), QVariant("one")});
+        entries.append({QStringLiteral("second"), QVariant(QVariantList{1, 2})});
+        entries.append({QStringLiteral("third"), QVariant("three")});
+        try {
+            runTask(SharedPreferencesManager::writePrefs(entries));
+            QFAIL("no failure");
+        } catch (const PrefValueError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Unsupported value type: QVariantList"));
+        }
+        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("first")), QString("one"));
+        QVERIFY(!runTask(SharedPreferencesManager::readPref("second")));
+        QVERIFY(!runTask(SharedPreferencesManager::readPref("third")));
+    }
+
+    void tokensGoOnlyToTheSecureStore() {
+        PrefEntries signIn;
+        signIn.append({QStringLiteral("isLogin"), QVariant(true)});
+        signIn.append({QStringLiteral("access"), QVariant("acc-1")});
+        signIn.append({QStringLiteral("refresh"), QVariant("ref-1")});
+        signIn.append({QStringLiteral("username"), QVariant("budi")});
+        signIn.append({QStringLiteral("kodePerpustakaan"), QVariant("UNIV")});
+        runTask(SharedPreferencesManager::writePrefs(signIn));
+
+        QCOMPARE(secure->values().keys().size(), 2);
+        QCOMPARE(secure->values().value("access"), QString("acc-1"));
+        QFile file(prefsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray plain = file.readAll();
+        QVERIFY(!plain.contains("acc-1"));
+        QVERIFY(!plain.contains("ref-1"));
+        QVERIFY(plain.contains("budi"));
+
+        const Tokens tokens = runTask(getTokens());
+        QCOMPARE(tokens.accessToken, std::optional<QString>("acc-1"));
+        QCOMPARE(tokens.refreshToken, std::optional<QString>("ref-1"));
+
+        PrefEntries removeRefresh;
+        removeRefresh.append({QStringLiteral("refresh"), QVariant(QVariant())});
+        runTask(SharedPreferencesManager::writePrefs(removeRefresh));
+        QVERIFY(!runTask(getTokens()).refreshToken);
+    }
+
+    void clearAuthStorageEndsTheSignInAndKeepsTheRest() {
+        PrefEntries signIn;
+        signIn.append({QStringLiteral("isLogin"), QVariant(true)});
+        signIn.append({QStringLiteral("access"), QVariant("acc-1")});
+        signIn.append({QStringLiteral("refresh"), QVariant("ref-1")});
+        signIn.append({QStringLiteral("username"), QVariant("budi")});
+        signIn.append({QStringLiteral("kodePerpustakaan"), QVariant("UNIV")});
+        runTask(SharedPreferencesManager::writePrefs(signIn));
+
+        runTask(clearAuthStorage());
+        const Tokens tokens = runTask(getTokens());
+        QCOMPARE(tokens.accessToken, std::optional<QString>(""));
+        QCOMPARE(tokens.refreshToken, std::optional<QString>(""));
+        QCOMPARE(runTask(SharedPreferencesManager::readPref<bool>("isLogin")),
+                 std::optional<bool>(false));
+        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("username")), QString("budi"));
+        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("kodePerpustakaan")),
+                 QString("UNIV"));
+    }
+
+    void renewalAfterSignOutWritesNothing() {
+        const quint64 generation = authGeneration();
+        runTask(clearAuthStorage());
+        QVERIFY(!runTask(
+            writeRenewedTokens(generation, QString("late-access"), QString("late-refresh"))));
+        const Tokens tokens = runTask(getTokens());
+        QCOMPARE(tokens.accessToken, std::optional<QString>(""));
+        QCOMPARE(tokens.refreshToken, std::optional<QString>(""));
+
+        QVERIFY(runTask(writeRenewedTokens(authGeneration(), QString("new-access"), std::nullopt)));
+        QCOMPARE(runTask(getTokens()).accessToken, std::optional<QString>("new-access"));
+        QVERIFY(!runTask(getTokens()).refreshToken);
+    }
+
+    void signOutDuringTheRenewalsWriteLeavesNoTokens() {
+        auto slow = std::make_shared<SlowSecureStore>();
+        SharedPreferencesManager::useStores(std::make_shared<JsonPreferenceStore>(prefsFile()),
+                                            slow);
+        auto renewal =
+            writeRenewedTokens(authGeneration(), QString("late-access"), QString("late-refresh"));
+        auto signOut = clearAuthStorage(); // starts while the renewal writes
+        runTask(std::move(signOut));
+        QVERIFY(!runTask(std::move(renewal)));
+        QCOMPARE(slow->values.value("access"), QString(""));
+        QCOMPARE(slow->values.value("refresh"), QString(""));
+    }
+
+    void secureStoreFailureReachesTheCaller() {
+        secure->setFailure(SecureStoreError::Kind::AccessDenied);
+        try {
+            runTask(getTokens());
+            QFAIL("no failure");
+        } catch (const SecureStoreError& e) {
+            QCOMPARE(e.kind(), SecureStoreError::Kind::AccessDenied);
+        }
+    }
+
+    void damagedFileIsKeptAsideAndReadsEmpty() {
+        QFile file(prefsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{ not json");
+        file.close();
+        reopen();
+        QVERIFY(!runTask(SharedPreferencesManager::readPref("username")));
+        QVERIFY(QFile::exists(prefsFile() + ".damaged"));
+        QVERIFY(runTask(SharedPreferencesManager::writePref("theme_mode", "dark")));
+        reopen();
+        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("theme_mode")),
+                 QString("dark"));
+    }
+};
+
+QTEST_MAIN(TstPreferences)
+#include "tst_preferences.moc"
