@@ -15,6 +15,21 @@
 #include <chrono>
 #include <memory>
 
+#include "shared/widget/widget_enums.h"
+
+// A button state as text, for readable comparisons.
+inline QString stateName(velmora::ButtonState state) {
+    switch (state) {
+    case velmora::ButtonState::Enable:
+        return QStringLiteral("enable");
+    case velmora::ButtonState::Disable:
+        return QStringLiteral("disable");
+    case velmora::ButtonState::Loading:
+        return QStringLiteral("loading");
+    }
+    return {};
+}
+
 class JourneyApp {
 public:
     // Fresh stores and the fake service; the gate waits `gateTimeout` for its validation.

@@ -28,16 +28,16 @@ private slots:
         auto& library = Registry::global().find<AuthLibraryController>();
         QVERIFY(app.shows(QStringLiteral("Selamat Datang")));
         QCOMPARE(library.kode(), QString());
-        QCOMPARE(library.submitState(), ButtonState::Disable);
+        QCOMPARE(stateName(library.submitState()), QStringLiteral("disable"));
 
         // An unknown code: the service's message under the field, "Lanjut" disabled.
         QVERIFY(app.type(QStringLiteral("kodeField"), QStringLiteral("XX99")));
-        QCOMPARE(library.submitState(), ButtonState::Enable);
+        QCOMPARE(stateName(library.submitState()), QStringLiteral("enable"));
         QVERIFY(app.click(QStringLiteral("lanjut")));
         QTRY_VERIFY(library.isError());
         QCOMPARE(library.errorText(), QStringLiteral("Kode tidak ditemukan"));
         QVERIFY(app.shows(QStringLiteral("Kode tidak ditemukan")));
-        QCOMPARE(library.submitState(), ButtonState::Disable);
+        QCOMPARE(stateName(library.submitState()), QStringLiteral("disable"));
         QCOMPARE(app.route(), QStringLiteral("/auth-library"));
 
         // The known code, sent with Enter: its sign-in page opens over the library page.
@@ -49,7 +49,7 @@ private slots:
                  (QStringList{QStringLiteral("/auth-library"), QStringLiteral("/auth-user")}));
         auto& user = Registry::global().find<AuthUserController>();
         QTRY_VERIFY(app.shows(QStringLiteral("Perpustakaan Pusat")));
-        QCOMPARE(user.loginState(), ButtonState::Disable);
+        QCOMPARE(stateName(user.loginState()), QStringLiteral("disable"));
 
         // Wrong password, an account that is no member, a member's answer without tokens.
         struct Attempt {
@@ -65,12 +65,12 @@ private slots:
         for (const Attempt& attempt : refused) {
             QVERIFY(app.type(QStringLiteral("usernameField"), attempt.username));
             QVERIFY(app.type(QStringLiteral("passwordField"), attempt.password));
-            QCOMPARE(user.loginState(), ButtonState::Enable);
+            QCOMPARE(stateName(user.loginState()), QStringLiteral("enable"));
             QVERIFY(app.click(QStringLiteral("masuk")));
             QTRY_VERIFY(user.isLoginError());
             QCOMPARE(user.loginErrorText(), attempt.message);
             QVERIFY(app.shows(attempt.message));
-            QCOMPARE(user.loginState(), ButtonState::Disable);
+            QCOMPARE(stateName(user.loginState()), QStringLiteral("disable"));
             QCOMPARE(app.route(), QStringLiteral("/auth-user"));
             QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant());
         }

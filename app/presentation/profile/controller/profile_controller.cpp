@@ -25,6 +25,10 @@ QVariant ProfileController::profileMap() const {
     return m_profile ? wire::toVariant(wire::write(*m_profile)) : QVariant();
 }
 
+QString ProfileController::namaProfil() const {
+    return m_profile ? m_profile->nama.value_or(QString()) : QString();
+}
+
 QCoro::Task<> ProfileController::muatProfil() {
     QPointer<ProfileController> self(this);
     const auto response = co_await authProfile();

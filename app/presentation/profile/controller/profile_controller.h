@@ -31,6 +31,8 @@ public:
     const std::optional<AuthProfile>& profile() const { return m_profile; }
     // The profile as its wire map for the views; null until the first load succeeded.
     QVariant profileMap() const;
+    // The loaded profile's name; empty before the first load.
+    QString namaProfil() const;
     ButtonState logoutState() const { return m_logoutState; }
     bool isPhotoBusy() const { return m_isPhotoBusy; }
 

@@ -37,11 +37,11 @@ QString SplashController::lastUpdatedAt() const {
 }
 
 QString SplashController::versionName() const {
-    return AppInfo::current().versionName.value_or(QString());
+    return AppInfo::versionName();
 }
 
 bool SplashController::checkUpdateStatus(const AuthValidate& result) {
-    const qint64 local = AppInfo::macos().versionCode.value_or(0);
+    const qint64 local = AppInfo::versionCode();
     if (!result.version || !result.version->macos || !result.version->macos->versionCode)
         return false;
     return local < *result.version->macos->versionCode;
