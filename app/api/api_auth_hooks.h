@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -13,13 +15,20 @@ struct StoredTokens {
 };
 
 // What the sign-in interceptor needs of the rest of the application: the token storage and the
-// navigator. The defaults are wired to the application's services; tests may replace them.
+// navigator. applicationAuthHooks() wires them to the preference store and the navigator; tests
+// may replace single hooks.
 struct ApiAuthHooks {
     std::function<QCoro::Task<StoredTokens>()> readTokens;
-    // Stores "access" then "refresh" in one write; an absent value removes its key.
-    std::function<QCoro::Task<>(std::optional<QString> access, std::optional<QString> refresh)>
+    // Changes when a sign-out starts; noted before a renewal.
+    std::function<quint64()> authGeneration;
+    // Stores "access" then "refresh" in one write (an absent value removes its key) unless a
+    // sign-out began after `generation`; false then, and nothing is written.
+    std::function<QCoro::Task<bool>(quint64 generation, std::optional<QString> access,
+                                    std::optional<QString> refresh)>
         writeTokens;
     std::function<QCoro::Task<>()> clearAuthStorage;
     std::function<QString()> currentRoute;
     std::function<void(const QString& route)> replaceStack; // not awaited
 };
+
+VELMORA_APP_EXPORT ApiAuthHooks applicationAuthHooks();

@@ -31,18 +31,6 @@ QString withoutTrailingSlash(QString url) {
     return url;
 }
 
-ApiAuthHooks signedOutHooks() {
-    ApiAuthHooks hooks;
-    hooks.readTokens = []() -> QCoro::Task<StoredTokens> { co_return StoredTokens{}; };
-    hooks.writeTokens = [](std::optional<QString>, std::optional<QString>) -> QCoro::Task<> {
-        co_return;
-    };
-    hooks.clearAuthStorage = []() -> QCoro::Task<> { co_return; };
-    hooks.currentRoute = [] { return QString(); };
-    hooks.replaceStack = [](const QString&) {};
-    return hooks;
-}
-
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -53,7 +41,7 @@ APIClient::APIClient(QObject* parent)
     : QObject(parent), m_nam(new QNetworkAccessManager(this)),
       m_baseUrl(withoutTrailingSlash(QStringLiteral(VELMORA_API_BASE_URL))),
       m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout),
-      m_hooks(signedOutHooks()), m_interceptor(*this) {
+      m_hooks(applicationAuthHooks()), m_interceptor(*this) {
     // Redirects are followed by the client itself, so the bearer never leaves the API origin.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }

@@ -4,7 +4,8 @@
 #include "api/api_url.h"
 #include "api/byte_stream.h"
 
-#include <QCoroSignal>
+#include "api/signal_awaiter.h"
+#include <QDebug>
 
 const QStringList APIInterceptor::signInRoutes = {
     QStringLiteral("/auth-library"), QStringLiteral("/auth-cari-kode"),
@@ -28,8 +29,19 @@ bool APIInterceptor::isRefreshing() const {
     return pendingRefresh && !pendingRefresh->done;
 }
 
+QCoro::Task<StoredTokens> APIInterceptor::readTokens() {
+    // A keychain that cannot be read must not turn into an exception for the caller: the
+    // request then goes without a bearer and the service decides.
+    try {
+        co_return co_await client.authHooks().readTokens();
+    } catch (const std::exception& e) {
+        qDebug() << "Stored tokens unreadable:" << e.what();
+        co_return StoredTokens{};
+    }
+}
+
 QCoro::Task<> APIInterceptor::onRequest(RawRequest& request) {
-    const StoredTokens tokens = co_await client.authHooks().readTokens();
+    const StoredTokens tokens = co_await readTokens();
     request.removeHeader("Authorization");
     // The bearer goes to the API's own origin only.
     const QUrl target = api_url::joinUrl(client.baseUrl(), request.path, {});
@@ -48,7 +60,7 @@ QCoro::Task<RawReply> APIInterceptor::onError(RawRequest request, RawReply failu
 QCoro::Task<RawReply> APIInterceptor::_handleUnauthorized(RawRequest request, RawReply failure) {
     const bool isRetry = request.extra.value(QStringLiteral("_retry")).toBool();
     const bool isRefresh = request.path == kRefreshPath;
-    const StoredTokens tokens = co_await client.authHooks().readTokens();
+    const StoredTokens tokens = co_await readTokens();
     const QString refreshToken = tokens.refresh.value_or(QString());
     if (isRefresh || isRetry || refreshToken.isEmpty()) {
         co_await _forceLogout();
@@ -71,7 +83,7 @@ QCoro::Task<RawReply> APIInterceptor::_handleUnauthorized(RawRequest request, Ra
 QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_refreshAccessTokenLocked() {
     if (pendingRefresh && !pendingRefresh->done) {
         const std::shared_ptr<RefreshOp> running = pendingRefresh;
-        co_await qCoro(running.get(), &RefreshOp::finished);
+        co_await nextSignal(running.get(), &RefreshOp::finished);
         co_return running->outcome;
     }
     const auto op = std::make_shared<RefreshOp>();
@@ -85,7 +97,8 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_refreshAccessTokenL
 }
 
 QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
-    const StoredTokens tokens = co_await client.authHooks().readTokens();
+    const quint64 generation = client.authHooks().authGeneration();
+    const StoredTokens tokens = co_await readTokens();
     RawRequest request;
     request.method = "POST";
     request.path = kRefreshPath;
@@ -110,8 +123,15 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
             return std::nullopt;
         return QString::fromStdString(it->get<std::string>());
     };
-    co_await client.authHooks().writeTokens(text("accessToken"), text("refreshToken"));
-    co_return RefreshOutcome{true, std::nullopt};
+    bool stored = false;
+    try {
+        stored = co_await client.authHooks().writeTokens(generation, text("accessToken"),
+                                                         text("refreshToken"));
+    } catch (const std::exception& e) {
+        qDebug() << "Renewed tokens not stored:" << e.what();
+    }
+    // Not stored (a sign-out began meanwhile, or the store failed): the renewal counts as failed.
+    co_return RefreshOutcome{stored, std::nullopt};
 }
 
 QCoro::Task<RawReply> APIInterceptor::_retryRequest(RawRequest failed) {
@@ -126,7 +146,11 @@ QCoro::Task<RawReply> APIInterceptor::_retryRequest(RawRequest failed) {
 
 QCoro::Task<> APIInterceptor::_forceLogout() {
     const ApiAuthHooks& hooks = client.authHooks();
-    co_await hooks.clearAuthStorage();
+    try {
+        co_await hooks.clearAuthStorage();
+    } catch (const std::exception& e) {
+        qDebug() << "Sign-in state not cleared:" << e.what();
+    }
     if (!signInRoutes.contains(hooks.currentRoute()))
         hooks.replaceStack(QStringLiteral("/auth-library"));
 }

@@ -33,6 +33,7 @@ private:
     };
     class RefreshOp;
 
+    QCoro::Task<StoredTokens> readTokens();
     QCoro::Task<RawReply> _handleUnauthorized(RawRequest request, RawReply failure);
     QCoro::Task<RefreshOutcome> _refreshAccessTokenLocked();
     QCoro::Task<RefreshOutcome> _doRefresh();

@@ -25,8 +25,8 @@ template <class T> std::function<T(const wire::Json&)> defaultFromJson() {
 // What an endpoint routine hands to the client:
 //   APIParam<AuthLogin>{.path = "/auth/login", .data = wire::Json{{"username", u}, ...}}
 template <class T> struct APIParam {
-    QString path; // relative, or a full address
+    QString path{}; // relative, or a full address
     std::function<T(const wire::Json&)> fromJson = defaultFromJson<T>(); // parses "result"
-    RequestBody data;
+    RequestBody data{};
     wire::Json queryParameters = wire::Json::object(); // values: texts, numbers, booleans
 };

@@ -1,4 +1,5 @@
 target_sources(velmora_app PRIVATE
+    api/api_auth_hooks.cpp
     api/api_auth_hooks.h
     api/api_client.cpp
     api/api_client.h
@@ -21,4 +22,5 @@ target_sources(velmora_app PRIVATE
     api/multipart_form.h
     api/reply_watch.cpp
     api/reply_watch.h
+    api/signal_awaiter.h
 )

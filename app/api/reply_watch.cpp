@@ -1,6 +1,6 @@
 #include "api/reply_watch.h"
 
-#include <QCoroSignal>
+#include "api/signal_awaiter.h"
 
 ReplyWatch::ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connectTimeout,
                        std::chrono::milliseconds receiveTimeout,
@@ -64,15 +64,15 @@ void ReplyWatch::abort() {
 
 QCoro::Task<> ReplyWatch::waitForFinished() {
     while (!isFinished())
-        co_await qCoro(this, &ReplyWatch::wake);
+        co_await nextSignal(this, &ReplyWatch::wake);
 }
 
 QCoro::Task<> ReplyWatch::waitForHeaders() {
     while (!isFinished() && !headersArrived())
-        co_await qCoro(this, &ReplyWatch::wake);
+        co_await nextSignal(this, &ReplyWatch::wake);
 }
 
 QCoro::Task<> ReplyWatch::waitForData() {
     while (!isFinished() && m_reply->bytesAvailable() == 0)
-        co_await qCoro(this, &ReplyWatch::wake);
+        co_await nextSignal(this, &ReplyWatch::wake);
 }

@@ -51,11 +51,11 @@ private:
     bool m_cancelled = false;
 };
 
-// A failure of the transfer itself (connection, proxy, protocol), as opposed to an error status
-// that came with a complete answer.
+// A failure of the transfer itself (connection, proxy, a broken HTTP stream), as opposed to an
+// error status that came with a complete answer (Qt files a 400 under "protocol" errors too).
 inline bool isTransportError(QNetworkReply::NetworkError e) {
     return (e > QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied) ||
-           (e >= QNetworkReply::ProtocolUnknownError && e < QNetworkReply::InternalServerError);
+           e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
 }
 
 using ReplyWatchPtr = std::unique_ptr<ReplyWatch, DeleteLater>;

@@ -1,0 +1,341 @@
+// The client against the fake service: envelope, error mapping, bodies, queries, time-outs,
+// cancellation and redirects.
+#include "api/api_client.h"
+#include "api/api_path.h"
+#include "fake_service_fixture.h"
+#include "sample_models.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+using wire::Json;
+
+namespace {
+
+struct Counter {
+    std::optional<qint64> jumlah;
+    static auto wireFields() { return wire::fields(wire::field("jumlah", &Counter::jumlah)); }
+};
+
+APIParam<Counter> counterAt(const QString& path) {
+    return APIParam<Counter>{.path = path};
+}
+
+enum class Expect { Data, ReadFailure, ServiceBody, TextBody, Connection };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expect)
+
+class TstApiClient : public QObject {
+    Q_OBJECT
+    FakeServiceFixture fake;
+
+private slots:
+    void init() { fake.reset(); }
+
+    void answers_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Expect>("expect");
+        QTest::addColumn<QString>("message");
+        const QByteArray json = "application/json";
+        const QString readFailure = QString::fromUtf8(kReadFailureMessage);
+        QTest::newRow("result") << 200 << json << QByteArray(R"({"result":{"jumlah":3}})")
+                                << Expect::Data << QString();
+        QTest::newRow("empty body")
+            << 200 << QByteArray() << QByteArray() << Expect::Data << QString();
+        QTest::newRow("204") << 204 << QByteArray() << QByteArray() << Expect::Data << QString();
+        QTest::newRow("result null")
+            << 200 << json << QByteArray(R"({"result":null})") << Expect::Data << QString();
+        QTest::newRow("no result")
+            << 201 << json << QByteArray(R"({"ok":true})") << Expect::Data << QString();
+        QTest::newRow("json as text")
+            << 200 << QByteArray("text/plain") << QByteArray(R"({"result":{"jumlah":1}})")
+            << Expect::Data << QString();
+        QTest::newRow("html page")
+            << 200 << QByteArray("text/html") << QByteArray("<html><body>hi</body></html>")
+            << Expect::ReadFailure << readFailure;
+        QTest::newRow("whitespace")
+            << 200 << json << QByteArray("  ") << Expect::ReadFailure << readFailure;
+        QTest::newRow("result list")
+            << 200 << json << QByteArray(R"({"result":[1]})") << Expect::ReadFailure << readFailure;
+        QTest::newRow("body list") << 200 << json << QByteArray(R"([{"result":{}}])")
+                                   << Expect::ReadFailure << readFailure;
+        QTest::newRow("3.0 for an integer")
+            << 200 << json << QByteArray(R"({"result":{"jumlah":3.0}})") << Expect::ReadFailure
+            << readFailure;
+        QTest::newRow("404 with message")
+            << 404 << json << QByteArray(R"({"message":"Buku tidak ditemukan"})")
+            << Expect::ServiceBody << "Buku tidak ditemukan";
+        QTest::newRow("400 message list")
+            << 400 << json << QByteArray(R"({"message":["a salah","b salah"]})")
+            << Expect::ServiceBody << "a salah\nb salah";
+        QTest::newRow("500 html") << 500 << QByteArray("text/html") << QByteArray("<h1>oops</h1>")
+                                  << Expect::TextBody << readFailure;
+        QTest::newRow("502 empty")
+            << 502 << QByteArray() << QByteArray() << Expect::TextBody << readFailure;
+    }
+    void answers() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(Expect, expect);
+        QFETCH(QString, message);
+        fake.service().route(
+            "GET", "/answer",
+            [&](FakeRequest&) {
+                FakeResponse r = FakeResponse::text(status, body, contentType);
+                if (contentType.isEmpty())
+                    r.headers.clear();
+                return r;
+            },
+            FakeAccess::Open);
+        const auto r = QCoro::waitFor(apiClient().get(counterAt("/answer")));
+        QCOMPARE(r.statusCode, std::optional<int>(status));
+        QCOMPARE(r.data.has_value(), expect == Expect::Data);
+        switch (expect) {
+        case Expect::Data:
+            QVERIFY(!r.error);
+            break;
+        case Expect::ReadFailure:
+            QVERIFY(r.error && std::holds_alternative<Json>(*r.error));
+            QCOMPARE(std::get<Json>(*r.error).dump(), readFailureBody().dump());
+            break;
+        case Expect::ServiceBody:
+            QVERIFY(r.error && std::holds_alternative<Json>(*r.error));
+            QCOMPARE(std::get<Json>(*r.error).dump(), body.toStdString());
+            break;
+        case Expect::TextBody:
+            QVERIFY(r.error && std::holds_alternative<QString>(*r.error));
+            QCOMPARE(std::get<QString>(*r.error), QString::fromUtf8(body));
+            break;
+        case Expect::Connection:
+            break;
+        }
+        if (!message.isEmpty())
+            QCOMPARE(r.message(), message);
+    }
+
+    void emptyAnswerParsesEmptyObject() {
+        fake.service().route(
+            "POST", "/kosong", [](FakeRequest&) { return FakeResponse::empty(200); },
+            FakeAccess::Open);
+        const auto r =
+            QCoro::waitFor(apiClient().post(APIParam<sample_models::Item>{.path = "/kosong"}));
+        QVERIFY(r.data);
+        QCOMPARE(r.data->nama, QString("-")); // the parser ran on {}
+        QVERIFY(!r.data->id && r.data->banner.isEmpty());
+    }
+
+    void noAnswerIsConnectionError_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("nobody listening") << "closed";
+        QTest::newRow("dropped connection") << "drop";
+        QTest::newRow("time-out") << "slow";
+        QTest::newRow("cancelled in flight") << "cancel";
+        QTest::newRow("cancelled before") << "precancel";
+    }
+    void noAnswerIsConnectionError() {
+        QFETCH(QString, fault);
+        fake.service().route(
+            "GET", "/lambat",
+            [](FakeRequest&) {
+                return FakeResponse::result({{"jumlah", 1}});
+            },
+            FakeAccess::Open);
+        apiClient().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
+        CancelToken token;
+        if (fault == "closed") {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            const quint16 port = probe.serverPort();
+            probe.close();
+            apiClient().setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        } else if (fault == "drop") {
+            fake.service().faults().dropNext = 100; // Qt resends once on its own
+        } else if (fault == "slow") {
+            fake.service().faults().delayMs = 1500;
+        } else if (fault == "cancel") {
+            fake.service().faults().delayMs = 1500;
+            QTimer::singleShot(100, [token]() mutable { token.cancel(); });
+        } else if (fault == "precancel") {
+            token.cancel();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const auto r = QCoro::waitFor(apiClient().get(counterAt("/lambat"), token));
+        QVERIFY(r.isConnectionError());
+        QVERIFY(!r.statusCode);
+        QVERIFY(!r.data);
+        QVERIFY2(clock.elapsed() < 1400, "the call waited for the slow answer");
+        if (fault == "precancel")
+            QCOMPARE(fake.service().requests().size(), 0);
+    }
+
+    void bodiesAndContentTypes_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("bodyKind"); // 0 none, 1 map, 2 text
+        QTest::addColumn<QByteArray>("sentBody");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::newRow("post map keeps key order")
+            << QByteArray("POST") << 1 << QByteArray(R"({"zeta":1,"alfa":"a","mid":[true,null]})")
+            << QByteArray("application/json");
+        QTest::newRow("post without body")
+            << QByteArray("POST") << 0 << QByteArray() << QByteArray();
+        QTest::newRow("post json text")
+            << QByteArray("POST") << 2 << QByteArray(R"({"refreshToken":"x"})")
+            << QByteArray("application/json");
+        QTest::newRow("patch map") << QByteArray("PATCH") << 1 << QByteArray(R"({"nama":"B"})")
+                                   << QByteArray("application/json");
+        QTest::newRow("delete with body")
+            << QByteArray("DELETE") << 1 << QByteArray(R"({"bukuPerpustakaanId":"7"})")
+            << QByteArray("application/json");
+        QTest::newRow("get with body")
+            << QByteArray("GET") << 1 << QByteArray(R"({"a":1})") << QByteArray("application/json");
+        QTest::newRow("get") << QByteArray("GET") << 0 << QByteArray() << QByteArray();
+    }
+    void bodiesAndContentTypes() {
+        QFETCH(QByteArray, method);
+        QFETCH(int, bodyKind);
+        QFETCH(QByteArray, sentBody);
+        QFETCH(QByteArray, contentType);
+        fake.service().route(
+            method, "/tulis", [](FakeRequest&) { return FakeResponse::result(Json::object()); },
+            FakeAccess::Open);
+        APIParam<Json> param{.path = "/tulis"};
+        if (bodyKind == 1)
+            param.data = Json::parse(sentBody.toStdString());
+        else if (bodyKind == 2)
+            param.data = QString::fromUtf8(sentBody);
+        APIResponse<Json> r;
+        if (method == "POST")
+            r = QCoro::waitFor(apiClient().post(param));
+        else if (method == "PATCH")
+            r = QCoro::waitFor(apiClient().patch(param));
+        else if (method == "DELETE")
+            r = QCoro::waitFor(apiClient().del(param));
+        else
+            r = QCoro::waitFor(apiClient().get(param));
+        QVERIFY(r.data);
+        const auto got = fake.service().requests(method, "/tulis");
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0].body, sentBody);
+        QCOMPARE(got[0].header("Content-Type"), contentType);
+        QVERIFY(!got[0].hasHeader("Authorization"));
+    }
+
+    void multipartEscapesFileName() {
+        fake.service().route(
+            "PATCH", "/auth/foto-profil",
+            [](FakeRequest&) { return FakeResponse::result(Json::object()); }, FakeAccess::Open);
+        MultipartForm form;
+        form.addFile("foto", "a\"b\r\nX-Evil: 1.jpg", "image/jpeg", QByteArray("\xFF\xD8jpeg", 6));
+        const auto r = QCoro::waitFor(
+            apiClient().patch(APIParam<Json>{.path = "/auth/foto-profil", .data = form}));
+        QVERIFY(r.data);
+        const FakeRequest sent = fake.service().requests("PATCH", "/auth/foto-profil").value(0);
+        QCOMPARE(sent.header("Content-Type"), form.contentType());
+        QCOMPARE(sent.body, form.toBytes());
+        QVERIFY(sent.body.contains(
+            "filename=\"a%22b%0D%0AX-Evil: 1.jpg\"\r\nContent-Type: image/jpeg"));
+    }
+
+    void queryIsFullyEncoded() {
+        fake.service().route(
+            "GET", "/cari", [](FakeRequest&) { return FakeResponse::result(Json::object()); },
+            FakeAccess::Open);
+        Json query = Json::object();
+        query["q"] = "C++ & co/ü";
+        query["buku[judul][lke]"] = "a=b";
+        query["isPin"] = true;
+        query["page"] = 2;
+        query["kosong"] = nullptr;
+        const auto r = QCoro::waitFor(
+            apiClient().get(APIParam<Json>{.path = "/cari", .queryParameters = query}));
+        QVERIFY(r.data);
+        const FakeRequest sent = fake.service().requests("GET", "/cari").value(0);
+        QCOMPARE(sent.queryValue("q"), QString::fromUtf8("C++ & co/ü"));
+        QCOMPARE(sent.queryValue("buku[judul][lke]"), QString("a=b"));
+        QCOMPARE(sent.queryValue("isPin"), QString("true"));
+        QCOMPARE(sent.queryValue("page"), QString("2"));
+        QVERIFY(!sent.hasQuery("kosong"));
+        QCOMPARE(sent.query.size(), 4); // in the caller's order
+        QCOMPARE(sent.query[0].first, QString("q"));
+    }
+
+    void queryInsidePathIsKept() {
+        fake.service().route(
+            "GET", "/skema-sewa", [](FakeRequest&) { return FakeResponse::result(Json::object()); },
+            FakeAccess::Open);
+        const auto r = QCoro::waitFor(apiClient().get(
+            APIParam<Json>{.path = APIPath::skemaSewa("b&1"), .queryParameters = {{"x", 1}}}));
+        QVERIFY(r.data);
+        const FakeRequest sent = fake.service().requests("GET", "/skema-sewa").value(0);
+        QCOMPARE(sent.queryValue("bukuId"), QString("b&1"));
+        QCOMPARE(sent.queryValue("x"), QString("1"));
+    }
+
+    void answerWithoutContentLength() {
+        fake.service().route(
+            "GET", "/tanpa",
+            [](FakeRequest&) {
+                return FakeResponse::result({{"jumlah", 9}});
+            },
+            FakeAccess::Open);
+        fake.service().faults().noContentLength = true;
+        const auto r = QCoro::waitFor(apiClient().get(counterAt("/tanpa")));
+        QVERIFY(r.data);
+        QCOMPARE(r.data->jumlah, qint64(9));
+    }
+
+    void dotSegmentIsNeverSent() {
+        const auto r = QCoro::waitFor(
+            apiClient().get(APIParam<Json>{.path = APIPath::perpustakaanGetOne("..")}));
+        QVERIFY(!r.data);
+        QVERIFY(!r.isConnectionError());
+        QCOMPARE(fake.service().requests().size(), 0);
+    }
+
+    void bearerStaysOnTheApiOrigin() {
+        FakeService other;
+        QVERIFY(other.listen(0));
+        other.route(
+            "GET", "/luar",
+            [](FakeRequest&) {
+                return FakeResponse::result({{"jumlah", 2}});
+            },
+            FakeAccess::Open);
+        const QString away = other.baseUrl() + "/luar";
+        fake.service().route(
+            "GET", "/pindah",
+            [away](FakeRequest&) {
+                return FakeResponse::empty(302).header("Location", away.toUtf8());
+            },
+            FakeAccess::Open);
+        fake.service().route(
+            "GET", "/sini",
+            [](FakeRequest&) { return FakeResponse::empty(302).header("Location", "/pindah"); },
+            FakeAccess::Open);
+        fake.signIn();
+
+        // Redirected within the API origin, then away from it.
+        const auto r = QCoro::waitFor(apiClient().get(counterAt("/sini")));
+        QCOMPARE(r.data.value_or(Counter{}).jumlah, qint64(2));
+        QVERIFY(fake.service().requests("GET", "/pindah").value(0).hasHeader("Authorization"));
+        QCOMPARE(other.requests().size(), 1);
+        QVERIFY(!other.requests()[0].hasHeader("Authorization"));
+
+        // A full address on another origin never gets the bearer.
+        QVERIFY(QCoro::waitFor(apiClient().get(counterAt(away))).data);
+        QCOMPARE(other.requests().size(), 2);
+        QVERIFY(!other.requests()[1].hasHeader("Authorization"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstApiClient)
+#include "tst_api_client.moc"

@@ -1,0 +1,150 @@
+// Streamed bodies and downloads against the fake service.
+#include "api/api_client.h"
+#include "fake_service_fixture.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using wire::Json;
+
+namespace {
+
+// Byte i of a body is i*7 mod 251: any lost, doubled or moved piece shows.
+QByteArray pattern(qint64 offset, qint64 length) {
+    QByteArray out(length, Qt::Uninitialized);
+    for (qint64 i = 0; i < length; ++i)
+        out[i] = char(((offset + i) * 7) % 251);
+    return out;
+}
+
+void serveBody(FakeService& service, const QString& path, qint64 size, qint64 breakAt = -1) {
+    service.route(
+        "GET", path,
+        [size, breakAt](FakeRequest&) {
+            return FakeResponse::stream(size, [breakAt](qint64 offset, qint64 max) {
+                if (breakAt >= 0 && offset >= breakAt)
+                    return QByteArray(); // the connection breaks here
+                return pattern(offset, breakAt >= 0 ? qMin(max, breakAt - offset) : max);
+            });
+        },
+        FakeAccess::Member);
+}
+
+struct Read {
+    QByteArray bytes;
+    QList<QPair<qint64, qint64>> progress;
+    bool completed = false;
+};
+
+QCoro::Task<Read> readAll(std::shared_ptr<ByteStream> stream, QList<QPair<qint64, qint64>>* calls) {
+    Read out;
+    while (auto piece = co_await stream->next())
+        out.bytes += *piece;
+    out.completed = stream->completed();
+    out.progress = *calls;
+    co_return out;
+}
+
+} // namespace
+
+class TstApiStream : public QObject {
+    Q_OBJECT
+    FakeServiceFixture fake;
+
+private slots:
+    void init() {
+        fake.reset();
+        fake.signIn();
+    }
+
+    void streamsWithProgress_data() {
+        QTest::addColumn<bool>("withLength");
+        QTest::newRow("content-length") << true;
+        QTest::newRow("no content-length") << false;
+    }
+    void streamsWithProgress() {
+        QFETCH(bool, withLength);
+        const qint64 size = 3 * 1024 * 1024 + 17;
+        serveBody(fake.service(), "/asset/:id", size);
+        fake.service().faults().noContentLength = !withLength;
+        QList<QPair<qint64, qint64>> calls;
+        auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/asset/buku-1",
+                                                       [&calls](qint64 received, qint64 total) {
+                                                           calls.append({received, total});
+                                                       }));
+        QCOMPARE(r.statusCode, std::optional<int>(200));
+        QVERIFY(r.data && *r.data);
+        QVERIFY(fake.service().requests().value(0).hasHeader("Authorization"));
+        const Read read = QCoro::waitFor(readAll(*r.data, &calls));
+        QVERIFY(read.completed);
+        QCOMPARE(read.bytes.size(), size);
+        QCOMPARE(read.bytes, pattern(0, size));
+        QVERIFY(!calls.isEmpty());
+        QCOMPARE(calls.last().first, size);
+        for (const auto& [received, total] : calls)
+            QCOMPARE(total, withLength ? size : qint64(-1));
+    }
+
+    void brokenStreamIsNotComplete() {
+        serveBody(fake.service(), "/asset/:id", 4 * 1024 * 1024, 1024 * 1024);
+        auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/asset/x"));
+        QVERIFY(r.data);
+        QList<QPair<qint64, qint64>> calls;
+        const Read read = QCoro::waitFor(readAll(*r.data, &calls));
+        QVERIFY(!read.completed);
+        QVERIFY(read.bytes.size() < 4 * 1024 * 1024);
+    }
+
+    void streamErrorCarriesUnreadBody() {
+        auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/tidak-ada"));
+        QCOMPARE(r.statusCode, std::optional<int>(404));
+        QVERIFY(!r.data);
+        QVERIFY(r.error && std::holds_alternative<std::shared_ptr<ByteStream>>(*r.error));
+        const QByteArray body =
+            QCoro::waitFor(std::get<std::shared_ptr<ByteStream>>(*r.error)->readAll());
+        QVERIFY(body.contains("Cannot GET /tidak-ada"));
+    }
+
+    void downloadNeverLeavesPartialFile_data() {
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("complete") << "complete";
+        QTest::newRow("broken mid-body") << "broken";
+        QTest::newRow("error status") << "404";
+        QTest::newRow("time-out mid-body") << "stall";
+    }
+    void downloadNeverLeavesPartialFile() {
+        QFETCH(QString, outcome);
+        const qint64 size = 2 * 1024 * 1024;
+        serveBody(fake.service(), "/asset/:id", size, outcome == "broken" ? size / 2 : -1);
+        if (outcome == "stall") {
+            apiClient().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
+            fake.service().faults().streamPieceDelayMs = 1000;
+        }
+        QTemporaryDir dir;
+        const QString target = dir.filePath("buku.pdf");
+        const QString path = outcome == "404" ? "/asset-hilang/x" : "/asset/x";
+        const auto r = QCoro::waitFor(apiClient().download(APIParam<Json>{.path = path}, target));
+        QVERIFY(!r.data);
+        QVERIFY(!QFile::exists(target + ".part"));
+        if (outcome == "complete") {
+            QCOMPARE(r.statusCode, std::optional<int>(200));
+            QVERIFY(!r.error);
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), pattern(0, size));
+        } else {
+            QVERIFY(!QFile::exists(target));
+            if (outcome == "404") {
+                QCOMPARE(r.statusCode, std::optional<int>(404));
+                QVERIFY(r.message().contains("Cannot GET"));
+            } else {
+                QVERIFY(r.isConnectionError());
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstApiStream)
+#include "tst_api_stream.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "fake_http.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
+
+class FakeService;
+
+// One client connection: reads requests one after another (keep-alive), writes answers, and
+// streams large bodies only as fast as the client takes them.
+class FakeConnection : public QObject {
+    Q_OBJECT
+public:
+    FakeConnection(QTcpSocket* socket, FakeService& service);
+
+    void respond(FakeResponse response);
+
+private:
+    void onReadyRead();
+    void tryNextRequest();
+    void writeAnswer(const FakeResponse& response);
+    void pump();
+    void finishAnswer();
+
+    QTcpSocket* m_socket;
+    FakeService& m_service;
+    QByteArray m_buffer;
+    bool m_busy = false;
+    bool m_closeAfter = false;
+    // The streamed body being written.
+    FakeResponse m_streaming;
+    qint64 m_streamOffset = -1;
+    bool m_pumpScheduled = false;
+};

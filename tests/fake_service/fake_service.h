@@ -1,0 +1,101 @@
+#pragma once
+
+#include "fake_auth.h"
+#include "fake_http.h"
+
+#include <QList>
+#include <QObject>
+#include <QTcpServer>
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+class FakeConnection;
+
+// Who may call a route.
+enum class FakeAccess {
+    Member, // a valid bearer token, else 401
+    Open,   // anyone; the member is known when a valid bearer came
+};
+
+// Switches that make the service misbehave. A non-empty pathFilter limits them to that path.
+struct FakeFaults {
+    QString pathFilter;
+    int delayMs = 0;              // before every answer
+    int dropNext = 0;             // close the connection without answering, this many times
+    int unauthorizedNext = 0;     // answer 401 to this many member requests, token or not
+    int htmlNext = 0;             // answer 200 with an HTML page, this many times
+    bool noContentLength = false; // bodies end when the connection closes
+    // Rewrites JSON answers (wrong field kinds and the like).
+    std::function<void(wire::Json& body)> rewriteJson;
+    bool refuseRefresh = false; // "/auth/refresh" answers 401
+    bool refreshOmitsRefreshToken = false;
+    int refreshDelayMs = 0;
+    int streamPieceDelayMs = 0; // pause between pieces of a streamed body
+};
+
+// A loopback HTTP/1.1 service that speaks the API's paths, envelope, statuses and token renewal,
+// records every request and can be told to fail.
+//
+// Routes come from route files (see fake_routes.h) and from tests: service.route(...). A later
+// route for the same method and pattern replaces the earlier one.
+class FakeService : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<FakeResponse(FakeRequest& request)>;
+
+    explicit FakeService(QObject* parent = nullptr);
+    ~FakeService() override;
+
+    bool listen(quint16 port = 0);
+    quint16 port() const;
+    QString baseUrl() const; // "http://127.0.0.1:<port>"
+
+    // Pattern: "/buku/:id/sample" (":name" captures one segment, decoded).
+    void route(const QByteArray& method, const QString& pattern, Handler handler,
+               FakeAccess access = FakeAccess::Member);
+
+    QList<FakeRequest> requests() const { return m_log; }
+    QList<FakeRequest> requests(const QByteArray& method, const QString& path) const;
+    int count(const QByteArray& method, const QString& path) const;
+    void clearLog() { m_log.clear(); }
+
+    FakeFaults& faults() { return m_faults; }
+    FakeAuth& auth() { return *m_auth; }
+
+    // Per-resource sample data of this service: made (default-constructed) on first use and
+    // dropped by reset(), so every test starts from the sample data.
+    template <class T> T& state() {
+        auto& slot = m_states[std::type_index(typeid(T))];
+        if (!slot.has_value())
+            slot = std::make_shared<T>();
+        return *std::any_cast<std::shared_ptr<T>&>(slot);
+    }
+
+    // Back to the sample data: log, faults, states, sessions and test routes cleared.
+    void reset();
+
+    // For the connections.
+    void dispatch(FakeRequest request, FakeConnection* connection);
+
+private:
+    struct Route {
+        QByteArray method;
+        QStringList segments;
+        std::shared_ptr<Handler> handler; // shared: a handler may replace routes while it runs
+        FakeAccess access;
+    };
+    void registerRouteFiles();
+    FakeResponse answer(FakeRequest& request);
+    bool faultApplies(const FakeRequest& request) const;
+
+    QTcpServer m_server;
+    QList<Route> m_routes;
+    QList<FakeRequest> m_log;
+    FakeFaults m_faults;
+    std::unique_ptr<FakeAuth> m_auth;
+    std::map<std::type_index, std::any> m_states;
+};
