@@ -5,26 +5,25 @@
 namespace journey {
 
 wire::Json libraryL() {
-    return {{"id", kLibraryId},
-            {"kode", kLibraryCode},
-            {"nama", kLibraryName},
-            {"namaPerguruanTinggi", "Universitas Contoh"},
-            {"warnaDasar", "#1E88E5"},
-            {"assetLogo", {{"id", "logo-1"}}}};
+    return {{"id", kLibraryId},        {"kode", kLibraryCode},
+            {"nama", kLibraryName},    {"namaPerguruanTinggi", "Universitas Contoh"},
+            {"warnaDasar", "#1E88E5"}, {"assetLogo", {{"id", "logo-1"}}}};
 }
 
 void installValidate(FakeService& service, int macosVersionCode) {
     service.route(
         "POST", "/auth/validate",
-        [macosVersionCode](FakeRequest&) {
-            return FakeResponse::result(
-                {{"version",
-                  {{"macos",
-                    {{"versionCode", macosVersionCode},
-                     {"versionName", "1.0.0"},
-                     {"updatedAt", "2024-06-01"}}}}}});
+        [macosVersionCode](FakeRequest& request) {
+            // Anyone may ask; a bearer token that is no longer valid is refused.
+            if (!request.bearer().isEmpty() && !request.memberId)
+                return FakeResponse::error(401, "Token kedaluwarsa");
+            return FakeResponse::result({{"version",
+                                          {{"macos",
+                                            {{"versionCode", macosVersionCode},
+                                             {"versionName", "1.0.0"},
+                                             {"updatedAt", "2024-06-01"}}}}}});
         },
-        FakeAccess::Member);
+        FakeAccess::Open);
 }
 
 void installLibraryLookup(FakeService& service) {

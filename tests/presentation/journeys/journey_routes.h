@@ -16,7 +16,8 @@ inline constexpr char kMemberPassword[] = "Rahasia1!";
 
 wire::Json libraryL();
 
-// POST /auth/validate (a valid bearer, or none) answered with the given macOS version code.
+// POST /auth/validate (no bearer or a valid one; an expired one gets 401) answered with the given
+// macOS version code.
 void installValidate(FakeService& service, int macosVersionCode = 1);
 // GET /perpustakaan/:kode: L for its code, 404 "Kode tidak ditemukan" otherwise.
 void installLibraryLookup(FakeService& service);

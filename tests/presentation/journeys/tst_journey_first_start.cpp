@@ -117,10 +117,13 @@ private slots:
         QCOMPARE(logins.at(3).json().value("password", ""),
                  FakeAuth::sha256Hex(QStringLiteral("Rahasia1!")).toStdString());
         // The shell's calls carry the new bearer token.
-        for (const FakeRequest& request : app.service().requests().mid(expected.size())) {
+        QList<FakeRequest> apiCalls;
+        for (const FakeRequest& request : app.service().requests()) {
             if (!request.path.startsWith(QStringLiteral("/asset/")))
-                QCOMPARE(request.bearer(), access);
+                apiCalls.append(request);
         }
+        for (const FakeRequest& request : apiCalls.mid(expected.size()))
+            QVERIFY2(request.bearer() == access, request.target.constData());
     }
 };
 

@@ -3,12 +3,12 @@
 
 #include "api/api_response.h"
 #include "api/auth/data/auth_register.h"
+#include "api/signal_awaiter.h"
 #include "presentation/auth_user/controller/auth_form_rules.h"
 #include "routes/navigator.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
 
-#include <QCoro/QCoroSignal>
 #include <QPointer>
 
 namespace velmora {
@@ -43,7 +43,7 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
             setRegisterState(ButtonState::Disable);
             m_registerSuksesOpen = true;
             emit registerSuksesOpenChanged();
-            co_await qCoro(this, &AuthUserController::registerSuksesClosed);
+            co_await nextSignal(this, &AuthUserController::registerSuksesClosed);
             if (self)
                 Navigator::global().back();
             co_return;
