@@ -109,6 +109,7 @@ Rectangle {
                     clip: true
                     model: page.controller.hasil
                     delegate: BarisPerguruanTinggi {
+                        objectName: "baris-" + index
                         required property var modelData
                         required property int index
                         width: list.width
