@@ -22,12 +22,12 @@ ColumnLayout {
     spacing: 16
 
     ProfilAkademikFormState {
-        id: state
+        id: formState
         input: root.input
         idPerpustakaan: root.idPerpustakaan
         onChanged: root.changed()
     }
-    Component.onCompleted: state.muat()
+    Component.onCompleted: formState.muat()
 
     // A locked row: a disabled, filled field holding a placeholder text.
     component LockedRow: Rectangle {
@@ -100,7 +100,7 @@ ColumnLayout {
         objectName: "nomor"
         visible: root.kind === "Mahasiswa" || root.kind === "Alumni" || root.kind === "Dosen"
                  || root.kind === "Staf"
-        label: ProfilAkademikInput.labelNomor(root.kind)
+        label: formState.labelNomor(root.kind)
         field: root.kind === "Dosen" ? "nidn" : (root.kind === "Staf" ? "nip" : "nim")
         keyboardType: root.kind === "Dosen" ? Qt.ImhDigitsOnly : undefined
     }
@@ -110,23 +110,23 @@ ColumnLayout {
         Layout.fillWidth: true
         active: root.pakaiNim || root.kind === "Dosen"
         visible: active
-        sourceComponent: state.fakultasMode === ProfilAkademikFormState.Pilihan ? fakultasChoice
+        sourceComponent: formState.fakultasMode === ProfilAkademikFormState.Pilihan ? fakultasChoice
                                                                                 : fakultasLocked
     }
     Component {
         id: fakultasLocked
         LockedRow {
             label: "Fakultas"
-            placeholder: state.memuat ? "Memuat pilihan…" : "Belum didaftarkan kampus Anda"
+            placeholder: formState.memuat ? "Memuat pilihan…" : "Belum didaftarkan kampus Anda"
         }
     }
     Component {
         id: fakultasChoice
         ChoiceRow {
             label: "Fakultas"
-            choices: state.fakultasPilihan
+            choices: formState.fakultasPilihan
             current: root.input.fakultas
-            onPicked: name => state.pilihFakultas(name)
+            onPicked: name => formState.pilihFakultas(name)
         }
     }
 
@@ -134,23 +134,23 @@ ColumnLayout {
         Layout.fillWidth: true
         active: root.pakaiNim || root.kind === "Dosen"
         visible: active
-        sourceComponent: state.prodiMode === ProfilAkademikFormState.Pilihan ? prodiChoice
+        sourceComponent: formState.prodiMode === ProfilAkademikFormState.Pilihan ? prodiChoice
                                                                              : prodiLocked
     }
     Component {
         id: prodiLocked
         LockedRow {
             label: root.kind === "Dosen" ? "Program Studi (opsional)" : "Program Studi"
-            placeholder: state.prodiTerkunciTeks
+            placeholder: formState.prodiTerkunciTeks
         }
     }
     Component {
         id: prodiChoice
         ChoiceRow {
             label: root.kind === "Dosen" ? "Program Studi (opsional)" : "Program Studi"
-            choices: state.prodiPilihan
+            choices: formState.prodiPilihan
             current: root.input.programStudi
-            onPicked: name => state.pilihProdi(name)
+            onPicked: name => formState.pilihProdi(name)
         }
     }
 
@@ -178,7 +178,7 @@ ColumnLayout {
     Text {
         objectName: "catatanFakultas"
         Layout.fillWidth: true
-        visible: state.tampilkanCatatan
+        visible: formState.tampilkanCatatan
         text: "Perguruan tinggi Anda belum mendaftarkan fakultas dan program studinya, sehingga "
               + "pendaftaran belum bisa dilanjutkan. Hubungi pengelola perpustakaan kampus Anda."
         wrapMode: Text.Wrap

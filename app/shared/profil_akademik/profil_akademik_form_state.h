@@ -48,6 +48,11 @@ public:
     QStringList prodiPilihan() const;
     bool tampilkanCatatan() const;
 
+    // The label of the identifying number for a kind.
+    Q_INVOKABLE QString labelNomor(const QString& kind) const {
+        return ProfilAkademikInput::labelNomor(kind);
+    }
+
     // Loads the faculty list once; later calls do nothing.
     Q_INVOKABLE void muat();
     QCoro::Task<> muatDaftar();

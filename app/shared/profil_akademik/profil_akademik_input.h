@@ -83,7 +83,7 @@ public:
     Q_INVOKABLE void reset();
 
     // The label of the identifying number for a kind.
-    Q_INVOKABLE static QString labelNomor(const QString& kind);
+    static QString labelNomor(const QString& kind);
 
 signals:
     void civitasChanged();
