@@ -68,7 +68,8 @@ RawRequest APIClient::makeRequest(const QByteArray& method, const QString& path,
     request.path = path;
     request.query = api_url::encodeQuery(query);
     // The content-type rule: multipart for a form, JSON for a map or a text, none without body.
-    if (const auto* json = std::get_if<wire::Json>(&body)) {
+    const auto* json = std::get_if<wire::Json>(&body);
+    if (json && !json->is_null()) { // a null value is no body
         request.body = QByteArray::fromStdString(
             json->dump(-1, ' ', false, wire::Json::error_handler_t::replace));
         request.contentType = "application/json";
@@ -168,6 +169,14 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
             }
         }
 
+        if (request.streamed && !out.isSuccess() && !reply->isFinished()) {
+            // An error answer is small and read whole, so the reply ends cleanly even when
+            // nobody reads it.
+            reply->setReadBufferSize(0);
+            co_await watch->waitForFinished();
+            if (watch->timedOut() || isTransportError(reply->error()))
+                co_return RawReply{};
+        }
         if (request.streamed) {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             out.stream = std::make_shared<ByteStream>(std::move(watch),

@@ -34,8 +34,7 @@ ReplyWatch::ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connectTi
 ReplyWatch::~ReplyWatch() {
     if (m_reply) {
         m_reply->disconnect(this);
-        if (!m_reply->isFinished())
-            m_reply->abort();
+        abort();
         m_reply->deleteLater();
     }
 }
@@ -58,7 +57,9 @@ void ReplyWatch::onActivity() {
 }
 
 void ReplyWatch::abort() {
-    if (m_reply && !m_reply->isFinished())
+    // A reply that already failed (an error status) ends when it is deleted; aborting it again
+    // makes Qt complain.
+    if (m_reply && !m_reply->isFinished() && m_reply->error() == QNetworkReply::NoError)
         m_reply->abort();
 }
 

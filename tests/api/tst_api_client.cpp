@@ -121,6 +121,35 @@ private slots:
             QCOMPARE(r.message(), message);
     }
 
+    void faultSwitchesMakeAnswersUnreadable_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("html page") << "html";
+        QTest::newRow("wrong field kind") << "kind";
+    }
+    void faultSwitchesMakeAnswersUnreadable() {
+        QFETCH(QString, fault);
+        fake.service().route(
+            "GET", "/angka",
+            [](FakeRequest&) {
+                return FakeResponse::result({{"jumlah", 3}});
+            },
+            FakeAccess::Open);
+        if (fault == "html")
+            fake.service().faults().htmlNext = 1;
+        else
+            fake.service().faults().rewriteJson = [](Json& body) {
+                body["result"]["jumlah"] = "3";
+            };
+        const auto broken = QCoro::waitFor(apiClient().get(counterAt("/angka")));
+        QCOMPARE(broken.statusCode, std::optional<int>(200));
+        QVERIFY(!broken.data);
+        QCOMPARE(broken.message(), QString::fromUtf8(kReadFailureMessage));
+        fake.service().faults() = FakeFaults();
+        QCOMPARE(
+            QCoro::waitFor(apiClient().get(counterAt("/angka"))).data.value_or(Counter{}).jumlah,
+            qint64(3));
+    }
+
     void emptyAnswerParsesEmptyObject() {
         fake.service().route(
             "POST", "/kosong", [](FakeRequest&) { return FakeResponse::empty(200); },

@@ -26,6 +26,8 @@ private slots:
         QTest::newRow("nulls everywhere") << QByteArray(R"({"id":null,"urutan":null,"icon":null,
             "banner":null,"halaman":null,"createdAt":null,"nama":null})")
                                           << true;
+        QTest::newRow("duplicate key: last wins")
+            << QByteArray(R"({"urutan":"x","urutan":3})") << true;
         QTest::newRow("unknown keys ignored") << QByteArray(R"({"zzz":[{}],"id":"a"})") << true;
         QTest::newRow("real where integer") << QByteArray(R"({"urutan":3.0})") << false;
         QTest::newRow("text where integer") << QByteArray(R"({"urutan":"3"})") << false;

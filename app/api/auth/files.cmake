@@ -1,4 +1,22 @@
 target_sources(velmora_app PRIVATE
+    api/auth/data/auth_change_password.cpp
+    api/auth/data/auth_change_password.h
+    api/auth/data/auth_forgot_password.cpp
+    api/auth/data/auth_forgot_password.h
+    api/auth/data/auth_login.cpp
+    api/auth/data/auth_login.h
+    api/auth/data/auth_logout.cpp
+    api/auth/data/auth_logout.h
+    api/auth/data/auth_profile.cpp
+    api/auth/data/auth_profile.h
+    api/auth/data/auth_register.cpp
+    api/auth/data/auth_register.h
+    api/auth/data/auth_update_foto_profil.cpp
+    api/auth/data/auth_update_foto_profil.h
+    api/auth/data/auth_update_profile.cpp
+    api/auth/data/auth_update_profile.h
+    api/auth/data/auth_validate.cpp
+    api/auth/data/auth_validate.h
     api/auth/model/model_auth_change_password.h
     api/auth/model/model_auth_forgot.h
     api/auth/model/model_auth_login.h

@@ -46,3 +46,12 @@ void BahasaList::readList(const wire::Json& object, BahasaList& record) {
 }
 
 } // namespace bahasa_get_all
+
+QCoro::Task<APIResponse<QList<bahasa_get_all::Bahasa>>> getAllBahasa() {
+    APIParam<QList<bahasa_get_all::Bahasa>> param;
+    param.path = QStringLiteral("/bahasa");
+    param.fromJson = [](const wire::Json& result) {
+        return wire::read<bahasa_get_all::BahasaList>(result).list;
+    };
+    return apiClient().get(std::move(param));
+}

@@ -3,6 +3,7 @@
 // The book languages offered by the catalogue filter: a reduced, display-ready record (an id and
 // one label), read only.
 
+#include "api/api_client.h"
 #include "api/json/wire_fields.h"
 
 namespace bahasa_get_all {
@@ -33,3 +34,6 @@ private:
 };
 
 } // namespace bahasa_get_all
+
+// The language choices of the catalogue filter: GET "/bahasa".
+VELMORA_APP_EXPORT QCoro::Task<APIResponse<QList<bahasa_get_all::Bahasa>>> getAllBahasa();

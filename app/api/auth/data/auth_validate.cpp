@@ -1,0 +1,7 @@
+#include "api/auth/data/auth_validate.h"
+
+QCoro::Task<APIResponse<AuthValidate>> authValidate(std::optional<CancelToken> cancel) {
+    APIParam<AuthValidate> param;
+    param.path = QStringLiteral("/auth/validate");
+    return apiClient().post(std::move(param), std::move(cancel));
+}

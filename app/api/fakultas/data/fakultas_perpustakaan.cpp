@@ -1,0 +1,9 @@
+#include "api/fakultas/data/fakultas_perpustakaan.h"
+
+#include "api/api_path.h"
+
+QCoro::Task<APIResponse<DaftarFakultas>> getFakultasPerpustakaan(QString idPerpustakaan) {
+    APIParam<DaftarFakultas> param;
+    param.path = APIPath::fakultasPerpustakaan(idPerpustakaan);
+    return apiClient().get(std::move(param));
+}

@@ -1,0 +1,7 @@
+#include "api/perpustakaan/data/perpustakaan_banner_default.h"
+
+QCoro::Task<APIResponse<BannerDefault>> getBannerDefault() {
+    APIParam<BannerDefault> param;
+    param.path = QStringLiteral("/perpustakaan/default/banner");
+    return apiClient().get(std::move(param));
+}

@@ -1,0 +1,7 @@
+#include "api/perpustakaan/data/perpustakaan_get_publik.h"
+
+QCoro::Task<APIResponse<DaftarPerpustakaanPublik>> getPerpustakaanPublik() {
+    APIParam<DaftarPerpustakaanPublik> param;
+    param.path = QStringLiteral("/perpustakaan/publik");
+    return apiClient().get(std::move(param));
+}
