@@ -17,7 +17,7 @@ Rectangle {
             anchors.centerIn: parent
             width: page.width / 2.2
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/assets/logo/velmora-logo.png"
+            source: "qrc:/Velmora/assets/logo/velmora-logo.png"
         }
     }
 

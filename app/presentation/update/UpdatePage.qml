@@ -28,7 +28,7 @@ Rectangle {
                 Layout.preferredWidth: Math.min(240, column.width)
                 Layout.preferredHeight: Layout.preferredWidth * 0.75
                 fillMode: Image.PreserveAspectFit
-                source: "qrc:/assets/illustrations/empty.svg"
+                source: "qrc:/Velmora/assets/illustrations/empty.svg"
                 sourceSize.width: 480
             }
             Text {

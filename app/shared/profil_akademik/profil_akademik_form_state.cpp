@@ -1,7 +1,7 @@
 #include "shared/profil_akademik/profil_akademik_form_state.h"
 
 #include "api/api_response.h"
-#include "api/fakultas/data/get_fakultas_perpustakaan.h"
+#include "api/fakultas/data/fakultas_perpustakaan.h"
 #include "services/shared_preferences_manager.h"
 #include "utils/detached_task.h"
 

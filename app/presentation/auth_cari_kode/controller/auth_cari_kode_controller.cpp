@@ -2,7 +2,7 @@
 
 #include "api/api_path.h"
 #include "api/api_response.h"
-#include "api/perpustakaan/data/get_perpustakaan_publik.h"
+#include "api/perpustakaan/data/perpustakaan_get_publik.h"
 #include "presentation/auth_cari_kode/controller/saring_perguruan_tinggi.h"
 #include "routes/navigator.h"
 #include "utils/detached_task.h"

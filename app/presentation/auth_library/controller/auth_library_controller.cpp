@@ -1,7 +1,7 @@
 #include "presentation/auth_library/controller/auth_library_controller.h"
 
 #include "api/api_response.h"
-#include "api/perpustakaan/data/get_one_perpustakaan.h"
+#include "api/perpustakaan/data/perpustakaan_get_one.h"
 #include "presentation/auth_library/controller/library_argument.h"
 #include "routes/navigator.h"
 #include "services/shared_preferences_manager.h"
@@ -45,7 +45,7 @@ QCoro::Task<> AuthLibraryController::onSubmit() {
     QPointer<AuthLibraryController> self(this);
     setSubmitState(ButtonState::Loading);
     // The code goes out exactly as typed: not trimmed, not case-folded.
-    const auto response = co_await getOnePerpustakaan(m_kode);
+    const auto response = co_await cariPerpustakaanDenganKode(m_kode);
     if (!self)
         co_return;
     if (!response.data) {

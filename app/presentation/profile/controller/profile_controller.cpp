@@ -49,7 +49,7 @@ QCoro::Task<> ProfileController::logout() {
     QPointer<ProfileController> self(this);
     setLogoutState(ButtonState::Loading);
     // The service's answer does not matter: the member is signed out locally in any case.
-    co_await authLogout();
+    co_await ::logout();
     co_await AppTheme::changePerpusTheme();
     co_await clearAuthStorage();
     if (self)
