@@ -62,7 +62,7 @@ private slots:
     void initTestCase() { g_previous = qInstallMessageHandler(watchMessages); }
 
     void everyScreen() {
-        JourneyApp app(300ms);
+        JourneyApp app(1500ms);
         journey::installLibraryLookup(app.service());
         app.service().route(
             "GET", QStringLiteral("/perpustakaan/publik"),
@@ -81,10 +81,13 @@ private slots:
                       {{{"nama", "Teknik"}, {"programStudi", {{{"nama", "Informatika"}}}}}}}});
             },
             FakeAccess::Open);
-        // No validation answers in time: the splash with its error dialog.
+        // No validation answers in time: the splash, then its error dialog.
         app.service().faults().pathFilter = QStringLiteral("/auth/validate");
-        app.service().faults().dropNext = 100;
+        app.service().faults().delayMs = 5000;
         QVERIFY(app.start(QSize(1280, 800)));
+        QVERIFY(!Registry::global().find<SplashController>().errorDialogOpen());
+        QVERIFY(app.shows(QStringLiteral("Versi 1.0.0")));
+        shoot(app, QStringLiteral("splash"));
         QTRY_VERIFY(Registry::global().find<SplashController>().errorDialogOpen());
         shoot(app, QStringLiteral("splash-error"));
 
