@@ -48,7 +48,8 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     QCoro::Qml::registerTypes();
     engine.addImportPath(QStringLiteral("qrc:/"));
 
-    ThemeController& theme = Registry::global().put(std::make_unique<ThemeController>());
+    ThemeController& theme =
+        Registry::global().put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));
     window.setColor(theme.colors().background);
     QObject::connect(&theme, &ThemeController::colorsChanged, &window,
                      [&window, &theme] { window.setColor(theme.colors().background); });

@@ -8,6 +8,7 @@
 #include "api/byte_stream.h"
 
 #include <QCoroTask>
+#include <QDebug>
 #include <QObject>
 
 #include <chrono>
@@ -110,8 +111,9 @@ APIResponse<T> handleResponse(const RawReply& reply,
     if (result && fromJson) {
         try {
             return {fromJson(*result), reply.status, std::nullopt};
-        } catch (const std::exception&) {
-            // falls through to the read failure
+        } catch (const std::exception& e) {
+            // Which key broke which rule; never a value (it may be a secret).
+            qDebug().noquote() << "Unreadable answer:" << e.what();
         }
     }
     return {std::nullopt, reply.status, readFailureBody()};

@@ -8,6 +8,8 @@ target_sources(velmora_app PRIVATE
     api/api_param.h
     api/api_path.cpp
     api/api_path.h
+    api/api_path_qml.cpp
+    api/api_path_qml.h
     api/api_raw_http.cpp
     api/api_raw_http.h
     api/api_response.cpp

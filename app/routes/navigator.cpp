@@ -9,6 +9,25 @@
 
 namespace velmora {
 
+namespace {
+
+// Popups (dialogs, sheets, menus) show in the window's overlay, outside their page: close
+// those of a page that leaves the screen, or they would stay over the next one.
+void closePopups(QQuickItem* page) {
+    const QList<QObject*> children = page->findChildren<QObject*>();
+    for (QObject* child : children) {
+        if (child->inherits("QQuickPopup") && child->property("visible").toBool())
+            QMetaObject::invokeMethod(child, "close");
+    }
+}
+
+void hidePage(QQuickItem* page) {
+    closePopups(page);
+    page->setVisible(false);
+}
+
+} // namespace
+
 Navigator::Navigator(Registry& registry, QList<RouteEntry> routes, QObject* parent)
     : QObject(parent), registry_(registry) {
     for (RouteEntry& route : routes)
@@ -131,7 +150,7 @@ RouteResult Navigator::enter(const RouteEntry& route, const QVariant& arguments)
     const RouteKey key = entry.key;
     const RouteResult result = entry.result;
     if (!stack_.isEmpty() && stack_.last().page)
-        stack_.last().page->setVisible(false);
+        hidePage(stack_.last().page);
     stack_.append(std::move(entry));
     registry_.setCurrentRoute(key);
 
@@ -167,6 +186,7 @@ void Navigator::buildPage(RouteKey key, const RouteEntry& route, const QVariant&
         if (meta->indexOfProperty("routeArguments") >= 0)
             page->setProperty("routeArguments", arguments);
         page->setParentItem(host_);
+        page->setParent(host_); // goes with the window at exit
         page->setSize(host_->size());
     }
     pageComponent->completeCreate();
@@ -194,7 +214,7 @@ void Navigator::popTop(const QVariant& result) {
     // The page goes first (deleted before the controllers it shows), later rather than now:
     // the call that led here may come from that very page.
     if (entry.page) {
-        entry.page->setVisible(false);
+        hidePage(entry.page);
         entry.page->setParentItem(nullptr);
         entry.page->deleteLater();
     }

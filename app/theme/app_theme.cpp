@@ -8,7 +8,7 @@ namespace velmora {
 QCoro::Task<> AppTheme::changePerpusTheme() {
     Registry& registry = Registry::global();
     if (registry.isRegistered<ThemeController>())
-        registry.find<ThemeController>().setTenantColor();
+        ThemeController::to().setTenantColor();
     co_return;
 }
 

@@ -46,11 +46,16 @@ ThemeController::ThemeController(std::function<bool()> systemIsDark, QObject* pa
         qGuiApp->installEventFilter(this);
 }
 
+ThemeController& ThemeController::to() {
+    return Registry::global().find<ThemeController>();
+}
+
 ThemeController* ThemeController::create(QQmlEngine*, QJSEngine*) {
     Registry& registry = Registry::global();
-    ThemeController* controller = registry.isRegistered<ThemeController>()
-                                      ? &registry.find<ThemeController>()
-                                      : &registry.put(std::make_unique<ThemeController>());
+    ThemeController* controller =
+        registry.isRegistered<ThemeController>()
+            ? &registry.find<ThemeController>()
+            : &registry.put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
     return controller;
 }

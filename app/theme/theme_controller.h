@@ -39,10 +39,12 @@ public:
     static constexpr int kChangeMs = 200;
 
     // systemIsDark: whether the platform's appearance is dark (asked again when it may change).
-    explicit ThemeController(std::function<bool()> systemIsDark = &ThemeController::platformIsDark,
-                             QObject* parent = nullptr);
+    // Not default-constructible on purpose: QML must take the registered one through create().
+    explicit ThemeController(std::function<bool()> systemIsDark, QObject* parent = nullptr);
 
-    // The registered controller (registered on first use from QML if the entry routine did not).
+    // The registered controller.
+    static ThemeController& to();
+    // For QML: the registered controller (registered here if the entry routine did not).
     static ThemeController* create(QQmlEngine*, QJSEngine*);
     static bool platformIsDark();
 

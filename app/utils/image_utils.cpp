@@ -19,7 +19,7 @@ QHash<QString, QByteArray>& cache() {
 void load(const QString& assetPath) {
     if (cache().contains(assetPath))
         return;
-    QFile file(QStringLiteral(":/Velmora/") + assetPath);
+    QFile file(QStringLiteral(":/") + assetPath);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
@@ -58,7 +58,7 @@ QByteArray ImageUtils::cachedSvg(const QString& assetPath) {
 }
 
 QUrl ImageUtils::assetUrl(const QString& assetPath) {
-    return QUrl(QStringLiteral("qrc:/Velmora/") + assetPath);
+    return QUrl(QStringLiteral("qrc:/") + assetPath);
 }
 
 } // namespace velmora

@@ -21,7 +21,7 @@ public:
     // The cached bytes of an asset ("assets/icons/coin.svg"), empty when not cached.
     static QByteArray cachedSvg(const QString& assetPath);
 
-    // Address of a shipped asset: "assets/icons/coin.svg" -> qrc:/Velmora/assets/icons/coin.svg
+    // Address of a shipped asset: "assets/icons/coin.svg" -> qrc:/assets/icons/coin.svg
     static QUrl assetUrl(const QString& assetPath);
 };
 

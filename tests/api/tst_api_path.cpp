@@ -1,6 +1,9 @@
 #include "api/api_client.h"
 #include "api/api_path.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+
 #include <QTest>
 
 class TstApiPath : public QObject {
@@ -51,6 +54,27 @@ private slots:
         QFETCH(QString, built);
         QFETCH(QString, expected);
         QCOMPARE(built, expected);
+    }
+
+    void assetAddressesInQml() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(R"(import QtQml
+import Velmora
+QtObject {
+    property string cover: ApiPath.publicAsset("s 1")
+    property string none: ApiPath.publicAsset("")
+    property string book: ApiPath.asset("b1")
+})",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("cover").toString(),
+                 QString("https://api.contoh.test/v1/asset/public/s%201"));
+        QCOMPARE(object->property("none").toString(), QString());
+        QCOMPARE(object->property("book").toString(),
+                 QString("https://api.contoh.test/v1/asset/b1"));
     }
 };
 

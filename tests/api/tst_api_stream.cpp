@@ -87,6 +87,25 @@ private slots:
             QCOMPARE(total, withLength ? size : qint64(-1));
     }
 
+    void slowReaderHoldsBackTheSender() {
+        auto produced = std::make_shared<qint64>(0);
+        const qint64 size = 200LL * 1024 * 1024;
+        fake.service().route("GET", "/asset/:id", [produced, size](FakeRequest&) {
+            return FakeResponse::stream(size, [produced](qint64, qint64 max) {
+                *produced += max;
+                return QByteArray(max, 'x');
+            });
+        });
+        auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/asset/besar"));
+        QVERIFY(r.data);
+        QTest::qWait(500); // nobody reads
+        // Read-ahead of the client plus the kernel's socket buffers, far below the body.
+        QVERIFY2(*produced < 32LL * 1024 * 1024, qPrintable(QString::number(*produced)));
+        const auto piece = QCoro::waitFor((*r.data)->next());
+        QVERIFY(piece && !piece->isEmpty());
+        (*r.data)->abort();
+    }
+
     void brokenStreamIsNotComplete() {
         serveBody(fake.service(), "/asset/:id", 4 * 1024 * 1024, 1024 * 1024);
         auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/asset/x"));

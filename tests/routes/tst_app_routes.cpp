@@ -7,11 +7,14 @@
 #include "routes/app_routes.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "storage/book_file_service.h"
 
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +24,10 @@ class TstAppRoutes : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+    } // the start-up sweeps stay in test folders
+
     void cleanup() {
         Registry::global().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -92,6 +99,7 @@ private slots:
     void sharedControllersAreMadeAgainAfterTheirRouteLeaves() {
         Registry& registry = Registry::global();
         AppBindings().dependencies();
+        QVERIFY(registry.isCreated<BookFileService>());
         QVERIFY(registry.isCreated<ScreenGuard>());
         QVERIFY(registry.isRegistered<IndexController>());
         QVERIFY(registry.isRegistered<WishlistController>());
@@ -103,12 +111,77 @@ private slots:
         navigator.offAllNamed("/splash");
         QPointer<ProfileController> first = &registry.find<ProfileController>();
         QPointer<ScreenGuard> guard = &registry.find<ScreenGuard>();
+        QPointer<BookFileService> books = &registry.find<BookFileService>();
         navigator.offAllNamed("/auth-library");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QVERIFY(!guard.isNull());
+        QVERIFY(!books.isNull());
         ProfileController& second = registry.find<ProfileController>();
         QVERIFY(second.initialized());
+    }
+
+    void qmlOpensRoutesAndGetsTheirResult() {
+        Navigator& navigator = Navigator::global(); // no pages are built: no host is attached here
+        navigator.offAllNamed("/splash");
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/");
+        QQmlComponent component(&engine);
+        component.setData(R"(import QtQml
+import Velmora
+QtObject {
+    property var result: "none"
+    property string missing
+    function open() { Navigator.toNamed("/update", {"a": 1}).then(function(value) { result = value }) }
+    function lookUp() { try { Registry.find("NoSuchController") } catch (e) { missing = e.message } }
+})",
+                          QUrl());
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(probe.get(), "open");
+        QCOMPARE(navigator.currentRoute(), QStringLiteral("/update"));
+        QCOMPARE(navigator.arguments().toMap().value("a").toInt(), 1);
+        navigator.back(QVariant(5));
+        QTRY_COMPARE(probe->property("result").toInt(), 5);
+
+        QMetaObject::invokeMethod(probe.get(), "lookUp");
+        QVERIFY(probe->property("missing").toString().contains("NoSuchController"));
+    }
+
+    void popupsOfAPageThatLeavesAreClosed() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("PopupPage.qml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(import QtQuick
+import QtQuick.Controls
+Item {
+    property alias sheet: sheet
+    Popup { id: sheet; width: 100; height: 100 }
+})");
+        file.close();
+        const QUrl page = QUrl::fromLocalFile(file.fileName());
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(400, 640);
+        Navigator navigator(Registry::global(), {RouteEntry{"/one", page, nullptr, {}},
+                                                 RouteEntry{"/two", page, nullptr, {}}});
+        navigator.attach(&engine, window.contentItem());
+        window.show();
+
+        navigator.offAllNamed("/one");
+        QObject* first = navigator.currentPage()->property("sheet").value<QObject*>();
+        QMetaObject::invokeMethod(first, "open");
+        QTRY_VERIFY(first->property("visible").toBool());
+        auto covered = navigator.toNamed("/two"); // covered: its sheet closes
+        QTRY_VERIFY(!first->property("visible").toBool());
+
+        QObject* second = navigator.currentPage()->property("sheet").value<QObject*>();
+        QMetaObject::invokeMethod(second, "open");
+        QTRY_VERIFY(second->property("visible").toBool());
+        QPointer<QObject> watched = second;
+        navigator.back(); // removed: its sheet closes at once, before the page is deleted
+        QVERIFY(!watched.isNull());
+        QVERIFY(!second->property("opened").toBool());
     }
 
     void pageGetsItsArgumentsAndController() {
@@ -132,8 +205,9 @@ Item {
         QQuickItem host;
         host.setSize(QSizeF(300, 200));
         Navigator navigator(
-            registry, {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
-                       RouteEntry{"/other", QUrl::fromLocalFile(file.fileName()), nullptr, {}}});
+            registry,
+            {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
+             RouteEntry{"/other", QUrl("qrc:/Velmora/routes/PlaceholderPage.qml"), nullptr, {}}});
         navigator.attach(&engine, &host);
 
         navigator.offAllNamed("/probe", QVariantMap{{"id", 9}});

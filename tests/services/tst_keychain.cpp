@@ -48,15 +48,18 @@ private slots:
     void missingKeychainIsAnErrorAndNothingIsWrittenInTheClear() {
         if (mode != QLatin1String("absent"))
             QSKIP("keychain present in this run");
-        QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(store.write("access", "token-in-the-clear")));
+        QVERIFY_THROWS_EXCEPTION(SecureStoreError,
+                                 runTask(store.write("access", "token-in-the-clear")));
         QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(store.read("access")));
 
         QVERIFY(QDir::homePath() != QDir::rootPath());
-        QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             if (file.open(QIODevice::ReadOnly))
-                QVERIFY2(!file.readAll().contains("token-in-the-clear"), qPrintable(file.fileName()));
+                QVERIFY2(!file.readAll().contains("token-in-the-clear"),
+                         qPrintable(file.fileName()));
         }
     }
 };

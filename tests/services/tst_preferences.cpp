@@ -215,6 +215,22 @@ private slots:
         }
     }
 
+    void failedWriteIsAnErrorAndKeepsTheOldValue() {
+        QVERIFY(runTask(SharedPreferencesManager::writePref("username", "budi")));
+        // The file's folder cannot be made: a plain file stands where it should be.
+        const QString blocked = dir->filePath("blocked");
+        QFile blocker(blocked);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto store = std::make_shared<JsonPreferenceStore>(blocked + "/preferences.json");
+        SharedPreferencesManager::useStores(store, secure);
+        QVERIFY_THROWS_EXCEPTION(PreferenceStoreError,
+                                 runTask(SharedPreferencesManager::writePref("username", "ani")));
+        QVERIFY(!store->value("username")); // not kept in memory as if it were stored
+        reopen();
+        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("username")), QString("budi"));
+    }
+
     void damagedFileIsKeptAsideAndReadsEmpty() {
         QFile file(prefsFile());
         QVERIFY(file.open(QIODevice::WriteOnly));

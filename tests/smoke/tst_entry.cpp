@@ -1,16 +1,56 @@
+#include "platform/screen_guard.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+#include "storage/book_file_service.h"
+#include "theme/theme_controller.h"
 #include "velmora_app.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTest>
+
+using namespace velmora;
 
 class TstEntry : public QObject {
     Q_OBJECT
 private slots:
-    void rootViewLoads() {
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void entryPutsTheSharedServicesInPlaceAndOpensSplash() {
         QQmlEngine engine;
         QQuickWindow window;
+        window.resize(1280, 800);
         QVERIFY(velmora::appMain(engine, window));
+
+        Registry& registry = Registry::global();
+        QVERIFY(registry.isCreated<ThemeController>());
+        QVERIFY(registry.isCreated<ScreenGuard>());
+        QVERIFY(registry.isCreated<BookFileService>());
+        QVERIFY(registry.isRegistered<ProfileController>());
+        QVERIFY(!registry.isCreated<ProfileController>());
+
+        Navigator& navigator = Navigator::global();
+        QCOMPARE(navigator.routeNames(), QStringList{"/splash"});
+        QQuickItem* page = navigator.currentPage();
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->property("routeName").toString(), QStringLiteral("/splash"));
+        window.show(); // the page follows the window's size
+        QTRY_COMPARE(page->size(), QSizeF(1280, 800));
+        window.resize(500, 700);
+        QTRY_COMPARE(page->size(), QSizeF(500, 700));
+
+        // Stock controls on the pages follow the theme through the Material style.
+        auto* label = page->findChild<QQuickItem*>(QString(), Qt::FindChildrenRecursively);
+        QVERIFY(label);
+        ThemeController& theme = registry.find<ThemeController>();
+        theme.setDark(false);
+        QTRY_COMPARE(label->property("color").value<QColor>(), AppColors::light().textPrimary);
+        theme.setDark(true);
+        QTRY_COMPARE(label->property("color").value<QColor>(), AppColors::dark().textPrimary);
     }
 };
 

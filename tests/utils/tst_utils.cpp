@@ -4,8 +4,11 @@
 #include "utils/date_text.h"
 #include "utils/hash_string.h"
 #include "utils/image_utils.h"
+#include "utils/launch_url.h"
 #include "utils/pesan_bantuan.h"
 #include "utils/skala_durasi.h"
+
+#include "../common/run_task.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -151,6 +154,18 @@ private slots:
         QCOMPARE(link,
                  QStringLiteral(
                      "https://chat.example/?phone=62&text=a-_.!~*'()%20%2B%26%3D%2F%3F%C3%A9"));
+    }
+
+    void addressThatCannotBeParsedIsNotOpened_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty") << "";
+        QTest::newRow("no scheme") << "wa.me/62811";
+        QTest::newRow("bad characters") << "https://exa mple.com/%zz";
+    }
+
+    void addressThatCannotBeParsedIsNotOpened() {
+        QFETCH(QString, address);
+        QVERIFY(!velmora::test::runTask(launchUrl(address)));
     }
 
     void warmUpLoadsTheEightImagesLater() {

@@ -13,7 +13,7 @@
 //       std::optional<qint64> expiresIn;
 //       static auto wireFields() {
 //           return wire::fields(wire::field("accessToken", &Token::accessToken),
-//                               wire::field("expiresIn", &Token::expiresIn, wire::asInt));
+//                               wire::field("expiresIn", &Token::expiresIn, wire::asIntRule));
 //       }
 //   };
 //   }

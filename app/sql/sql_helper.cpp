@@ -1,0 +1,309 @@
+#include "sql/sql_helper.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// Column names reach the statement text, so they come only from this fixed list.
+const QHash<QString, QStringList>& knownColumns() {
+    static const QHash<QString, QStringList> columns = {
+        {QStringLiteral("buku"),
+         {"id", "id_buku", "id_user", "last_page_seen", "total_pages", "expired", "status",
+          "asset_sampul_path", "asset_buku_path", "judul", "penulis", "tipe"}},
+        {QStringLiteral("buku_halaman_bintang"), {"id", "id_buku", "id_user", "halaman"}},
+    };
+    return columns;
+}
+
+const QStringList& columnsOf(const QString& table) {
+    const auto it = knownColumns().constFind(table);
+    if (it == knownColumns().constEnd())
+        throw SqlError("unknown table: " + table.toStdString());
+    return *it;
+}
+
+void checkColumns(const QString& table, const SqlValues& values) {
+    const QStringList& allowed = columnsOf(table);
+    for (const auto& [column, value] : values) {
+        if (!allowed.contains(column))
+            throw SqlError("unknown column " + column.toStdString() + " of " + table.toStdString());
+    }
+}
+
+[[noreturn]] void fail(sqlite3* db, const char* what) {
+    throw SqlError(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+void bindValue(sqlite3* db, sqlite3_stmt* statement, int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(statement, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            rc = sqlite3_bind_int64(statement, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(statement, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(statement, index, bytes.constData(), quint64(bytes.size()),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(statement, index, text.constData(), quint64(text.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        fail(db, "bind");
+}
+
+Statement prepare(sqlite3* db, const QString& sql, const QVariantList& args) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &raw, nullptr) != SQLITE_OK)
+        fail(db, "prepare");
+    Statement statement(raw);
+    for (int i = 0; i < args.size(); ++i)
+        bindValue(db, raw, i + 1, args[i]);
+    return statement;
+}
+
+void runToEnd(sqlite3* db, sqlite3_stmt* statement) {
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        fail(db, "step");
+}
+
+void execute(sqlite3* db, const QString& sql) {
+    Statement statement = prepare(db, sql, {});
+    runToEnd(db, statement.get());
+}
+
+QVariant columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT:
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                              sqlite3_column_bytes(statement, column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    default:
+        return QVariant();
+    }
+}
+
+QString defaultDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace
+
+SQLHelper::SQLHelper(DirectoryProvider directory)
+    : m_directory(directory ? std::move(directory) : DirectoryProvider(defaultDirectory)) {}
+
+SQLHelper::~SQLHelper() {
+    if (m_db)
+        sqlite3_close_v2(m_db);
+}
+
+QString SQLHelper::createTableStatement(const QString& table) {
+    QStringList definitions;
+    if (table == QLatin1String("buku")) {
+        definitions = {"id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL",
+                       "id_buku TEXT NOT NULL",
+                       "id_user TEXT NOT NULL",
+                       "last_page_seen INTEGER",
+                       "total_pages INTEGER NOT NULL",
+                       "expired DATE",
+                       "status TEXT DEFAULT \"Belum Dibaca\"",
+                       "asset_sampul_path TEXT",
+                       "asset_buku_path TEXT",
+                       "judul TEXT NOT NULL",
+                       "penulis TEXT NOT NULL",
+                       "tipe TEXT NOT NULL"};
+    } else if (table == QLatin1String("buku_halaman_bintang")) {
+        definitions = {"id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL", "id_buku TEXT NOT NULL",
+                       "id_user TEXT NOT NULL", "halaman INTEGER NOT NULL"};
+    } else {
+        throw SqlError("unknown table: " + table.toStdString());
+    }
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + table + QStringLiteral("(\n      ") +
+           definitions.join(QStringLiteral(",\n      ")) + QStringLiteral("\n    )");
+}
+
+void SQLHelper::createTables(sqlite3* database) {
+    qDebug().noquote() << "Creating database tables...";
+    execute(database, createTableStatement(constants.table.buku));
+    execute(database, createTableStatement(constants.table.bukuHalamanBintang));
+    qDebug().noquote() << "Database tables created successfully";
+}
+
+QString SQLHelper::_getDatabasePath() {
+    try {
+        const QString directory = m_directory();
+        if (directory.isEmpty() || !QDir().mkpath(directory))
+            throw SqlError("cannot create the directory \"" + directory.toStdString() + "\"");
+        const QString path = QDir(directory).filePath(constants.databaseName);
+        qDebug().noquote() << QStringLiteral("Database path: ") + path;
+        return path;
+    } catch (const std::exception& e) {
+        qDebug().noquote() << QStringLiteral("Error getting database path: ") + e.what();
+        throw;
+    }
+}
+
+sqlite3* SQLHelper::openNow() {
+    if (m_db)
+        return m_db;
+    const QString path = _getDatabasePath();
+    sqlite3* database = nullptr;
+    try {
+        qDebug().noquote() << QStringLiteral("Opening database with factory: sqlite3 ") +
+                                  QString::fromLatin1(sqlite3_libversion());
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK)
+            throw SqlError(std::string("open: ") +
+                           (database ? sqlite3_errmsg(database) : sqlite3_errstr(rc)));
+        sqlite3_busy_timeout(database, 5000);
+        // Version 1, made in one transaction the first time; there is no upgrade step.
+        Statement version = prepare(database, QStringLiteral("PRAGMA user_version"), {});
+        if (sqlite3_step(version.get()) != SQLITE_ROW)
+            fail(database, "user_version");
+        const qint64 current = sqlite3_column_int64(version.get(), 0);
+        version.reset();
+        if (current == 0) {
+            execute(database, QStringLiteral("BEGIN"));
+            try {
+                createTables(database);
+                execute(database, QStringLiteral("PRAGMA user_version = 1"));
+                execute(database, QStringLiteral("COMMIT"));
+            } catch (...) {
+                sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        }
+    } catch (const std::exception& e) {
+        if (database)
+            sqlite3_close_v2(database);
+        qDebug().noquote() << QStringLiteral("Error opening database: ") + e.what();
+        throw;
+    }
+    m_db = database;
+    qDebug().noquote() << QStringLiteral("Database opened successfully at: ") + path;
+    return m_db;
+}
+
+QCoro::Task<sqlite3*> SQLHelper::db() {
+    co_return openNow();
+}
+
+QCoro::Task<qint64> SQLHelper::insert(SQLParam param) {
+    if (!param.values)
+        throw SqlError("insert needs values");
+    checkColumns(param.table, *param.values);
+    sqlite3* database = openNow();
+    QStringList columns, marks;
+    QVariantList args;
+    for (const auto& [column, value] : std::as_const(*param.values)) {
+        columns << column;
+        marks << QStringLiteral("?");
+        args << value;
+    }
+    const QString sql =
+        columns.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(param.table)
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(param.table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    Statement statement = prepare(database, sql, args);
+    runToEnd(database, statement.get());
+    co_return qint64(sqlite3_last_insert_rowid(database));
+}
+
+QCoro::Task<int> SQLHelper::update(SQLParam param) {
+    if (!param.values)
+        throw SqlError("update needs values");
+    checkColumns(param.table, *param.values);
+    if (param.values->isEmpty())
+        throw SqlError("update needs at least one column");
+    sqlite3* database = openNow();
+    QStringList sets;
+    QVariantList args;
+    for (const auto& [column, value] : std::as_const(*param.values)) {
+        sets << column + QStringLiteral(" = ?");
+        args << value;
+    }
+    QString sql =
+        QStringLiteral("UPDATE %1 SET %2").arg(param.table, sets.join(QStringLiteral(", ")));
+    if (param.where)
+        sql += QStringLiteral(" WHERE ") + *param.where;
+    Statement statement = prepare(database, sql, args + param.whereArgs);
+    runToEnd(database, statement.get());
+    co_return sqlite3_changes(database);
+}
+
+QCoro::Task<int> SQLHelper::deleteRows(SQLParam param) {
+    columnsOf(param.table);
+    sqlite3* database = openNow();
+    QString sql = QStringLiteral("DELETE FROM %1").arg(param.table);
+    if (param.where)
+        sql += QStringLiteral(" WHERE ") + *param.where;
+    Statement statement = prepare(database, sql, param.whereArgs);
+    runToEnd(database, statement.get());
+    co_return sqlite3_changes(database);
+}
+
+QCoro::Task<QList<QVariantMap>> SQLHelper::read(SQLParam param) {
+    columnsOf(param.table);
+    sqlite3* database = openNow();
+    QString sql = QStringLiteral("SELECT * FROM %1").arg(param.table);
+    if (param.where)
+        sql += QStringLiteral(" WHERE ") + *param.where;
+    Statement statement = prepare(database, sql, param.whereArgs);
+    QList<QVariantMap> rows;
+    const int columns = sqlite3_column_count(statement.get());
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        QVariantMap row;
+        for (int c = 0; c < columns; ++c)
+            row.insert(QString::fromUtf8(sqlite3_column_name(statement.get(), c)),
+                       columnValue(statement.get(), c));
+        rows << row;
+    }
+    if (rc != SQLITE_DONE)
+        fail(database, "step");
+    co_return rows;
+}
+
+SQLHelper& sqlHelper() {
+    static SQLHelper helper;
+    return helper;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "velmora_app.h"
+
+#include "sql/sql_constants.h"
+#include "sql/sql_param.h"
+
+#include <QVariantMap>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <stdexcept>
+
+struct sqlite3;
+
+class VELMORA_APP_EXPORT SqlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The local SQLite database "velmora.db" in the application support directory: opened once and
+// kept open, its two tables made when the file is new (schema version 1). Statements run at
+// once, in the order they are issued, on the calling thread; the database is small.
+class VELMORA_APP_EXPORT SQLHelper {
+public:
+    using DirectoryProvider = std::function<QString()>;
+
+    // Tests hand in their own directory.
+    explicit SQLHelper(DirectoryProvider directory = {});
+    ~SQLHelper();
+    SQLHelper(const SQLHelper&) = delete;
+    SQLHelper& operator=(const SQLHelper&) = delete;
+
+    const SQLConstants constants;
+
+    QCoro::Task<sqlite3*> db();
+    QCoro::Task<qint64> insert(SQLParam param);
+    QCoro::Task<int> update(SQLParam param);
+    QCoro::Task<int> deleteRows(SQLParam param); // "delete"
+    QCoro::Task<QList<QVariantMap>> read(SQLParam param);
+
+    // The statement that makes a table, exactly as the file holds it.
+    static QString createTableStatement(const QString& table);
+    void createTables(sqlite3* database);
+
+private:
+    QString _getDatabasePath();
+    sqlite3* openNow();
+
+    DirectoryProvider m_directory;
+    sqlite3* m_db = nullptr;
+};
+
+// The process-wide helper.
+VELMORA_APP_EXPORT SQLHelper& sqlHelper();

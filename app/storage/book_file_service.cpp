@@ -1,0 +1,225 @@
+#include "storage/book_file_service.h"
+
+#include "api/api_client.h"
+#include "api/api_path.h"
+#include "api/byte_stream.h"
+#include "storage/storage_errors.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// The body of an answer as pieces; a transfer that broke off ends the pieces with an error.
+PieceStream piecesOfBody(std::shared_ptr<ByteStream> body) {
+    for (;;) {
+        std::optional<QByteArray> piece = co_await body->next();
+        if (!piece)
+            break;
+        co_yield std::move(*piece);
+    }
+    if (!body->completed())
+        throw std::runtime_error("the download broke off");
+}
+
+QCoro::Task<APIResponse<std::shared_ptr<PieceStream>>> openStreamOf(QString address,
+                                                                    DownloadProgress progress) {
+    APIResponse<std::shared_ptr<ByteStream>> response =
+        co_await apiClient().openStream(std::move(address), std::move(progress));
+    if (!response.data || !*response.data)
+        co_return response.failureAs<std::shared_ptr<PieceStream>>();
+    auto pieces = std::make_shared<PieceStream>(piecesOfBody(std::move(*response.data)));
+    co_return APIResponse<std::shared_ptr<PieceStream>>{std::move(pieces), response.statusCode,
+                                                        std::nullopt};
+}
+
+DownloadProgress fractionsFor(BookProgress progress) {
+    return [progress = std::move(progress)](qint64 received, qint64 total) {
+        if (progress)
+            progress(total >= 1 ? double(received) / double(total) : 0.0);
+    };
+}
+
+// A damaged copy or a file-system failure: the copy is worth nothing and is removed.
+bool copyIsLost(const std::exception_ptr& cause) {
+    try {
+        std::rethrow_exception(cause);
+    } catch (const BookIntegrityException&) {
+        return true;
+    } catch (const StorageFileError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+const QRegularExpression& viewerTempFile() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.") + QRegularExpression::escape(BookFileService::viewerTempPrefix) +
+        QStringLiteral(".*\\.pdf$"));
+    return pattern;
+}
+
+} // namespace
+
+BookDownloader apiClientDownloader() {
+    return openStreamOf;
+}
+
+BookFileService::BookFileService(std::shared_ptr<EncryptedBookStore> store,
+                                 BookDownloader downloader,
+                                 EncryptedBookStore::DirProvider tempDirProvider, QObject* parent)
+    : QObject(parent), m_store(std::move(store)), m_downloader(std::move(downloader)),
+      m_tempDirProvider(std::move(tempDirProvider)) {
+    Q_ASSERT(!viewerTempPrefix.isEmpty());
+}
+
+QCoro::Task<QByteArray> BookFileService::_hanyaBookLoad(QCoro::Task<QByteArray> action) {
+    try {
+        QByteArray book = co_await action;
+        co_return book;
+    } catch (const BookLoadException&) {
+        throw;
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "Book could not be opened:" << e.what();
+    } catch (...) {
+        qDebug() << "Book could not be opened: unknown failure";
+    }
+    throw BookLoadException(BookLoadException::cannotOpen);
+}
+
+QCoro::Task<QByteArray> BookFileService::openOnline(QString assetId, QString bookId,
+                                                    BookProgress progress) {
+    QByteArray book = co_await _hanyaBookLoad(_openOnline(bookId, assetId, std::move(progress)));
+    co_return book;
+}
+
+QCoro::Task<QByteArray> BookFileService::openSample(QString bookId, BookProgress progress) {
+    QByteArray book = co_await _hanyaBookLoad(_openSample(bookId, std::move(progress)));
+    co_return book;
+}
+
+QCoro::Task<QByteArray> BookFileService::openOffline(QString bookId) {
+    QByteArray book = co_await _hanyaBookLoad(_openOffline(bookId));
+    co_return book;
+}
+
+QCoro::Task<std::optional<QByteArray>> BookFileService::_bacaLokal(QString bookId) {
+    bool migrationFailed = false;
+    try {
+        co_await m_store->migrateLegacy(bookId);
+    } catch (...) {
+        migrationFailed = true;
+    }
+    if (migrationFailed) {
+        // The plain legacy copy is served as it is when it could not be sealed.
+        std::optional<QByteArray> plain = co_await m_store->readLegacyPlain(bookId);
+        if (plain)
+            co_return plain;
+    }
+    if (!co_await m_store->has(bookId))
+        co_return std::nullopt;
+
+    bool lost = false;
+    try {
+        QByteArray book = co_await m_store->read(bookId);
+        co_return book;
+    } catch (const BookUnreadableException& e) {
+        if (!copyIsLost(e.cause())) {
+            qDebug().noquote() << "Stored book kept, it cannot be opened now:" << e.what();
+            throw BookLoadException(BookLoadException::storeUnavailable);
+        }
+        qDebug().noquote() << "Stored book removed:" << e.what();
+        lost = true;
+    }
+    if (lost)
+        co_await m_store->deleteBook(bookId);
+    co_return std::nullopt;
+}
+
+QCoro::Task<QByteArray> BookFileService::_openOnline(QString bookId, QString assetId,
+                                                     BookProgress progress) {
+    std::optional<QByteArray> stored = co_await _bacaLokal(bookId);
+    if (stored)
+        co_return std::move(*stored);
+
+    APIResponse<std::shared_ptr<PieceStream>> response =
+        co_await m_downloader(APIPath::asset(assetId), fractionsFor(progress));
+    if (!response.data || !*response.data)
+        throw BookLoadException(BookLoadException::downloadFailed);
+    try {
+        co_await m_store->save(bookId, std::move(**response.data));
+        // What the reader shows is what the store holds, not what came over the wire.
+        QByteArray book = co_await m_store->read(bookId);
+        co_return book;
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "Book download could not be stored:" << e.what();
+    }
+    throw BookLoadException(BookLoadException::downloadFailed);
+}
+
+QCoro::Task<QByteArray> BookFileService::_openSample(QString bookId, BookProgress progress) {
+    APIResponse<std::shared_ptr<PieceStream>> response =
+        co_await m_downloader(APIPath::bookSample(bookId), fractionsFor(progress));
+    if (!response.data || !*response.data)
+        throw BookLoadException(BookLoadException::downloadFailed);
+    try {
+        QByteArray sample = co_await collectPieces(std::move(**response.data));
+        co_return sample;
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "Sample download failed:" << e.what();
+    }
+    throw BookLoadException(BookLoadException::downloadFailed);
+}
+
+QCoro::Task<QByteArray> BookFileService::_openOffline(QString bookId) {
+    std::optional<QByteArray> stored = co_await _bacaLokal(bookId);
+    if (!stored)
+        throw BookLoadException(BookLoadException::notStored);
+    co_return std::move(*stored);
+}
+
+QCoro::Task<bool> BookFileService::isAvailableOffline(QString bookId) {
+    try {
+        if (co_await m_store->has(bookId))
+            co_return true;
+        const std::optional<QByteArray> plain = co_await m_store->readLegacyPlain(bookId);
+        co_return plain.has_value();
+    } catch (...) {
+        co_return false;
+    }
+}
+
+QCoro::Task<void> BookFileService::sweepLegacyFiles() {
+    try {
+        const int migrated = co_await m_store->migrateAllLegacy();
+        if (migrated > 0)
+            qDebug() << "Legacy books sealed:" << migrated;
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "Legacy book sweep stopped:" << e.what();
+    } catch (...) {
+        qDebug() << "Legacy book sweep stopped";
+    }
+}
+
+QCoro::Task<int> BookFileService::sweepViewerTempFiles() {
+    int removed = 0;
+    try {
+        const QString dir = co_await m_tempDirProvider();
+        if (!QDir(dir).exists())
+            co_return 0;
+        const auto entries = QDir(dir).entryInfoList(
+            QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+        for (const QFileInfo& entry : entries) {
+            if (!entry.isFile() || !viewerTempFile().match(entry.fileName()).hasMatch())
+                continue;
+            if (!QFile::remove(entry.filePath()))
+                break;
+            ++removed;
+        }
+    } catch (...) {
+    }
+    co_return removed;
+}

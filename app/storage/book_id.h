@@ -1,0 +1,9 @@
+#pragma once
+
+#include "velmora_app.h"
+
+#include <QString>
+
+// Book ids become file names in the store directory. An id that could name anything else (empty,
+// "." or "..", or holding "/", "\" or NUL) is refused with InvalidBookIdError; returns the id.
+VELMORA_APP_EXPORT const QString& checkedBookId(const QString& id);

@@ -1,0 +1,221 @@
+#include "storage/encrypted_book_store.h"
+
+#include "storage/book_cipher.h"
+#include "storage/book_id.h"
+#include "storage/storage_errors.h"
+#include "storage/worker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString kSealed = QStringLiteral(".vlb");
+const QString kPart = QStringLiteral(".vlb.part");
+const QString kLegacy = QStringLiteral(".pdf");
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw StorageFileError(path, file.errorString());
+    const qint64 size = file.size();
+    QByteArray data(size, Qt::Uninitialized);
+    if (size > 0 && file.read(data.data(), size) != size)
+        throw StorageFileError(path, file.errorString());
+    return data;
+}
+
+// A legacy copy streamed in pieces, so a large one is never held twice.
+PieceStream streamFile(QString path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw StorageFileError(path, file.errorString());
+    for (;;) {
+        QByteArray piece = file.read(1048576);
+        if (file.error() != QFileDevice::NoError)
+            throw StorageFileError(path, file.errorString());
+        if (piece.isEmpty())
+            break;
+        co_yield std::move(piece);
+    }
+}
+
+void removeIfPresent(const QString& path, bool filesOnly) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (filesOnly && info.isDir())
+        return; // a directory is never a copy of ours
+    QFile file(path);
+    if (!file.remove())
+        throw StorageFileError(path, file.errorString());
+}
+
+} // namespace
+
+EncryptedBookStore::EncryptedBookStore(std::shared_ptr<BookKeyProvider> keyProvider,
+                                       DirProvider dirProvider)
+    : m_keyProvider(std::move(keyProvider)), m_dirProvider(std::move(dirProvider)) {}
+
+QString EncryptedBookStore::fileNameFor(const QString& id) {
+    return checkedBookId(id) + kSealed;
+}
+
+QCoro::Task<QString> EncryptedBookStore::_sibling(QString id, QString suffix) {
+    checkedBookId(id);
+    const QString dir = co_await m_dirProvider();
+    co_return dir + QLatin1Char('/') + id + suffix;
+}
+
+QCoro::Task<QString> EncryptedBookStore::fileFor(QString id) {
+    const QString path = co_await _sibling(id, kSealed);
+    co_return path;
+}
+
+QCoro::Task<bool> EncryptedBookStore::has(QString id) {
+    const QString path = co_await _sibling(id, kSealed);
+    co_return QFileInfo(path).isFile();
+}
+
+QCoro::Task<QByteArray> EncryptedBookStore::read(QString id) {
+    const QString path = co_await _sibling(id, kSealed);
+    try {
+        auto load = [path] { return readWholeFile(path); };
+        QByteArray file = co_await onWorker(std::move(load));
+        const QByteArray key = co_await m_keyProvider->obtainKey();
+        const BookCipher cipher(key);
+        QByteArray plain = co_await cipher.open(std::move(file));
+        co_return plain;
+    } catch (...) {
+        throw BookUnreadableException(id, std::current_exception());
+    }
+}
+
+QCoro::Task<void> EncryptedBookStore::save(QString id, PieceStream data) {
+    checkedBookId(id);
+    auto action = [this, id, data = std::move(data)]() mutable {
+        return _save(id, std::move(data));
+    };
+    co_await m_locks.run(id, std::move(action));
+}
+
+QCoro::Task<void> EncryptedBookStore::_save(QString id, PieceStream data) {
+    const QString dir = co_await m_dirProvider();
+    if (!QDir().mkpath(dir))
+        throw StorageFileError(dir, QStringLiteral("cannot create the directory"));
+    const QByteArray key = co_await m_keyProvider->obtainKey();
+    const BookCipher cipher(key);
+
+    const QString partPath = dir + QLatin1Char('/') + id + kPart;
+    const QString finalPath = dir + QLatin1Char('/') + id + kSealed;
+    QFile part(partPath);
+    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw StorageFileError(partPath, part.errorString());
+    std::exception_ptr failure;
+    try {
+        PieceStream sealed = cipher.seal(std::move(data));
+        auto it = co_await sealed.begin();
+        for (; it != sealed.end(); co_await ++it) {
+            const QByteArray& piece = *it;
+            if (part.write(piece) != piece.size())
+                throw StorageFileError(partPath, part.errorString());
+        }
+        part.close();
+        if (part.error() != QFileDevice::NoError)
+            throw StorageFileError(partPath, part.errorString());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        part.close();
+        QFile::remove(partPath);
+        std::rethrow_exception(failure);
+    }
+    // rename(2) replaces an earlier copy in one step; QFile::rename would refuse to.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(partPath).toStdString()),
+                            std::filesystem::path(QFile::encodeName(finalPath).toStdString()),
+                            error);
+    if (error)
+        throw StorageFileError(finalPath, QString::fromStdString(error.message()));
+}
+
+QCoro::Task<void> EncryptedBookStore::deleteBook(QString id) {
+    checkedBookId(id);
+    auto action = [this, id] { return _delete(id); };
+    co_await m_locks.run(id, std::move(action));
+}
+
+QCoro::Task<void> EncryptedBookStore::_delete(QString id) {
+    const QString dir = co_await m_dirProvider();
+    const QString base = dir + QLatin1Char('/') + id;
+    removeIfPresent(base + kSealed, false);
+    removeIfPresent(base + kPart, false);
+    removeIfPresent(base + kLegacy, false);
+    removeIfPresent(base, true);
+}
+
+bool EncryptedBookStore::_diawaliPdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(4) == "%PDF"; // QFile closes itself, also after a failed read
+}
+
+QCoro::Task<std::optional<QByteArray>> EncryptedBookStore::readLegacyPlain(QString id) {
+    const QString path = co_await _sibling(id, kLegacy);
+    if (!QFileInfo(path).isFile() || !_diawaliPdf(path))
+        co_return std::nullopt;
+    co_return readWholeFile(path);
+}
+
+QCoro::Task<bool> EncryptedBookStore::migrateLegacy(QString id) {
+    checkedBookId(id);
+    auto action = [this, id] { return _migrateLegacy(id); };
+    const bool migrated = co_await m_locks.run(id, std::move(action));
+    co_return migrated;
+}
+
+QCoro::Task<bool> EncryptedBookStore::_migrateLegacy(QString id) {
+    const QString dir = co_await m_dirProvider();
+    const QString legacy = dir + QLatin1Char('/') + id + kLegacy;
+    if (!QFileInfo(legacy).isFile() || !_diawaliPdf(legacy))
+        co_return false;
+    // _save, not save: this already runs in the id's chain.
+    co_await _save(id, streamFile(legacy));
+    removeIfPresent(legacy, false);
+    removeIfPresent(dir + QLatin1Char('/') + id, true);
+    co_return true;
+}
+
+QCoro::Task<int> EncryptedBookStore::migrateAllLegacy() {
+    const QString dir = co_await m_dirProvider();
+    if (!QDir(dir).exists())
+        co_return 0;
+    // The whole listing first, then the migrations one by one.
+    QStringList ids;
+    const auto entries =
+        QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (!name.endsWith(kLegacy, Qt::CaseSensitive))
+            continue;
+        const QString id = name.chopped(kLegacy.size());
+        try {
+            checkedBookId(id);
+        } catch (const InvalidBookIdError&) {
+            continue; // ".pdf" alone names no book
+        }
+        ids << id;
+    }
+    int migrated = 0;
+    for (const QString& id : std::as_const(ids)) {
+        if (co_await migrateLegacy(id))
+            ++migrated;
+    }
+    co_return migrated;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "velmora_app.h"
+
+#include "storage/book_key_provider.h"
+#include "storage/keyed_chain.h"
+#include "storage/piece_stream.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The offline copies: one sealed "<id>.vlb" per book in the store directory, written through
+// "<id>.vlb.part" and renamed into place, so a reader sees the old copy, the new one or none,
+// never half a file. Saves, deletions and migrations of one id run one at a time, in order.
+// Plaintext never reaches the disk here: books are sealed while they stream in and opened into
+// memory only. Legacy plain "<id>.pdf" copies of earlier versions are sealed and removed.
+class VELMORA_APP_EXPORT EncryptedBookStore {
+public:
+    using DirProvider = std::function<QCoro::Task<QString>()>;
+
+    EncryptedBookStore(std::shared_ptr<BookKeyProvider> keyProvider, DirProvider dirProvider);
+
+    static QString fileNameFor(const QString& id);
+    // Path of the sealed copy (readers record it in their local book row).
+    QCoro::Task<QString> fileFor(QString id);
+
+    QCoro::Task<bool> has(QString id);
+    // The whole book, or BookUnreadableException (missing file, read error, key, damage).
+    QCoro::Task<QByteArray> read(QString id);
+    // Seals the stream into "<id>.vlb"; ends when the file is in place.
+    QCoro::Task<void> save(QString id, PieceStream data);
+    // Removes every file of the id ("delete").
+    QCoro::Task<void> deleteBook(QString id);
+
+    QCoro::Task<std::optional<QByteArray>> readLegacyPlain(QString id);
+    QCoro::Task<bool> migrateLegacy(QString id);
+    QCoro::Task<int> migrateAllLegacy();
+
+    // Ids with chained work pending or running.
+    qsizetype pendingIds() const { return m_locks.pendingKeys(); }
+
+private:
+    QCoro::Task<QString> _sibling(QString id, QString suffix);
+    QCoro::Task<void> _save(QString id, PieceStream data);
+    QCoro::Task<void> _delete(QString id);
+    QCoro::Task<bool> _migrateLegacy(QString id);
+    static bool _diawaliPdf(const QString& path);
+
+    std::shared_ptr<BookKeyProvider> m_keyProvider;
+    DirProvider m_dirProvider;
+    KeyedChain m_locks;
+};

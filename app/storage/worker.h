@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <optional>
+#include <type_traits>
+
+// Runs `work` on Qt's global thread pool and resumes the caller on its own thread with the
+// result. Any exception comes back with its own type (QtConcurrent alone would wrap every
+// exception that is not a QException, which would hide why a book could not be opened).
+template <typename Work, typename Result = std::invoke_result_t<Work>>
+QCoro::Task<Result> onWorker(Work work) {
+    struct Outcome {
+        std::optional<Result> value;
+        std::exception_ptr error;
+    };
+    QFuture<Outcome> future = QtConcurrent::run([work = std::move(work)]() mutable {
+        Outcome outcome;
+        try {
+            outcome.value.emplace(work());
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        return outcome;
+    });
+    Outcome outcome = co_await future;
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    co_return std::move(*outcome.value);
+}

@@ -1,0 +1,217 @@
+#include "storage/encrypted_book_store.h"
+#include "storage/storage_errors.h"
+
+#include "../support/fake_key_provider.h"
+#include "../support/test_streams.h"
+#include "../support/wait_task.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The cause inside a BookUnreadableException, rethrown so a test can catch it by type.
+template <typename Cause> bool unreadableBecause(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const BookUnreadableException& e) {
+        try {
+            std::rethrow_exception(e.cause());
+        } catch (const Cause&) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TstEncryptedBookStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_dir;
+    std::shared_ptr<FakeKeyProvider> m_keys;
+    std::unique_ptr<EncryptedBookStore> m_store;
+
+    QString path(const QString& name) const { return m_dir + '/' + name; }
+    QStringList files() const {
+        return QDir(m_dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+private slots:
+    void init() {
+        m_root = std::make_unique<QTemporaryDir>();
+        m_dir = m_root->path() + "/support/books"; // created by the first save
+        m_keys = std::make_shared<FakeKeyProvider>();
+        const QString dir = m_dir;
+        m_store = std::make_unique<EncryptedBookStore>(
+            m_keys, [dir]() -> QCoro::Task<QString> { co_return dir; });
+    }
+
+    void savedBookReadsBackAndIsSealed() {
+        const QByteArray book = testBook(3 * 1048576 + 17);
+        waitTask(m_store->save("b1", slowStream(book, 7)));
+        QCOMPARE(files(), QStringList{"b1.vlb"});
+        QCOMPARE(waitTask(m_store->fileFor("b1")), path("b1.vlb"));
+        QCOMPARE(EncryptedBookStore::fileNameFor("b1"), "b1.vlb");
+        QVERIFY(waitTask(m_store->has("b1")));
+        const QByteArray onDisk = contentOf(path("b1.vlb"));
+        QVERIFY(onDisk.startsWith("VLB1"));
+        QVERIFY(!onDisk.contains(book.mid(1000, 64)));
+        QCOMPARE(waitTask(m_store->read("b1")), book);
+        QCOMPARE(m_store->pendingIds(), 0);
+    }
+
+    void failedSaveKeepsTheEarlierCopy() {
+        waitTask(m_store->save("b1", piecesOf(testBook(5000, 'a'))));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 waitTask(m_store->save("b1", brokenStream(testBook(1600000)))));
+        QCOMPARE(files(), QStringList{"b1.vlb"});
+        QCOMPARE(waitTask(m_store->read("b1")), testBook(5000, 'a'));
+
+        m_keys->failing = true; // no key: nothing may be written at all
+        QVERIFY_THROWS_EXCEPTION(BookKeyUnavailableError,
+                                 waitTask(m_store->save("b2", piecesOf("x"))));
+        QCOMPARE(files(), QStringList{"b1.vlb"});
+        QCOMPARE(m_store->pendingIds(), 0);
+    }
+
+    // Per id: strict issue order, a failure does not block the next one, the last save wins and
+    // a delete issued during a save waits for it. Different ids do not wait for each other.
+    void operationsOfOneIdRunInOrder() {
+        QStringList log;
+        auto first = m_store->save("x", slowStream(testBook(3000, 'a'), 6, &log, "x1"));
+        auto failing = m_store->save("x", brokenStream("partial"));
+        auto second = m_store->save("x", slowStream(testBook(3000, 'b'), 2, &log, "x2"));
+        auto other = m_store->save("y", slowStream(testBook(100, 'c'), 1, &log, "y"));
+        QCOMPARE(m_store->pendingIds(), 2);
+        waitTask(std::move(other));
+        log << "y done";
+        waitTask(std::move(first));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitTask(std::move(failing)));
+        waitTask(std::move(second));
+        QCOMPARE(log, QStringList({"x1 start", "y start", "y end", "y done", "x1 end", "x2 start",
+                                   "x2 end"}));
+        QCOMPARE(waitTask(m_store->read("x")), testBook(3000, 'b'));
+
+        auto save = m_store->save("x", slowStream(testBook(3000, 'c'), 3));
+        auto removal = m_store->deleteBook("x");
+        waitTask(std::move(save));
+        QVERIFY(QFile::exists(path("x.vlb"))); // the delete waited for the save
+        waitTask(std::move(removal));
+        QVERIFY(!waitTask(m_store->has("x")));
+        QCOMPARE(files(), QStringList{"y.vlb"});
+        QCOMPARE(m_store->pendingIds(), 0);
+    }
+
+    void readFailuresNameTheirCause() {
+        QVERIFY(unreadableBecause<StorageFileError>([&] { waitTask(m_store->read("none")); }));
+
+        waitTask(m_store->save("b", piecesOf(testBook(2000))));
+        QByteArray damaged = contentOf(path("b.vlb"));
+        damaged[100] = char(damaged[100] ^ 1);
+        writeFile(path("b.vlb"), damaged);
+        QVERIFY(unreadableBecause<BookIntegrityException>([&] { waitTask(m_store->read("b")); }));
+
+        waitTask(m_store->save("c", piecesOf(testBook(2000))));
+        m_keys->failing = true;
+        QVERIFY(unreadableBecause<BookKeyUnavailableError>([&] { waitTask(m_store->read("c")); }));
+        QVERIFY(QFile::exists(path("c.vlb")));
+    }
+
+    void deleteRemovesEveryFileOfTheId() {
+        QDir().mkpath(m_dir);
+        for (const char* name : {"d.vlb", "d.vlb.part", "d.pdf", "d", "dd.vlb", "d.txt"})
+            writeFile(path(name), "x");
+        waitTask(m_store->deleteBook("d"));
+        QCOMPARE(files(), QStringList({"d.txt", "dd.vlb"}));
+        waitTask(m_store->deleteBook("d")); // nothing left: still fine
+    }
+
+    void legacyCopies() {
+        QDir().mkpath(m_dir);
+        const QByteArray pdf = testBook(1500000);
+        writeFile(path("a.pdf"), pdf);
+        writeFile(path("a"), "bare legacy copy");
+        writeFile(path("n.pdf"), "not a pdf");
+        writeFile(path("s.pdf"), "%PD");
+
+        QVERIFY(!waitTask(m_store->has("a")));
+        QCOMPARE(waitTask(m_store->readLegacyPlain("a")), std::optional<QByteArray>(pdf));
+        QCOMPARE(waitTask(m_store->readLegacyPlain("n")), std::nullopt);
+        QCOMPARE(waitTask(m_store->readLegacyPlain("s")), std::nullopt);
+        QVERIFY(!waitTask(m_store->migrateLegacy("n")));
+        QVERIFY(!waitTask(m_store->migrateLegacy("s")));
+
+        waitTask(m_store->save("a", piecesOf("older sealed copy")));
+        QVERIFY(waitTask(m_store->migrateLegacy("a"))); // seals the PDF over the older copy
+        QCOMPARE(waitTask(m_store->read("a")), pdf);
+        QCOMPARE(files(), QStringList({"a.vlb", "n.pdf", "s.pdf"}));
+        waitTask(m_store->deleteBook("n"));
+        QCOMPARE(files(), QStringList({"a.vlb", "s.pdf"}));
+    }
+
+    void migrateAllLegacy() {
+        QCOMPARE(waitTask(m_store->migrateAllLegacy()), 0);
+        QVERIFY(!QDir(m_dir).exists()); // a missing directory is not created
+
+        QDir().mkpath(m_dir + "/sub.pdf");
+        for (const char* name : {"p1.pdf", "p2.pdf", ".hidden.pdf"})
+            writeFile(path(name), testBook(3000, name[1]));
+        writeFile(path("UP.PDF"), testBook(100));
+        writeFile(path("junk.pdf"), "junk");
+        writeFile(path(".pdf"), testBook(100));
+        writeFile(path("note.txt"), testBook(100));
+        writeFile(m_dir + "/sub.pdf/inner.pdf", testBook(100));
+
+        QCOMPARE(waitTask(m_store->migrateAllLegacy()), 3);
+        QCOMPARE(files(), QStringList({".hidden.vlb", ".pdf", "UP.PDF", "junk.pdf", "note.txt",
+                                       "p1.vlb", "p2.vlb"}));
+        QCOMPARE(waitTask(m_store->read("p2")), testBook(3000, '2'));
+        QCOMPARE(waitTask(m_store->migrateAllLegacy()), 0);
+    }
+
+    void idsThatAreNotFileNamesAreRefused_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("slash") << "../escape";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("NUL") << QString("a") + QChar(u'\0') + "b";
+    }
+
+    void idsThatAreNotFileNamesAreRefused() {
+        QFETCH(QString, id);
+        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, EncryptedBookStore::fileNameFor(id));
+        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->fileFor(id)));
+        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->has(id)));
+        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->read(id)));
+        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->save(id, piecesOf("x"))));
+        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->deleteBook(id)));
+        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->migrateLegacy(id)));
+        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->readLegacyPlain(id)));
+        QVERIFY(!QDir(m_dir).exists());
+        QCOMPARE(QDir(m_root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstEncryptedBookStore)
+#include "tst_encrypted_book_store.moc"
