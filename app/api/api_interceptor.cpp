@@ -40,19 +40,25 @@ QCoro::Task<StoredTokens> APIInterceptor::readTokens() {
     }
 }
 
+bool APIInterceptor::isApiOrigin(const RawRequest& request) const {
+    const QUrl target = api_url::joinUrl(client.baseUrl(), request.path, {});
+    return api_url::sameOrigin(target, QUrl(client.baseUrl()));
+}
+
 QCoro::Task<> APIInterceptor::onRequest(RawRequest& request) {
     const StoredTokens tokens = co_await readTokens();
     request.removeHeader("Authorization");
     // The bearer goes to the API's own origin only.
-    const QUrl target = api_url::joinUrl(client.baseUrl(), request.path, {});
-    if (tokens.access && !tokens.access->isEmpty() &&
-        api_url::sameOrigin(target, QUrl(client.baseUrl())))
+    if (tokens.access && !tokens.access->isEmpty() && isApiOrigin(request))
         request.setHeader("Authorization", "Bearer " + tokens.access->toUtf8());
 }
 
 QCoro::Task<RawReply> APIInterceptor::onError(RawRequest request, RawReply failure) {
     const int status = failure.answered ? failure.status : 0;
     if (status != 401)
+        co_return failure;
+    // A 401 from another origin is not about our token (it never got it).
+    if (!isApiOrigin(request))
         co_return failure;
     co_return co_await _handleUnauthorized(std::move(request), std::move(failure));
 }

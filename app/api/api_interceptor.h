@@ -34,6 +34,7 @@ private:
     class RefreshOp;
 
     QCoro::Task<StoredTokens> readTokens();
+    bool isApiOrigin(const RawRequest& request) const;
     QCoro::Task<RawReply> _handleUnauthorized(RawRequest request, RawReply failure);
     QCoro::Task<RefreshOutcome> _refreshAccessTokenLocked();
     QCoro::Task<RefreshOutcome> _doRefresh();

@@ -213,6 +213,19 @@ private slots:
         QCOMPARE(fake.currentRoute(), QString("/auth-library"));
     }
 
+    void unauthorizedFromAnotherOriginIsNotOurs() {
+        fake.signIn();
+        FakeService other;
+        QVERIFY(other.listen(0));
+        other.route("GET", "/luar", [](FakeRequest&) { return FakeResponse::error(401, "Bukan"); });
+        const auto r =
+            QCoro::waitFor(apiClient().get(APIParam<Json>{.path = other.baseUrl() + "/luar"}));
+        QCOMPARE(r.statusCode, std::optional<int>(401));
+        QCOMPARE(fake.service().count("POST", "/auth/refresh"), 0);
+        QCOMPARE(fake.storedIsLogin(), std::optional<bool>(true));
+        QCOMPARE(fake.currentRoute(), QString("/faq"));
+    }
+
     void otherFailuresPassUnchanged() {
         fake.signIn();
         fake.service().route("POST", "/echo",
