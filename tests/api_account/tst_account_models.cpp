@@ -7,6 +7,7 @@
 #include "api/auth/model/model_auth_register.h"
 #include "api/auth/model/model_auth_validate.h"
 #include "api/bahasa/data/bahasa_get_all.h"
+#include "api/buku-perpustakaan/model/model_all_buku_perpustakaan.h"
 #include "api/fakultas/model/model_fakultas.h"
 #include "api/faq/model/model_faq.h"
 #include "api/peminat/model/model_peminat.h"
@@ -430,6 +431,28 @@ private slots:
             Json{{"listPerpustakaan", Json::array({Json::parse(samples::kPerpustakaan)})}});
         QCOMPARE(full.listPerpustakaan.first().kode, QString("UNV01"));
         QCOMPARE(full.listPerpustakaan.first().banner.size(), 2);
+    }
+
+    // Screens turn a catalogue item into the book cards' record and back by writing one and
+    // reading the other; the keys the two share have the same kinds, so neither way fails.
+    void catalogueItemConversion() {
+        const auto copy = wire::read<model_wishlist_all::BukuPerpustakaan>(
+            Json::parse(samples::kBukuPerpustakaan));
+        const auto item = wire::tryRead<model_all_buku_perpustakaan::Payload>(wire::write(copy));
+        QVERIFY(item);
+        QCOMPARE(wire::read<model_wishlist_all::BukuPerpustakaan>(wire::write(*item)), copy);
+
+        Json catalogue = wire::write(*item);
+        catalogue["katalogBukuPerpustakaan"] = {{"id", "kat-1"}, {"nama", "Fiksi"}};
+        catalogue["buku"]["peringatan"] = true;
+        catalogue["buku"]["keterangan"] = "Untuk pembaca dewasa";
+        catalogue["buku"]["bahasa"] = {{"id", "id"}, {"bahasaResmi", "Indonesia"}};
+        catalogue["buku"]["promo"]["mulaiPromo"] = "2024-01-01T00:00:00.000Z";
+        const auto full = wire::tryRead<model_all_buku_perpustakaan::Payload>(catalogue);
+        QVERIFY(full);
+        const auto card = wire::tryRead<model_wishlist_all::BukuPerpustakaan>(wire::write(*full));
+        QVERIFY(card);
+        QCOMPARE(*card, copy);
     }
 };
 

@@ -29,7 +29,7 @@ QStringList copyIds(const WishlistAll& all) {
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-class TstMemberRoutines : public QObject {
+class TstWishlistReadingRoutines : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
 
@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMemberRoutines)
-#include "tst_member_routines.moc"
+QTEST_GUILESS_MAIN(TstWishlistReadingRoutines)
+#include "tst_wishlist_reading_routines.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "api/api_response.h"
+#include "api/buku-perpustakaan/model/model_list_buku_perpustakaan.h"
+#include "velmora_app.h"
+
+#include <QCoroTask>
+#include <QString>
+
+// Books of the library that the member read recently.
+VELMORA_APP_EXPORT QCoro::Task<APIResponse<ListBukuPerpustakaan>>
+getBaruDibaca(QString idPerpustakaan);

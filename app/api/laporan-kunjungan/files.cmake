@@ -1,0 +1,4 @@
+target_sources(velmora_app PRIVATE
+    api/laporan-kunjungan/data/catat_kunjungan.cpp
+    api/laporan-kunjungan/data/catat_kunjungan.h
+)
