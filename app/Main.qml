@@ -23,4 +23,7 @@ Item {
         objectName: "pageHost"
         anchors.fill: parent
     }
+
+    // The floating notices, over every page.
+    NoticeHost {}
 }

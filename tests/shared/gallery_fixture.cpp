@@ -1,15 +1,28 @@
 #include "gallery_fixture.h"
 
+#include "services/json_preference_store.h"
+#include "services/memory_secure_store.h"
+#include "services/shared_preferences_manager.h"
+#include "shared/layout/responsive_helper.h"
+
+#include <QCoro/QCoroQml>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlError>
 #include <QTest>
+
+using namespace velmora;
 
 QString testQmlDir() {
     return QStringLiteral(VELMORA_TEST_QML_DIR);
 }
 
 QmlFixture::QmlFixture() {
+    QCoro::Qml::registerTypes();
+    // The theme switch of a page writes its preference: keep it out of the user's settings.
+    SharedPreferencesManager::useStores(
+        std::make_shared<JsonPreferenceStore>(m_prefsDir.filePath(QStringLiteral("prefs.json"))),
+        std::make_shared<MemorySecureStore>());
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     m_engine.setOutputWarningsToStandardError(true);
     QObject::connect(&m_engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
@@ -25,6 +38,7 @@ QmlFixture::~QmlFixture() {
 QQuickItem* QmlFixture::load(const QString& file, QSize size, const QVariantMap& properties) {
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(size);
+    ResponsiveHelper::instance()->setWindowSize(QSizeF(size));
     QQmlComponent component(&m_engine, QUrl::fromLocalFile(QDir(testQmlDir()).filePath(file)));
     if (component.isError()) {
         m_warnings << component.errorString();

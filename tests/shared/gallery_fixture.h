@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -27,6 +28,7 @@ public:
     void maybeSave(const QString& name);
 
 private:
+    QTemporaryDir m_prefsDir;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QStringList m_warnings;

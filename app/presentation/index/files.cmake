@@ -1,5 +1,8 @@
 target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
-target_sources(velmora_app PRIVATE presentation/index/controller/index_controller.h)
+target_sources(velmora_app PRIVATE
+    presentation/index/controller/index_controller.h
+    presentation/index/controller/index_controller.cpp
+)
 target_sources(velmora_app PRIVATE
     presentation/index/binding/index_binding.h
 )

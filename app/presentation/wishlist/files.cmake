@@ -1,5 +1,8 @@
 target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
-target_sources(velmora_app PRIVATE presentation/wishlist/controller/wishlist_controller.h)
+target_sources(velmora_app PRIVATE
+    presentation/wishlist/controller/wishlist_controller.h
+    presentation/wishlist/controller/wishlist_controller.cpp
+)
 target_sources(velmora_app PRIVATE
     presentation/wishlist/binding/wishlist_binding.h
 )

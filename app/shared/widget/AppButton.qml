@@ -26,9 +26,9 @@ Item {
     readonly property bool givenForeground: foregroundColor !== undefined && foregroundColor !== null
     readonly property color baseBackground: backgroundColor !== undefined && backgroundColor !== null
         ? backgroundColor
-        : (type === ButtonType.Elevated ? AppColors.primaryStrong : "transparent")
+        : (type === ButtonType.Elevated ? ThemeController.colors.primaryStrong : "transparent")
     readonly property color baseForeground: givenForeground ? foregroundColor
-        : (type === ButtonType.Elevated ? AppColors.onPrimary : AppColors.primary)
+        : (type === ButtonType.Elevated ? ThemeController.colors.onPrimary : ThemeController.colors.primary)
     readonly property color fillColor: active || type !== ButtonType.Elevated
         ? baseBackground : half(baseBackground)
     readonly property color contentColor: {
@@ -40,7 +40,7 @@ Item {
         return half(baseForeground)
     }
     readonly property color outlineColor: {
-        const c = borderColor !== undefined && borderColor !== null ? borderColor : AppColors.primary
+        const c = borderColor !== undefined && borderColor !== null ? borderColor : ThemeController.colors.primary
         return active ? c : half(c)
     }
 
@@ -75,7 +75,7 @@ Item {
             radius: height / 2
             color: "transparent"
             border.width: 2
-            border.color: AppColors.primary
+            border.color: ThemeController.colors.primary
             visible: root.activeFocus
         }
     }

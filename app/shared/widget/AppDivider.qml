@@ -11,6 +11,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 1
-        color: AppColors.border
+        color: ThemeController.colors.border
     }
 }

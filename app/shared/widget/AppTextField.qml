@@ -41,10 +41,10 @@ Item {
         height: Math.ceil(fontMetrics.lineSpacing * root.maxLines) + root.topPadding
                 + root.bottomPadding
         radius: Math.min(root.radius, height / 2)
-        color: AppColors.surface
+        color: ThemeController.colors.surface
         border.width: input.activeFocus || root.isError ? 2 : 1
-        border.color: root.isError ? AppColors.danger
-                      : (input.activeFocus ? AppColors.primary : AppColors.border)
+        border.color: root.isError ? ThemeController.colors.danger
+                      : (input.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border)
 
         TextArea {
             id: input
@@ -56,9 +56,9 @@ Item {
             bottomPadding: root.bottomPadding
             background: null
             enabled: root.enabled
-            color: AppColors.textPrimary
-            selectionColor: AppColors.primary
-            selectedTextColor: AppColors.onPrimary
+            color: ThemeController.colors.textPrimary
+            selectionColor: ThemeController.colors.primary
+            selectedTextColor: ThemeController.colors.onPrimary
             font.pixelSize: 16
             wrapMode: root.multiLine ? TextEdit.Wrap : TextEdit.NoWrap
             selectByMouse: true
@@ -94,9 +94,9 @@ Item {
             enabled: root.enabled
             echoMode: TextInput.Password
             passwordCharacter: "•"
-            color: AppColors.textPrimary
-            selectionColor: AppColors.primary
-            selectedTextColor: AppColors.onPrimary
+            color: ThemeController.colors.textPrimary
+            selectionColor: ThemeController.colors.primary
+            selectedTextColor: ThemeController.colors.onPrimary
             font.pixelSize: 16
             selectByMouse: true
             inputMethodHints: input.inputMethodHints
@@ -136,15 +136,15 @@ Item {
             y: floating ? -height / 2 : root.topPadding
             width: labelText.implicitWidth + (floating ? 8 : 0)
             height: labelText.implicitHeight
-            color: floating ? AppColors.surface : "transparent"
+            color: floating ? ThemeController.colors.surface : "transparent"
             Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
             Text {
                 id: labelText
                 anchors.centerIn: parent
                 text: root.label
                 font.pixelSize: labelChip.floating ? 12 : 16
-                color: root.isError ? AppColors.danger
-                       : (labelChip.floating ? AppColors.primary : AppColors.textSecondary)
+                color: root.isError ? ThemeController.colors.danger
+                       : (labelChip.floating ? ThemeController.colors.primary : ThemeController.colors.textSecondary)
             }
         }
     }
@@ -158,7 +158,7 @@ Item {
         visible: root.isError && root.errorText.length > 0
         height: visible ? implicitHeight + 4 : 0
         text: root.errorText
-        color: AppColors.danger
+        color: ThemeController.colors.danger
         font.pixelSize: 12
         wrapMode: Text.Wrap
     }

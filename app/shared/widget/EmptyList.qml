@@ -22,7 +22,7 @@ Column {
         width: parent.width
         text: root.message
         font.pixelSize: 10
-        color: AppColors.textMuted
+        color: ThemeController.colors.textMuted
         wrapMode: Text.Wrap
         horizontalAlignment: root.textAlign
     }

@@ -7,11 +7,11 @@ Item {
     id: host
 
     // Palette colours the Notifier gives its notices.
-    readonly property color successColor: AppColors.success
-    readonly property color dangerColor: AppColors.danger
-    readonly property color onNoticeColor: AppColors.onPrimary
-    readonly property color toastColor: AppColors.textPrimary
-    readonly property color toastTextColor: AppColors.background
+    readonly property color successColor: ThemeController.palette.success
+    readonly property color dangerColor: ThemeController.palette.danger
+    readonly property color onNoticeColor: ThemeController.palette.onPrimary
+    readonly property color toastColor: ThemeController.palette.textPrimary
+    readonly property color toastTextColor: ThemeController.palette.background
     readonly property bool atTop: Notifier.placement === Notifier.Top
     readonly property alias notice: notice
 

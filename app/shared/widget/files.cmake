@@ -8,7 +8,8 @@ target_sources(velmora_app PRIVATE
     shared/widget/year_input.h shared/widget/year_input.cpp
     shared/widget/book_text.h shared/widget/book_text.cpp
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
-    shared/widget/stub_app_colors.h
+    shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
+    shared/widget/wishlist_toggle.h shared/widget/wishlist_toggle.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
@@ -18,6 +19,13 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/AppDivider.qml
     shared/widget/EmptyList.qml
     shared/widget/NoticeHost.qml
+    shared/widget/BottomSheet.qml
+    shared/widget/KatalogFilterChip.qml
+    shared/widget/TahunField.qml
+    shared/widget/KatalogSortSheet.qml
+    shared/widget/KatalogFilterSheet.qml
+    shared/widget/KatalogFilterBar.qml
+    shared/widget/WishlistButton.qml
 )
 
 target_sources(velmora_app PRIVATE

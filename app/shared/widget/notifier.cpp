@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include <qcoro/qcorosignal.h>
+#include "api/signal_awaiter.h"
 
 namespace velmora {
 
@@ -69,7 +69,7 @@ QCoro::Task<> Notifier::closeCurrent() {
         // A host that never reports the end of its slide-out must not hold notices back.
         if (!m_closeLimit.isActive())
             m_closeLimit.start(hostCloseLimit);
-        co_await qCoro(this, &Notifier::closed);
+        co_await nextSignal(this, &Notifier::closed);
     }
 }
 

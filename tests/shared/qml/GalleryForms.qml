@@ -10,7 +10,7 @@ GalleryPage {
     AppButton { type: ButtonType.Text; text: "Lupa kata sandi?" }
     AppButton {
         type: ButtonType.Outlined; text: "Hapus"; buttonState: ButtonState.Disable
-        foregroundColor: AppColors.danger; borderColor: AppColors.danger
+        foregroundColor: ThemeController.colors.danger; borderColor: ThemeController.colors.danger
     }
     AppTextField { width: parent.width; label: "Username" }
     AppTextField { width: parent.width; label: "Username"; text: "anggota01" }

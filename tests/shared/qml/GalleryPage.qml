@@ -7,9 +7,9 @@ Rectangle {
     id: page
     property bool dark: false
     default property alias samples: column.data
-    color: AppColors.background
+    color: ThemeController.colors.background
 
-    Component.onCompleted: AppColors.dark = page.dark
+    Component.onCompleted: ThemeController.setDark(page.dark)
 
     Flickable {
         anchors.fill: parent

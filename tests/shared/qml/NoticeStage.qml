@@ -3,7 +3,7 @@ import Velmora
 
 Rectangle {
     property bool dark: false
-    color: AppColors.background
-    Component.onCompleted: AppColors.dark = dark
+    color: ThemeController.colors.background
+    Component.onCompleted: ThemeController.setDark(dark)
     NoticeHost {}
 }

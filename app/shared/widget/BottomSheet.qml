@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// A modal sheet that rises from the bottom of the window: at most 640 wide, top corners rounded
+// 16, the surface colour. A tap outside, Esc or a drag down closes it.
+Popup {
+    id: sheet
+
+    default property alias content: body.data
+    // Grows up to the window's height, scrolling its content when it does not fit.
+    property bool fullHeight: false
+    readonly property real bodyWidth: width - 32
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 0
+    width: Math.min(640, parent ? parent.width : 640)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    height: Math.min(body.implicitHeight + 16 + 24, parent ? parent.height - (fullHeight ? 0 : 48) : 600)
+
+    enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 200; easing.type: Easing.OutCubic } }
+    exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 150; easing.type: Easing.InCubic } }
+
+    background: Item {
+        clip: true
+        Rectangle {
+            width: parent.width
+            height: parent.height + 16
+            radius: 16
+            color: ThemeController.colors.surface
+        }
+    }
+
+    contentItem: Flickable {
+        contentHeight: body.implicitHeight + 16 + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: body
+            x: 16
+            y: 16
+            width: sheet.bodyWidth
+        }
+    }
+
+    // Dragging the sheet down far enough closes it.
+    DragHandler {
+        target: null
+        yAxis.enabled: true
+        xAxis.enabled: false
+        onActiveChanged: if (!active && translation.y > 80) sheet.close()
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import Velmora
+
+// Puts one library copy on the member's wishlist or takes it off: a bare bookmark icon, or with
+// `label` an outlined button. The shown state follows the app-wide wishlist; a tap changes it at
+// once, sends the request and has the wishlist reloaded.
+Item {
+    id: root
+
+    // The library copy (its JSON map); its id is what the service gets.
+    property var book
+    // Asked before a removal: a function giving a bool, a promise of one, or a task with then();
+    // none lets the removal go on.
+    property var onRemoveConfirm: null
+    property color color: ThemeController.colors.primary
+    property string label
+    property string savedLabel
+
+    readonly property alias toggle: toggle
+    readonly property bool showing: toggle.isWishlist !== null && toggle.isWishlist !== undefined
+                                    && toggle.loaded
+    readonly property bool saved: toggle.saved
+    readonly property bool labelled: label.length > 0
+
+    implicitWidth: showing ? content.implicitWidth : 0
+    implicitHeight: showing ? content.implicitHeight : 0
+
+    WishlistToggle {
+        id: toggle
+        book: root.book
+    }
+
+    // After the first frame, as the button's start-up asks.
+    Component.onCompleted: Qt.callLater(toggle.start)
+
+    function tap() {
+        if (toggle.isWishlist === true && root.onRemoveConfirm) {
+            answer(root.onRemoveConfirm(), function (yes) {
+                if (yes)
+                    proceed()
+            })
+            return
+        }
+        proceed()
+    }
+    function answer(result, then) {
+        if (result && typeof result.then === "function")
+            result.then(function (value) { then(value === true) })
+        else
+            then(result === true)
+    }
+    function proceed() {
+        toggle.flip()
+        Qt.callLater(toggle.hitWishlistEndPoint)
+        bounce.restart()
+    }
+
+    Item {
+        id: content
+        visible: root.showing
+        anchors.centerIn: parent
+        implicitWidth: root.labelled ? framed.implicitWidth : icon.width
+        implicitHeight: root.labelled ? framed.implicitHeight : icon.height
+        width: root.labelled ? Math.min(implicitWidth, root.width > 0 ? root.width : implicitWidth)
+                             : implicitWidth
+        height: implicitHeight
+        transformOrigin: Item.Center
+
+        TintedIcon {
+            id: icon
+            visible: !root.labelled
+            anchors.centerIn: parent
+            icon: root.saved ? "assets/icons/bookmark-filled.svg" : "assets/icons/bookmark.svg"
+            color: root.color
+            size: 24
+        }
+
+        Rectangle {
+            id: framed
+            visible: root.labelled
+            anchors.fill: parent
+            implicitWidth: labelRow.implicitWidth + 24
+            implicitHeight: labelRow.implicitHeight + 16
+            radius: 8
+            color: "transparent"
+            border.width: 1
+            border.color: root.color
+            Row {
+                id: labelRow
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 24)
+                spacing: 8
+                TintedIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: root.saved ? "assets/icons/bookmark-filled.svg"
+                                     : "assets/icons/bookmark.svg"
+                    color: root.color
+                    size: 18
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, labelRow.parent.width - 24 - 26)
+                    text: root.saved && root.savedLabel.length > 0 ? root.savedLabel : root.label
+                    color: root.color
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+
+        TapHandler { onTapped: root.tap() }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+
+    // Shrink to 70 % and back, 100 ms each way.
+    SequentialAnimation {
+        id: bounce
+        NumberAnimation {
+            target: content; property: "scale"; to: 0.7; duration: 100
+            easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 1, 1, 1, 1]
+        }
+        NumberAnimation {
+            target: content; property: "scale"; to: 1.0; duration: 100
+            easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1]
+        }
+    }
+}
