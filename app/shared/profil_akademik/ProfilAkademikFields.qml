@@ -175,6 +175,15 @@ ColumnLayout {
         field: "unitKerja"
     }
 
+    TanggalLahirRow {
+        objectName: "tanggalLahir"
+        Layout.fillWidth: true
+        visible: root.tampilkanTanggalLahir
+        input: root.input
+        formEnabled: root.formEnabled
+        onChanged: root.changed()
+    }
+
     Text {
         objectName: "catatanFakultas"
         Layout.fillWidth: true

@@ -6,4 +6,5 @@ target_sources(velmora_app PRIVATE
     shared/profil_akademik/profil_akademik_form_state.h
     shared/profil_akademik/profil_akademik_form_state.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
-    shared/profil_akademik/ProfilAkademikFields.qml)
+    shared/profil_akademik/ProfilAkademikFields.qml
+    shared/profil_akademik/TanggalLahirRow.qml)

@@ -1,5 +1,7 @@
 #include "shared/profil_akademik/profil_akademik_input.h"
 
+#include "utils/date_text.h"
+
 #include <QDateTime>
 
 QStringList Civitas::semua() {
@@ -72,6 +74,12 @@ void ProfilAkademikInput::setTanggalLahir(QDate date) {
         return;
     m_tanggalLahir = date;
     emit tanggalLahirChanged();
+}
+
+QString ProfilAkademikInput::tanggalLahirTeks() const {
+    if (!m_tanggalLahir.isValid())
+        return {};
+    return velmora::formatTanggal(m_tanggalLahir.startOfDay());
 }
 
 void ProfilAkademikInput::setText(QString& field, const QString& value) {

@@ -34,6 +34,8 @@ class VELMORA_APP_EXPORT ProfilAkademikInput : public QObject {
     Q_PROPERTY(QString civitas READ civitasText NOTIFY civitasChanged)
     Q_PROPERTY(bool adaCivitas READ adaCivitas NOTIFY civitasChanged)
     Q_PROPERTY(QDate tanggalLahir READ tanggalLahir NOTIFY tanggalLahirChanged)
+    // The birth date as the views show it ("5 Maret 2024"), empty while none is set.
+    Q_PROPERTY(QString tanggalLahirTeks READ tanggalLahirTeks NOTIFY tanggalLahirChanged)
     Q_PROPERTY(QString nim READ nim WRITE setNim NOTIFY changed)
     Q_PROPERTY(QString nip READ nip WRITE setNip NOTIFY changed)
     Q_PROPERTY(QString nidn READ nidn WRITE setNidn NOTIFY changed)
@@ -56,6 +58,11 @@ public:
     QDate tanggalLahir() const { return m_tanggalLahir; }
     // An invalid date clears it.
     Q_INVOKABLE void setTanggalLahir(QDate date);
+    // From the date picker's calendar fields, without any time-zone conversion.
+    Q_INVOKABLE void pilihTanggalLahir(int year, int month, int day) {
+        setTanggalLahir(QDate(year, month, day));
+    }
+    QString tanggalLahirTeks() const;
 
     QString nim() const { return m_nim; }
     QString nip() const { return m_nip; }

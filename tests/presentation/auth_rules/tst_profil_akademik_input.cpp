@@ -76,6 +76,16 @@ private slots:
                 R"({"civitas":"Staf","tanggalLahir":"0987-03-04","nip":null,"unitKerja":null})"));
     }
 
+    void birthDateText() {
+        ProfilAkademikInput input;
+        QCOMPARE(input.tanggalLahirTeks(), QString());
+        input.pilihTanggalLahir(2024, 3, 5);
+        QCOMPARE(input.tanggalLahir(), QDate(2024, 3, 5));
+        QCOMPARE(input.tanggalLahirTeks(), QStringLiteral("5 Maret 2024"));
+        input.pilihTanggalLahir(2023, 2, 30); // no such day: the date is cleared
+        QCOMPARE(input.tanggalLahirTeks(), QString());
+    }
+
     void switchingKindKeepsTexts() {
         ProfilAkademikInput input;
         input.setCivitas(Civitas::mahasiswa);
