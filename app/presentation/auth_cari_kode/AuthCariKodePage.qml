@@ -9,6 +9,7 @@ import Velmora
 Rectangle {
     id: page
 
+    property string routeName
     property var routeArguments
     readonly property AuthCariKodeController controller: Registry.find("AuthCariKodeController")
     readonly property real inset: ResponsiveHelper.horizontalPadding

@@ -7,6 +7,7 @@ import Velmora
 Rectangle {
     id: page
 
+    property string routeName
     property var routeArguments
     readonly property AuthLibraryController controller: Registry.find("AuthLibraryController")
     readonly property real inset: ResponsiveHelper.horizontalPadding

@@ -7,6 +7,7 @@ import Velmora
 Rectangle {
     id: page
 
+    property string routeName
     property var routeArguments
     readonly property AuthUserController controller: Registry.find("AuthUserController")
     readonly property real inset: ResponsiveHelper.horizontalPadding

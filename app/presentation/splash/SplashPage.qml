@@ -5,6 +5,7 @@ import Velmora
 Rectangle {
     id: page
 
+    property string routeName
     property var routeArguments
     readonly property SplashController controller: Registry.find("SplashController")
 
@@ -17,7 +18,7 @@ Rectangle {
             anchors.centerIn: parent
             width: page.width / 2.2
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/Velmora/assets/logo/velmora-logo.png"
+            source: "qrc:/assets/logo/velmora-logo.png"
         }
     }
 

@@ -7,6 +7,7 @@ import Velmora
 Rectangle {
     id: page
 
+    property string routeName
     property var routeArguments
 
     color: ThemeController.colors.background
@@ -28,7 +29,7 @@ Rectangle {
                 Layout.preferredWidth: Math.min(240, column.width)
                 Layout.preferredHeight: Layout.preferredWidth * 0.75
                 fillMode: Image.PreserveAspectFit
-                source: "qrc:/Velmora/assets/illustrations/empty.svg"
+                source: "qrc:/assets/illustrations/empty.svg"
                 sourceSize.width: 480
             }
             Text {

@@ -75,6 +75,15 @@ ColumnLayout {
             currentIndex: choice.choices.indexOf(choice.current)
             displayText: currentIndex >= 0 ? currentText : ""
             onActivated: index => choice.picked(choice.choices[index])
+            // Drawn like the form's text fields.
+            background: Rectangle {
+                implicitHeight: 52
+                radius: 8
+                color: ThemeController.colors.surface
+                border.width: combo.activeFocus ? 2 : 1
+                border.color: combo.activeFocus ? ThemeController.colors.primary
+                                                : ThemeController.colors.border
+            }
         }
     }
 

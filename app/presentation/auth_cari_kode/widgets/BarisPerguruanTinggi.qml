@@ -40,7 +40,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 8
                 visible: logo.status !== Image.Ready
-                source: "qrc:/Velmora/assets/logo/velmora-logo.png"
+                source: "qrc:/assets/logo/velmora-logo.png"
                 fillMode: Image.PreserveAspectFit
             }
         }

@@ -10,7 +10,7 @@ Rectangle {
         anchors.centerIn: parent
         height: 34
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/Velmora/assets/logo/velmora-logo.png"
+        source: "qrc:/assets/logo/velmora-logo.png"
     }
     ThemeToggle {
         anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }

@@ -32,7 +32,7 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 16
             visible: logo.status !== Image.Ready
-            source: "qrc:/Velmora/assets/logo/velmora-logo.png"
+            source: "qrc:/assets/logo/velmora-logo.png"
             fillMode: Image.PreserveAspectFit
         }
     }
