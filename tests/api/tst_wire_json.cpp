@@ -1,6 +1,7 @@
 #include "api/json/as_int.h"
 #include "api/json/wire_date_time.h"
 #include "api/json/wire_fields.h"
+#include "api/json/wire_variant.h"
 #include "sample_models.h"
 
 #include <QTest>
@@ -145,6 +146,22 @@ private slots:
         const auto local = wire::WireDateTime::fromQDateTime(now);
         QVERIFY(!local.isUtc());
         QCOMPARE(local.toMicrosecondsSinceEpoch(), now.toMSecsSinceEpoch() * 1000);
+    }
+
+    void qmlBoundaryKeepsKinds() {
+        const Json value = Json::parse(
+            R"({"teks":"ü","bulat":3,"real":3.0,"benar":true,"kosong":null,"daftar":[1,{"a":[]}]})");
+        const QVariantMap map = wire::toVariant(value).toMap();
+        QCOMPARE(map.value("teks").toString(), QString::fromUtf8("ü"));
+        QCOMPARE(map.value("bulat").typeId(), QMetaType::LongLong);
+        QCOMPARE(map.value("real").typeId(), QMetaType::Double);
+        QCOMPARE(map.value("benar").typeId(), QMetaType::Bool);
+        QVERIFY(!map.value("kosong").isValid());
+        QCOMPARE(map.value("daftar").toList().size(), 2);
+        // Back again: the same values (keys sorted, as QVariantMap keeps them).
+        const Json back = wire::fromVariant(map);
+        for (const auto& [key, v] : value.items())
+            QVERIFY2(back.at(key) == v, key.c_str());
     }
 
     void asInt_data() {

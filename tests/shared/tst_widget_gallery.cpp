@@ -11,9 +11,10 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QSize>("size");
-        const QStringList pages{QStringLiteral("GalleryForms.qml"),
-                                QStringLiteral("GalleryFilter.qml"),
-                                QStringLiteral("GallerySort.qml")};
+        const QStringList pages{
+            QStringLiteral("GalleryForms.qml"), QStringLiteral("GalleryFilter.qml"),
+            QStringLiteral("GallerySort.qml"), QStringLiteral("GalleryBooks.qml"),
+            QStringLiteral("GalleryHeader.qml")};
         const QList<std::pair<const char*, QSize>> sizes{
             {"compact", {400, 760}}, {"medium", {800, 900}}, {"expanded", {1280, 900}}};
         for (const QString& page : pages) {

@@ -15,17 +15,20 @@
 using namespace velmora;
 
 namespace {
-// Sample copies: 1 is on the member's wishlist, 2 is not, 3 is wished for but hidden by the
-// library, and "bukuperpus-x" is unknown to the service (its addition fails).
-QVariant copyOf(const char* id) {
+// The sample library's copies: the first is on the member's wishlist, the second is not, the
+// third is wished for but hidden by the library; an unknown id makes the addition fail.
+enum Copy { Saved = 0, NotSaved = 1, Hidden = 2, Unknown = 3 };
+QVariant copyOf(Copy which) {
     fake_wishlist::FakeWishlistState state;
-    for (const wire::Json& copy : state.copies.at(fake_sample::kLibraryId)) {
-        if (copy["id"] == id)
-            return wire::toVariant(copy);
-    }
-    QVariantMap unknown = wire::toVariant(state.copies.at(fake_sample::kLibraryId).at(1)).toMap();
-    unknown[QStringLiteral("id")] = QString::fromLatin1(id);
+    const wire::Json& copies = state.copies.at(fake_sample::kLibraryId);
+    if (which != Unknown)
+        return wire::toVariant(copies.at(which));
+    QVariantMap unknown = wire::toVariant(copies.at(NotSaved)).toMap();
+    unknown[QStringLiteral("id")] = QStringLiteral("bukuperpus-tidak-ada");
     return unknown;
+}
+QString idOf(Copy which) {
+    return copyOf(which).toMap().value(QStringLiteral("id")).toString();
 }
 } // namespace
 
@@ -50,7 +53,7 @@ class TstWishlistButton : public QObject {
     }
     void tap() { QMetaObject::invokeMethod(button(), "tap"); }
 
-    void load(const char* copyId, bool withConfirm = false, bool answer = true) {
+    void load(Copy copyId, bool withConfirm = false, bool answer = true) {
         stage = qml->load(QStringLiteral("WishlistStage.qml"), {400, 300},
                           {{QStringLiteral("book"), copyOf(copyId)},
                            {QStringLiteral("withConfirm"), withConfirm},
@@ -85,7 +88,7 @@ private slots:
     }
 
     void savedBookShowsNothingThenTheSavedLabel() {
-        load("bukuperpus-1");
+        load(Saved);
         QTRY_VERIFY(button()->property("showing").toBool());
         QVERIFY(button()->property("saved").toBool());
         QCOMPARE(toggle()->isWishlist(), std::optional<bool>(true));
@@ -93,14 +96,14 @@ private slots:
     }
 
     void hiddenEntryCountsAsNotSaved() {
-        load("bukuperpus-3");
+        load(Hidden);
         QTRY_VERIFY(button()->property("showing").toBool());
         QVERIFY(!button()->property("saved").toBool());
         QCOMPARE(controller().wishlist()->size(), 1);
     }
 
     void refusedConfirmationChangesNothing() {
-        load("bukuperpus-1", true, false);
+        load(Saved, true, false);
         QTRY_VERIFY(button()->property("showing").toBool());
         tap();
         QTest::qWait(100);
@@ -113,13 +116,13 @@ private slots:
     }
 
     void removalWithoutConfirmation() {
-        load("bukuperpus-1");
+        load(Saved);
         QTRY_VERIFY(button()->property("showing").toBool());
         const int readsBefore = wishlistReads();
         tap();
         // The entry leaves the shown list (the same list as the wishlist) at once.
         QTRY_VERIFY(!button()->property("saved").toBool());
-        QVERIFY(!shownHolds(QStringLiteral("bukuperpus-1")));
+        QVERIFY(!shownHolds(idOf(Saved)));
         QTRY_COMPARE(count("DELETE", QStringLiteral("/wishlist")), 1);
         QTRY_COMPARE(wishlistReads(), readsBefore + 1);
         QTRY_COMPARE(controller().wishlist()->size(), 0);
@@ -127,7 +130,7 @@ private slots:
     }
 
     void additionShowsAProvisionalEntryThenTheServicesOne() {
-        load("bukuperpus-2");
+        load(NotSaved);
         QTRY_VERIFY(button()->property("showing").toBool());
         QVERIFY(!button()->property("saved").toBool());
         tap();
@@ -136,13 +139,14 @@ private slots:
         QVERIFY(!provisional.id.has_value());
         QVERIFY(!provisional.createdAt.has_value());
         QTRY_COMPARE(count("POST", QStringLiteral("/wishlist")), 1);
+        // The reload replaces the provisional entry with the service's, which has an id.
         QTRY_VERIFY(controller().wishlist()->last().id.has_value());
-        QCOMPARE(*controller().wishlist()->last().id, QStringLiteral("wishlist-3"));
+        QCOMPARE(controller().wishlist()->last().bukuPerpustakaan->id, idOf(NotSaved));
         QVERIFY(button()->property("saved").toBool());
     }
 
     void twoQuickTapsSendBoth() {
-        load("bukuperpus-2");
+        load(NotSaved);
         QTRY_VERIFY(button()->property("showing").toBool());
         const CancelToken firstCreate = toggle()->createCancelToken();
         tap();
@@ -157,14 +161,14 @@ private slots:
     }
 
     void failedAdditionAsksBeforeTheNextTap() {
-        load("bukuperpus-x", true, true);
+        load(Unknown, true, true);
         QTRY_VERIFY(button()->property("showing").toBool());
         tap();
         QCOMPARE(stage->property("asked").toInt(), 0);
         QTRY_COMPARE(count("POST", QStringLiteral("/wishlist")), 1);
         // The reload shows the truth: not saved, while the button still believes it is.
         QTRY_VERIFY(!button()->property("saved").toBool());
-        QTRY_VERIFY(!shownHolds(QStringLiteral("bukuperpus-x")));
+        QTRY_VERIFY(!shownHolds(idOf(Unknown)));
         QCOMPARE(toggle()->isWishlist(), std::optional<bool>(true));
         tap();
         QCOMPARE(stage->property("asked").toInt(), 1);
@@ -174,7 +178,7 @@ private slots:
     // Decided before the first load: the belief follows that load, so a saved book still asks.
     void beliefTakenBeforeTheLoadFollowsIt() {
         fake.service().faults().delayMs = 300;
-        load("bukuperpus-1", true, false);
+        load(Saved, true, false);
         QTRY_VERIFY(toggle()->isWishlist().has_value());
         QTRY_VERIFY_WITH_TIMEOUT(button()->property("showing").toBool(), 3000);
         QCOMPARE(toggle()->isWishlist(), std::optional<bool>(true));

@@ -3,6 +3,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <limits>
+
 namespace wire {
 
 QVariant toVariant(const Json& value) {
@@ -26,8 +28,13 @@ QVariant toVariant(const Json& value) {
         return value.get<bool>();
     case Json::value_t::number_integer:
         return qint64(value.get<std::int64_t>());
-    case Json::value_t::number_unsigned:
-        return quint64(value.get<std::uint64_t>());
+    case Json::value_t::number_unsigned: {
+        // The parser files every positive integer here; QML wants one integer type.
+        const auto u = value.get<std::uint64_t>();
+        if (u <= std::uint64_t(std::numeric_limits<qint64>::max()))
+            return qint64(u);
+        return quint64(u);
+    }
     case Json::value_t::number_float:
         return value.get<double>();
     default:

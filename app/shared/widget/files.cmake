@@ -26,6 +26,18 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/KatalogFilterSheet.qml
     shared/widget/KatalogFilterBar.qml
     shared/widget/WishlistButton.qml
+    shared/widget/RoundedCorners.qml
+    shared/widget/DiscountRibbon.qml
+    shared/widget/BookCover.qml
+    shared/widget/BookPriceRow.qml
+    shared/widget/BookCard.qml
+    shared/widget/BookCardHorz.qml
+    shared/widget/BookCardSkeleton.qml
+    shared/widget/BookCoverCarousel.qml
+    shared/widget/Panah.qml
+    shared/widget/KategoriBadge.qml
+    shared/widget/AppHeader.qml
+    shared/widget/SearchBox.qml
 )
 
 target_sources(velmora_app PRIVATE

@@ -1,5 +1,6 @@
 #include "shared/widget/widget_helpers.h"
 
+#include "api/api_path.h"
 #include "shared/widget/book_text.h"
 #include "shared/widget/katalog_filter.h"
 #include "shared/widget/tinted_svg_provider.h"
@@ -34,6 +35,16 @@ QVariantList WidgetHelpers::urutan() {
 
 QString WidgetHelpers::labelUrut(const QString& key) {
     return KatalogFilter::labelUrut(key);
+}
+
+QString WidgetHelpers::publicAsset(const QString& id) {
+    return id.isEmpty() ? QString() : APIPath::publicAsset(id);
+}
+
+QColor WidgetHelpers::primaryContainer(const QColor& seed, bool dark) {
+    const QColor hsl = seed.toHsl();
+    return QColor::fromHslF(qMax(0.0f, hsl.hslHueF()), qMin(1.0f, hsl.hslSaturationF()),
+                            dark ? 0.25f : 0.91f);
 }
 
 QString WidgetHelpers::hargaTeks(const QString& priceTokens) {

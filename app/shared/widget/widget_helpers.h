@@ -31,6 +31,13 @@ public:
     static QVariantList urutan();
     Q_INVOKABLE static QString labelUrut(const QString& key);
 
+    // Address of a public asset (covers, logos); empty for an empty id.
+    Q_INVOKABLE static QString publicAsset(const QString& id);
+
+    // The theme's primary container colour, near tone 90 of the seed's hue in the light theme
+    // and tone 30 in the dark one (an approximation of the tonal palette).
+    Q_INVOKABLE static QColor primaryContainer(const QColor& seed, bool dark);
+
     Q_INVOKABLE static QString hargaTeks(const QString& priceTokens);
     Q_INVOKABLE static QString inisial(const QString& name);
     Q_INVOKABLE static QString yearEdit(const QString& oldText, const QString& newText);

@@ -76,7 +76,7 @@ WishlistToggle::WishlistToggle(QObject* parent) : QObject(parent) {
 void WishlistToggle::setBook(const QVariant& book) {
     m_bookVariant = book;
     m_book = bukuPerpustakaanFromVariant(book);
-    if (!m_book)
+    if (!m_book && book.isValid() && !book.isNull())
         qDebug() << "Wishlist button: the book record is unreadable";
     emit bookChanged();
     emit savedChanged();

@@ -138,9 +138,10 @@ FAKE_SERVICE_ROUTES(collection) {
         Member& m = member(service, *request.memberId);
         if (holdingOf(m, b->id))
             return FakeResponse::error(400, "Buku sudah ada di koleksi Anda");
-        if (m.tokens < scheme->hargaToken)
+        const qint64 balance = tokens(service, *request.memberId);
+        if (balance < scheme->hargaToken)
             return FakeResponse::error(400, "Token Anda tidak cukup untuk menyewa buku ini");
-        m.tokens -= scheme->hargaToken;
+        setTokens(service, *request.memberId, balance - scheme->hargaToken);
         const Holding h =
             addHolding(service, m, *b, kSewa, scheme->hargaToken * 100, scheme->durasiHari);
         wire::Json sewa{{"id", service.state<MemberBooksState>().newId("sewa-")},

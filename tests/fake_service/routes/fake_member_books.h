@@ -1,9 +1,11 @@
 #pragma once
 
 // What members hold and did: their collections, borrowing and rental histories, token balances
-// and top-up orders. Shared by the collection, token and report route files; tests change it
-// through service.state<fake_member_books::MemberBooksState>().
+// (kept in the profile, so "/auth/profile" shows every change) and top-up orders. Shared by the
+// collection, token and report route files; tests change it through
+// service.state<fake_member_books::MemberBooksState>().
 
+#include "fake_account_data.h"
 #include "fake_catalogue_data.h"
 
 #include <map>
@@ -37,7 +39,6 @@ struct Topup {
 };
 
 struct Member {
-    qint64 tokens = 25; // balance in whole tokens
     QList<Holding> holdings;
     wire::Json pinjam = wire::Json::array();
     wire::Json sewa = wire::Json::array();
@@ -83,10 +84,20 @@ inline QString tokenText(qint64 tokens) {
     return QString::number(tokens) + QStringLiteral(".00");
 }
 
+// The member's balance in whole tokens, read from and written to his profile.
+inline qint64 tokens(FakeService& service, const QString& memberId) {
+    const wire::Json& text = fake_account::profileOf(service, memberId)["token"];
+    if (!text.is_string())
+        return 0;
+    return QString::fromStdString(text.get<std::string>()).section(u'.', 0, 0).toLongLong();
+}
+inline void setTokens(FakeService& service, const QString& memberId, qint64 balance) {
+    fake_account::profileOf(service, memberId)["token"] = tokenText(balance).toStdString();
+}
+
 // The member as the borrowing, rental and access answers carry him.
 inline wire::Json userJson(FakeService& service, const QString& memberId) {
     const FakeMember* m = service.auth().member(memberId);
-    const qint64 tokens = member(service, memberId).tokens;
     const QString library = m ? m->perpustakaanId : QString();
     wire::Json perpustakaan = fake_catalogue::libraryJson(
         library.isEmpty() ? QString::fromLatin1(fake_sample::kLibraryId) : library);
@@ -103,7 +114,7 @@ inline wire::Json userJson(FakeService& service, const QString& memberId) {
             {"urlFotoProfil", nullptr},
             {"tokenForgotPassword", nullptr},
             {"tokenForgotPasswordExpiredAt", nullptr},
-            {"token", tokenText(tokens)},
+            {"token", tokenText(tokens(service, memberId))},
             {"role", {{"nama", "Anggota"}}},
             {"perpustakaan", perpustakaan},
             {"penerbit", nullptr},

@@ -50,7 +50,8 @@ FAKE_SERVICE_ROUTES(tokens) {
         if (m.redeemed.contains(kode))
             return FakeResponse::error(400, "Kode voucher sudah digunakan");
         m.redeemed << kode;
-        m.tokens += state.vouchers.value(kode);
+        setTokens(service, *request.memberId,
+                  tokens(service, *request.memberId) + state.vouchers.value(kode));
         const wire::Json user = userJson(service, *request.memberId);
         return FakeResponse::result({{"id", user["id"]},
                                      {"username", user["username"]},
@@ -61,7 +62,7 @@ FAKE_SERVICE_ROUTES(tokens) {
                                      {"urlFotoProfil", nullptr},
                                      {"tokenForgotPassword", nullptr},
                                      {"tokenForgotPasswordExpiredAt", nullptr},
-                                     {"token", m.tokens},
+                                     {"token", tokens(service, *request.memberId)},
                                      {"role", user["role"]}});
     });
 
@@ -149,7 +150,7 @@ FAKE_SERVICE_ROUTES(tokens) {
                 continue;
             if (t.status == "PENDING" && ++t.polls >= state.pollsUntilPaid) {
                 t.status = QStringLiteral("PAID");
-                member(service, t.memberId).tokens += t.jumlahToken;
+                setTokens(service, t.memberId, tokens(service, t.memberId) + t.jumlahToken);
             }
             return FakeResponse::result(topupJson(t));
         }

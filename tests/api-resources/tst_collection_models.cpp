@@ -50,7 +50,7 @@ const QMap<QString, Reader>& readers() {
 
 } // namespace
 
-class TstMemberModels : public QObject {
+class TstCollectionModels : public QObject {
     Q_OBJECT
 private slots:
     void reading_data() {
@@ -173,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMemberModels)
-#include "tst_member_models.moc"
+QTEST_GUILESS_MAIN(TstCollectionModels)
+#include "tst_collection_models.moc"

@@ -2,6 +2,7 @@
 // what each routine sends, and the flows that change the member's collection and balance.
 
 #include "api/api_client.h"
+#include "api/auth/data/auth_profile.h"
 #include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
 #include "api/byte_stream.h"
 #include "api/hak-akses/data/check_access.h"
@@ -21,7 +22,6 @@
 #include "api/voucher/data/redeem_voucher.h"
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
-#include "routes/fake_member_books.h"
 
 #include <QBuffer>
 #include <QCoroTask>
@@ -192,15 +192,15 @@ int pdfPages(QByteArray bytes) {
 
 } // namespace
 
-class TstMemberRoutines : public QObject {
+class TstTransactionRoutines : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
 
-    // The member's balance as the service keeps it.
+    // The balance as the member's profile shows it ("25.00"), in whole tokens.
     qint64 balance() {
-        return fake_member_books::member(fake.service(),
-                                         QString::fromLatin1(fake_sample::kMemberId))
-            .tokens;
+        const auto profile = QCoro::waitFor(authProfile());
+        return profile.data ? profile.data->token.value_or("-1").section(u'.', 0, 0).toLongLong()
+                            : -1;
     }
 
 private slots:
@@ -364,5 +364,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMemberRoutines)
-#include "tst_member_routines.moc"
+QTEST_GUILESS_MAIN(TstTransactionRoutines)
+#include "tst_transaction_routines.moc"

@@ -1,0 +1,92 @@
+import QtQuick
+import Velmora
+
+// The upright card of the book grids: cover, discount ribbon, title, author, wishlist button,
+// free copies and the price in tokens.
+Item {
+    id: card
+    // The library copy (JSON map) for the wishlist button.
+    property var book
+    property string coverId
+    property string title
+    property string author
+    property string priceTokens
+    property string readyCopies
+    property bool promo: false
+    // Asked by the wishlist button before a removal; see WishlistButton.
+    property var onRemoveConfirm: null
+    signal tapped
+
+    implicitWidth: 140
+    implicitHeight: box.implicitHeight
+
+    Rectangle {
+        id: box
+        width: parent.width
+        implicitHeight: column.y + column.implicitHeight + 8
+        height: Math.max(implicitHeight, card.height)
+        radius: 8
+        color: ThemeController.colors.surface
+
+        BookCover {
+            id: cover
+            width: parent.width
+            height: 160
+            coverId: card.coverId
+            promo: card.promo
+        }
+
+        Column {
+            id: column
+            x: 8
+            y: cover.height + 8
+            width: parent.width - 16
+            spacing: 4
+
+            Text {
+                width: parent.width
+                text: card.title
+                font.pixelSize: 12
+                color: ThemeController.colors.textPrimary
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+            }
+            Item {
+                width: parent.width
+                height: Math.max(authorText.implicitHeight, wish.implicitHeight)
+                Text {
+                    id: authorText
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - wish.width - (wish.width > 0 ? 4 : 0)
+                    text: card.author
+                    font.pixelSize: 12
+                    font.bold: true
+                    color: ThemeController.colors.textSecondary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                WishlistButton {
+                    id: wish
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: implicitWidth
+                    height: implicitHeight
+                    book: card.book
+                    onRemoveConfirm: card.onRemoveConfirm
+                }
+            }
+            BookPriceRow {
+                readyCopies: card.readyCopies
+                price: card.priceTokens
+            }
+        }
+        RoundedCorners {
+            radius: 8
+            color: ThemeController.colors.background
+        }
+    }
+
+    TapHandler { onTapped: card.tapped() }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import Velmora
+
+// A book cover of the cards: the image of `coverId`, scaled to fill and cropped, with the rounded
+// corners of its card. Without an id it shows "Sampul Kosong"; while the image loads or when it
+// fails, a plain box (the text is only for a missing id).
+Item {
+    id: cover
+    property string coverId
+    property bool promo: false
+    property string ribbonText: "      Diskon"
+    property int ribbonFontSize: 12
+    property real ribbonVerticalPadding: 4
+    property real ribbonHorizontalPadding: 4
+    // Corner rounding; the corners are painted in `cornerColor`.
+    property real radius: 0
+    property color cornerColor: ThemeController.colors.background
+    readonly property alias status: image.status
+
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: ThemeController.colors.surfaceAlt
+    }
+    Text {
+        anchors.fill: parent
+        anchors.margins: 8
+        visible: cover.coverId.length === 0
+        text: "Sampul Kosong"
+        color: ThemeController.colors.textSecondary
+        font.pixelSize: 12
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    Image {
+        id: image
+        anchors.fill: parent
+        visible: cover.coverId.length > 0 && status === Image.Ready
+        source: WidgetHelpers.publicAsset(cover.coverId)
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        smooth: true
+        sourceSize.width: Math.ceil(cover.width * 2)
+    }
+    DiscountRibbon {
+        visible: cover.promo
+        text: cover.ribbonText
+        fontSize: cover.ribbonFontSize
+        verticalPadding: cover.ribbonVerticalPadding
+        horizontalPadding: cover.ribbonHorizontalPadding
+    }
+    RoundedCorners {
+        visible: cover.radius > 0
+        radius: cover.radius
+        color: cover.cornerColor
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// A titled horizontal row of covers from catalogue items, optionally with rank numbers; a tap
+// on a cover opens the book page with that item. Larger, and with arrows, on wide windows.
+Column {
+    id: carousel
+    property string title
+    // Catalogue items (JSON maps), in display order.
+    property var items: []
+    property bool ranked: false
+
+    readonly property bool wide: ResponsiveHelper.windowSize !== WindowSize.Compact
+    readonly property real k: wide ? 1.3 : 1
+    readonly property int count: items ? items.length : 0
+    readonly property alias list: list
+
+    width: parent ? parent.width : 360
+
+    Item {
+        width: carousel.width
+        height: header.implicitHeight + 8 + 12
+        Item {
+            id: header
+            x: 20
+            y: 8
+            width: parent.width - 20 - (carousel.wide ? 12 : 20)
+            implicitHeight: Math.max(titleText.implicitHeight, arrows.visible ? arrows.height : 0)
+            height: implicitHeight
+            Text {
+                id: titleText
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (arrows.visible ? arrows.width : 0)
+                text: carousel.title
+                font.pixelSize: 14
+                font.bold: true
+                color: ThemeController.colors.textPrimary
+                elide: Text.ElideRight
+            }
+            Row {
+                id: arrows
+                objectName: "arrows"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: carousel.wide && carousel.count > 0
+                Panah {
+                    icon: "assets/icons/chevron-left.svg"
+                    tip: "Geser ke kiri"
+                    onTapped: carousel.geser(-1)
+                }
+                Panah {
+                    icon: "assets/icons/chevron-right.svg"
+                    tip: "Geser ke kanan"
+                    onTapped: carousel.geser(1)
+                }
+            }
+        }
+    }
+
+    Item {
+        visible: carousel.count === 0
+        width: carousel.width
+        height: visible ? 90 : 0
+        Text {
+            x: 20
+            width: parent.width - 40
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Belum ada buku"
+            font.pixelSize: 13
+            color: ThemeController.colors.textMuted
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "covers"
+        visible: carousel.count > 0
+        width: carousel.width
+        height: visible ? 132 * carousel.k : 0
+        orientation: ListView.Horizontal
+        leftMargin: 20
+        rightMargin: 20
+        spacing: carousel.ranked ? 6 : 12
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: carousel.items
+        delegate: Row {
+            id: entry
+            required property var modelData
+            required property int index
+            spacing: 2
+            Text {
+                visible: carousel.ranked
+                anchors.bottom: parent.bottom
+                text: entry.index + 1
+                font.pixelSize: 54 * carousel.k
+                font.weight: Font.Black
+                lineHeight: 1.0
+                color: ThemeController.colors.surfaceAlt
+            }
+            Item {
+                width: 92 * carousel.k
+                height: 132 * carousel.k
+                Rectangle {
+                    anchors.fill: parent
+                    color: ThemeController.colors.surfaceAlt
+                }
+                readonly property string coverId: entry.modelData && entry.modelData.buku
+                                                  && entry.modelData.buku.assetSampulId
+                                                  ? entry.modelData.buku.assetSampulId : ""
+                Image {
+                    id: image
+                    anchors.fill: parent
+                    visible: parent.coverId.length > 0 && status === Image.Ready
+                    source: WidgetHelpers.publicAsset(parent.coverId)
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                    sourceSize.width: Math.ceil(width * 2)
+                }
+                // The placeholder for a missing id and for an image that failed.
+                TintedIcon {
+                    anchors.centerIn: parent
+                    visible: parent.coverId.length === 0 || image.status === Image.Error
+                    icon: "assets/icons/book.svg"
+                    color: ThemeController.colors.textMuted
+                    size: 28
+                }
+                RoundedCorners {
+                    radius: 8
+                    color: ThemeController.colors.background
+                }
+                TapHandler { onTapped: Navigator.toNamed("/book", entry.modelData) }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+        }
+        NumberAnimation {
+            id: scroll
+            target: list
+            property: "contentX"
+            duration: 300
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Item { width: 1; height: 20 }
+
+    // Scrolls by 0.8 of the visible width, never past either end.
+    function geser(direction) {
+        if (!list.visible)
+            return
+        const lowest = list.originX - list.leftMargin
+        const highest = Math.max(lowest, list.originX + list.contentWidth + list.rightMargin - list.width)
+        const target = Math.min(highest, Math.max(lowest, list.contentX + direction * 0.8 * list.width))
+        scroll.stop()
+        scroll.from = list.contentX
+        scroll.to = target
+        scroll.start()
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The rounded search field of the browsing screens: a search icon, the hint, and a clear button
+// while there is text. `changed` reports every change of the text, and the empty text once when
+// the clear button empties it.
+Rectangle {
+    id: box
+    property string hint
+    property alias text: field.text
+    readonly property alias field: field
+    signal changed(string text)
+
+    implicitWidth: 320
+    implicitHeight: field.implicitHeight
+    radius: height / 2
+    color: ThemeController.colors.surfaceAlt
+
+    function clear() {
+        field.clear()
+        box.changed("")
+    }
+
+    TintedIcon {
+        id: searchIcon
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "assets/icons/search.svg"
+        color: ThemeController.colors.textMuted
+        size: 20
+    }
+    TextField {
+        id: field
+        x: searchIcon.x + searchIcon.width + 8
+        width: parent.width - x - 16 - (clearButton.visible ? clearButton.width : 0)
+        anchors.verticalCenter: parent.verticalCenter
+        background: null
+        leftPadding: 0
+        rightPadding: 0
+        topPadding: 12
+        bottomPadding: 12
+        font.pixelSize: 15
+        color: ThemeController.colors.textPrimary
+        placeholderText: box.hint
+        placeholderTextColor: ThemeController.colors.textMuted
+        selectByMouse: true
+        inputMethodHints: Qt.ImhNone
+        onTextEdited: box.changed(text)
+    }
+    Item {
+        id: clearButton
+        objectName: "clearButton"
+        visible: field.text.length > 0
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        height: 20
+        TintedIcon {
+            anchors.centerIn: parent
+            icon: "assets/icons/close.svg"
+            color: ThemeController.colors.textMuted
+            size: 20
+        }
+        TapHandler { onTapped: box.clear() }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+    TapOutside {
+        target: box
+        onTapped: field.focus = false
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import Velmora
+
+Rectangle {
+    id: stage
+    property bool dark: false
+    property var carouselItems: []
+    property int searchChanges: 0
+    property string lastSearch: "-"
+    readonly property alias horz: horz
+    readonly property alias card: card
+    readonly property alias carousel: carousel
+    readonly property alias header: header
+    readonly property alias search: search
+    color: ThemeController.colors.background
+    Component.onCompleted: ThemeController.setDark(dark)
+
+    Column {
+        width: parent.width
+        BookCardHorz {
+            id: horz
+            width: parent.width
+            title: "Judul"
+            author: "Penulis"
+            price: "0"
+            readyCopies: "1"
+            sideText: "   "
+        }
+        BookCard {
+            id: card
+            title: "Judul"
+            author: "Penulis"
+            priceTokens: "15"
+            readyCopies: "-"
+        }
+        BookCoverCarousel {
+            id: carousel
+            title: "Sepuluh Buku Teratas"
+            ranked: true
+            items: stage.carouselItems
+        }
+        AppHeader { id: header; width: parent.width }
+        SearchBox {
+            id: search
+            width: parent.width
+            hint: "Cari di wishlist..."
+            onChanged: function (text) {
+                stage.searchChanges++
+                stage.lastSearch = text
+            }
+        }
+    }
+}

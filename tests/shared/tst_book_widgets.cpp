@@ -1,0 +1,213 @@
+#include "gallery_fixture.h"
+
+#include "api/api_client.h"
+#include "api/json/wire_fields.h"
+#include "presentation/index/controller/index_controller.h"
+#include "routes/registry.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+QQuickItem* child(QQuickItem* root, const char* name) {
+    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        for (QQuickItem* c : item->childItems()) {
+            if (QQuickItem* found = walk(c))
+                return found;
+        }
+        return nullptr;
+    };
+    return walk(root);
+}
+QQuickItem* part(QQuickItem* stage, const char* name) {
+    return stage->property(name).value<QQuickItem*>();
+}
+bool shown(QQuickItem* item) {
+    return item && item->isVisible();
+}
+QString textOf(QQuickItem* root, const char* name) {
+    QQuickItem* item = child(root, name);
+    return item ? item->property("text").toString() : QString();
+}
+QVariantList items(int n) {
+    QVariantList list;
+    for (int i = 0; i < n; ++i)
+        list.append(QVariantMap{{"id", QString::number(i)},
+                                {"buku", QVariantMap{{"id", QString::number(i)}}}});
+    return list;
+}
+} // namespace
+
+// What the cards, the carousel, the header and the search box show and do.
+class TstBookWidgets : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QmlFixture> qml;
+    QQuickItem* stage = nullptr;
+    // Tests that make an image fail on purpose expect the engine's note about it.
+    bool imagesMayFail = false;
+
+    void load(QSize size, QVariantMap properties = {}) {
+        stage = qml->load(QStringLiteral("BookWidgetsStage.qml"), size, properties);
+        QVERIFY2(stage, qPrintable(qml->warnings().join(u'\n')));
+    }
+
+private slots:
+    void init() {
+        // Cover and logo addresses point at a closed loopback port: images fail, nothing leaves.
+        apiClient().setBaseUrl(QStringLiteral("http://127.0.0.1:9"));
+        Registry::global().clear();
+        qml = std::make_unique<QmlFixture>();
+    }
+    void cleanup() {
+        QStringList warnings = qml->warnings();
+        if (imagesMayFail)
+            warnings.removeIf(
+                [](const QString& w) { return w.contains(u"QQuickImage: Connection refused"); });
+        imagesMayFail = false;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        qml.reset();
+        Registry::global().clear();
+    }
+
+    void horizontalCardLeavesOutBlankParts() {
+        load({400, 900});
+        QQuickItem* horz = part(stage, "horz");
+        QVERIFY(!shown(child(horz, "sideText")));
+        QVERIFY(!shown(child(horz, "descriptionText")));
+        horz->setProperty("sideText", QStringLiteral("2019"));
+        horz->setProperty("description", QStringLiteral("Sinopsis singkat."));
+        QVERIFY(shown(child(horz, "sideText")));
+        QVERIFY(shown(child(horz, "descriptionText")));
+        QCOMPARE(textOf(horz, "priceText"), QStringLiteral(" Gratis"));
+        QCOMPARE(textOf(part(stage, "card"), "priceText"), QStringLiteral(" 15"));
+    }
+
+    // "Sampul Kosong" stands for a missing id only, never for an image that failed.
+    void emptyCoverTextOnlyWithoutAnId() {
+        imagesMayFail = true;
+        load({400, 900});
+        QQuickItem* card = part(stage, "card");
+        auto emptyText = [&] {
+            for (QQuickItem* item : card->findChildren<QQuickItem*>()) {
+                if (item->property("text").toString() == QLatin1String("Sampul Kosong"))
+                    return item->isVisible();
+            }
+            return false;
+        };
+        QVERIFY(emptyText());
+        card->setProperty("coverId", QStringLiteral("sampul-1"));
+        QTest::qWait(200);
+        QVERIFY(!emptyText());
+    }
+
+    void carouselBySizeClass_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("arrows");
+        QTest::addColumn<qreal>("coverHeight");
+        QTest::newRow("compact") << QSize(400, 900) << false << 132.0;
+        QTest::newRow("medium") << QSize(800, 900) << true << 171.6;
+        QTest::newRow("expanded") << QSize(1280, 900) << true << 171.6;
+    }
+    void carouselBySizeClass() {
+        QFETCH(QSize, size);
+        QFETCH(bool, arrows);
+        QFETCH(qreal, coverHeight);
+        load(size, {{"carouselItems", items(10)}});
+        QQuickItem* carousel = part(stage, "carousel");
+        QCOMPARE(shown(child(carousel, "arrows")), arrows);
+        QQuickItem* list = child(carousel, "covers");
+        QVERIFY(shown(list));
+        QCOMPARE(list->height(), coverHeight);
+    }
+
+    void emptyCarousel() {
+        load({800, 900}, {{"carouselItems", QVariantList{}}});
+        QQuickItem* carousel = part(stage, "carousel");
+        QVERIFY(!shown(child(carousel, "arrows")));
+        QVERIFY(!shown(child(carousel, "covers")));
+    }
+
+    // Arrows scroll by 0.8 of the visible width and stop exactly at either end.
+    void arrowsStopAtTheEnds() {
+        load({800, 900}, {{"carouselItems", items(10)}});
+        QQuickItem* carousel = part(stage, "carousel");
+        QQuickItem* list = child(carousel, "covers");
+        const qreal start = list->property("contentX").toReal();
+        QMetaObject::invokeMethod(carousel, "geser", Q_ARG(QVariant, -1));
+        QTest::qWait(400);
+        QCOMPARE(list->property("contentX").toReal(), start);
+        QMetaObject::invokeMethod(carousel, "geser", Q_ARG(QVariant, 1));
+        QTest::qWait(400);
+        QCOMPARE(list->property("contentX").toReal(), start + 0.8 * list->width());
+        for (int i = 0; i < 6; ++i) {
+            QMetaObject::invokeMethod(carousel, "geser", Q_ARG(QVariant, 1));
+            QTest::qWait(350);
+        }
+        const qreal end = list->property("originX").toReal() +
+                          list->property("contentWidth").toReal() + 20 - list->width();
+        QCOMPARE(list->property("contentX").toReal(), end);
+    }
+
+    void headerLogos_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("compact light") << QSize(400, 900) << false << true << "velmora-logo.png";
+        QTest::newRow("medium dark") << QSize(800, 900) << true << true << "velmora-logo-putih.png";
+        QTest::newRow("expanded light") << QSize(1280, 900) << false << false << "velmora-logo.png";
+    }
+    void headerLogos() {
+        QFETCH(QSize, size);
+        QFETCH(bool, dark);
+        QFETCH(bool, small);
+        QFETCH(QString, logo);
+        load(size, {{"dark", dark}});
+        QQuickItem* header = part(stage, "header");
+        QTRY_COMPARE(header->property("productLogo").toString().endsWith(logo), true);
+        QCOMPARE(shown(child(header, "smallLogo")), small);
+        if (small)
+            QCOMPARE(child(header, "smallLogo")->opacity(), 0.85);
+        QVERIFY(shown(child(header, "productLogo")));
+    }
+
+    // The library arrives after the header is drawn; its logo cannot load: the product logo stays.
+    void libraryLogoThatFailsFallsBack() {
+        imagesMayFail = true;
+        Registry::global().lazyPut<IndexController>(true);
+        load({400, 900});
+        QQuickItem* header = part(stage, "header");
+        QVERIFY(Registry::global().isCreated<IndexController>());
+        model_perpustakaan::Perpustakaan library;
+        library.id = QStringLiteral("perpus-1");
+        library.assetLogo = model_perpustakaan::AssetLogo{};
+        library.assetLogo->id = QStringLiteral("logo-1");
+        Registry::global().find<IndexController>().setPerpustakaan(library);
+        QCOMPARE(header->property("logoId").toString(), QStringLiteral("logo-1"));
+        QTRY_VERIFY(shown(child(header, "productLogo")));
+        QVERIFY(!shown(child(header, "libraryLogo")));
+    }
+
+    void searchBoxClearReportsOnce() {
+        load({400, 900});
+        QQuickItem* search = part(stage, "search");
+        QVERIFY(!shown(child(search, "clearButton")));
+        QQuickItem* field = search->property("field").value<QQuickItem*>();
+        field->forceActiveFocus();
+        QTest::keyClick(qml->window(), 'a');
+        QCOMPARE(stage->property("searchChanges").toInt(), 1);
+        QCOMPARE(stage->property("lastSearch").toString(), QStringLiteral("a"));
+        QVERIFY(shown(child(search, "clearButton")));
+        QMetaObject::invokeMethod(search, "clear");
+        QCOMPARE(stage->property("searchChanges").toInt(), 2);
+        QCOMPARE(stage->property("lastSearch").toString(), QString());
+        QVERIFY(!shown(child(search, "clearButton")));
+    }
+};
+
+QTEST_MAIN(TstBookWidgets)
+#include "tst_book_widgets.moc"
