@@ -6,6 +6,7 @@
 #include "theme/theme_controller.h"
 #include "velmora_app.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,9 +44,14 @@ private slots:
         window.resize(500, 700);
         QTRY_COMPARE(page->size(), QSizeF(500, 700));
 
-        // Stock controls on the pages follow the theme through the Material style.
-        auto* label = page->findChild<QQuickItem*>(QString(), Qt::FindChildrenRecursively);
+        // Stock controls on the pages follow the theme through the Material style. A stock label
+        // is put on the page: the real pages need not hold one.
+        QQmlComponent probe(&engine);
+        probe.setData("import QtQuick.Controls\nLabel { text: \"x\" }", QUrl());
+        auto* label = qobject_cast<QQuickItem*>(probe.create());
         QVERIFY(label);
+        label->setParent(page);
+        label->setParentItem(page);
         ThemeController& theme = registry.find<ThemeController>();
         theme.setDark(false);
         QTRY_COMPARE(label->property("color").value<QColor>(), AppColors::light().textPrimary);

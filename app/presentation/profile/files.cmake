@@ -1,3 +1,5 @@
 target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
-target_sources(velmora_app PRIVATE presentation/profile/controller/profile_controller.h)
+target_sources(velmora_app PRIVATE
+    presentation/profile/controller/profile_controller.h
+    presentation/profile/controller/profile_controller.cpp)
 qt_target_qml_sources(velmora_app QML_FILES presentation/profile/ProfilePage.qml)

@@ -1,5 +1,37 @@
 import QtQuick
 import Velmora
 
-// Stands in for the screen of "/splash" until that screen is built.
-PlaceholderPage {}
+// "/splash": the logo and the version while the start-up gate decides where to go.
+Rectangle {
+    id: page
+
+    property string routeName
+    property var routeArguments
+    readonly property SplashController controller: Registry.find("SplashController")
+
+    color: ThemeController.colors.background
+
+    Item {
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: version.top }
+        Image {
+            objectName: "splashLogo"
+            anchors.centerIn: parent
+            width: page.width / 2.2
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/assets/logo/velmora-logo.png"
+        }
+    }
+
+    Text {
+        id: version
+        objectName: "splashVersion"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        text: "Versi " + page.controller.versionName
+        font.pixelSize: 10
+        color: ThemeController.colors.textMuted
+    }
+
+    SplashErrorDialog {
+        controller: page.controller
+    }
+}

@@ -4,9 +4,10 @@
 
 namespace velmora {
 
-class AuthCariKodeBinding final : public Binding {
+// "/auth-cari-kode": a fresh search controller for each visit.
+class AuthCariKodeBinding : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override;
 };
 
 } // namespace velmora

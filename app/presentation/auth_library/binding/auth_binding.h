@@ -4,9 +4,11 @@
 
 namespace velmora {
 
-class AuthBinding final : public Binding {
+// Shared by "/auth-library", "/auth-user" and "/auth-register": both sign-in controllers are made
+// at their first lookup; a page opened over another finds the ones already registered.
+class AuthBinding : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override;
 };
 
 } // namespace velmora

@@ -1,0 +1,100 @@
+#include "presentation/auth_cari_kode/controller/auth_cari_kode_controller.h"
+
+#include "api/api_path.h"
+#include "api/api_response.h"
+#include "api/perpustakaan/data/perpustakaan_get_publik.h"
+#include "presentation/auth_cari_kode/controller/saring_perguruan_tinggi.h"
+#include "routes/navigator.h"
+#include "utils/detached_task.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+namespace velmora {
+
+AuthCariKodeController::AuthCariKodeController(QObject* parent) : Controller(parent) {
+    connect(this, &AuthCariKodeController::queryChanged, this,
+            &AuthCariKodeController::hasilChanged);
+}
+
+QCoro::Task<> AuthCariKodeController::onInit() {
+    startDetached(muat(), "University list");
+    co_return;
+}
+
+void AuthCariKodeController::setQuery(const QString& query) {
+    if (m_query == query)
+        return;
+    m_query = query;
+    emit queryChanged();
+}
+
+QList<model_perpustakaan::Perpustakaan> AuthCariKodeController::hasil() const {
+    return saringPerguruanTinggi(m_daftarPerpustakaan, m_query);
+}
+
+QVariantList AuthCariKodeController::hasilRows() const {
+    QVariantList rows;
+    for (const auto& library : hasil()) {
+        QString logoId;
+        if (library.assetLogo && library.assetLogo->id)
+            logoId = *library.assetLogo->id;
+        rows.append(QVariantMap{
+            {QStringLiteral("nama"), namaPerguruanTinggi(library)},
+            {QStringLiteral("kode"), library.kode.value_or(QStringLiteral("-"))},
+            {QStringLiteral("logoUrl"),
+             logoId.isEmpty() ? QString() : APIPath::publicAsset(logoId)},
+        });
+    }
+    return rows;
+}
+
+QCoro::Task<> AuthCariKodeController::muat() {
+    QPointer<AuthCariKodeController> self(this);
+    setLoading(true);
+    setErrorText(std::nullopt);
+    const auto response = co_await getPerpustakaanPublik();
+    if (!self)
+        co_return;
+    if (!response.data) {
+        // The previous entries stay in memory but are not shown while the error is.
+        setErrorText(response.isConnectionError()
+                         ? QStringLiteral("Tidak dapat terhubung. Periksa koneksi internet Anda.")
+                         : QStringLiteral("Daftar perguruan tinggi gagal dimuat."));
+    } else {
+        m_daftarPerpustakaan = response.data->listPerpustakaan;
+        emit hasilChanged();
+    }
+    setLoading(false);
+}
+
+void AuthCariKodeController::muatUlang() {
+    startDetached(muat(), "University list");
+}
+
+void AuthCariKodeController::pilih(int index) {
+    const auto rows = hasil();
+    if (index < 0 || index >= rows.size())
+        return;
+    pilih(rows.at(index));
+}
+
+void AuthCariKodeController::pilih(const model_perpustakaan::Perpustakaan& library) {
+    Navigator::global().back(library.kode ? QVariant(*library.kode) : QVariant());
+}
+
+void AuthCariKodeController::setLoading(bool loading) {
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+}
+
+void AuthCariKodeController::setErrorText(std::optional<QString> text) {
+    if (m_errorText == text)
+        return;
+    m_errorText = std::move(text);
+    emit errorTextChanged();
+}
+
+} // namespace velmora

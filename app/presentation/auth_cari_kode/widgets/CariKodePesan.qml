@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// A centred message of the university search, optionally with one button below it.
+Item {
+    id: root
+
+    property string message
+    property string buttonText
+    signal buttonPressed()
+
+    anchors.fill: parent
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 480)
+        spacing: 24
+        Text {
+            objectName: "pesanText"
+            Layout.fillWidth: true
+            text: root.message
+            font.pixelSize: 13
+            lineHeight: 1.5
+            color: ThemeController.colors.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        AppButton {
+            objectName: "cobaLagi"
+            Layout.fillWidth: true
+            visible: root.buttonText.length > 0
+            type: ButtonType.Outlined
+            text: root.buttonText
+            onPressed: root.buttonPressed()
+        }
+    }
+}

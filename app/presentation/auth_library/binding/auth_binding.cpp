@@ -1,0 +1,15 @@
+#include "presentation/auth_library/binding/auth_binding.h"
+
+#include "presentation/auth_library/controller/auth_library_controller.h"
+#include "presentation/auth_user/controller/auth_user_controller.h"
+#include "routes/registry.h"
+
+namespace velmora {
+
+void AuthBinding::dependencies() {
+    Registry& registry = Registry::global();
+    registry.lazyPut<AuthLibraryController>();
+    registry.lazyPut<AuthUserController>();
+}
+
+} // namespace velmora

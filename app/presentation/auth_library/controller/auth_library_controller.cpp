@@ -1,0 +1,101 @@
+#include "presentation/auth_library/controller/auth_library_controller.h"
+
+#include "api/api_response.h"
+#include "api/perpustakaan/data/perpustakaan_get_one.h"
+#include "presentation/auth_library/controller/library_argument.h"
+#include "routes/navigator.h"
+#include "services/shared_preferences_manager.h"
+#include "theme/app_theme.h"
+#include "utils/detached_task.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+AuthLibraryController::AuthLibraryController(QObject* parent) : Controller(parent) {}
+
+QCoro::Task<> AuthLibraryController::onInit() {
+    QPointer<AuthLibraryController> self(this);
+    const auto stored =
+        co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("kodePerpustakaan"));
+    if (!self || !stored)
+        co_return;
+    // A stored empty code still enables "Lanjut" until the field is edited.
+    setKode(*stored);
+    setSubmitState(ButtonState::Enable);
+}
+
+void AuthLibraryController::setKode(const QString& kode) {
+    if (m_kode == kode)
+        return;
+    m_kode = kode;
+    emit kodeChanged();
+}
+
+void AuthLibraryController::onKodeChanged(const QString& text) {
+    setKode(text);
+    if (m_isError) {
+        setError(false, m_errorText);
+        setSubmitState(ButtonState::Enable);
+    }
+    setSubmitState(text.isEmpty() ? ButtonState::Disable : ButtonState::Enable);
+}
+
+QCoro::Task<> AuthLibraryController::onSubmit() {
+    QPointer<AuthLibraryController> self(this);
+    setSubmitState(ButtonState::Loading);
+    // The code goes out exactly as typed: not trimmed, not case-folded.
+    const auto response = co_await cariPerpustakaanDenganKode(m_kode);
+    if (!self)
+        co_return;
+    if (!response.data) {
+        setError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
+                                                    : response.message());
+        setSubmitState(ButtonState::Disable);
+        co_return;
+    }
+    m_perpustakaan = *response.data;
+    setSubmitState(ButtonState::Enable);
+    startDetached(AppTheme::changePerpusTheme(), "Library theme");
+    startDetached(
+        Navigator::global().toNamed(QStringLiteral("/auth-user"), libraryArgument(*m_perpustakaan)),
+        "Sign-in page");
+}
+
+QCoro::Task<> AuthLibraryController::cariKode() {
+    QPointer<AuthLibraryController> self(this);
+    emit lepasFokus();
+    const QVariant chosen = co_await Navigator::global().toNamed(QStringLiteral("/auth-cari-kode"));
+    if (!self)
+        co_return;
+    if (chosen.typeId() != QMetaType::QString || chosen.toString().isEmpty())
+        co_return;
+    setKode(chosen.toString());
+    setError(false, std::nullopt);
+    co_await onSubmit();
+}
+
+void AuthLibraryController::submit() {
+    startDetached(onSubmit(), "Library lookup");
+}
+
+void AuthLibraryController::cari() {
+    startDetached(cariKode(), "University search");
+}
+
+void AuthLibraryController::setSubmitState(ButtonState state) {
+    if (m_submitState == state)
+        return;
+    m_submitState = state;
+    emit submitStateChanged();
+}
+
+void AuthLibraryController::setError(bool isError, std::optional<QString> text) {
+    if (m_isError == isError && m_errorText == text)
+        return;
+    m_isError = isError;
+    m_errorText = std::move(text);
+    emit errorChanged();
+}
+
+} // namespace velmora

@@ -1,0 +1,11 @@
+#include "presentation/auth_register/controller/password_rules.h"
+
+#include "presentation/auth_user/controller/auth_form_rules.h"
+
+namespace velmora {
+
+QString PasswordRules::pesan(const QString& password) {
+    return validasiPasswordBaru(password).value_or(QString());
+}
+
+} // namespace velmora

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// Registration accepted: the library's administrators verify the account first. Only
+// "Mengerti" closes it.
+Popup {
+    id: dialog
+
+    required property AuthUserController controller
+
+    objectName: "registerSuksesDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 48 : 400, 400)
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    visible: controller.registerSuksesOpen
+    padding: 24
+
+    background: Rectangle {
+        color: ThemeController.colors.surface
+        radius: 16
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 16
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "\u2709\u2713"
+            font.pixelSize: 40
+            color: ThemeController.colors.primary
+        }
+        Text {
+            Layout.fillWidth: true
+            text: "Akun Berhasil Dibuat"
+            font.pixelSize: 16
+            font.bold: true
+            color: ThemeController.colors.textPrimary
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            Layout.fillWidth: true
+            text: "Admin Perguruan Tinggi akan memverifikasi data Anda. Persetujuan akun Anda akan dikirimkan via email. Cek email secara berkala, termasuk folder spam."
+            font.pixelSize: 13
+            lineHeight: 1.5
+            color: ThemeController.colors.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        AppButton {
+            objectName: "mengerti"
+            Layout.fillWidth: true
+            type: ButtonType.Elevated
+            text: "Mengerti"
+            onPressed: dialog.controller.tutupRegisterSukses()
+        }
+    }
+}

@@ -1,0 +1,272 @@
+#include "presentation/auth_user/controller/auth_user_controller.h"
+
+#include "api/api_path.h"
+#include "api/api_response.h"
+#include "api/auth/data/auth_forgot_password.h"
+#include "api/auth/data/auth_login.h"
+#include "presentation/auth_library/controller/library_argument.h"
+#include "presentation/auth_user/controller/auth_form_rules.h"
+#include "routes/navigator.h"
+#include "services/shared_preferences_manager.h"
+#include "theme/app_theme.h"
+#include "utils/detached_task.h"
+#include "utils/hash_string.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+AuthUserController::AuthUserController(QObject* parent)
+    : Controller(parent), m_profilAkademik(new ProfilAkademikInput(this)) {}
+
+AuthUserController::~AuthUserController() = default;
+
+QCoro::Task<> AuthUserController::onInit() {
+    QPointer<AuthUserController> self(this);
+    const auto stored =
+        co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("username"));
+    if (!self)
+        co_return;
+    if (stored)
+        setUsername(*stored);
+    setPerpustakaanArgumen(Navigator::global().arguments());
+}
+
+void AuthUserController::setText(QString& field, const QString& value,
+                                 void (AuthUserController::*signal)(), AuthUserController* self) {
+    if (field == value)
+        return;
+    field = value;
+    emit(self->*signal)();
+}
+
+void AuthUserController::setUsername(const QString& v) {
+    setText(m_username, v, &AuthUserController::usernameChanged, this);
+}
+void AuthUserController::setPassword(const QString& v) {
+    setText(m_password, v, &AuthUserController::passwordChanged, this);
+}
+void AuthUserController::setEmail(const QString& v) {
+    setText(m_email, v, &AuthUserController::emailChanged, this);
+}
+void AuthUserController::setNama(const QString& v) {
+    setText(m_nama, v, &AuthUserController::namaChanged, this);
+}
+void AuthUserController::setNoTelepon(const QString& v) {
+    setText(m_noTelepon, v, &AuthUserController::noTeleponChanged, this);
+}
+void AuthUserController::setPasswordConfirm(const QString& v) {
+    setText(m_passwordConfirm, v, &AuthUserController::passwordConfirmChanged, this);
+}
+
+void AuthUserController::setForgotMode(bool on) {
+    if (m_isForgotMode == on)
+        return;
+    m_isForgotMode = on;
+    emit isForgotModeChanged();
+}
+
+void AuthUserController::setForgotSent(bool on) {
+    if (m_isForgotSent == on)
+        return;
+    m_isForgotSent = on;
+    emit isForgotSentChanged();
+}
+
+void AuthUserController::setPerpustakaanArgumen(const QVariant& argument) {
+    auto library = libraryFromArgument(argument);
+    if (!library)
+        return;
+    m_perpustakaan = std::move(library);
+    emit perpustakaanChanged();
+}
+
+QVariant AuthUserController::perpustakaanArgumen() const {
+    return m_perpustakaan ? libraryArgument(*m_perpustakaan) : QVariant();
+}
+
+QString AuthUserController::idPerpustakaan() const {
+    return m_perpustakaan ? m_perpustakaan->id.value_or(QString()) : QString();
+}
+
+QString AuthUserController::namaPerpustakaan() const {
+    return m_perpustakaan && m_perpustakaan->nama ? *m_perpustakaan->nama : QStringLiteral("-");
+}
+
+QString AuthUserController::logoUrl() const {
+    if (!m_perpustakaan || !m_perpustakaan->assetLogo || !m_perpustakaan->assetLogo->id)
+        return {};
+    return APIPath::publicAsset(*m_perpustakaan->assetLogo->id);
+}
+
+void AuthUserController::onLoginFormChange(const QString&) {
+    if (m_isLoginError) {
+        setLoginError(false, QString());
+        setLoginState(ButtonState::Enable);
+    }
+    // As typed: a user name of blanks counts as filled.
+    setLoginState(!m_username.isEmpty() && !m_password.isEmpty() ? ButtonState::Enable
+                                                                 : ButtonState::Disable);
+}
+
+void AuthUserController::setObscure(std::optional<bool> value) {
+    const bool next = value.value_or(!m_isObscure);
+    if (next == m_isObscure)
+        return;
+    m_isObscure = next;
+    emit isObscureChanged();
+}
+
+void AuthUserController::setPasswordFocus(bool focused) {
+    if (m_isPasswordFocused == focused)
+        return;
+    m_isPasswordFocused = focused;
+    emit isPasswordFocusedChanged();
+}
+
+QCoro::Task<> AuthUserController::onSubmitLogin() {
+    QPointer<AuthUserController> self(this);
+    setLoginState(ButtonState::Loading);
+    const QString username = m_username;
+    const QString idPerpustakaan = this->idPerpustakaan();
+    const auto response = co_await login(idPerpustakaan, hashString(m_password), username);
+    if (!self)
+        co_return;
+    if (!response.data) {
+        setLoginError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
+                                                         : response.message());
+        setLoginState(ButtonState::Disable);
+        co_return;
+    }
+
+    const AuthLogin& answer = *response.data;
+    const auto& user = answer.user;
+    const bool anggota = user && user->role && user->role->nama == QStringLiteral("Anggota");
+    if (!anggota) {
+        setLoginError(true, QStringLiteral("Aplikasi ini khusus untuk Anggota"));
+        setLoginState(ButtonState::Disable);
+        co_return;
+    }
+    // A member's session needs both tokens and his library: an answer without them would leave
+    // the shell signed in without credentials, so it is refused here and nothing is stored.
+    const auto nonEmpty = [](const std::optional<QString>& s) { return s && !s->isEmpty(); };
+    const bool complete = answer.token && nonEmpty(answer.token->accessToken) &&
+                          nonEmpty(answer.token->refreshToken) && user->perpustakaan &&
+                          nonEmpty(user->perpustakaan->id);
+    if (!complete) {
+        setLoginError(true, incompleteAnswerText);
+        setLoginState(ButtonState::Disable);
+        co_return;
+    }
+
+    const auto text = [](const std::optional<QString>& s) { return s ? QVariant(*s) : QVariant(); };
+    const PrefEntries entries{
+        {QStringLiteral("isLogin"), QVariant(true)},
+        {QStringLiteral("access"), QVariant(*answer.token->accessToken)},
+        {QStringLiteral("refresh"), QVariant(*answer.token->refreshToken)},
+        {QStringLiteral("username"), QVariant(username)},
+        {QStringLiteral("idUser"), text(user->id)},
+        {QStringLiteral("kodePerpustakaan"),
+         m_perpustakaan ? text(m_perpustakaan->kode) : QVariant()},
+        {QStringLiteral("idPerpustakaan"), QVariant(*user->perpustakaan->id)},
+        {QStringLiteral("color"), m_perpustakaan ? text(m_perpustakaan->warnaDasar) : QVariant()},
+    };
+    co_await SharedPreferencesManager::writePrefs(entries);
+    if (!self)
+        co_return;
+    // "Masuk" stays busy: the page is about to go.
+    Navigator::global().offAllNamed(QStringLiteral("/"));
+}
+
+void AuthUserController::onForgotFormChange(const QString&) {
+    if (m_isForgotError) {
+        setForgotError(false, QString());
+        setForgotState(ButtonState::Enable);
+    }
+    setForgotState(isValidEmail(m_email) ? ButtonState::Enable : ButtonState::Disable);
+}
+
+QCoro::Task<> AuthUserController::onSubmitForgot() {
+    QPointer<AuthUserController> self(this);
+    setForgotState(ButtonState::Loading);
+    const auto response = co_await forgotPassword(m_email);
+    if (!self)
+        co_return;
+    if (response.data) {
+        setForgotSent(true);
+        setForgotState(ButtonState::Enable);
+        co_return;
+    }
+    setForgotError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
+                                                      : response.message());
+    setForgotState(ButtonState::Disable);
+}
+
+void AuthUserController::kembaliDariLupa() {
+    setForgotSent(false);
+    setForgotMode(false);
+}
+
+void AuthUserController::submitLogin() {
+    startDetached(onSubmitLogin(), "Sign-in");
+}
+
+void AuthUserController::submitForgot() {
+    startDetached(onSubmitForgot(), "Password recovery");
+}
+
+void AuthUserController::gantiPerguruanTinggi() {
+    startDetached(AppTheme::changePerpusTheme(), "Library theme");
+    Navigator::global().offAllNamed(QStringLiteral("/auth-library"));
+}
+
+void AuthUserController::bukaRegistrasi() {
+    startDetached(Navigator::global().toNamed(QStringLiteral("/auth-register")), "Registration");
+}
+
+void AuthUserController::setLoginState(ButtonState s) {
+    if (m_loginState == s)
+        return;
+    m_loginState = s;
+    emit loginStateChanged();
+}
+
+void AuthUserController::setRegisterState(ButtonState s) {
+    if (m_registerState == s)
+        return;
+    m_registerState = s;
+    emit registerStateChanged();
+}
+
+void AuthUserController::setForgotState(ButtonState s) {
+    if (m_forgotState == s)
+        return;
+    m_forgotState = s;
+    emit forgotStateChanged();
+}
+
+void AuthUserController::setLoginError(bool on, const QString& text) {
+    if (m_isLoginError == on && m_loginErrorText == text)
+        return;
+    m_isLoginError = on;
+    m_loginErrorText = text;
+    emit loginErrorChanged();
+}
+
+void AuthUserController::setRegisterError(bool on, const QString& text) {
+    if (m_isRegisterError == on && m_registerErrorText == text)
+        return;
+    m_isRegisterError = on;
+    m_registerErrorText = text;
+    emit registerErrorChanged();
+}
+
+void AuthUserController::setForgotError(bool on, const QString& text) {
+    if (m_isForgotError == on && m_forgotErrorText == text)
+        return;
+    m_isForgotError = on;
+    m_forgotErrorText = text;
+    emit forgotErrorChanged();
+}
+
+} // namespace velmora

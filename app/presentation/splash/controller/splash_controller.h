@@ -1,0 +1,71 @@
+#pragma once
+
+#include "api/auth/model/model_auth_validate.h"
+#include "routes/controller.h"
+#include "shared/widget/widget_enums.h"
+#include "velmora_app.h"
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+namespace velmora {
+
+// The start-up gate: validates the stored sign-in, checks for a newer release and sends the
+// member to the update screen, the shell or the library selection. It lives for the whole
+// process; the error dialog's retry and the offline library's back button run it again.
+class VELMORA_APP_EXPORT SplashController : public Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Registered by the start-up route's binding")
+    Q_PROPERTY(ButtonStates::Value gateState READ gateState NOTIFY gateStateChanged)
+    Q_PROPERTY(bool errorDialogOpen READ errorDialogOpen NOTIFY errorDialogOpenChanged)
+    Q_PROPERTY(QString lastUpdatedAt READ lastUpdatedAt NOTIFY lastValidateChanged)
+    Q_PROPERTY(QString versionName READ versionName CONSTANT)
+
+public:
+    // How long the gate waits for the validation answer.
+    static constexpr std::chrono::milliseconds defaultValidationTimeout{12000};
+
+    explicit SplashController(QObject* parent = nullptr);
+
+    QCoro::Task<> onInit() override;
+
+    ButtonState gateState() const { return m_gateState; }
+    bool errorDialogOpen() const { return m_errorDialogOpen; }
+    const std::optional<AuthValidate>& lastValidate() const { return m_lastValidate; }
+    // The service's macOS release date of the last validation, for the about screen.
+    QString lastUpdatedAt() const;
+
+    // The running release's name, shown under the logo.
+    QString versionName() const;
+
+    // Whether the service knows a newer macOS release than the running one.
+    static bool checkUpdateStatus(const AuthValidate& result);
+
+    // Tests shorten the wait; the application keeps the default.
+    static void setValidationTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds validationTimeout();
+
+    // The error dialog's two choices.
+    Q_INVOKABLE void muatUlang();
+    Q_INVOKABLE void modeOffline();
+
+signals:
+    void gateStateChanged();
+    void errorDialogOpenChanged();
+    void lastValidateChanged();
+
+private:
+    QCoro::Task<> _putuskanTujuan();
+    QCoro::Task<> _tampilkanDialogGagal();
+    void setGateState(ButtonState state);
+    void setErrorDialogOpen(bool open);
+
+    ButtonState m_gateState = ButtonState::Enable;
+    std::optional<AuthValidate> m_lastValidate;
+    bool m_errorDialogOpen = false;
+};
+
+} // namespace velmora

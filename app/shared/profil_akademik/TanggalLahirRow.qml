@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The optional birth date of the academic-profile form: a tappable field that opens a picker
+// of day, month and year between 1 January 1940 and today.
+Rectangle {
+    id: row
+
+    required property ProfilAkademikInput input
+    property bool formEnabled: true
+    signal changed()
+
+    readonly property var bulan: ["Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli",
+        "Agustus", "September", "Oktober", "November", "Desember"]
+    readonly property int tahunAwal: 1940
+
+    implicitHeight: 56
+    radius: 8
+    color: ThemeController.colors.surface
+    border.color: ThemeController.colors.border
+
+    Text {
+        x: 12; y: 4
+        text: "Tanggal Lahir (opsional)"
+        font.pixelSize: 11
+        color: ThemeController.colors.primary
+    }
+    Text {
+        objectName: "tanggalLahirTeks"
+        x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10
+        text: row.input.tanggalLahirTeks.length > 0 ? row.input.tanggalLahirTeks : "Pilih tanggal"
+        font.pixelSize: 14
+        color: row.input.tanggalLahirTeks.length > 0 ? ThemeController.colors.textPrimary
+                                                     : ThemeController.colors.textSecondary
+    }
+    Text {
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        text: "\u{1F4C5}"
+        font.pixelSize: 16
+        color: ThemeController.colors.textSecondary
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: if (row.formEnabled) picker.bukaDi(row.input.tanggalLahir)
+    }
+
+    Popup {
+        id: picker
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 16
+        background: Rectangle { color: ThemeController.colors.surface; radius: 16 }
+
+        readonly property date hariIni: new Date()
+
+        function hariDalam(tahun, bulanKe) { return new Date(tahun, bulanKe + 1, 0).getDate() }
+
+        // Starts at the stored date, or 1 January twenty years back.
+        function bukaDi(tanggal) {
+            const awal = (tanggal && !isNaN(tanggal.getTime())) ? tanggal
+                         : new Date(hariIni.getFullYear() - 20, 0, 1)
+            const tahun = Math.min(Math.max(awal.getFullYear(), row.tahunAwal), hariIni.getFullYear())
+            tahunTumbler.currentIndex = tahun - row.tahunAwal
+            bulanTumbler.currentIndex = awal.getMonth()
+            hariTumbler.currentIndex = awal.getDate() - 1
+            open()
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 12
+            RowLayout {
+                Tumbler {
+                    id: hariTumbler
+                    model: picker.hariDalam(row.tahunAwal + tahunTumbler.currentIndex,
+                                            bulanTumbler.currentIndex)
+                    delegate: Text {
+                        required property int index
+                        text: index + 1
+                        color: ThemeController.colors.textPrimary
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                Tumbler {
+                    id: bulanTumbler
+                    Layout.preferredWidth: 120
+                    model: row.bulan
+                    delegate: Text {
+                        required property string modelData
+                        text: modelData
+                        color: ThemeController.colors.textPrimary
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                Tumbler {
+                    id: tahunTumbler
+                    model: picker.hariIni.getFullYear() - row.tahunAwal + 1
+                    delegate: Text {
+                        required property int index
+                        text: row.tahunAwal + index
+                        color: ThemeController.colors.textPrimary
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                AppButton {
+                    Layout.fillWidth: true
+                    type: ButtonType.Text
+                    text: "Batal"
+                    onPressed: picker.close()
+                }
+                AppButton {
+                    objectName: "pilihTanggal"
+                    Layout.fillWidth: true
+                    type: ButtonType.Elevated
+                    text: "Pilih"
+                    onPressed: {
+                        const tahun = row.tahunAwal + tahunTumbler.currentIndex
+                        const bulanKe = bulanTumbler.currentIndex
+                        let hari = Math.min(hariTumbler.currentIndex + 1, picker.hariDalam(tahun, bulanKe))
+                        // Never later than today.
+                        const dipilih = new Date(tahun, bulanKe, hari)
+                        const akhir = picker.hariIni
+                        if (dipilih > akhir)
+                            row.input.pilihTanggalLahir(akhir.getFullYear(), akhir.getMonth() + 1, akhir.getDate())
+                        else
+                            row.input.pilihTanggalLahir(tahun, bulanKe + 1, hari)
+                        picker.close()
+                        row.changed()
+                    }
+                }
+            }
+        }
+    }
+}

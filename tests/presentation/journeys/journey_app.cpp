@@ -1,0 +1,169 @@
+#include "journey_app.h"
+
+#include "api/api_client.h"
+#include "presentation/splash/controller/splash_controller.h"
+#include "routes/navigator.h"
+#include "services/json_preference_store.h"
+#include "services/memory_secure_store.h"
+#include "services/shared_preferences_manager.h"
+#include "velmora_app.h"
+
+#include <QCoro/QCoroTask>
+#include <QQuickItemGrabResult>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+
+void collect(QObject* object, const QString& name, QList<QObject*>& found) {
+    if (!object)
+        return;
+    if (object->objectName() == name)
+        found.append(object);
+    for (QObject* child : object->children())
+        collect(child, name, found);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->parent() != item)
+                collect(child, name, found);
+        }
+    }
+}
+
+bool onScreen(QObject* object) {
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        return item->isVisible() && item->window();
+    const QVariant visible = object->property("visible");
+    return !visible.isValid() || visible.toBool();
+}
+
+void collectTexts(QQuickItem* item, QStringList& texts) {
+    if (!item || !item->isVisible())
+        return;
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty())
+            texts.append(text);
+    }
+    for (QQuickItem* child : item->childItems())
+        collectTexts(child, texts);
+}
+
+} // namespace
+
+JourneyApp::JourneyApp(std::chrono::milliseconds gateTimeout) {
+    QVERIFY2(m_service.listen(), "fake service did not start");
+    apiClient().setBaseUrl(m_service.baseUrl());
+    SharedPreferencesManager::useStores(
+        std::make_shared<JsonPreferenceStore>(m_dir.filePath(QStringLiteral("prefs.json"))),
+        std::make_shared<MemorySecureStore>());
+    SplashController::setValidationTimeout(gateTimeout);
+}
+
+JourneyApp::~JourneyApp() = default;
+
+void JourneyApp::storePrefs(const QList<QPair<QString, QVariant>>& entries) {
+    QCoro::waitFor(SharedPreferencesManager::writePrefs(entries));
+}
+
+QVariant JourneyApp::pref(const QString& key) {
+    const std::optional<PrefValue> value = QCoro::waitFor(SharedPreferencesManager::readPref(key));
+    if (!value)
+        return {};
+    return std::visit([](const auto& v) { return QVariant::fromValue(v); }, *value);
+}
+
+bool JourneyApp::start(QSize size) {
+    m_engine = std::make_unique<QQmlEngine>();
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(size);
+    m_window->show();
+    if (!velmora::appMain(*m_engine, *m_window))
+        return false;
+    return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+QString JourneyApp::route() const {
+    return Navigator::global().currentRoute();
+}
+
+QStringList JourneyApp::stack() const {
+    return Navigator::global().routeNames();
+}
+
+QObject* JourneyApp::find(const QString& objectName) const {
+    QList<QObject*> found;
+    collect(m_window->contentItem(), objectName, found);
+    for (QObject* object : found) {
+        if (onScreen(object))
+            return object;
+    }
+    return nullptr;
+}
+
+QQuickItem* JourneyApp::item(const QString& objectName) const {
+    return qobject_cast<QQuickItem*>(find(objectName));
+}
+
+bool JourneyApp::click(const QString& objectName) {
+    QQuickItem* target = item(objectName);
+    if (!target)
+        return false;
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    return true;
+}
+
+bool JourneyApp::type(const QString& objectName, const QString& text) {
+    QQuickItem* field = item(objectName);
+    if (!field)
+        return false;
+    auto* input = field->property("input").value<QQuickItem*>();
+    if (!input)
+        return false;
+    input->forceActiveFocus();
+    QMetaObject::invokeMethod(input, "selectAll");
+    if (text.isEmpty())
+        QTest::keyClick(m_window.get(), Qt::Key_Delete);
+    else
+        for (const QChar c : text) {
+            const int code = c.isLetterOrNumber() && c.unicode() < 128 ? c.toUpper().unicode() : 0;
+            QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key(code), QString(c),
+                                Qt::NoModifier);
+        }
+    return true;
+}
+
+bool JourneyApp::pressEnter(const QString& objectName) {
+    QQuickItem* field = item(objectName);
+    if (!field)
+        return false;
+    auto* input = field->property("input").value<QQuickItem*>();
+    if (!input)
+        return false;
+    input->forceActiveFocus();
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    return true;
+}
+
+QStringList JourneyApp::visibleTexts() const {
+    QStringList texts;
+    collectTexts(m_window->contentItem(), texts);
+    return texts;
+}
+
+QStringList JourneyApp::apiRequests() const {
+    QStringList out;
+    for (const FakeRequest& request : m_service.requests()) {
+        if (request.path.startsWith(QStringLiteral("/asset/public/")))
+            continue;
+        out.append(QString::fromLatin1(request.method) + u' ' + request.path);
+    }
+    return out;
+}
+
+void JourneyApp::grab(const QString& fileName) {
+    const QImage image = m_window->grabWindow();
+    image.save(fileName);
+}

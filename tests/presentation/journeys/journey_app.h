@@ -1,0 +1,75 @@
+#pragma once
+
+// The whole application, offscreen, against the fake service: the journeys drive it through its
+// controllers and its QML items and read back what the service received.
+
+#include "fake_service.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+
+#include "shared/widget/widget_enums.h"
+
+// A button state as text, for readable comparisons.
+inline QString stateName(velmora::ButtonState state) {
+    switch (state) {
+    case velmora::ButtonState::Enable:
+        return QStringLiteral("enable");
+    case velmora::ButtonState::Disable:
+        return QStringLiteral("disable");
+    case velmora::ButtonState::Loading:
+        return QStringLiteral("loading");
+    }
+    return {};
+}
+
+class JourneyApp {
+public:
+    // Fresh stores and the fake service; the gate waits `gateTimeout` for its validation.
+    explicit JourneyApp(std::chrono::milliseconds gateTimeout = std::chrono::milliseconds(12000));
+    ~JourneyApp();
+
+    FakeService& service() { return m_service; }
+
+    // Stored state before the start, as a previous run would have left it.
+    void storePrefs(const QList<QPair<QString, QVariant>>& entries);
+    QVariant pref(const QString& key);
+    QString prefsFilePath() const { return m_dir.filePath(QStringLiteral("prefs.json")); }
+
+    // Makes the window and runs the application's entry routine (the gate starts at once).
+    bool start(QSize size = QSize(1280, 1600));
+    QQuickWindow& window() { return *m_window; }
+
+    QString route() const;
+    QStringList stack() const;
+
+    // The first item (or popup) with this object name that is on screen, or nullptr.
+    QObject* find(const QString& objectName) const;
+    QQuickItem* item(const QString& objectName) const;
+    // A mouse click in the middle of the named item.
+    bool click(const QString& objectName);
+    // Replaces the named text field's text by typing, as the member would.
+    bool type(const QString& objectName, const QString& text);
+    bool pressEnter(const QString& objectName);
+    // Texts of every visible Text item on screen, for "is shown" checks.
+    QStringList visibleTexts() const;
+    bool shows(const QString& text) const { return visibleTexts().contains(text); }
+
+    // "METHOD /path" of every API request the service received, in order (images left out).
+    QStringList apiRequests() const;
+
+    void grab(const QString& fileName);
+
+private:
+    QTemporaryDir m_dir;
+    FakeService m_service;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};

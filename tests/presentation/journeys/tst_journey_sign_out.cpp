@@ -1,0 +1,70 @@
+// The profile controller as the shell first meets it: the profile loads with the member's bearer,
+// a failed reload keeps it and says why, and sign-out ends the session locally even when the
+// service refuses the call.
+
+#include "journey_app.h"
+#include "journey_routes.h"
+
+#include "fake_sample_data.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/registry.h"
+#include "shared/widget/notifier.h"
+
+#include <QCoro/QCoroTask>
+#include <QTest>
+
+using namespace velmora;
+
+class TstJourneySignOut : public QObject {
+    Q_OBJECT
+private slots:
+    void profileThenSignOut() {
+        JourneyApp app;
+        journey::installValidate(app.service());
+        journey::installLibraryLookup(app.service());
+        journey::installShellBasics(app.service());
+        const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
+        app.storePrefs({{QStringLiteral("isLogin"), true},
+                        {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
+                        {QStringLiteral("access"), tokens.accessToken},
+                        {QStringLiteral("refresh"), tokens.refreshToken}});
+        QVERIFY(app.start());
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+
+        auto* profile = &Registry::global().find<ProfileController>();
+        QTRY_COMPARE(profile->namaProfil(), QStringLiteral("Budi Santoso"));
+        QCOMPARE(app.service().requests("GET", QStringLiteral("/auth/profile")).first().bearer(),
+                 tokens.accessToken);
+
+        // A failed reload keeps the profile and shows the service's message under its status.
+        app.service().route(
+            "GET", QStringLiteral("/auth/profile"),
+            [](FakeRequest&) { return FakeResponse::error(500, "Server sedang sibuk"); },
+            FakeAccess::Member);
+        QCoro::waitFor(profile->onInit());
+        QCOMPARE(profile->namaProfil(), QStringLiteral("Budi Santoso"));
+        QTRY_COMPARE(Notifier::instance()->message(), QStringLiteral("Server sedang sibuk"));
+        QCOMPARE(Notifier::instance()->title(), QStringLiteral("Error 500"));
+
+        // Sign-out: the service refuses the call, the member is signed out all the same.
+        app.service().route(
+            "POST", QStringLiteral("/auth/logout"),
+            [](FakeRequest&) { return FakeResponse::error(500, "Gagal"); }, FakeAccess::Member);
+        profile->keluar();
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
+        QCOMPARE(app.service().count("POST", QStringLiteral("/auth/logout")), 1);
+        QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant(false));
+        QCOMPARE(app.pref(QStringLiteral("access")), QVariant(QString()));
+        QCOMPARE(app.pref(QStringLiteral("refresh")), QVariant(QString()));
+        QCOMPARE(app.pref(QStringLiteral("kodePerpustakaan")), QVariant(QStringLiteral("AB12")));
+
+        // The next lookup makes a fresh controller: the previous member's profile is gone.
+        QTRY_VERIFY(!Registry::global().isCreated<ProfileController>());
+        ProfileController& fresh = Registry::global().find<ProfileController>();
+        QCOMPARE(fresh.namaProfil(), QString());
+        QVERIFY(!fresh.profileMap().isValid());
+    }
+};
+
+QTEST_MAIN(TstJourneySignOut)
+#include "tst_journey_sign_out.moc"
