@@ -7,6 +7,7 @@ target_sources(velmora_app PRIVATE
     api/hak-akses/data/get_last_access.h
     api/hak-akses/data/set_default_access_right.cpp
     api/hak-akses/data/set_default_access_right.h
+    api/hak-akses/model/access_records.h
     api/hak-akses/model/model_all_access.h
     api/hak-akses/model/model_check_access.h
     api/hak-akses/model/model_last_access.h
