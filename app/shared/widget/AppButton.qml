@@ -20,6 +20,7 @@ Item {
     property real bottomPadding: 12
 
     signal pressed
+    signal clicked
 
     readonly property bool active: buttonState === ButtonState.Enable
     readonly property bool loading: buttonState === ButtonState.Loading
@@ -51,8 +52,8 @@ Item {
     height: 48
     activeFocusOnTab: active
 
-    Keys.onReturnPressed: if (active) root.pressed()
-    Keys.onSpacePressed: if (active) root.pressed()
+    Keys.onReturnPressed: if (active) { root.pressed(); root.clicked() }
+    Keys.onSpacePressed: if (active) { root.pressed(); root.clicked() }
 
     Rectangle {
         id: shape
@@ -123,6 +124,6 @@ Item {
     TapHandler {
         id: tap
         enabled: root.active
-        onTapped: root.pressed()
+        onTapped: { root.pressed(); root.clicked() }
     }
 }
