@@ -38,6 +38,8 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/KategoriBadge.qml
     shared/widget/AppHeader.qml
     shared/widget/SearchBox.qml
+    shared/widget/AppBar.qml
+    shared/widget/AppBarAction.qml
 )
 
 target_sources(velmora_app PRIVATE
