@@ -3,6 +3,7 @@
 #include "routes/app_bindings.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "shared/image/public_image_provider.h"
 #include "shared/layout/responsive_helper.h"
 #include "theme/theme_controller.h"
 #include "utils/image_utils.h"
@@ -47,6 +48,8 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QCoro::Qml::registerTypes();
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // Covers, banners and logos: one disk-cached road for every view.
+    PublicImageProvider::installInto(&engine);
 
     ThemeController& theme =
         Registry::global().put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));

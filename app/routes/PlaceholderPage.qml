@@ -6,9 +6,11 @@ Item {
     id: page
 
     property string routeName
+    // Set when it stands in for a tab of the navigation shell.
+    property string tabLabel
 
     Label {
         anchors.centerIn: parent
-        text: page.routeName
+        text: page.routeName.length > 0 ? page.routeName : page.tabLabel
     }
 }

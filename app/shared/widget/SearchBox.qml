@@ -10,6 +10,8 @@ Rectangle {
     property string hint
     property alias text: field.text
     readonly property alias field: field
+    // The text input, as the other text fields of the app name it.
+    readonly property alias input: field
     signal changed(string text)
 
     implicitWidth: 320

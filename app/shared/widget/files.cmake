@@ -13,6 +13,8 @@ target_sources(velmora_app PRIVATE
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
+    shared/widget/PullToRefresh.qml
+    shared/widget/BookGrid.qml
     shared/widget/AppButton.qml
     shared/widget/Spinner.qml
     shared/widget/AppTextField.qml

@@ -1,6 +1,7 @@
 #include "shared/widget/widget_helpers.h"
 
 #include "api/api_path.h"
+#include "shared/image/public_image_provider.h"
 #include "shared/widget/book_text.h"
 #include "shared/widget/katalog_filter.h"
 #include "shared/widget/tinted_svg_provider.h"
@@ -13,6 +14,7 @@ namespace velmora {
 
 WidgetHelpers* WidgetHelpers::create(QQmlEngine* engine, QJSEngine*) {
     TintedSvgProvider::installInto(engine);
+    PublicImageProvider::installInto(engine);
     return new WidgetHelpers;
 }
 

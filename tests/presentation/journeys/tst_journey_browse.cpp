@@ -1,0 +1,140 @@
+// Browsing after sign-in: the member lands on the home tab with every row of books filled (the
+// ten list requests in flight together), then searches a title on the search tab and pages the
+// results to their end.
+
+#include "journey_app.h"
+
+#include "fake_sample_data.h"
+#include "presentation/search/controller/search_page_controller.h"
+#include "routes/registry.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace velmora;
+
+namespace {
+
+const QString kLib = QString::fromLatin1(fake_sample::kLibraryId);
+
+QSet<QString> tenRequests() {
+    return {"GET /hak-akses/all-access",
+            "GET /perpustakaan/" + QString::fromLatin1(fake_sample::kLibraryCode),
+            "GET /buku-perpustakaan/by-id/" + kLib + "?isPin=true",
+            "GET /buku-perpustakaan/by-id/" + kLib + "?buku%5Bpromo%5D%5Bnoteql%5D=null",
+            "GET /buku-perpustakaan/by-id/" + kLib,
+            "GET /katalog-buku-perpustakaan/" + kLib,
+            "GET /buku-perpustakaan/baru-dibaca/" + kLib,
+            "GET /buku-perpustakaan/terpopuler/" + kLib,
+            "GET /buku-perpustakaan/terpopuler/" + kLib + "?days=7",
+            "GET /buku-perpustakaan/terbaru/" + kLib};
+}
+
+// The requests of the ten that the service has received.
+QSet<QString> tenReceived(FakeService& service) {
+    const QSet<QString> ten = tenRequests();
+    QSet<QString> got;
+    for (const FakeRequest& r : service.requests()) {
+        const QString line = QString::fromLatin1(r.method) + u' ' + QString::fromLatin1(r.target);
+        if (ten.contains(line))
+            got.insert(line);
+    }
+    return got;
+}
+
+// Turns the mouse wheel over the middle of an item, as the member scrolls a list.
+void wheel(QQuickWindow& window, QQuickItem* item, int notches) {
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QWheelEvent event(at, window.mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&window, &event);
+}
+
+} // namespace
+
+class TstJourneyBrowse : public QObject {
+    Q_OBJECT
+private slots:
+    void signInHomeAndSearch() {
+        JourneyApp app;
+        QVERIFY(app.start(QSize(1280, 720)));
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
+
+        QVERIFY(
+            app.type(QStringLiteral("kodeField"), QString::fromLatin1(fake_sample::kLibraryCode)));
+        QVERIFY(app.pressEnter(QStringLiteral("kodeField")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
+        QVERIFY(app.type(QStringLiteral("usernameField"),
+                         QString::fromLatin1(fake_sample::kMemberUsername)));
+        QVERIFY(app.type(QStringLiteral("passwordField"),
+                         QString::fromLatin1(fake_sample::kMemberPassword)));
+        // Every answer from here on takes 200 ms.
+        app.service().faults().delayMs = 200;
+        QVERIFY(app.click(QStringLiteral("masuk")));
+        QTRY_COMPARE_WITH_TIMEOUT(app.stack(), QStringList{QStringLiteral("/")}, 8000);
+
+        // The ten requests go out together: all of them are with the service before the rows
+        // could have been filled one after the other.
+        QTRY_VERIFY_WITH_TIMEOUT(!tenReceived(app.service()).isEmpty(), 8000);
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
+        QTRY_COMPARE_WITH_TIMEOUT(tenReceived(app.service()), tenRequests(), 3000);
+        QVERIFY2(sinceFirst.elapsed() < 3 * 200, qPrintable(QString::number(sinceFirst.elapsed())));
+
+        // The home tab with its greeting and all five rows filled.
+        QTRY_VERIFY_WITH_TIMEOUT(app.shows(QStringLiteral("Hai ") + fake_sample::kMemberName),
+                                 5000);
+        for (const char* row :
+             {"rowBaruDibaca", "rowTerpopuler", "rowPin", "rowTerbaru", "rowMingguan"})
+            QTRY_VERIFY2(app.item(QString::fromLatin1(row)) &&
+                             app.item(QString::fromLatin1(row))->property("count").toInt() > 0,
+                         row);
+        for (const char* title : {"Baru-baru Ini Dibaca", "Sepuluh Buku Teratas",
+                                  "Rekomendasi Buku untukmu", "Buku Terbaru", "Populer Minggu Ini"})
+            QVERIFY2(app.shows(QString::fromUtf8(title)), title);
+        QVERIFY(app.item(QStringLiteral("bannerCarousel")));
+        app.service().faults().delayMs = 0;
+
+        // The search tab: the explore view first, results as soon as something is typed.
+        QVERIFY(app.click(QStringLiteral("railButton-1")));
+        QTRY_VERIFY(app.item(QStringLiteral("searchBox")));
+        QTRY_VERIFY(app.shows(QStringLiteral("Jelajahi Semua")));
+        app.service().clearLog();
+        QVERIFY(app.type(QStringLiteral("searchBox"), QStringLiteral("a")));
+        QTRY_VERIFY(app.item(QStringLiteral("hasil-0")));
+        const auto& search = Registry::global().find<SearchPageController>();
+        QCOMPARE(search.query(), QStringLiteral("a"));
+        QQuickItem* results = app.item(QStringLiteral("searchResults"));
+        QVERIFY(results);
+        QCOMPARE(results->property("count").toInt(), 5);
+
+        // Scrolling to the end brings page 2; the end again asks for page 3, which is empty.
+        auto searched = [&app] {
+            QList<FakeRequest> out;
+            for (const FakeRequest& r :
+                 app.service().requests("GET", "/buku-perpustakaan/by-id/" + kLib))
+                if (r.queryValue("q") == QLatin1String("a"))
+                    out.append(r);
+            return out;
+        };
+        for (int i = 0; i < 40 && searched().size() < 3; ++i) {
+            wheel(app.window(), results, 5);
+            QTest::qWait(60);
+        }
+        QTRY_COMPARE(results->property("count").toInt(), 7);
+        const auto pages = searched();
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(pages.at(0).queryValue("q"), QStringLiteral("a"));
+        QVERIFY(!pages.at(0).hasQuery("page"));
+        QCOMPARE(pages.at(1).queryValue("page"), QStringLiteral("2"));
+        QCOMPARE(pages.at(2).queryValue("page"), QStringLiteral("3"));
+        QTRY_VERIFY(!search.pager()->isLoadingMore());
+        QCOMPARE(results->property("count").toInt(), 7);
+        QCOMPARE(app.route(), QStringLiteral("/"));
+    }
+};
+
+QTEST_MAIN(TstJourneyBrowse)
+#include "tst_journey_browse.moc"
