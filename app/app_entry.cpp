@@ -1,6 +1,6 @@
 #include "velmora_app.h"
 
-#include "routes/app_bindings.h"
+#include "app_bindings.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "shared/layout/responsive_helper.h"

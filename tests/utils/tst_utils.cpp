@@ -1,5 +1,3 @@
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
 #include "utils/date_text.h"
 #include "utils/hash_string.h"
@@ -124,11 +122,15 @@ private slots:
                      "Saya%20ingin%20menanyakan%20koleksi%20buku%20atau%20layanan%20literatur."
                      "%20(Tuliskan%20pertanyaanmu%20di%20sini)"));
 
-        // A registered but not yet loaded controller still gives the placeholders.
-        Registry::global().lazyPut<ProfileController>();
-        Registry::global().lazyPut<IndexController>();
+        // Known parts replace their placeholder; a part still unknown keeps its own.
+        PesanBantuan::useIdentitas([] { return PesanBantuan::Identitas{"Budi", {}}; });
         QVERIFY(PesanBantuan::tautanLaporMasalah().contains(
-            "NAMA%20ANDA%20dari%20NAMA%20PERGURUAN%20TINGGI"));
+            "Halo!%20Saya%20Budi%20dari%20NAMA%20PERGURUAN%20TINGGI."));
+        PesanBantuan::useIdentitas([] { return PesanBantuan::Identitas{"Budi", "Kampus A"}; });
+        QCOMPARE(PesanBantuan::pembuka(), QStringLiteral("Halo! Saya Budi dari Kampus A."));
+        PesanBantuan::useIdentitas({});
+        QCOMPARE(PesanBantuan::pembuka(),
+                 QStringLiteral("Halo! Saya NAMA ANDA dari NAMA PERGURUAN TINGGI."));
     }
 
     void interestLink_data() {
