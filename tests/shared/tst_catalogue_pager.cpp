@@ -160,11 +160,12 @@ private slots:
     void failuresKeepTheList() {
         auto pager = makePager();
         QCoro::waitFor(pager->searchNow());
-        fake.service().faults().dropNext = 1;
+        // Twice: the client retries a GET once when the connection closes unanswered.
+        fake.service().faults().dropNext = 2;
         q = QStringLiteral("Laut");
         QCoro::waitFor(pager->searchNow());
         QCOMPARE(pager->list().count(), 4);
-        fake.service().faults().dropNext = 1;
+        fake.service().faults().dropNext = 2;
         QCoro::waitFor(pager->loadMore());
         QCOMPARE(pager->page(), 2);
         QCOMPARE(pager->list().count(), 4);

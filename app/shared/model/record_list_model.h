@@ -183,7 +183,9 @@ private:
     static const QStringList& fieldKeys() {
         static const QStringList keys = [] {
             QStringList out;
-            for (const auto& [key, value] : wire::write(Record{}).items())
+            // Named: a range-for over items() of a temporary reads it after it is gone.
+            const wire::Json written = wire::write(Record{});
+            for (const auto& [key, value] : written.items())
                 out.append(QString::fromStdString(key));
             return out;
         }();

@@ -104,7 +104,7 @@ private slots:
         app.service().clearLog();
         QVERIFY(app.type(QStringLiteral("searchBox"), QStringLiteral("a")));
         QTRY_VERIFY(app.item(QStringLiteral("hasil-0")));
-        const auto& search = Registry::global().find<SearchPageController>();
+        auto& search = Registry::global().find<SearchPageController>();
         QCOMPARE(search.query(), QStringLiteral("a"));
         QQuickItem* results = app.item(QStringLiteral("searchResults"));
         QVERIFY(results);
