@@ -5,8 +5,8 @@
 #include <QPromise>
 #include <QString>
 
+#include <QCoro/QCoroTask>
 #include <qcoro/qcorofuture.h>
-#include <qcoro/qcorotask.h>
 
 #include <exception>
 #include <optional>

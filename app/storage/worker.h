@@ -3,8 +3,8 @@
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <QCoro/QCoroTask>
 #include <qcoro/qcorofuture.h>
-#include <qcoro/qcorotask.h>
 
 #include <exception>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "fake_service_fixture.h"
 #include "services/shared_preferences_manager.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QTest>
 
 using wire::Json;

@@ -7,7 +7,7 @@
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 
 #include <stdexcept>
 
