@@ -5,8 +5,8 @@
 #include <QPromise>
 #include <QString>
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
-#include <qcoro/qcorofuture.h>
 
 #include <exception>
 #include <optional>

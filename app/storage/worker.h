@@ -3,8 +3,8 @@
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
-#include <qcoro/qcorofuture.h>
 
 #include <exception>
 #include <optional>
