@@ -11,7 +11,7 @@ Rectangle {
 
     property string routeName
     property var routeArguments
-    readonly property AuthCariKodeController controller: Registry.find("AuthCariKodeController")
+    readonly property AuthCariKodeController controller: Registry.find("AuthCariKodeController") as AuthCariKodeController
     readonly property real inset: ResponsiveHelper.horizontalPadding
 
     color: ThemeController.colors.background
