@@ -4,6 +4,7 @@
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "shared/layout/responsive_helper.h"
+#include "sign_in_hooks.h"
 #include "theme/theme_controller.h"
 #include "utils/image_utils.h"
 
@@ -73,6 +74,7 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     traceRoutes(window);
 
     AppBindings().dependencies();
+    installSignInHooks();
     navigator.offAllNamed(QStringLiteral("/splash"));
     ImageUtils::prechacheImages();
     return true;
