@@ -22,6 +22,8 @@ target_sources(velmora_app PRIVATE
     api/delete_later.h
     api/multipart_form.cpp
     api/multipart_form.h
+    api/one_shot_body.cpp
+    api/one_shot_body.h
     api/reply_watch.cpp
     api/reply_watch.h
     api/signal_awaiter.h
