@@ -89,6 +89,10 @@ QCoro::Task<RawReply> APIInterceptor::_handleUnauthorized(RawRequest request, Ra
     // A caller that gave up (a time limit) starts nothing more.
     if (abandoned(cancel))
         co_return RawReply{};
+    // Sent in a session that has ended since: never replayed under the next one's token.
+    const ApiAuthHooks& hooks = client.authHooks();
+    if (hooks.authGeneration && hooks.authGeneration() != generation)
+        co_return failure;
     // The 401's own body is not needed any more.
     if (failure.stream)
         failure.stream->abort();
