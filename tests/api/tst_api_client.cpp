@@ -95,7 +95,7 @@ private slots:
             << 200 << json << R"({"result":{"jumlah":2,"x":)" + nested(250) + "}}" << Expect::Data
             << QString();
         QTest::newRow("brackets inside a text")
-            << 200 << json << R"({"result":{"jumlah":2,"x":"\")" + QByteArray(300, '[') + R"("}})"
+            << 200 << json << R"({"result":{"jumlah":2,"x":"\\")" + QByteArray(300, '[') + R"("}})"
             << Expect::Data << QString();
     }
     void answers() {

@@ -248,7 +248,6 @@ private slots:
         fake.service().faults().refreshDelayMs = 200;
         const QList<APIResponse<Json>> results = QCoro::waitFor(burst(3));
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
-        const FakeRequest renewal = fake.service().requests("POST", "/auth/refresh").value(0);
         for (const auto& r : results) {
             QCOMPARE(r.statusCode, std::optional<int>(401));
             QVERIFY2(!r.message().isEmpty(), "the renewal's body reaches every caller");
