@@ -3,14 +3,17 @@
 #include "sql/sql_constants.h"
 #include "storage/storage_errors.h"
 
+#include <QStringList>
+
 namespace {
 // Names the app keeps beside the books: the database and its journal files. A book with such an
 // id would be deleted or written over them. Compared without case, for case-blind file systems.
 bool isReservedName(const QString& id) {
     const QString database = SQLConstants().databaseName;
-    for (const QString& name :
-         {database, database + QStringLiteral("-journal"), database + QStringLiteral("-wal"),
-          database + QStringLiteral("-shm")}) {
+    const QStringList names = {database, database + QStringLiteral("-journal"),
+                               database + QStringLiteral("-wal"),
+                               database + QStringLiteral("-shm")};
+    for (const QString& name : names) {
         if (id.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }
