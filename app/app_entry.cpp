@@ -109,8 +109,8 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     traceRoutes(window);
     traceChart(engine, window);
 
+    installSignInHooks(); // before anything can call the service
     AppBindings().dependencies();
-    installSignInHooks();
     navigator.offAllNamed(QStringLiteral("/splash"));
     ImageUtils::prechacheImages();
     return true;

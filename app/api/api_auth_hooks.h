@@ -21,8 +21,9 @@ enum class TokenWrite {
 };
 
 // What the sign-in interceptor needs of the rest of the application: the token storage and one
-// "session expired" hook. The API layer knows no screens: what happens on screen when a session
-// ends is decided by whoever registers the hook (see setSessionExpiredHandler).
+// "session expired" hook. The API layer knows neither the storage nor any screen: the
+// composition root hands the hooks in (installSignInHooks in sign_in_hooks.h). Until then the
+// client sends no bearer and a refused session changes nothing.
 struct ApiAuthHooks {
     std::function<QCoro::Task<StoredTokens>()> readTokens;
     // Changes with every sign-in and sign-out; noted before a renewal.
@@ -36,9 +37,3 @@ struct ApiAuthHooks {
     // Called after the local sign-in state was cleared because the service refused the session.
     std::function<void()> sessionExpired;
 };
-
-// The hooks over the application's token storage; sessionExpired calls the registered handler.
-VELMORA_APP_EXPORT ApiAuthHooks applicationAuthHooks();
-
-// The application registers what a forced sign-out does on screen (once, at start-up).
-VELMORA_APP_EXPORT void setSessionExpiredHandler(std::function<void()> handler);

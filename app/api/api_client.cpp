@@ -67,8 +67,7 @@ bool isRedirect(int status) {
 APIClient::APIClient(QObject* parent)
     : QObject(parent), m_nam(new QNetworkAccessManager(this)),
       m_baseUrl(withoutTrailingSlash(QStringLiteral(VELMORA_API_BASE_URL))),
-      m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout),
-      m_hooks(applicationAuthHooks()), m_interceptor(*this) {
+      m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout), m_interceptor(*this) {
     // Redirects are followed by the client itself, so the bearer never leaves the API origin.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }

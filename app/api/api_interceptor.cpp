@@ -36,8 +36,11 @@ bool APIInterceptor::isRefreshing() const {
 QCoro::Task<StoredTokens> APIInterceptor::readTokens() {
     // A keychain that cannot be read must not turn into an exception for the caller: the
     // request then goes without a bearer and the service decides.
+    const ApiAuthHooks& hooks = client.authHooks();
+    if (!hooks.readTokens)
+        co_return StoredTokens{};
     try {
-        co_return co_await client.authHooks().readTokens();
+        co_return co_await hooks.readTokens();
     } catch (const std::exception& e) {
         qDebug() << "Stored tokens unreadable:" << e.what();
         co_return StoredTokens{};
@@ -147,7 +150,11 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_refreshAccessTokenL
 }
 
 QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
-    const quint64 generation = client.authHooks().authGeneration();
+    const auto generationNow = [this] {
+        const ApiAuthHooks& hooks = client.authHooks();
+        return hooks.authGeneration ? hooks.authGeneration() : quint64(0);
+    };
+    const quint64 generation = generationNow();
     const StoredTokens tokens = co_await readTokens();
     RawRequest request;
     request.method = "POST";
@@ -156,7 +163,7 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
         wire::Json{{"refreshToken", tokens.refresh.value_or(QString())}}.dump());
     request.contentType = "application/json";
     RawReply reply = co_await client.fetch(std::move(request));
-    if (generation != client.authHooks().authGeneration())
+    if (generation != generationNow())
         co_return RefreshOutcome{RefreshOutcome::Superseded, std::nullopt};
     if (!reply.isSuccess())
         co_return RefreshOutcome{RefreshOutcome::Failed, std::move(reply)};
@@ -177,6 +184,8 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
     };
     const std::optional<QString> access = text("accessToken");
     const std::optional<QString> refresh = text("refreshToken");
+    if (!client.authHooks().writeTokens)
+        co_return RefreshOutcome{RefreshOutcome::Failed, std::nullopt};
     TokenWrite written = TokenWrite::Superseded;
     try {
         written = co_await client.authHooks().writeTokens(generation, access, refresh);
@@ -205,7 +214,8 @@ QCoro::Task<> APIInterceptor::_forceLogout(quint64 generation) {
     if (hooks.authGeneration && hooks.authGeneration() != generation)
         co_return;
     try {
-        co_await hooks.clearAuthStorage();
+        if (hooks.clearAuthStorage)
+            co_await hooks.clearAuthStorage();
     } catch (const std::exception& e) {
         qDebug() << "Sign-in state not cleared:" << e.what();
     }

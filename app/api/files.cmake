@@ -1,5 +1,4 @@
 target_sources(velmora_app PRIVATE
-    api/api_auth_hooks.cpp
     api/api_auth_hooks.h
     api/api_client.cpp
     api/api_client.h

@@ -34,7 +34,6 @@ void FakeServiceFixture::reset() {
     APIClient& client = apiClient();
     client.setBaseUrl(m_service->baseUrl());
     client.setTimeouts(m_timeout, m_timeout);
-    client.setAuthHooks(applicationAuthHooks());
     velmora::installSignInHooks();
 }
 
