@@ -10,7 +10,7 @@ namespace velmora {
 
 // A secure store in memory, for tests. setFailure() makes every later call fail with that
 // kind, as a missing or locked keychain would.
-class VELMORA_APP_EXPORT MemorySecureStore final : public SecureStore {
+class VELMORA_APP_EXPORT MemorySecureStore : public SecureStore {
 public:
     QCoro::Task<std::optional<QString>> read(QString key) override {
         throwIfFailing();
