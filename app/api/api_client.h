@@ -7,7 +7,7 @@
 #include "api/api_response.h"
 #include "api/byte_stream.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QDebug>
 #include <QObject>
 

@@ -3,7 +3,7 @@
 #include "api/api_auth_hooks.h"
 #include "api/api_raw_http.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QObject>
 
 #include <memory>

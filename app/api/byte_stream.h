@@ -4,7 +4,7 @@
 #include "velmora_app.h"
 
 #include <QByteArray>
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>

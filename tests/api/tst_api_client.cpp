@@ -5,7 +5,7 @@
 #include "fake_service_fixture.h"
 #include "sample_models.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTest>

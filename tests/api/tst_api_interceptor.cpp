@@ -8,7 +8,7 @@
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "api/api_client.h"
 #include "fake_service_fixture.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>

@@ -8,7 +8,7 @@
 #include "services/shared_preferences_manager.h"
 #include "sign_in_hooks.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 
 #include <stdexcept>
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <qcoro/qcorotimer.h>
+#include <QCoro/QCoroTimer>
 
 #include <chrono>
 #include <stdexcept>
