@@ -1,6 +1,6 @@
 #include "services/auth_storage.h"
 
-#include "storage/keyed_chain.h"
+#include "utils/keyed_chain.h"
 
 #include <QDebug>
 

@@ -3,8 +3,8 @@
 #include "velmora_app.h"
 
 #include "storage/book_key_provider.h"
-#include "storage/keyed_chain.h"
 #include "storage/piece_stream.h"
+#include "utils/keyed_chain.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,6 @@ target_sources(velmora_app PRIVATE
     storage/chunk_pool.cpp storage/chunk_pool.h
     storage/piece_stream.cpp storage/piece_stream.h
     storage/encrypted_book_store.cpp storage/encrypted_book_store.h
-    storage/keyed_chain.h
     storage/offline_storage.cpp storage/offline_storage.h
     storage/sealed_file.cpp storage/sealed_file.h
     storage/storage_errors.cpp storage/storage_errors.h
