@@ -1,7 +1,4 @@
-<<<<<<< HEAD
-=======
 # Typed list models: lists of records handed to QML views.
->>>>>>> main
 target_sources(velmora_app PRIVATE
     shared/model/record_list_model.h shared/model/record_list_model.cpp
 )

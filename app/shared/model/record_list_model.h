@@ -1,13 +1,5 @@
 #pragma once
 
-<<<<<<< HEAD
-#include "velmora_app.h"
-
-#include "api/json/wire_fields.h"
-#include "api/json/wire_variant.h"
-
-#include <QAbstractListModel>
-=======
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
 #include "velmora_app.h"
@@ -15,25 +7,10 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHash>
->>>>>>> main
 #include <QList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-<<<<<<< HEAD
-namespace velmora {
-
-// Lists reach QML through this model: rows of typed records, one role per wire key plus "record".
-class VELMORA_APP_EXPORT RecordListModelBase : public QAbstractListModel {
-    Q_OBJECT
-    QML_ANONYMOUS
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
-
-public:
-    using QAbstractListModel::QAbstractListModel;
-=======
 #include <optional>
 
 namespace velmora {
@@ -51,26 +28,11 @@ class VELMORA_APP_EXPORT RecordListModelBase : public QAbstractListModel {
 
 public:
     explicit RecordListModelBase(QObject* parent = nullptr);
->>>>>>> main
 
     bool loaded() const { return m_loaded; }
     int count() const { return rowCount({}); }
     bool empty() const { return m_loaded && count() == 0; }
 
-<<<<<<< HEAD
-    quint64 generation() const { return m_generation; }
-    quint64 nextGeneration() { return ++m_generation; }
-
-    void setMoreAvailable(bool more) { m_more = more; }
-    bool moreAvailable() const { return m_more; }
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    Q_INVOKABLE QVariantMap get(int row) const;
-
-    QHash<int, QByteArray> roleNames() const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-=======
     // Take a generation before a request; drop the answer when it has changed since.
     quint64 generation() const { return m_generation; }
     quint64 nextGeneration();
@@ -89,7 +51,6 @@ public:
 
     // Role of the whole record; the field roles follow it.
     static constexpr int RecordRole = Qt::UserRole + 1;
->>>>>>> main
 
 signals:
     void loadedChanged();
@@ -98,32 +59,6 @@ signals:
     void fetchMoreRequested();
 
 protected:
-<<<<<<< HEAD
-    // The row as its wire map (keys in the record's order).
-    virtual QVariantMap rowMap(int row) const = 0;
-    virtual QList<QByteArray> keys() const = 0;
-    // Runs a change of the rows and sends the notifications that follow from it.
-    template <class F> void change(bool loaded, F&& f) {
-        const bool wasLoaded = m_loaded;
-        const int wasCount = count();
-        const bool wasEmpty = empty();
-        f();
-        m_loaded = loaded;
-        if (wasLoaded != m_loaded)
-            emit loadedChanged();
-        if (wasCount != count())
-            emit countChanged();
-        if (wasEmpty != empty())
-            emit emptyChanged();
-    }
-
-private:
-    bool m_loaded = false;
-    bool m_more = false;
-    quint64 m_generation = 0;
-};
-
-=======
     // Brackets a change of rows or load state so the properties notify only what changed.
     class StateChange {
     public:
@@ -153,13 +88,10 @@ private:
 // A list of records of one type. Record is any struct with a `static auto wireFields()` table:
 // one role per key the table writes (role name = key, value = the wire value as a QVariant),
 // plus the role "record" with the whole record as a map.
->>>>>>> main
 template <class Record> class RecordListModel : public RecordListModelBase {
 public:
     using RecordListModelBase::RecordListModelBase;
 
-<<<<<<< HEAD
-=======
     // Loaded, with exactly these rows.
     void setRecords(QList<Record> records) {
         StateChange change(*this);
@@ -221,65 +153,10 @@ public:
     const QList<Record>& records() const { return m_records; }
     const Record& at(int row) const { return m_records.at(row); }
 
->>>>>>> main
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : int(m_records.size());
     }
 
-<<<<<<< HEAD
-    void setRecords(QList<Record> records) {
-        change(true, [&] {
-            beginResetModel();
-            m_records = std::move(records);
-            endResetModel();
-        });
-    }
-    void append(QList<Record> records) {
-        change(true, [&] {
-            if (records.isEmpty())
-                return;
-            beginInsertRows({}, int(m_records.size()), int(m_records.size() + records.size() - 1));
-            m_records.append(std::move(records));
-            endInsertRows();
-        });
-    }
-    void replaceAt(int row, Record record) {
-        m_records[row] = std::move(record);
-        emit dataChanged(index(row), index(row));
-    }
-    void removeAt(int row) {
-        change(loaded(), [&] {
-            beginRemoveRows({}, row, row);
-            m_records.removeAt(row);
-            endRemoveRows();
-        });
-    }
-    void clear() {
-        change(false, [&] {
-            beginResetModel();
-            m_records.clear();
-            endResetModel();
-        });
-        nextGeneration();
-    }
-    const QList<Record>& records() const { return m_records; }
-    const Record& at(int row) const { return m_records.at(row); }
-
-protected:
-    QVariantMap rowMap(int row) const override {
-        return wire::toVariant(wire::write(m_records.at(row))).toMap();
-    }
-    QList<QByteArray> keys() const override {
-        QList<QByteArray> out;
-        const wire::Json sample = wire::write(Record{});
-        for (auto it = sample.begin(); it != sample.end(); ++it)
-            out.append(QByteArray::fromStdString(it.key()));
-        return out;
-    }
-
-private:
-    QList<Record> m_records;
-=======
     QVariant data(const QModelIndex& index, int role) const override {
         if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
             return {};
@@ -323,7 +200,6 @@ private:
     QList<Record> m_records;
     // Each row's QML view, made on first read: delegates read several roles of one row.
     mutable QList<std::optional<QVariantMap>> m_maps;
->>>>>>> main
 };
 
 } // namespace velmora

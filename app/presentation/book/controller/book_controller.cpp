@@ -13,7 +13,7 @@
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "shared/widget/notices.h"
-#include "shared/widget/wishlist_toggle.h"
+#include "presentation/wishlist/controller/wishlist_toggle.h"
 #include "utils/detached_task.h"
 #include "utils/token_text.h"
 

@@ -127,7 +127,9 @@ QCoro::Task<> CollectionController::loadMore() {
     if (!self)
         co_return;
     // A page of a list that was reloaded meanwhile belongs to no list on screen.
-    if (generation == m_koleksi.generation() && m_koleksi.loaded() && response.data) {
+    if (generation == m_koleksi.generation() && m_koleksi.loaded() && !response.data) {
+        m_koleksi.setMoreAvailable(true); // the view may ask for this page again
+    } else if (generation == m_koleksi.generation() && m_koleksi.loaded()) {
         if (response.data->payload.isEmpty()) {
             m_koleksi.setMoreAvailable(false);
         } else {
