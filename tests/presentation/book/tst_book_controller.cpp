@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(c.readerArguments(QStringLiteral("read")),
                      (QVariantMap{{"asset", bookId}, {"type", "read"}}));
             QVERIFY(c.facts().count() > 0);
-            QCOMPARE(c.facts().at(0).label, QStringLiteral("Penulis"));
+            QCOMPARE(c.facts().at(0).label, std::optional(QStringLiteral("Penulis")));
         }
     }
 

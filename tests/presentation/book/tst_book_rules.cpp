@@ -81,7 +81,7 @@ private slots:
             wire::read<model_one_buku_perpustakaan::Buku>(wire::Json::parse(book.toStdString()));
         QStringList got;
         for (const BookFact& fact : bookFacts(buku))
-            got << fact.label + u'=' + fact.nilai.value_or(QString());
+            got << fact.label.value_or(QString()) + u'=' + fact.nilai.value_or(QString());
         QCOMPARE(got, rows);
         QVERIFY(bookFacts(std::nullopt).isEmpty());
     }

@@ -10,10 +10,10 @@
 #include "presentation/book/controller/keterangan_pinjam.h"
 #include "presentation/collection/controller/collection_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
+#include "presentation/wishlist/controller/wishlist_toggle.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "shared/widget/notices.h"
-#include "presentation/wishlist/controller/wishlist_toggle.h"
 #include "utils/detached_task.h"
 #include "utils/token_text.h"
 

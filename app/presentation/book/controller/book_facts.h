@@ -14,7 +14,7 @@ namespace velmora {
 
 // One row of the facts box of the book page.
 struct BookFact {
-    QString label;
+    std::optional<QString> label;
     std::optional<QString> nilai;
 
     static auto wireFields() {
