@@ -15,8 +15,10 @@
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
 #include "shared/widget/notifier.h"
+#include "sql/sql_helper.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velmora;
@@ -85,15 +87,14 @@ private slots:
         QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
         Registry& registry = Registry::global();
         registry.lazyPut<IndexController>(true);
-        registry.lazyPut<CollectionController>(
-            [] {
-                auto controller = std::make_unique<CollectionController>();
-                static QTemporaryDir dir;
-                static SQLHelper db([] { return dir.path(); });
-                controller->setStorage({&db, [] { return dir.path(); }});
-                return controller;
-            },
-            true);
+        const std::function<std::unique_ptr<CollectionController>()> makeCollection = [] {
+            auto controller = std::make_unique<CollectionController>();
+            static QTemporaryDir dir;
+            static SQLHelper db([] { return dir.path(); });
+            controller->setStorage({&db, [] { return dir.path(); }});
+            return controller;
+        };
+        registry.lazyPut<CollectionController>(makeCollection, true);
         registry.lazyPut<ProfileController>(true);
         registry.find<IndexController>();
         QTRY_VERIFY(idPerpustakaanAktif().has_value());

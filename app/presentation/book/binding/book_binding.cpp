@@ -7,10 +7,11 @@
 namespace velmora {
 
 void BookBinding::dependencies() {
-    Registry::global().lazyPut<BookController>([] {
+    const std::function<std::unique_ptr<BookController>()> make = [] {
         return std::make_unique<BookController>(
             BookController::itemFrom(Navigator::global().arguments()));
-    });
+    };
+    Registry::global().lazyPut<BookController>(make);
 }
 
 } // namespace velmora
