@@ -15,7 +15,7 @@
 #include "sql/sql_helper.h"
 
 #include <QCoreApplication>
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
