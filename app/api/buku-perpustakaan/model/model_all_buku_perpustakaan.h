@@ -172,3 +172,7 @@ struct ModelAllBukuPerpustakaan {
 } // namespace model_all_buku_perpustakaan
 
 using model_all_buku_perpustakaan::ModelAllBukuPerpustakaan;
+
+// Catalogue items travel as route arguments ("/book") and list rows as typed values.
+#include <QMetaType>
+Q_DECLARE_METATYPE(model_all_buku_perpustakaan::Payload)
