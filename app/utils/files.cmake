@@ -4,8 +4,10 @@ target_sources(velmora_app PRIVATE
     utils/detached_task.h
     utils/hash_string.cpp utils/hash_string.h
     utils/image_utils.cpp utils/image_utils.h
+    utils/keyed_chain.h
     utils/launch_url.cpp utils/launch_url.h
     utils/pesan_bantuan.cpp utils/pesan_bantuan.h
     utils/skala_durasi.cpp utils/skala_durasi.h
+    utils/token_text.cpp utils/token_text.h
     utils/utils_qml.cpp utils/utils_qml.h
 )

@@ -156,9 +156,8 @@ private slots:
 
     // One request per page however often a view asks, and nothing before the first load.
     void pagingAsksOncePerPage() {
+        // No model tester here: it calls fetchMore itself after every change.
         RecordListModel<Row> model;
-        QAbstractItemModelTester tester(&model,
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy asked(&model, &RecordListModelBase::fetchMoreRequested);
         model.setMoreAvailable(true);
         QVERIFY(!model.canFetchMore({}));

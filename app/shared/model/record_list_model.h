@@ -158,7 +158,7 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        if (!index.isValid() || index.parent().isValid() || index.row() >= m_records.size())
             return {};
         const QVariantMap& map = mapAt(index.row());
         if (role == RecordRole)

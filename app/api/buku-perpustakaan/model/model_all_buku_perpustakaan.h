@@ -174,5 +174,6 @@ struct ModelAllBukuPerpustakaan {
 
 using model_all_buku_perpustakaan::ModelAllBukuPerpustakaan;
 
-// Catalogue items travel as route arguments ("/book") by value.
+// Catalogue items travel as route arguments ("/book") and list rows as typed values.
+#include <QMetaType>
 Q_DECLARE_METATYPE(model_all_buku_perpustakaan::Payload)
