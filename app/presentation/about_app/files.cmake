@@ -1,1 +1,6 @@
-qt_target_qml_sources(velmora_app QML_FILES presentation/about_app/AboutAppPage.qml)
+target_sources(velmora_app PRIVATE
+    presentation/about_app/controller/about_app_links.h
+    presentation/about_app/controller/about_app_links.cpp)
+qt_target_qml_sources(velmora_app QML_FILES
+    presentation/about_app/AboutAppPage.qml
+    presentation/about_app/widgets/AboutAppFooter.qml)

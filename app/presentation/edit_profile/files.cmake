@@ -1,4 +1,5 @@
 target_sources(velmora_app PRIVATE
     presentation/edit_profile/binding/edit_profile_binding.h
-)
+    presentation/edit_profile/controller/edit_profile_controller.h
+    presentation/edit_profile/controller/edit_profile_controller.cpp)
 qt_target_qml_sources(velmora_app QML_FILES presentation/edit_profile/EditProfilePage.qml)
