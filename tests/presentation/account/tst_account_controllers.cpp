@@ -15,6 +15,8 @@
 #include "shared/widget/notifier.h"
 
 #include <QCoro/QCoroTask>
+#include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace velmora;
@@ -221,7 +223,7 @@ private slots:
         controller.isi("A", "a@b.id", "081234567", "K", QString());
         QCoro::waitFor(controller.kirim());
         QCOMPARE(Notifier::instance()->message(), notice);
-        QCOMPARE(controller.kirimState(), ButtonState::Enable);
+        QVERIFY(controller.kirimState() == ButtonState::Enable);
     }
 
     void passwordEnable_data() {
@@ -271,7 +273,7 @@ private slots:
         QCoro::waitFor(controller.onInit());
         QCOMPARE(controller.nama(), QStringLiteral("Sari"));
         QCOMPARE(controller.jenisKelaminIndex(), -1);
-        QCOMPARE(controller.simpanState(), ButtonState::Disable);
+        QVERIFY(controller.simpanState() == ButtonState::Disable);
         QCoro::waitFor(controller.simpan());
         QVERIFY(controller.isError());
         QCOMPARE(controller.errorText(),

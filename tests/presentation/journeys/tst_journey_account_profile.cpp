@@ -9,6 +9,8 @@
 #include "utils/detached_task.h"
 
 #include <QCoro/QCoroTask>
+#include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace velmora;
@@ -97,7 +99,8 @@ private slots:
         QCOMPARE(lastBody(app, "PATCH", QStringLiteral("/auth/update-your-profile")),
                  (wire::Json{{"kategoriMinat", {"kat-sains", "kat-fiksi"}}}));
         QTRY_COMPARE(journey::notice(), QStringLiteral("Kategori minat diperbarui"));
-        QTRY_COMPARE(profile.profile()->kategoriMinat, (QList<QString>{"kat-sains", "kat-fiksi"}));
+        QTRY_COMPARE(profile.profile()->kategoriMinat.value_or(QList<QString>()),
+                     (QList<QString>{"kat-sains", "kat-fiksi"}));
 
         // Taking one away and choosing it again moves it to the end; the same set saves nothing.
         QVERIFY(app.click(QStringLiteral("setting_kategoriMinat")));

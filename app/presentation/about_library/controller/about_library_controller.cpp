@@ -76,7 +76,7 @@ QStringList AboutLibraryController::kontak() const {
     const QString tahun = tahunTeks(p.tahunBerdiri);
     for (const QString& line :
          {p.alamat ? teks(p.alamat->detailAlamat) : QString(), teks(p.email), teks(p.noTelepon),
-          p.tahunBerdiri.is_null() ? QString() : QStringLiteral("Berdiri ") + tahun}) {
+          p.tahunBerdiri.is_null() ? QString() : QString(QStringLiteral("Berdiri ") + tahun)}) {
         if (!line.trimmed().isEmpty())
             lines.append(line);
     }
