@@ -81,6 +81,7 @@ Page {
 
     FileDialog {
         id: picker
+        objectName: "fotoPicker"
         title: "Pilih Foto Profil"
         fileMode: FileDialog.OpenFile
         nameFilters: ["Gambar (*.jpg *.jpeg *.png *.webp *.heic)"]

@@ -130,7 +130,12 @@ private slots:
         QSignalSpy picker(&profile, &ProfileController::pickerRequested);
         QVERIFY(app.click(QStringLiteral("pilihGaleri")));
         QTRY_COMPARE(picker.count(), 1);
-        // What the dialog's accept does with the chosen file.
+        QObject* dialog = nullptr;
+        QTRY_VERIFY((dialog = app.find(QStringLiteral("fotoPicker"))));
+        // The system dialog is not driven here: it is closed and the file handed over as its
+        // accept does.
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(!app.find(QStringLiteral("fotoPicker")));
         profile.fotoDipilih(QUrl::fromLocalFile(file));
         QVERIFY(profile.isPhotoBusy());
         QTRY_COMPARE(journey::notice(), QStringLiteral("Foto profil berhasil diganti"));
