@@ -1,3 +1,4 @@
+target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
 target_sources(velmora_app PRIVATE
     presentation/about_library/binding/about_library_binding.h
     presentation/about_library/controller/about_library_controller.h

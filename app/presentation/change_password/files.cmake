@@ -1,3 +1,4 @@
+target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
 target_sources(velmora_app PRIVATE
     presentation/change_password/binding/change_password_binding.h
     presentation/change_password/controller/change_password_controller.h
