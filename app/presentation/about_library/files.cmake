@@ -7,5 +7,4 @@ target_sources(velmora_app PRIVATE
     presentation/about_library/controller/public_document.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
     presentation/about_library/AboutLibraryPage.qml
-    presentation/about_library/widgets/TataTertibPdfPage.qml
-    presentation/about_library/widgets/TataTertibDocumentView.qml)
+    presentation/about_library/widgets/TataTertibPdfPage.qml)

@@ -77,6 +77,10 @@ private slots:
         const QString pdfPath = QStringLiteral("/asset/public/") + about.tataTertibId();
         QCOMPARE(app.service().count("GET", pdfPath), 1);
         QVERIFY(!app.service().requests("GET", pdfPath).first().hasHeader("authorization"));
+        // The document shows in the page view, its first page drawn.
+        QQuickItem* view = nullptr;
+        QTRY_VERIFY((view = app.item(QStringLiteral("tataTertibView"))));
+        QTRY_VERIFY(view->property("currentPageDrawn").toBool());
     }
 };
 
