@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QSignalSpy>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,16 +35,20 @@ std::optional<double> runOnce(const QByteArray& bytes) {
     view->setMaxZoom(3);
     view->setController(&controller);
     window.show();
-    QSignalSpy drawn(view, &PdfPageView::pageDrawn);
+    std::optional<double> firstPageMs;
     QElapsedTimer clock;
+    QObject::connect(view, &PdfPageView::pageDrawn, view, [&](int page) {
+        if (page == 1 && !firstPageMs)
+            firstPageMs = double(clock.nsecsElapsed()) / 1e6;
+    });
     clock.start();
     controller.load(bytes);
-    while (drawn.isEmpty() || drawn.constLast().constFirst().toInt() != 1) {
-        if (clock.elapsed() > 10000)
-            return std::nullopt;
-        drawn.wait(1);
+    while (!firstPageMs && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (!firstPageMs)
+            QThread::usleep(100);
     }
-    return double(clock.nsecsElapsed()) / 1e6;
+    return firstPageMs;
 }
 
 } // namespace
