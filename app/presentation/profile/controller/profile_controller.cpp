@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora {
@@ -90,7 +91,7 @@ bool ProfileController::isPending() const {
 
 int ProfileController::totalBukuFisikDipinjam() const {
     const qint64 count = m_profile ? m_profile->totalBukuFisikDipinjam.value_or(0) : 0;
-    return int(qBound<qint64>(0, count, std::numeric_limits<int>::max()));
+    return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
 }
 
 namespace {
