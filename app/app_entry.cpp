@@ -4,6 +4,7 @@
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "shared/layout/responsive_helper.h"
+#include "sign_in_hooks.h"
 #include "theme/theme_controller.h"
 #include "utils/image_utils.h"
 
@@ -108,6 +109,7 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     traceRoutes(window);
     traceChart(engine, window);
 
+    installSignInHooks(); // before anything can call the service
     AppBindings().dependencies();
     navigator.offAllNamed(QStringLiteral("/splash"));
     ImageUtils::prechacheImages();
