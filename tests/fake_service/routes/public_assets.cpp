@@ -1,7 +1,8 @@
-// Public images (covers, logos, banners): a small generated PNG for every id, except ids that
-// start with "hilang-", which are missing (404) so screens can show their placeholders.
-
+// Public assets: covers, logos, banners, members' photos and the libraries' rules documents.
+// Anyone may fetch them; the client sends no bearer for these. Ids that start with "hilang-" are
+// missing (404) so screens can show their placeholders.
 #include "fake_routes.h"
+#include "fake_sample_pdf.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -27,8 +28,15 @@ FAKE_SERVICE_ROUTES(public_assets) {
     service.route(
         "GET", "/asset/public/:id",
         [](FakeRequest& request) {
-            if (request.param("id").startsWith(QStringLiteral("hilang-")))
+            const QString id = request.param(QStringLiteral("id"));
+            if (id.startsWith(QStringLiteral("hilang-")))
                 return FakeResponse::error(404, "Aset tidak ditemukan");
+            if (id.startsWith(QLatin1String("tata-tertib-"))) {
+                FakeResponse response;
+                response.body = fake::makeSamplePdf(QStringLiteral("Tata Tertib"), 3);
+                response.headers.append({"Content-Type", "application/pdf"});
+                return response;
+            }
             return FakeResponse::text(200, samplePng(), "image/png");
         },
         FakeAccess::Open);
