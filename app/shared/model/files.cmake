@@ -1,0 +1,3 @@
+target_sources(velmora_app PRIVATE
+    shared/model/record_list_model.h shared/model/record_list_model.cpp
+)
