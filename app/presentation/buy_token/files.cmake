@@ -1,3 +1,4 @@
+target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
 target_sources(velmora_app PRIVATE
     presentation/buy_token/binding/buy_token_binding.h
     presentation/buy_token/binding/buy_token_binding.cpp

@@ -1,3 +1,4 @@
+target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
 target_sources(velmora_app PRIVATE
     presentation/transaksi_fisik/binding/transaksi_fisik_binding.h
     presentation/transaksi_fisik/binding/transaksi_fisik_binding.cpp

@@ -2,43 +2,44 @@
 
 namespace velmora {
 
+RecordListModelBase::RecordListModelBase(QObject* parent) : QAbstractListModel(parent) {}
+
+quint64 RecordListModelBase::nextGeneration() {
+    return ++m_generation;
+}
+
+void RecordListModelBase::setMoreAvailable(bool more) {
+    m_moreAvailable = more;
+    m_fetchPending = false;
+}
+
+bool RecordListModelBase::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_loaded && m_moreAvailable && !m_fetchPending;
+}
+
+void RecordListModelBase::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    m_fetchPending = true;
+    emit fetchMoreRequested();
+}
+
 QVariantMap RecordListModelBase::get(int row) const {
-    if (row < 0 || row >= count())
+    if (row < 0 || row >= rowCount({}))
         return {};
-    return rowMap(row);
+    return data(index(row), RecordRole).toMap();
 }
 
-QHash<int, QByteArray> RecordListModelBase::roleNames() const {
-    QHash<int, QByteArray> roles;
-    int role = Qt::UserRole + 1;
-    roles.insert(Qt::UserRole, "record");
-    for (const QString& key : keys())
-        roles.insert(role++, key.toUtf8());
-    return roles;
-}
+RecordListModelBase::StateChange::StateChange(RecordListModelBase& model)
+    : m_model(model), m_loaded(model.loaded()), m_count(model.count()), m_empty(model.empty()) {}
 
-QVariant RecordListModelBase::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= count())
-        return {};
-    const QVariantMap map = rowMap(index.row());
-    if (role == Qt::UserRole)
-        return map;
-    return map.value(QString::fromUtf8(roleNames().value(role)));
-}
-
-void RecordListModelBase::beginChange(bool& wasLoaded, bool& wasEmpty, int& oldCount) const {
-    wasLoaded = m_loaded;
-    wasEmpty = empty();
-    oldCount = count();
-}
-
-void RecordListModelBase::endChange(bool wasLoaded, bool wasEmpty, int oldCount) {
-    if (wasLoaded != m_loaded)
-        emit loadedChanged();
-    if (oldCount != count())
-        emit countChanged();
-    if (wasEmpty != empty())
-        emit emptyChanged();
+RecordListModelBase::StateChange::~StateChange() {
+    if (m_model.loaded() != m_loaded)
+        emit m_model.loadedChanged();
+    if (m_model.count() != m_count)
+        emit m_model.countChanged();
+    if (m_model.empty() != m_empty)
+        emit m_model.emptyChanged();
 }
 
 } // namespace velmora

@@ -43,7 +43,7 @@ public:
     QString endIso() const;
     RecordListModelBase* items() { return &m_items; }
     RecordListModel<RiwayatKartu>& cards() { return m_items; }
-    Rentang rentang() const { return Rentang(m_mulai, m_akhir); }
+    riwayat::Rentang rentang() const { return riwayat::Rentang(m_mulai, m_akhir); }
 
     // The picker's confirmed range, as ISO days; an unreadable day leaves the range as it was.
     Q_INVOKABLE void pilihRentang(const QString& mulaiIso, const QString& akhirIso);
