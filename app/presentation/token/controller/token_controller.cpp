@@ -132,10 +132,7 @@ void TokenController::susunSumber() {
 }
 
 bool TokenController::bolehDibuka(const QString& link) {
-    const QUrl url(link, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+    return isWebAddress(QUrl(link, QUrl::StrictMode));
 }
 
 void TokenController::bukaSumber(int index) {
