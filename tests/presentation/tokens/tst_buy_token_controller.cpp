@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace velmora;
 using namespace std::chrono_literals;
 using fake_member_books::MemberBooksState;
@@ -125,7 +127,7 @@ private slots:
     void priceBeyondTheRangeIsRefusedAndNeverSent() {
         BuyTokenController controller;
         controller.setCustomText(QStringLiteral("1a2b"));
-        QCOMPARE(controller.customTokens(), 12);
+        QCOMPARE(controller.customTokens(), qint64(12));
         QCOMPARE(controller.customHarga(), QStringLiteral("Rp 1.200"));
         QVERIFY(controller.canChooseMethod());
 
@@ -140,7 +142,7 @@ private slots:
         QTRY_COMPARE(Notifier::instance()->message(), controller.customError());
 
         controller.setCustomText(QString());
-        QCOMPARE(controller.customTokens(), 0);
+        QCOMPARE(controller.customTokens(), qint64(0));
         QCOMPARE(controller.customHarga(), QStringLiteral("Rp 0"));
         QVERIFY(!controller.canChooseMethod());
     }

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace velmora;
 
 class TstTokenRules : public QObject {
