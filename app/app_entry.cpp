@@ -5,6 +5,7 @@
 #include "routes/registry.h"
 #include "shared/image/public_image_provider.h"
 #include "shared/layout/responsive_helper.h"
+#include "shared/widget/qr_image.h"
 #include "sign_in_hooks.h"
 #include "theme/theme_controller.h"
 #include "utils/image_utils.h"
@@ -86,6 +87,7 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     // Covers, banners and logos: one disk-cached road for every view.
     PublicImageProvider::installInto(&engine);
+    engine.addImageProvider(QStringLiteral("qr"), new qr::ImageProvider);
 
     ThemeController& theme =
         Registry::global().put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));

@@ -9,6 +9,7 @@ target_sources(velmora_app PRIVATE
     shared/widget/book_text.h shared/widget/book_text.cpp
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
+    shared/widget/qr_image.h shared/widget/qr_image.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
