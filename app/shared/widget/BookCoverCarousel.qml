@@ -130,6 +130,14 @@ Column {
                     radius: 8
                     color: ThemeController.colors.background
                 }
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: entry.modelData && entry.modelData.buku && entry.modelData.buku.judul
+                                 ? entry.modelData.buku.judul : "Buku"
+                Keys.onReturnPressed: Navigator.toNamed("/book", entry.modelData)
+                Keys.onEnterPressed: Navigator.toNamed("/book", entry.modelData)
+                Keys.onSpacePressed: Navigator.toNamed("/book", entry.modelData)
+                FocusRing { radiusOf: 8 }
                 TapHandler { onTapped: Navigator.toNamed("/book", entry.modelData) }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
