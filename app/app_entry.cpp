@@ -4,6 +4,7 @@
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "shared/layout/responsive_helper.h"
+#include "shared/widget/image_cache.h"
 #include "theme/theme_controller.h"
 #include "utils/image_utils.h"
 
@@ -47,6 +48,7 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QCoro::Qml::registerTypes();
     engine.addImportPath(QStringLiteral("qrc:/"));
+    ImageNetworkFactory::installInto(engine);
 
     ThemeController& theme =
         Registry::global().put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));
