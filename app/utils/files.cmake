@@ -6,6 +6,8 @@ target_sources(velmora_app PRIVATE
     utils/image_utils.cpp utils/image_utils.h
     utils/launch_url.cpp utils/launch_url.h
     utils/pesan_bantuan.cpp utils/pesan_bantuan.h
+    utils/set_if_changed.h
     utils/skala_durasi.cpp utils/skala_durasi.h
     utils/utils_qml.cpp utils/utils_qml.h
+    utils/while_alive.h
 )

@@ -8,6 +8,7 @@
 #include "routes/navigator.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
+#include "utils/while_alive.h"
 
 #include <QPointer>
 
@@ -32,11 +33,12 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
     } else if (!m_profilAkademik->lengkap()) {
         errorText = QStringLiteral("Lengkapi dulu data Profil Akademik.");
     } else {
-        const auto response = co_await registerAccount(m_email, *m_perpustakaan->kode, m_nama,
-                                                       m_noTelepon, hashString(m_password),
-                                                       m_profilAkademik->toJson(), m_username);
-        if (!self)
+        const auto answered = co_await whileAlive(
+            this, registerAccount(m_email, *m_perpustakaan->kode, m_nama, m_noTelepon,
+                                  hashString(m_password), m_profilAkademik->toJson(), m_username));
+        if (!answered)
             co_return;
+        const auto& response = *answered;
         if (response.data) {
             setRegisterError(false, QString());
             _clearRegisterForm();
@@ -74,9 +76,8 @@ void AuthUserController::_clearRegisterForm() {
     setNama(QString());
     setNoTelepon(QString());
     setPasswordConfirm(QString());
+    // The setters above re-derived "Masuk" for the emptied sign-in form below.
     m_profilAkademik->reset();
-    // The sign-in form below shows empty fields again, so "Masuk" follows them.
-    onLoginFormChange();
 }
 
 } // namespace velmora
