@@ -131,6 +131,12 @@ QVariant Navigator::arguments() const {
     return stack_.isEmpty() ? QVariant() : stack_.last().arguments;
 }
 
+QStringList Navigator::tableNames() const {
+    QStringList names = routes_.keys();
+    names.sort();
+    return names;
+}
+
 QStringList Navigator::routeNames() const {
     QStringList names;
     for (const StackEntry& entry : stack_)
