@@ -1,7 +1,5 @@
 #include "routes/navigator.h"
 
-#include "routes/app_routes.h"
-
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -43,8 +41,21 @@ Navigator::~Navigator() {
     qDeleteAll(components_);
 }
 
+namespace {
+Navigator::RouteTable& routeTable() {
+    static Navigator::RouteTable table;
+    return table;
+}
+} // namespace
+
+bool Navigator::useRouteTable(RouteTable table) {
+    routeTable() = std::move(table);
+    return true;
+}
+
 Navigator& Navigator::global() {
-    static Navigator* navigator = new Navigator(Registry::global(), AppRoutes::pages());
+    static Navigator* navigator =
+        new Navigator(Registry::global(), routeTable() ? routeTable()() : QList<RouteEntry>());
     return *navigator;
 }
 

@@ -46,8 +46,12 @@ public:
     Navigator(Registry& registry, QList<RouteEntry> routes, QObject* parent = nullptr);
     ~Navigator() override;
 
-    // The navigator of the application, over the application's route table.
+    // The navigator of the application, over the route table given to useRouteTable().
     static Navigator& global();
+    // The application's routes come from the composition root, which knows every screen; it
+    // hands them in before the first use of global(). Returns true, for static initialisers.
+    using RouteTable = std::function<QList<RouteEntry>()>;
+    static bool useRouteTable(RouteTable table);
 
     // Pages are built in `host` with `engine`. Without a host the navigator keeps its stack and
     // runs guards and bindings but builds no pages.

@@ -2,7 +2,7 @@
 
 #include "routes/navigator.h"
 #include "routes/registry.h"
-#include "routes/token_purchase_guard.h"
+#include "token_purchase_guard.h"
 
 #include <QPointer>
 #include <QTest>

@@ -6,9 +6,9 @@
 #include "api/signal_awaiter.h"
 #include "presentation/auth_user/controller/auth_form_rules.h"
 #include "routes/navigator.h"
+#include "shared/widget/notices.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
-#include "utils/while_alive.h"
 
 #include <QPointer>
 
@@ -33,12 +33,24 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
     } else if (!m_profilAkademik->lengkap()) {
         errorText = QStringLiteral("Lengkapi dulu data Profil Akademik.");
     } else {
-        const auto answered = co_await whileAlive(
-            this, registerAccount(m_email, *m_perpustakaan->kode, m_nama, m_noTelepon,
-                                  hashString(m_password), m_profilAkademik->toJson(), m_username));
-        if (!answered)
+        const auto response = co_await registerAccount(m_email, *m_perpustakaan->kode, m_nama,
+                                                       m_noTelepon, hashString(m_password),
+                                                       m_profilAkademik->toJson(), m_username);
+        // The member may have left the form while it was sent. The account exists all the same:
+        // say so where they are now, and leave no dialog behind for a later visit.
+        const bool formShown =
+            self && Navigator::global().currentRoute() == QStringLiteral("/auth-register");
+        if (response.data && !formShown) {
+            showSnackbarSukses(registeredElsewhereText);
+            if (self) {
+                setRegisterError(false, QString());
+                _clearRegisterForm();
+                setRegisterState(ButtonState::Disable);
+            }
             co_return;
-        const auto& response = *answered;
+        }
+        if (!self)
+            co_return;
         if (response.data) {
             setRegisterError(false, QString());
             _clearRegisterForm();
