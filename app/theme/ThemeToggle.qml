@@ -25,7 +25,6 @@ T.AbstractButton {
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     background: Rectangle {
-        id: track
         radius: height / 2
         color: toggle.dark ? ThemeController.palette.primaryStrong : ThemeController.palette.surfaceAlt
 
@@ -47,7 +46,6 @@ T.AbstractButton {
 
     contentItem: Item {
         Item {
-            id: knob
             objectName: "knob"
             width: 22
             height: 22
