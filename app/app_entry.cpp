@@ -5,6 +5,7 @@
 #include "routes/registry.h"
 #include "shared/layout/responsive_helper.h"
 #include "shared/widget/image_cache.h"
+#include "sign_in_hooks.h"
 #include "theme/theme_controller.h"
 #include "utils/image_utils.h"
 
@@ -110,6 +111,7 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     traceRoutes(window);
     traceChart(engine, window);
 
+    installSignInHooks(); // before anything can call the service
     AppBindings().dependencies();
     navigator.offAllNamed(QStringLiteral("/splash"));
     ImageUtils::prechacheImages();

@@ -67,7 +67,7 @@ public:
     QVariant arguments() const;
     QStringList routeNames() const; // bottom first
     QQuickItem* currentPage() const;
-    bool hasRoute(const QString& name) const { return routes_.contains(name); }
+    bool hasRoute(const QString& name) const { return m_routes.contains(name); }
     // Every route name of the table, sorted (tests walk all pages through it).
     QStringList tableNames() const;
 
@@ -92,13 +92,13 @@ private:
     QQmlComponent* component(const QUrl& url);
     void fitPages();
 
-    Registry& registry_;
-    QHash<QString, RouteEntry> routes_;
-    QList<StackEntry> stack_;
-    RouteKey nextKey_ = 0;
-    QQmlEngine* engine_ = nullptr;
-    QPointer<QQuickItem> host_;
-    QHash<QUrl, QQmlComponent*> components_;
+    Registry& m_registry;
+    QHash<QString, RouteEntry> m_routes;
+    QList<StackEntry> m_stack;
+    RouteKey m_nextKey = 0;
+    QQmlEngine* m_engine = nullptr;
+    QPointer<QQuickItem> m_host;
+    QHash<QUrl, QQmlComponent*> m_components;
 };
 
 } // namespace velmora

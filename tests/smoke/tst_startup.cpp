@@ -82,7 +82,7 @@ private slots:
     // The charts draw through a QGraphicsScene: on a host without QApplication a chart item
     // takes the process down. The real host shows one and keeps running.
     void hostShowsAChartItem() {
-        Host host({{"VELMORA_TRACE_CHART", "1"}});
+        Host host(QList<QPair<QString, QString>>{{"VELMORA_TRACE_CHART", "1"}});
         QVERIFY2(host.started(), qPrintable(host.errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(host.seen("velmora-trace: chart shown") ||
                                       host.seen("velmora-trace: chart failed") || !host.running(),
