@@ -6,6 +6,7 @@
 #include "shared/image/public_image_provider.h"
 #include "shared/layout/responsive_helper.h"
 #include "shared/widget/qr_image.h"
+#include "shared/widget/image_cache.h"
 #include "sign_in_hooks.h"
 #include "theme/theme_controller.h"
 #include "utils/image_utils.h"
@@ -88,6 +89,7 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     // Covers, banners and logos: one disk-cached road for every view.
     PublicImageProvider::installInto(&engine);
     engine.addImageProvider(QStringLiteral("qr"), new qr::ImageProvider);
+    ImageNetworkFactory::installInto(engine);
 
     ThemeController& theme =
         Registry::global().put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));

@@ -142,6 +142,12 @@ QVariant Navigator::arguments() const {
     return m_stack.isEmpty() ? QVariant() : m_stack.last().arguments;
 }
 
+QStringList Navigator::tableNames() const {
+    QStringList names = m_routes.keys();
+    names.sort();
+    return names;
+}
+
 QStringList Navigator::routeNames() const {
     QStringList names;
     for (const StackEntry& entry : m_stack)

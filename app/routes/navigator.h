@@ -68,6 +68,8 @@ public:
     QStringList routeNames() const; // bottom first
     QQuickItem* currentPage() const;
     bool hasRoute(const QString& name) const { return m_routes.contains(name); }
+    // Every route name of the table, sorted (tests walk all pages through it).
+    QStringList tableNames() const;
 
 signals:
     void currentRouteChanged();

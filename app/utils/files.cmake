@@ -9,7 +9,9 @@ target_sources(velmora_app PRIVATE
     utils/launch_url.cpp utils/launch_url.h
     utils/money_text.cpp utils/money_text.h
     utils/pesan_bantuan.cpp utils/pesan_bantuan.h
+    utils/set_if_changed.h
     utils/skala_durasi.cpp utils/skala_durasi.h
     utils/token_text.cpp utils/token_text.h
     utils/utils_qml.cpp utils/utils_qml.h
+    utils/while_alive.h
 )

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Velmora
 
 // The bar on top of a page: back, title and the page's actions (AppBarAction items).
-ToolBar {
+T.ToolBar {
     id: bar
 
     property string title
@@ -13,7 +13,11 @@ ToolBar {
     property var backAction: function () { Navigator.back() }
     default property alias actions: actionRow.data
 
+    implicitWidth: 320
     implicitHeight: Dimens.appBarHeight
+    Accessible.role: Accessible.ToolBar
+    Accessible.name: title
+
     background: Rectangle {
         color: ThemeController.colors.surface
         Rectangle {
@@ -24,31 +28,31 @@ ToolBar {
         }
     }
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: Dimens.spacingS
-        anchors.rightMargin: Dimens.spacingS
+    contentItem: RowLayout {
         spacing: Dimens.spacingS
 
         AppBarAction {
+            objectName: "appBarBack"
+            Layout.leftMargin: Dimens.spacingS
             visible: bar.backVisible
             icon: "assets/icons/chevron-left.svg"
             tooltip: "Kembali"
             onClicked: bar.backAction()
         }
-        Label {
+        Text {
             Layout.fillWidth: true
-            Layout.leftMargin: bar.backVisible ? 0 : Dimens.spacingS
+            Layout.leftMargin: bar.backVisible ? 0 : Dimens.spacingL
             text: bar.title
             elide: Text.ElideRight
             font.pixelSize: Dimens.fontTitle
-            font.weight: Font.DemiBold
+            font.weight: Font.Bold
             color: ThemeController.colors.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
         RowLayout {
             id: actionRow
+            Layout.rightMargin: Dimens.spacingS
             spacing: Dimens.spacingXs
         }
     }

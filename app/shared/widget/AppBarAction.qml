@@ -1,22 +1,47 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmora
 
 // An icon command of the app bar; its tooltip is also its accessible name.
-ToolButton {
+T.ToolButton {
     id: action
 
+    // Resource path of the icon, e.g. "assets/icons/close.svg".
     property string icon
     property string tooltip
 
     implicitWidth: 40
     implicitHeight: 40
     focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: tooltip
-    ToolTip.visible: hovered && tooltip.length > 0
-    ToolTip.delay: 600
-    ToolTip.text: tooltip
+
+    Keys.onReturnPressed: action.clicked()
+    Keys.onEnterPressed: action.clicked()
+
+    T.ToolTip.visible: (hovered || visualFocus) && tooltip.length > 0
+    T.ToolTip.delay: 600
+    T.ToolTip.text: tooltip
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: ThemeController.colors.textPrimary
+            opacity: action.down ? 0.12 : (action.hovered ? 0.06 : 0)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border.width: 2
+            border.color: ThemeController.colors.primary
+            visible: action.visualFocus
+        }
+    }
 
     contentItem: Item {
         TintedIcon {

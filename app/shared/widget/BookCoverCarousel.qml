@@ -136,7 +136,9 @@ Column {
                 Accessible.name: image.description
                 activeFocusOnTab: true
                 Keys.onReturnPressed: carousel.open(entry.index)
+                Keys.onEnterPressed: carousel.open(entry.index)
                 Keys.onSpacePressed: carousel.open(entry.index)
+                FocusRing { radiusOf: 8 }
                 TapHandler { onTapped: carousel.open(entry.index) }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }

@@ -10,6 +10,7 @@ target_sources(velmora_app PRIVATE
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
     shared/widget/qr_image.h shared/widget/qr_image.cpp
+    shared/widget/image_cache.h shared/widget/image_cache.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
@@ -42,6 +43,11 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/SearchBox.qml
     shared/widget/AppBar.qml
     shared/widget/AppBarAction.qml
+    shared/widget/TextLink.qml
+    shared/widget/ErrorBox.qml
+    shared/widget/RoundLogo.qml
+    shared/widget/AppComboBox.qml
+    shared/widget/FocusRing.qml
 )
 
 target_sources(velmora_app PRIVATE

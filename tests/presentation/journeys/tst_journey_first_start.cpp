@@ -28,6 +28,8 @@ private slots:
         QVERIFY(app.start());
 
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
+        // The code field has the focus as the page opens.
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("kodeField"));
         auto& library = Registry::global().find<AuthLibraryController>();
         QVERIFY(app.shows(QStringLiteral("Selamat Datang")));
         QCOMPARE(library.kode(), QString());
@@ -52,6 +54,7 @@ private slots:
                  (QStringList{QStringLiteral("/auth-library"), QStringLiteral("/auth-user")}));
         auto& user = Registry::global().find<AuthUserController>();
         QTRY_VERIFY(app.shows(QStringLiteral("Perpustakaan Pusat")));
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("usernameField"));
         QCOMPARE(stateName(user.loginState()), QStringLiteral("disable"));
 
         // Wrong password, an account that is no member, a member's answer without tokens.
@@ -78,6 +81,15 @@ private slots:
             QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant());
         }
 
+        // A look at the recovery form and back leaves the sign-in error where it was.
+        QVERIFY(app.click(QStringLiteral("lupaPassword")));
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("emailField"));
+        QVERIFY(app.click(QStringLiteral("kembaliLupa")));
+        QTRY_VERIFY(app.item(QStringLiteral("masuk")));
+        QVERIFY(user.isLoginError());
+        QVERIFY(app.shows(AuthUserController::incompleteAnswerText));
+        QCOMPARE(stateName(user.loginState()), QStringLiteral("disable"));
+
         // The right password while the system keychain is locked: nothing of the session is
         // stored, the member is told why, and "Masuk" can be pressed again once it is unlocked.
         auto keychain = std::make_shared<MemorySecureStore>();
@@ -95,8 +107,17 @@ private slots:
         QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant());
         keychain->setFailure(std::nullopt);
 
-        // Unlocked: the sign-in state is stored and the shell replaces everything.
-        QVERIFY(app.click(QStringLiteral("masuk")));
+        // Unlocked, with the keyboard alone: the name, Tab (which types nothing) to the password,
+        // Enter. The sign-in state is stored and the shell replaces everything.
+        QVERIFY(app.type(QStringLiteral("usernameField"), QStringLiteral("budi")));
+        app.pressKey(Qt::Key_Tab);
+        QCOMPARE(app.focusedName(), QStringLiteral("passwordField"));
+        QCOMPARE(user.username(), QStringLiteral("budi"));
+        app.pressKey(Qt::Key_A, Qt::ControlModifier);
+        app.typeHere(QStringLiteral("Rahasia1!"));
+        QCOMPARE(user.password(), QStringLiteral("Rahasia1!"));
+        QVERIFY(!user.isLoginError());
+        app.pressKey(Qt::Key_Return);
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
 
         QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant(true));

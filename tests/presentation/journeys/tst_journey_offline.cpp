@@ -7,9 +7,7 @@
 
 #include "fake_sample_data.h"
 #include "presentation/splash/controller/splash_controller.h"
-#include "routes/navigator.h"
 #include "routes/registry.h"
-#include "utils/detached_task.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -73,10 +71,9 @@ private slots:
         app.storePrefs({{QStringLiteral("access"), fresh.accessToken},
                         {QStringLiteral("refresh"), fresh.refreshToken}});
         faults = FakeFaults();
-        Navigator::global().offAllNamed(QStringLiteral("/splash"));
-        QCOMPARE(&Registry::global().find<SplashController>(), &gate);
-        startDetached(gate.onInit(), "Start-up decision");
+        QVERIFY(app.click(QStringLiteral("appBarBack")));
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QCOMPARE(&Registry::global().find<SplashController>(), &gate);
         QCOMPARE(app.service().count("POST", QStringLiteral("/auth/validate")), 3);
         QCOMPARE(app.service().count("POST", QStringLiteral("/auth/refresh")), 0);
         QCOMPARE(gate.lastUpdatedAt(), QStringLiteral("2024-06-01"));

@@ -103,7 +103,8 @@ public:
     QString forgotErrorText() const { return m_forgotErrorText; }
     bool registerSuksesOpen() const { return m_registerSuksesOpen; }
 
-    // Sign-in and recovery.
+    // Sign-in and recovery. The field setters call the form-change steps themselves, so QML
+    // only writes the field; the steps stay callable for an explicit re-evaluation.
     Q_INVOKABLE void onLoginFormChange(const QString& changed = {});
     // With a value, shows (false) or hides (true) the passwords; without one, flips.
     void setObscure(std::optional<bool> value);
@@ -157,8 +158,11 @@ private:
     void setRegisterError(bool on, const QString& text);
     void setForgotError(bool on, const QString& text);
     void setForgotSent(bool on);
-    static void setText(QString& field, const QString& value, void (AuthUserController::*signal)(),
-                        AuthUserController* self);
+    // Each form's button follows its fields: a setter re-derives the forms the field belongs to
+    // (left alone while that form's request runs).
+    void deriveLogin();
+    void deriveRegister();
+    void deriveForgot();
 
     bool m_isForgotMode = false;
     bool m_isForgotSent = false;

@@ -88,9 +88,8 @@ void AuthUserController::_clearRegisterForm() {
     setNama(QString());
     setNoTelepon(QString());
     setPasswordConfirm(QString());
+    // The setters above re-derived "Masuk" for the emptied sign-in form below.
     m_profilAkademik->reset();
-    // The sign-in form below shows empty fields again, so "Masuk" follows them.
-    onLoginFormChange();
 }
 
 } // namespace velmora
