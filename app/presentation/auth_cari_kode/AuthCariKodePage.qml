@@ -11,7 +11,7 @@ Page {
 
     property string routeName
     property var routeArguments
-    readonly property AuthCariKodeController controller: Registry.find("AuthCariKodeController") as AuthCariKodeController
+    readonly property AuthCariKodeController controller: Registry.find("AuthCariKodeController")
     readonly property real inset: ResponsiveHelper.horizontalPadding
 
     background: Rectangle { color: ThemeController.colors.background }

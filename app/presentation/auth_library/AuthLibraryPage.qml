@@ -9,7 +9,7 @@ Rectangle {
 
     property string routeName
     property var routeArguments
-    readonly property AuthLibraryController controller: Registry.find("AuthLibraryController") as AuthLibraryController
+    readonly property AuthLibraryController controller: Registry.find("AuthLibraryController")
     readonly property real inset: ResponsiveHelper.horizontalPadding
     readonly property bool busy: controller.submitState === ButtonState.Loading
 

@@ -9,7 +9,7 @@ Page {
 
     property string routeName
     property var routeArguments
-    readonly property AuthUserController controller: Registry.find("AuthUserController") as AuthUserController
+    readonly property AuthUserController controller: Registry.find("AuthUserController")
     readonly property real inset: ResponsiveHelper.horizontalPadding
 
     background: Rectangle { color: ThemeController.colors.background }

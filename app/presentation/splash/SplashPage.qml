@@ -7,7 +7,7 @@ Rectangle {
 
     property string routeName
     property var routeArguments
-    readonly property SplashController controller: Registry.find("SplashController") as SplashController
+    readonly property SplashController controller: Registry.find("SplashController")
 
     color: ThemeController.colors.background
 
