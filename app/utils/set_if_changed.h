@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <utility>
 
 namespace velmora {
@@ -11,7 +13,7 @@ bool setIfChanged(Owner* owner, Field& field, Value&& value, void (Owner::*notif
     if (field == value)
         return false;
     field = std::forward<Value>(value);
-    emit(owner->*notify)();
+    (owner->*notify)();
     return true;
 }
 

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     // 1. Home rows.
     Registry::global().lazyPut<IndexController>(true);
     IndexController& index = Registry::global().find<IndexController>();
-    QTest::qWaitFor([&] { return homeFilled(index); }, 10000);
+    (void)QTest::qWaitFor([&] { return homeFilled(index); }, 10000);
     fake.service().faults().delayMs = kDelayMs;
     QList<double> fromTen;
     QList<double> fromStart;

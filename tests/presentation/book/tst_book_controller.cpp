@@ -56,7 +56,7 @@ class TstBookController : public QObject {
         [&] { QTRY_VERIFY(controller.skemaSewa().loaded()); }();
         return controller;
     }
-    QStringList apiRequests() const {
+    QStringList apiRequests() {
         QStringList out;
         for (const FakeRequest& r : fake.service().requests())
             if (!r.path.startsWith(QStringLiteral("/asset/public/")))
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(fake.service().requests().last().queryValue("bukuId"), bookId);
         QCOMPARE(c.diKoleksi(), held);
         QCOMPARE(c.skemaSewa().count(), 2);
-        QCOMPARE(c.submitState(), ButtonState::Disable);
+        QCOMPARE(int(c.submitState()), int(ButtonState::Disable));
         if (copyFails) {
             QVERIFY(!c.loaded());
             QCOMPARE(c.judul(), QStringLiteral("-"));
@@ -184,7 +184,7 @@ private slots:
         // The disabled card cannot be chosen.
         c.pilihOpsi(BookController::pinjam, c.pinjamEnabled());
         QVERIFY(!c.opsiTerpilih());
-        QCOMPARE(c.submitState(), ButtonState::Disable);
+        QCOMPARE(int(c.submitState()), int(ButtonState::Disable));
     }
 
     // The sheet keeps the copy and the balance of the moment it opened.
@@ -212,7 +212,7 @@ private slots:
         BookController& c = open("bp-6", "buku-6");
         fake.service().clearLog();
         runTask(c.submitOption());
-        QCOMPARE(c.submitState(), ButtonState::Enable);
+        QCOMPARE(int(c.submitState()), int(ButtonState::Enable));
         QVERIFY(apiRequests().isEmpty());
     }
 
@@ -249,7 +249,7 @@ private slots:
         QPointer<BookController> alive(&c);
         c.showOptions();
         c.pilihOpsi(option);
-        QCOMPARE(c.submitState(), ButtonState::Enable);
+        QCOMPARE(int(c.submitState()), int(ButtonState::Enable));
         if (!sheetOpen)
             c.closeOptions();
         fake.service().clearLog();
@@ -257,7 +257,7 @@ private slots:
         QSignalSpy collectionReloads(collection.koleksiModel(),
                                      &RecordListModelBase::loadedChanged);
         c.kirim();
-        QCOMPARE(c.submitState(), ButtonState::Loading);
+        QCOMPARE(int(c.submitState()), int(ButtonState::Loading));
 
         const QStringList expectedStack = sheetOpen ? QStringList{"/highlight", "/book", "/read"}
                                                     : QStringList{"/highlight", "/read"};
@@ -281,7 +281,7 @@ private slots:
             QVERIFY(alive);
             QVERIFY(!c.optionsOpen());
             QTRY_VERIFY(c.diKoleksi());
-            QCOMPARE(c.submitState(), ButtonState::Enable);
+            QCOMPARE(int(c.submitState()), int(ButtonState::Enable));
         } else {
             // The page gave way to the reader and took its controller with it.
             QTRY_VERIFY(!alive);
@@ -311,7 +311,7 @@ private slots:
         }
         runTask(c.submitOption(), 20000);
         QCOMPARE(notices.last().section(" @ ", 0, 0), message);
-        QCOMPARE(c.submitState(), ButtonState::Enable);
+        QCOMPARE(int(c.submitState()), int(ButtonState::Enable));
         QVERIFY(c.optionsOpen());
         QCOMPARE(c.opsiTerpilih(), std::optional(BookController::pinjam));
         QCOMPARE(Navigator::global().routeNames(), (QStringList{"/highlight", "/book"}));

@@ -3,6 +3,8 @@
 // The account journeys start with the sample member signed in, on the shell, as a previous run
 // would have left him.
 
+#include <QFloat16>
+
 #include "journey_app.h"
 
 #include "fake_sample_data.h"

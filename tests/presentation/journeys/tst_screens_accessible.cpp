@@ -37,10 +37,10 @@ QString describe(QQuickItem* item) {
     QString name = QString::fromLatin1(item->metaObject()->className());
     name = name.left(name.indexOf(u'_') > 0 ? name.indexOf(u'_') : name.size());
     if (!item->objectName().isEmpty())
-        name += u" \"" + item->objectName() + u'"';
+        name += QStringLiteral(" \"") + item->objectName() + QLatin1Char('"');
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
         if (!up->objectName().isEmpty()) {
-            name += u" in \"" + up->objectName() + u'"';
+            name += QStringLiteral(" in \"") + up->objectName() + QLatin1Char('"');
             break;
         }
     }
@@ -57,9 +57,9 @@ void walk(QQuickItem* item, QStringList& faults) {
     if (reachable || interactiveRole(role)) {
         const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
         if (name.isEmpty())
-            faults.append(describe(item) + u": no accessible name");
+            faults.append(describe(item) + QStringLiteral(": no accessible name"));
         else if (role == QAccessible::NoRole || role == QAccessible::Client)
-            faults.append(describe(item) + u" (" + name + u"): reachable but without a role");
+            faults.append(describe(item) + QStringLiteral(" (") + name + QStringLiteral("): reachable but without a role"));
     }
     for (QQuickItem* child : item->childItems())
         walk(child, faults);
@@ -96,7 +96,7 @@ private slots:
             QStringList found;
             walk(app.window().contentItem(), found);
             for (const QString& fault : found)
-                faults.append(route + u" (shown: " + app.route() + u"): " + fault);
+                faults.append(route + QStringLiteral(" (shown: ") + app.route() + QStringLiteral("): ") + fault);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
