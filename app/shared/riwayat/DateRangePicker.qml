@@ -97,7 +97,7 @@ Popup {
             Layout.fillWidth: true
             AppBarAction {
                 objectName: "previousMonth"
-                icon: "assets/icons/chevron-left.svg"
+                iconPath: "assets/icons/chevron-left.svg"
                 tooltip: "Bulan sebelumnya"
                 onClicked: picker.moveMonth(-1)
             }
@@ -111,7 +111,7 @@ Popup {
             }
             AppBarAction {
                 objectName: "nextMonth"
-                icon: "assets/icons/chevron-right.svg"
+                iconPath: "assets/icons/chevron-right.svg"
                 tooltip: "Bulan berikutnya"
                 onClicked: picker.moveMonth(1)
             }

@@ -35,7 +35,7 @@ T.ToolBar {
             objectName: "appBarBack"
             Layout.leftMargin: Dimens.spacingS
             visible: bar.backVisible
-            icon: "assets/icons/chevron-left.svg"
+            iconPath: "assets/icons/chevron-left.svg"
             tooltip: "Kembali"
             onClicked: bar.backAction()
         }

@@ -7,7 +7,7 @@ T.ToolButton {
     id: action
 
     // Resource path of the icon, e.g. "assets/icons/close.svg".
-    property string icon
+    property string iconPath
     property string tooltip
 
     implicitWidth: 40
@@ -46,7 +46,7 @@ T.ToolButton {
     contentItem: Item {
         TintedIcon {
             anchors.centerIn: parent
-            icon: action.icon
+            icon: action.iconPath
             color: action.enabled ? ThemeController.colors.textPrimary : ThemeController.colors.textMuted
             size: Dimens.iconSize
         }

@@ -38,7 +38,7 @@ ColumnLayout {
             }
             AppBarAction {
                 objectName: "copyVa"
-                icon: "assets/icons/copy.svg"
+                iconPath: "assets/icons/copy.svg"
                 tooltip: "Salin nomor VA"
                 onClicked: view.copy()
             }
