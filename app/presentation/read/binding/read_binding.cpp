@@ -1,0 +1,17 @@
+#include "presentation/read/binding/read_binding.h"
+
+#include "presentation/read/controller/read_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+
+namespace velmora {
+
+void ReadBinding::dependencies() {
+    std::function<std::unique_ptr<ReadController>()> make = [] {
+        return std::make_unique<ReadController>(Navigator::global().arguments(),
+                                                ReaderServices::fromRegistry());
+    };
+    Registry::global().lazyPut<ReadController>(std::move(make));
+}
+
+} // namespace velmora
