@@ -8,6 +8,8 @@ ToolButton {
 
     property string icon
     property string tooltip
+    // A command in an "on" state may draw its icon in another colour role.
+    property color iconColor: ThemeController.colors.textPrimary
 
     implicitWidth: 40
     implicitHeight: 40
@@ -22,7 +24,7 @@ ToolButton {
         TintedIcon {
             anchors.centerIn: parent
             icon: action.icon
-            color: action.enabled ? ThemeController.colors.textPrimary : ThemeController.colors.textMuted
+            color: action.enabled ? action.iconColor : ThemeController.colors.textMuted
             size: Dimens.iconSize
         }
     }
