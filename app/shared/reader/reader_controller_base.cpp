@@ -5,6 +5,7 @@
 #include "storage/book_file_service.h"
 #include "utils/detached_task.h"
 
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -342,13 +343,16 @@ void ReaderControllerBase::tapZone(int zone) {
 QString ReaderControllerBase::limitPageText(const QString& text) const {
     if (text.isEmpty())
         return text;
-    bool ok = false;
-    const qlonglong typed = text.toLongLong(&ok);
-    if (!ok)
-        return {};
     qlonglong limit = m_viewer->pageCount();
     if (m_isSample)
         limit = std::min<qlonglong>(samplePageLimitValue, limit);
+    bool ok = false;
+    const qlonglong typed = text.toLongLong(&ok);
+    if (!ok) {
+        // Digits too many to count are still a page past the end.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        return limit > 0 && digits.match(text).hasMatch() ? QString::number(limit) : QString();
+    }
     if (limit > 0 && typed > limit)
         return QString::number(limit);
     return text;

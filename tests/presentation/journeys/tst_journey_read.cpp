@@ -6,6 +6,7 @@
 #include "journey_routes.h"
 
 #include "fake_sample_data.h"
+#include "presentation/profile/controller/profile_controller.h"
 #include "presentation/read/controller/read_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
@@ -46,6 +47,8 @@ private slots:
         QVERIFY(app.start());
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
 
+        // The member's profile names the rows the reader keeps.
+        QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
         auto* clock = new ManualClock;
         Registry::global().put<ReaderClock>(std::unique_ptr<ReaderClock>(clock));
 
