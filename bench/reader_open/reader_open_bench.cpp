@@ -20,10 +20,10 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
