@@ -5,8 +5,8 @@
 #include <QPromise>
 #include <QString>
 
-#include <qcoro/qcorofuture.h>
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
 
 #include <exception>
 #include <optional>

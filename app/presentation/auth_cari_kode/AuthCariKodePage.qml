@@ -93,7 +93,7 @@ Rectangle {
                 CariKodePesan {
                     objectName: "pesanKosong"
                     visible: !page.controller.isLoading && !page.controller.hasError
-                             && page.controller.hasil.length === 0
+                             && page.controller.hasil.count === 0
                     message: page.controller.queryKosong
                              ? "Belum ada perguruan tinggi yang terdaftar."
                              : "Perguruan tinggi tidak ditemukan. Bila kampus Anda belum bekerja sama dengan Velmora, tekan \"Kampus Saya Belum Terdaftar\"."
@@ -106,17 +106,17 @@ Rectangle {
                     anchors.leftMargin: page.inset
                     anchors.rightMargin: page.inset
                     visible: !page.controller.isLoading && !page.controller.hasError
-                             && page.controller.hasil.length > 0
+                             && page.controller.hasil.count > 0
                     clip: true
                     model: page.controller.hasil
                     delegate: BarisPerguruanTinggi {
                         objectName: "baris-" + index
-                        required property var modelData
+                        required property var model
                         required property int index
                         width: list.width
-                        nama: modelData.nama
-                        kode: modelData.kode
-                        logoUrl: modelData.logoUrl
+                        nama: model.nama
+                        kode: model.kode
+                        logoUrl: model.logoUrl
                         showDivider: index < list.count - 1
                         onTapped: page.controller.pilih(index)
                     }

@@ -9,7 +9,6 @@ target_sources(velmora_app PRIVATE
     shared/widget/book_text.h shared/widget/book_text.cpp
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
-    shared/widget/wishlist_toggle.h shared/widget/wishlist_toggle.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
@@ -46,3 +45,6 @@ target_sources(velmora_app PRIVATE
     shared/widget/tinted_svg_provider.h shared/widget/tinted_svg_provider.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/TintedIcon.qml)
+
+# Stands in for the screens that are not built yet.
+qt_target_qml_sources(velmora_app QML_FILES shared/widget/PlaceholderPage.qml)

@@ -7,6 +7,9 @@
 #include "presentation/auth_library/controller/auth_library_controller.h"
 #include "presentation/auth_user/controller/auth_user_controller.h"
 #include "routes/registry.h"
+#include "services/json_preference_store.h"
+#include "services/memory_secure_store.h"
+#include "services/shared_preferences_manager.h"
 
 #include <QFile>
 #include <QTest>
@@ -75,10 +78,24 @@ private slots:
             QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant());
         }
 
-        // The right password: the sign-in state is stored and the shell replaces everything.
+        // The right password while the system keychain is locked: nothing of the session is
+        // stored, the member is told why, and "Masuk" can be pressed again once it is unlocked.
+        auto keychain = std::make_shared<MemorySecureStore>();
+        SharedPreferencesManager::useStores(
+            std::make_shared<JsonPreferenceStore>(app.prefsFilePath()), keychain);
+        keychain->setFailure(SecureStoreError::Kind::AccessDenied);
         QVERIFY(app.type(QStringLiteral("usernameField"), QStringLiteral("budi")));
         QVERIFY(app.type(QStringLiteral("passwordField"), QStringLiteral("Rahasia1!")));
-        QVERIFY(!user.isLoginError());
+        QVERIFY(app.click(QStringLiteral("masuk")));
+        QTRY_VERIFY(user.isLoginError());
+        QCOMPARE(user.loginErrorText(), AuthUserController::secureStoreText);
+        QVERIFY(app.shows(AuthUserController::secureStoreText));
+        QCOMPARE(stateName(user.loginState()), QStringLiteral("enable"));
+        QCOMPARE(app.route(), QStringLiteral("/auth-user"));
+        QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant());
+        keychain->setFailure(std::nullopt);
+
+        // Unlocked: the sign-in state is stored and the shell replaces everything.
         QVERIFY(app.click(QStringLiteral("masuk")));
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
 
@@ -105,11 +122,11 @@ private slots:
         const QStringList expected{
             "POST /auth/validate", "GET /perpustakaan/XX99", "GET /perpustakaan/AB12",
             "POST /auth/login",    "POST /auth/login",       "POST /auth/login",
-            "POST /auth/login",
+            "POST /auth/login",    "POST /auth/login",
         };
         QCOMPARE(requests.mid(0, expected.size()), expected);
         const auto logins = app.service().requests("POST", QStringLiteral("/auth/login"));
-        QCOMPARE(logins.size(), 4);
+        QCOMPARE(logins.size(), 5);
         const QByteArray firstBody = QByteArray("{\"username\":\"budi\",\"password\":\"") +
                                      FakeAuth::sha256Hex(QStringLiteral("salah")).toLatin1() +
                                      QByteArray("\",\"idPerpustakaan\":\"lib-1\"}");

@@ -81,6 +81,34 @@ private slots:
         QCOMPARE(app.service().count("POST", QStringLiteral("/auth/refresh")), 0);
         QCOMPARE(gate.lastUpdatedAt(), QStringLiteral("2024-06-01"));
     }
+
+    // The limit holds for the whole validation: a 401 whose renewal is still running at the
+    // limit shows the dialog then, and the renewal's refusal afterwards signs nobody out.
+    void renewalPastTheLimitChangesNothing() {
+        JourneyApp app(300ms);
+        journey::installValidate(app.service());
+        journey::installShellBasics(app.service());
+        const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
+        app.service().auth().expireAccessTokens();
+        app.storePrefs({{QStringLiteral("isLogin"), true},
+                        {QStringLiteral("access"), tokens.accessToken},
+                        {QStringLiteral("refresh"), tokens.refreshToken}});
+        FakeFaults& faults = app.service().faults();
+        faults.refreshDelayMs = 1500;
+        faults.refuseRefresh = true;
+
+        QVERIFY(app.start());
+        auto& gate = Registry::global().find<SplashController>();
+        QTRY_VERIFY(gate.errorDialogOpen());
+        QTRY_COMPARE(app.service().count("POST", QStringLiteral("/auth/refresh")), 1);
+
+        QTest::qWait(2000); // the refusal has come and gone
+        QCOMPARE(app.stack(), QStringList{QStringLiteral("/splash")});
+        QVERIFY(gate.errorDialogOpen());
+        QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant(true));
+        QCOMPARE(app.pref(QStringLiteral("access")), QVariant(tokens.accessToken));
+        QCOMPARE(app.service().count("POST", QStringLiteral("/auth/validate")), 1);
+    }
 };
 
 QTEST_MAIN(TstJourneyOffline)

@@ -7,11 +7,14 @@
 #include "presentation/auth_library/controller/library_argument.h"
 #include "presentation/auth_user/controller/auth_form_rules.h"
 #include "routes/navigator.h"
+#include "services/auth_storage.h"
+#include "services/secure_store.h"
 #include "services/shared_preferences_manager.h"
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
 
+#include <QDebug>
 #include <QPointer>
 
 namespace velmora {
@@ -160,10 +163,7 @@ QCoro::Task<> AuthUserController::onSubmitLogin() {
     }
 
     const auto text = [](const std::optional<QString>& s) { return s ? QVariant(*s) : QVariant(); };
-    const PrefEntries entries{
-        {QStringLiteral("isLogin"), QVariant(true)},
-        {QStringLiteral("access"), QVariant(*answer.token->accessToken)},
-        {QStringLiteral("refresh"), QVariant(*answer.token->refreshToken)},
+    PrefEntries entries{
         {QStringLiteral("username"), QVariant(username)},
         {QStringLiteral("idUser"), text(user->id)},
         {QStringLiteral("kodePerpustakaan"),
@@ -171,9 +171,22 @@ QCoro::Task<> AuthUserController::onSubmitLogin() {
         {QStringLiteral("idPerpustakaan"), QVariant(*user->perpustakaan->id)},
         {QStringLiteral("color"), m_perpustakaan ? text(m_perpustakaan->warnaDasar) : QVariant()},
     };
-    co_await SharedPreferencesManager::writePrefs(entries);
+    bool stored = false;
+    try {
+        co_await storeSignIn(*answer.token->accessToken, *answer.token->refreshToken,
+                             std::move(entries));
+        stored = true;
+    } catch (const SecureStoreError& e) {
+        qDebug() << "Sign-in not stored:" << e.what();
+    }
     if (!self)
         co_return;
+    if (!stored) {
+        // Nothing of the session stays; the member may unlock the keychain and press again.
+        setLoginError(true, secureStoreText);
+        setLoginState(ButtonState::Enable);
+        co_return;
+    }
     // "Masuk" stays busy: the page is about to go.
     Navigator::global().offAllNamed(QStringLiteral("/"));
 }

@@ -51,6 +51,13 @@ public:
     // Shown when a member's sign-in answer lacks the tokens or the library the session needs.
     static inline const QString incompleteAnswerText =
         QStringLiteral("Data masuk dari server tidak lengkap. Silakan coba lagi.");
+    // Shown when the system keychain refuses the session's tokens (missing or locked).
+    static inline const QString secureStoreText = QStringLiteral(
+        "Penyimpanan aman sistem tidak tersedia. Buka kunci keychain lalu coba lagi.");
+    // Shown as a notice when a registration is accepted after the member left its form.
+    static inline const QString registeredElsewhereText =
+        QStringLiteral("Akun Berhasil Dibuat. Admin Perguruan Tinggi akan memverifikasi data Anda; "
+                       "persetujuan akun dikirimkan via email.");
 
     explicit AuthUserController(QObject* parent = nullptr);
     ~AuthUserController() override;

@@ -15,20 +15,20 @@ public:
 
     explicit TokenPurchaseGuard(
         Test isPurchaseAllowed = &TokenPurchaseGuard::platformAllowsPurchase)
-        : isPurchaseAllowed_(std::move(isPurchaseAllowed)) {}
+        : m_isPurchaseAllowed(std::move(isPurchaseAllowed)) {}
 
     // Every desktop build of this application may sell tokens.
     static bool platformAllowsPurchase() { return true; }
 
     std::optional<QString> redirect(const QString& route) override {
         Q_UNUSED(route)
-        if (isPurchaseAllowed_())
+        if (m_isPurchaseAllowed())
             return std::nullopt;
         return QStringLiteral("/token");
     }
 
 private:
-    Test isPurchaseAllowed_;
+    Test m_isPurchaseAllowed;
 };
 
 } // namespace velmora

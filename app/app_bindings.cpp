@@ -1,4 +1,4 @@
-#include "routes/app_bindings.h"
+#include "app_bindings.h"
 
 #include "platform/screen_guard.h"
 #include "presentation/collection/controller/collection_controller.h"
@@ -12,6 +12,7 @@
 #include "storage/encrypted_book_store.h"
 #include "storage/offline_storage.h"
 #include "utils/detached_task.h"
+#include "utils/pesan_bantuan.h"
 
 namespace velmora {
 
@@ -34,6 +35,17 @@ void AppBindings::dependencies() {
     registry.lazyPut<WishlistController>(true);
     registry.lazyPut<CollectionController>(true);
     registry.lazyPut<ProfileController>(true);
+
+    // The help links greet with the member's name and library once those are loaded.
+    PesanBantuan::useIdentitas([] {
+        Registry& registry = Registry::global();
+        PesanBantuan::Identitas who;
+        if (registry.isRegistered<ProfileController>())
+            who.nama = registry.find<ProfileController>().namaProfil();
+        if (registry.isRegistered<IndexController>())
+            who.institusi = registry.find<IndexController>().namaPerpustakaan();
+        return who;
+    });
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
-#include "routes/app_routes.h"
+#include "app_routes.h"
 
-#include "routes/token_purchase_guard.h"
+#include "routes/navigator.h"
+#include "token_purchase_guard.h"
 
 #include "presentation/about_library/binding/about_library_binding.h"
 #include "presentation/auth_cari_kode/binding/auth_cari_kode_binding.h"
@@ -118,5 +119,11 @@ const QList<RouteEntry>& AppRoutes::pages() {
     };
     return table;
 }
+
+namespace {
+// The navigator learns the table as the library loads, before anything can navigate.
+[[maybe_unused]] const bool g_tableGiven =
+    Navigator::useRouteTable([] { return AppRoutes::pages(); });
+} // namespace
 
 } // namespace velmora

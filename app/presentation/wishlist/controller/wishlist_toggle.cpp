@@ -1,4 +1,4 @@
-#include "shared/widget/wishlist_toggle.h"
+#include "presentation/wishlist/controller/wishlist_toggle.h"
 
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
