@@ -17,8 +17,8 @@ namespace velmora {
 
 class ScreenGuard;
 
-// What a reader uses of the rest of the application. The app takes it from the registry;
-// tests hand in their own store, database and clock.
+// What a reader uses of the rest of the application. The readers' bindings take it from the
+// registry (readerServicesFromRegistry); tests hand in their own store, database and clock.
 struct VELMORA_APP_EXPORT ReaderServices {
     BookFileService* books = nullptr;
     QPointer<ScreenGuard> guard;
@@ -32,8 +32,6 @@ struct VELMORA_APP_EXPORT ReaderServices {
     std::function<void()> reloadShelves;
     // A failure toast.
     std::function<void(const QString&)> showFailure;
-
-    static ReaderServices fromRegistry();
 };
 
 } // namespace velmora

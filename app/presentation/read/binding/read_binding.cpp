@@ -1,5 +1,6 @@
 #include "presentation/read/binding/read_binding.h"
 
+#include "presentation/read/binding/reader_services_registry.h"
 #include "presentation/read/controller/read_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
@@ -9,7 +10,7 @@ namespace velmora {
 void ReadBinding::dependencies() {
     std::function<std::unique_ptr<ReadController>()> make = [] {
         return std::make_unique<ReadController>(Navigator::global().arguments(),
-                                                ReaderServices::fromRegistry());
+                                                readerServicesFromRegistry());
     };
     Registry::global().lazyPut<ReadController>(std::move(make));
 }

@@ -1,4 +1,4 @@
-#include "shared/reader/reader_services.h"
+#include "presentation/read/binding/reader_services_registry.h"
 
 #include "platform/screen_guard.h"
 #include "presentation/collection/controller/collection_controller.h"
@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-ReaderServices ReaderServices::fromRegistry() {
+ReaderServices readerServicesFromRegistry() {
     Registry& registry = Registry::global();
     ReaderServices services;
     services.books = &registry.find<BookFileService>();
