@@ -17,12 +17,6 @@ PdfRenderer::~PdfRenderer() {
 
 void PdfRenderer::setDocument(PdfDocumentHandle document) {
     m_pool.clear();
-    // Jobs dropped before they started never finish: their watchers (and the documents they
-    // hold) go now; a job already running keeps its document until it is done.
-    for (QFutureWatcher<QImage>* watcher : findChildren<QFutureWatcher<QImage>*>()) {
-        if (!watcher->future().isStarted())
-            delete watcher;
-    }
     m_document = std::move(document);
     m_cache.clear();
     m_pending.clear();
@@ -40,34 +34,29 @@ QImage PdfRenderer::image(int page, QSize size, bool urgent) {
         return {};
     m_pending.insert(key);
 
-    // The job sees the document through a plain pointer; the handle stays with the watcher on
-    // this thread, so the document is never released on the worker.
     PdfDocumentHandle document = m_document;
-    PdfDocumentData* data = document.get();
-    auto job = [data, page, size]() -> QImage {
-        QImage rendered = data->document.render(page, size);
+    auto job = [document, page, size]() -> QImage {
+        QImage rendered = document->document.render(page, size);
         return rendered.isNull() ? rendered
                                  : rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
     auto* watcher = new QFutureWatcher<QImage>(this);
     const quint64 generation = m_generation;
-    connect(watcher, &QFutureWatcher<QImage>::finished, this,
-            [this, watcher, key, generation, document] {
-                watcher->deleteLater();
-                if (generation != m_generation)
-                    return;
-                m_pending.remove(key);
-                const QImage rendered =
-                    watcher->future().isValid() && watcher->future().resultCount() > 0
-                        ? watcher->result()
-                        : QImage();
-                if (rendered.isNull()) {
-                    qDebug() << "PDF page could not be rendered:" << key.first + 1;
-                    return;
-                }
-                m_cache.insert(key.first, rendered);
-                emit pageRendered(key.first);
-            });
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, key, generation] {
+        watcher->deleteLater();
+        if (generation != m_generation)
+            return;
+        m_pending.remove(key);
+        const QImage rendered = watcher->future().isValid() && watcher->future().resultCount() > 0
+                                    ? watcher->result()
+                                    : QImage();
+        if (rendered.isNull()) {
+            qDebug() << "PDF page could not be rendered:" << key.first + 1;
+            return;
+        }
+        m_cache.insert(key.first, rendered);
+        emit pageRendered(key.first);
+    });
     watcher->setFuture(QtConcurrent::task(std::move(job))
                            .onThreadPool(m_pool)
                            .withPriority(urgent ? 1 : 0)
