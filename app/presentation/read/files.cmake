@@ -1,3 +1,4 @@
+target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
 target_sources(velmora_app PRIVATE
     presentation/read/binding/read_binding.h presentation/read/binding/read_binding.cpp
     presentation/read/binding/reader_services_registry.h
