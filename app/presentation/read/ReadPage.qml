@@ -68,9 +68,11 @@ Page {
                 // The bottom bar: starred pages and the page indicator.
                 Rectangle {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: page.reader.isImmersive ? 0 : Dimens.appBarHeight
-                    Behavior on Layout.preferredHeight { NumberAnimation { duration: 150 } }
-                    visible: Layout.preferredHeight > 0
+                    // Animated through a plain property: a Behavior cannot sit on an attached one.
+                    property real barHeight: page.reader.isImmersive ? 0 : Dimens.appBarHeight
+                    Behavior on barHeight { NumberAnimation { duration: 150 } }
+                    Layout.preferredHeight: barHeight
+                    visible: barHeight > 0
                     clip: true
                     color: ThemeController.colors.surface
 

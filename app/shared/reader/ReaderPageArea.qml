@@ -62,7 +62,9 @@ Item {
             target: null
             property real startZoom: 1
             onActiveChanged: if (active) startZoom = pageView.zoom
-            onScaleChanged: if (active) pageView.zoomAt(startZoom * scale, centroid.position)
+            // Qt 6.4 reports scale changes through updated(); activeScale counts from 1 at
+            // the start of this gesture.
+            onUpdated: if (active) pageView.zoomAt(startZoom * activeScale, centroid.position)
         }
     }
 
