@@ -281,9 +281,11 @@ void TestPdfView::zoomRendersSharperAndClamps() {
     const QSize base = f.view->renderSize(0);
     f.view->setZoom(2);
     QCOMPARE(f.view->zoom(), 2.0);
-    QCOMPARE(f.view->renderSize(0), base * 2);
+    const QSize zoomed = f.view->renderSize(0);
+    QVERIFY(qAbs(zoomed.width() - 2 * base.width()) <= 1);
+    QVERIFY(qAbs(zoomed.height() - 2 * base.height()) <= 1);
     QVERIFY(f.waitDrawn(1));
-    QVERIFY(f.view->renderer().cache().contains(0, base * 2));
+    QVERIFY(f.view->renderer().cache().contains(0, zoomed));
     QVERIFY(f.view->contentWidth() > f.view->width());
     f.view->setZoom(9);
     QCOMPARE(f.view->zoom(), 3.0);

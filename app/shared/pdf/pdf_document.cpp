@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <memory>
+
 namespace velmora {
 
 PdfDocumentData::PdfDocumentData(QByteArray source) : bytes(std::move(source)), buffer(&bytes) {
@@ -18,8 +20,12 @@ PdfDocumentHandle openPdfDocument(QByteArray bytes) {
             delete doomed;
             return;
         }
+        // The posted call owns the document: if the application goes away before the event
+        // is delivered, discarding the event still frees it.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [doomed] { delete doomed; }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [owned = std::unique_ptr<PdfDocumentData>(doomed)]() mutable { owned.reset(); },
+            Qt::QueuedConnection);
     });
 }
 

@@ -9,6 +9,8 @@ T.ToolButton {
     // Resource path of the icon, e.g. "assets/icons/close.svg".
     property string iconPath
     property string tooltip
+    // A command in an "on" state may draw its icon in another colour role.
+    property color iconColor: ThemeController.colors.textPrimary
 
     implicitWidth: 40
     implicitHeight: 40
@@ -47,7 +49,7 @@ T.ToolButton {
         TintedIcon {
             anchors.centerIn: parent
             icon: action.iconPath
-            color: action.enabled ? ThemeController.colors.textPrimary : ThemeController.colors.textMuted
+            color: action.enabled ? action.iconColor : ThemeController.colors.textMuted
             size: Dimens.iconSize
         }
     }
