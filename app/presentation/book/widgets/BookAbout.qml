@@ -8,7 +8,8 @@ import Velmora
 Rectangle {
     id: about
 
-    property RecordListModelBase facts
+    // A list model of BookFact records (RecordListModelBase, which QML cannot name).
+    property var facts: null
 
     objectName: "bookFacts"
     visible: facts && facts.count > 0
