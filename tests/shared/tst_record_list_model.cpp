@@ -54,6 +54,20 @@ void apply(RecordListModel<Row>& model, const QString& step) {
         QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
 }
 
+// A view's delegates are children in the item tree only (they have no QObject parent), so
+// findChild() cannot see them.
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TstRecordListModel : public QObject {
@@ -242,11 +256,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
         QTRY_COMPARE(asked.size(), 1);
-        QVERIFY(view.rootObject()->findChild<QQuickItem*>("row:r1:1"));
+        QVERIFY(findItem(view.rootObject(), QStringLiteral("row:r1:1")));
         QTest::qWait(50);
         QCOMPARE(asked.size(), 1);
         model.append(rows(1, QStringLiteral("p")));
-        QTRY_VERIFY(view.rootObject()->findChild<QQuickItem*>("row:p0:0"));
+        QTRY_VERIFY(findItem(view.rootObject(), QStringLiteral("row:p0:0")));
     }
 };
 
