@@ -1,5 +1,7 @@
 // The sign-in interceptor against the fake service: bearer, one shared renewal, replays and the
 // forced sign-out.
+#include "../common/run_task.h"
+
 #include "api/api_client.h"
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using velmora::test::runTask;
 using wire::Json;
 
 namespace {
@@ -34,6 +37,11 @@ QCoro::Task<QList<APIResponse<Json>>> burst(int calls) {
     for (auto& task : tasks)
         out.append(co_await task);
     co_return out;
+}
+
+QCoro::Task<> signOutAndInAgain(FakeTokens fresh) {
+    co_await velmora::clearAuthStorage();
+    co_await velmora::storeSignIn(fresh.accessToken, fresh.refreshToken, {});
 }
 
 QCoro::Task<> clearStoredRefresh() {
@@ -284,23 +292,38 @@ private slots:
     // A renewal overtaken by a sign-out and a new sign-in stores nothing and does not end the new
     // session.
     void renewalOvertakenBySignOutKeepsNewSession() {
+        FakeService& service = fake.service();
         fake.signIn();
-        fake.service().auth().expireAccessTokens();
-        fake.service().faults().refreshDelayMs = 300;
-        auto call = apiClient().post(APIParam<Json>{.path = QStringLiteral("/echo")});
-        QTRY_COMPARE(fake.service().count("POST", "/auth/refresh"), 1);
-        QCoro::waitFor(velmora::clearAuthStorage());
+        service.auth().expireAccessTokens();
         const FakeTokens fresh =
-            fake.service().auth().issueTokens(QString::fromUtf8(fake_sample::kMemberId));
-        QCoro::waitFor(velmora::storeSignIn(fresh.accessToken, fresh.refreshToken, {}));
+            service.auth().issueTokens(QString::fromUtf8(fake_sample::kMemberId));
+        // The member signs out and in again while the renewal is on its way: started when the
+        // service takes the renewal, before its answer can reach the client.
+        std::optional<QCoro::Task<>> relogin;
+        service.route(
+            "POST", "/auth/refresh",
+            [&service, &relogin, fresh](FakeRequest& request) {
+                relogin.emplace(signOutAndInAgain(fresh));
+                const auto renewed = service.auth().renew(
+                    QString::fromStdString(request.json().value("refreshToken", std::string())));
+                if (!renewed)
+                    return FakeResponse::error(401, "Refresh token tidak valid");
+                return FakeResponse::result({{"token",
+                                              {{"accessToken", renewed->accessToken},
+                                               {"refreshToken", renewed->refreshToken}}}});
+            },
+            FakeAccess::Open);
 
-        const auto r = QCoro::waitFor(std::move(call));
+        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        QVERIFY(relogin);
+        runTask(std::move(*relogin));
         QCOMPARE(r.statusCode, std::optional<int>(401)); // the old session's call
+        QCOMPARE(service.count("POST", "/auth/refresh"), 1);
         QCOMPARE(fake.storedAccess(), std::optional<QString>(fresh.accessToken));
         QCOMPARE(fake.storedRefresh(), std::optional<QString>(fresh.refreshToken));
         QCOMPARE(fake.storedIsLogin(), std::optional<bool>(true));
         QCOMPARE(fake.currentRoute(), QString("/faq"));
-        QCOMPARE(fake.service().count("POST", "/echo"), 1); // not replayed
+        QCOMPARE(service.count("POST", "/echo"), 1); // not replayed
     }
 
     // A keychain that fails while the renewed tokens are stored ends the session; the renewal
@@ -357,8 +380,9 @@ private slots:
         // A keychain that fails is still reported as it was: not cached, asked again.
         useCounting();
         secure->setFailure(velmora::SecureStoreError::Kind::Unavailable);
-        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, QCoro::waitFor(velmora::getTokens()));
-        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, QCoro::waitFor(velmora::getTokens()));
+        // (QCoro::waitFor never returns when the task throws; runTask rethrows.)
+        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, runTask(velmora::getTokens()));
+        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, runTask(velmora::getTokens()));
         secure->setFailure(std::nullopt);
     }
 
