@@ -5,8 +5,8 @@
 #include "routes/registry.h"
 #include "shared/image/public_image_provider.h"
 #include "shared/layout/responsive_helper.h"
-#include "shared/widget/qr_image.h"
 #include "shared/widget/image_cache.h"
+#include "shared/widget/qr_image.h"
 #include "sign_in_hooks.h"
 #include "theme/theme_controller.h"
 #include "utils/image_utils.h"
@@ -83,7 +83,9 @@ void traceChart(QQmlEngine& engine, QQuickWindow& window) {
 } // namespace
 
 bool appMain(QQmlEngine& engine, QQuickWindow& window) {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Only before the first QML of the process; a later run in the same process (the tests) has it.
+    if (QQuickStyle::name() != QLatin1String("Material"))
+        QQuickStyle::setStyle(QStringLiteral("Material"));
     QCoro::Qml::registerTypes();
     engine.addImportPath(QStringLiteral("qrc:/"));
     // Covers, banners and logos: one disk-cached road for every view.

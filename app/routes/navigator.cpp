@@ -60,6 +60,19 @@ Navigator& Navigator::global() {
 }
 
 void Navigator::attach(QQmlEngine* engine, QQuickItem* host) {
+    if (engine != m_engine) {
+        // Compiled pages belong to the engine that made them (they go with it): another engine,
+        // as a second run of the app in one process has, compiles its own.
+        m_components.clear();
+        if (engine) {
+            connect(engine, &QObject::destroyed, this, [this, engine] {
+                if (m_engine != engine)
+                    return;
+                m_engine = nullptr;
+                m_components.clear();
+            });
+        }
+    }
     m_engine = engine;
     m_host = host;
     if (host) {
@@ -257,7 +270,7 @@ void Navigator::settle() {
 QQmlComponent* Navigator::component(const QUrl& url) {
     if (QQmlComponent* cached = m_components.value(url))
         return cached;
-    auto* made = new QQmlComponent(m_engine, url, QQmlComponent::PreferSynchronous);
+    auto* made = new QQmlComponent(m_engine, url, QQmlComponent::PreferSynchronous, m_engine);
     if (made->isError()) {
         qWarning().noquote() << "Navigator: cannot load" << url.toString() << made->errorString();
         delete made;
