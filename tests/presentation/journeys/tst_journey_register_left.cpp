@@ -88,7 +88,9 @@ private slots:
         faults.delayMs = 800;
         QVERIFY(app.click(QStringLiteral("buatAkun")));
         QTRY_COMPARE(stateName(user.registerState()), QStringLiteral("loading"));
-        QVERIFY(app.click(QStringLiteral("back")));
+        // The form's own "Kembali" waits with the request; the app bar's back does not.
+        QVERIFY(!app.item(QStringLiteral("kembali"))->isEnabled());
+        QVERIFY(app.click(QStringLiteral("appBarBack")));
         QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
 
         QTRY_VERIFY(app.shows(AuthUserController::registeredElsewhereText));
