@@ -325,7 +325,8 @@ private slots:
         const auto sent = fake.service().requests("GET", "/asset/public/tata-tertib-x");
         QCOMPARE(sent.size(), 1);
         QVERIFY(!sent.first().hasHeader("authorization"));
-        QVERIFY(!QCoro::waitFor(ambilDokumenPublik(fake.baseUrl() + "/asset/public/tidak-ada")));
+        QVERIFY(!QCoro::waitFor(
+            ambilDokumenPublik(fake.baseUrl() + "/asset/public/hilang-tata-tertib")));
         QVERIFY(!QCoro::waitFor(ambilDokumenPublik(QStringLiteral("file:///etc/passwd"))));
         QVERIFY(!QCoro::waitFor(
             ambilDokumenPublik(QStringLiteral("http://127.0.0.1:1/asset/public/tata-tertib-x"))));

@@ -29,7 +29,7 @@ private slots:
 
         // No answer: the sheet stays and the member is still signed in.
         app.service().faults().pathFilter = QStringLiteral("/user/akun-saya");
-        app.service().faults().dropNext = 1;
+        app.service().faults().dropNext = 100; // Qt resends a dropped request once on its own
         QVERIFY(app.click(QStringLiteral("hapusAkunSaya")));
         QTRY_VERIFY(app.item(QStringLiteral("yaHapus")));
         QVERIFY(app.click(QStringLiteral("yaHapus")));

@@ -62,14 +62,15 @@ private slots:
 
         // About the library, loaded by the stored code; its rules document without the bearer.
         QTRY_COMPARE(app.route(), QStringLiteral("/profile"));
+        // The shell has looked the library up already; the page asks once more for itself.
+        const QString libraryPath = QStringLiteral("/perpustakaan/") + fake_sample::kLibraryCode;
+        const int libraryLookups = app.service().count("GET", libraryPath);
         QVERIFY(app.click(QStringLiteral("setting_tentangPengelola")));
         QTRY_COMPARE(app.route(), QStringLiteral("/about-library"));
         QTRY_VERIFY(app.shows(QStringLiteral("Universitas Velmora")));
         QVERIFY(app.shows(QStringLiteral("Jl. Pendidikan No. 1")));
         QVERIFY(app.shows(QStringLiteral("Berdiri 1985")));
-        QCOMPARE(app.service().count("GET",
-                                     QStringLiteral("/perpustakaan/") + fake_sample::kLibraryCode),
-                 1);
+        QCOMPARE(app.service().count("GET", libraryPath), libraryLookups + 1);
         auto& about = Registry::global().find<AboutLibraryController>();
         QVERIFY(app.click(QStringLiteral("lihatTataTertib")));
         QTRY_VERIFY(about.dokumen().startsWith("%PDF"));

@@ -144,11 +144,11 @@ private slots:
         QVERIFY(upload.body.contains("name=\"foto\"; filename=\"wajah saya.png\""));
         QVERIFY(upload.body.contains("Content-Type: image/jpeg"));
         QTRY_VERIFY(visible(app, QStringLiteral("fotoProfil")));
-        QTRY_COMPARE(app.service().count("GET", QStringLiteral("/asset/public/foto-1")), 1);
-        QVERIFY(!app.service()
-                     .requests("GET", "/asset/public/foto-1")
-                     .first()
-                     .hasHeader("authorization"));
+        // The home greeting under this page shows the new photo too: each fetch goes without
+        // the bearer.
+        QTRY_VERIFY(app.service().count("GET", QStringLiteral("/asset/public/foto-1")) > 0);
+        for (const FakeRequest& photo : app.service().requests("GET", "/asset/public/foto-1"))
+            QVERIFY(!photo.hasHeader("authorization"));
 
         // A file that cannot be read sends nothing.
         const int uploads = app.service().count("PATCH", "/auth/foto-profil");
