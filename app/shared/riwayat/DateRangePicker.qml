@@ -130,6 +130,8 @@ Popup {
         MonthGrid {
             id: grid
             Layout.fillWidth: true
+            // The grid sizes its cells from its own height: six rows of tappable days.
+            Layout.preferredHeight: 6 * 36 + 5 * spacing + topPadding + bottomPadding
             month: picker.shownMonth
             year: picker.shownYear
             locale: Qt.locale("id_ID")
