@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QImageReader>
 #include <QMutexLocker>
@@ -24,9 +25,29 @@ namespace {
 
 constexpr qint64 kDiskCacheBytes = 200LL * 1024 * 1024;
 
+// How long an answer without an expiry of its own is taken as fresh.
+constexpr int kFreshDays = 30;
+
+// Public assets never change under the same id. An answer that names no expiry is kept as fresh
+// for a while, so the next view of it (another display size, another screen, the next start)
+// reads the disk instead of downloading it again. An expiry the service sets is left as it is.
+class PublicAssetCache : public QNetworkDiskCache {
+public:
+    using QNetworkDiskCache::QNetworkDiskCache;
+
+    QIODevice* prepare(const QNetworkCacheMetaData& metaData) override {
+        if (metaData.expirationDate().isValid() ||
+            !metaData.url().path().contains(QLatin1String("/asset/public/")))
+            return QNetworkDiskCache::prepare(metaData);
+        QNetworkCacheMetaData kept(metaData);
+        kept.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(kFreshDays));
+        return QNetworkDiskCache::prepare(kept);
+    }
+};
+
 QNetworkAccessManager* makeCachedManager(QObject* parent) {
     auto* manager = new QNetworkAccessManager(parent);
-    auto* cache = new QNetworkDiskCache(manager);
+    auto* cache = new PublicAssetCache(manager);
     cache->setCacheDirectory(PublicImageLoader::diskCacheDirectory());
     cache->setMaximumCacheSize(kDiskCacheBytes);
     manager->setCache(cache);

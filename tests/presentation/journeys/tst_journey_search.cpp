@@ -9,6 +9,7 @@
 #include "presentation/auth_library/controller/auth_library_controller.h"
 #include "routes/registry.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velmora;
@@ -17,6 +18,9 @@ class TstJourneySearch : public QObject {
     Q_OBJECT
 private slots:
     void searchHandsItsCodeBack() {
+        // Logos are cached on disk: this run's downloads are counted in a cache of its own.
+        QTemporaryDir home;
+        qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
         JourneyApp app;
         journey::installValidate(app.service());
         journey::installLibraryLookup(app.service());
