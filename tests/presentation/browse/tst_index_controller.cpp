@@ -116,9 +116,10 @@ private slots:
         QTRY_VERIFY(allListsLoaded(ctx));
         const qint64 filledAfter = clock.elapsed() - sentAt;
         const QStringList all = log(fake.service());
-        QCOMPARE(QSet<QString>(all.begin() + 4, all.end()),
-                 QSet<QString>(tenRequests(kLib, kCode).begin(), tenRequests(kLib, kCode).end()));
         QCOMPARE(all.size(), 14);
+        // Both ends from one named list: two calls would give iterators into two lists.
+        const QStringList ten = tenRequests(kLib, kCode);
+        QCOMPARE(QSet<QString>(all.begin() + 4, all.end()), QSet<QString>(ten.begin(), ten.end()));
         // Together, not one after the other: ten answers of 150 ms each come in well under ten
         // times that.
         QVERIFY2(filledAfter < 5 * 150, qPrintable(QString::number(filledAfter)));
