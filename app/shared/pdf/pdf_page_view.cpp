@@ -28,6 +28,9 @@ PdfPageView::PdfPageView(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     connect(&m_renderer, &PdfRenderer::pageRendered, this, [this] { refresh(); });
     connect(this, &PdfPageView::colorsChanged, this, &PdfPageView::refresh);
+    // Made with a parent already in a window, the scene change was delivered while the base
+    // class was being built, so itemChange() below never saw it.
+    watchWindow(window());
 }
 
 PdfPageView::~PdfPageView() = default;
@@ -368,13 +371,17 @@ void PdfPageView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
     refresh();
 }
 
+void PdfPageView::watchWindow(QQuickWindow* window) {
+    disconnect(m_frameConnection);
+    if (window)
+        m_frameConnection = connect(window, &QQuickWindow::frameSwapped, this,
+                                    &PdfPageView::onFrameSwapped, Qt::QueuedConnection);
+}
+
 void PdfPageView::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
-        disconnect(m_frameConnection);
-        if (value.window)
-            m_frameConnection = connect(value.window, &QQuickWindow::frameSwapped, this,
-                                        &PdfPageView::onFrameSwapped, Qt::QueuedConnection);
+        watchWindow(value.window);
     } else if (change == ItemVisibleHasChanged) {
         refresh();
     } else if (change == ItemDevicePixelRatioHasChanged) {

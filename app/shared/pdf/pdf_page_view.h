@@ -114,6 +114,7 @@ private:
     void reportVisiblePage();
     void refresh();
     void onFrameSwapped();
+    void watchWindow(QQuickWindow* window);
     void layoutChangedForDrawing();
     QList<int> visiblePages() const;
     qreal dpr() const;
