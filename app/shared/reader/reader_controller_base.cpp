@@ -110,7 +110,14 @@ QCoro::Task<> ReaderControllerBase::bukaBerkas() {
 
 QCoro::Task<> ReaderControllerBase::offlineFallback(QString bookId) {
     QPointer<ReaderControllerBase> self(this);
-    std::optional<ModelBukuSql> row = co_await getOneBukuSQLite(bookId, memberId(), *m_services.db);
+    std::optional<ModelBukuSql> row;
+    try {
+        row = co_await getOneBukuSQLite(bookId, memberId(), *m_services.db);
+    } catch (const std::exception& e) {
+        // A row that cannot be read gives nothing to open from: the member is told so
+        // instead of the reader waiting forever.
+        qWarning() << "The stored row of the book could not be read:" << e.what();
+    }
     bool stored = false;
     if (row && self && m_services.books)
         stored = co_await m_services.books->isAvailableOffline(bookId);

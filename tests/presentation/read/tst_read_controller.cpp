@@ -141,7 +141,8 @@ private slots:
         QTest::newRow("5.5 s gives 5") << 1 << 5500 << "next" << 1 << 5;
         QTest::newRow("4.9 s gives nothing") << 1 << 4900 << "next" << 0 << 0;
         QTest::newRow("exactly 5 s") << 1 << 5000 << "next" << 1 << 5;
-        QTest::newRow("long read truncated") << 1 << 61999 << "previous" << 1 << 61;
+        // Left backwards, so the resumed page has one before it.
+        QTest::newRow("long read truncated") << 3 << 61999 << "previous" << 3 << 61;
         // The jump to the furthest page is not a change: the counting goes on for that page.
         QTest::newRow("resume is no change") << 7 << 6200 << "next" << 7 << 6;
         QTest::newRow("no report at close") << 1 << 9000 << "close" << 0 << 0;
@@ -179,8 +180,11 @@ private slots:
         const auto& sent =
             fake.service().state<fake_member_books::MemberBooksState>().readingReports;
         QCOMPARE(sent[0]["bukuId"], kBook.toStdString());
-        QVERIFY(QString::fromStdString(sent[0]["waktuMembaca"].get<std::string>())
-                    .startsWith("2026-12-16T10:00:"));
+        // Sent when the page was left, in local time.
+        QCOMPARE(QDateTime::fromString(
+                     QString::fromStdString(sent[0]["waktuMembaca"].get<std::string>()),
+                     Qt::ISODateWithMs),
+                 m_clock->now());
         // The new page counts from zero.
         QCOMPARE(reader->readingTime().elapsedMs(), 0);
     }
@@ -304,8 +308,9 @@ private slots:
                                                  << "";
         QTest::newRow("empty stays empty") << "read" << 120 << ""
                                            << "";
+        // Too many digits for a number type is still a page past the end.
         QTest::newRow("huge number") << "read" << 120 << "99999999999999999999"
-                                     << "";
+                                     << "120";
     }
     void pageInputLimit() {
         QFETCH(QString, type);
@@ -342,12 +347,22 @@ private slots:
         QVERIFY(!reader->isOffline());
     }
 
+    void offlineWithRowButNoCopy_data() {
+        QTest::addColumn<bool>("readableRow");
+        QTest::newRow("a row") << true;
+        // A row without its expiry cannot be read back; it opens nothing either.
+        QTest::newRow("an unreadable row") << false;
+    }
     void offlineWithRowButNoCopy() {
+        QFETCH(bool, readableRow);
+        const wire::WireDateTime expiry =
+            readableRow ? wire::WireDateTime::fromQDateTime(m_clock->now().addDays(7))
+                        : wire::WireDateTime();
         waitTask(insertBukuSQLite(ModelBukuSql{kBook,
                                                kMember,
                                                3,
                                                12,
-                                               {},
+                                               expiry,
                                                "Belum Selesai",
                                                {},
                                                {},
@@ -355,6 +370,10 @@ private slots:
                                                "Rina Sari",
                                                ""},
                                   *m_db));
+        if (readableRow)
+            QVERIFY(row());
+        else
+            QVERIFY_THROWS_EXCEPTION(SqlRowError, row());
         noConnectionTo("/buku/buku-1");
         auto reader = make();
         open(*reader);
