@@ -21,24 +21,25 @@ BottomSheet {
     Repeater {
         model: sheet.opened || sheet.visible ? sheet.reader.bookDetails : []
         Row {
+            id: detail
             required property var modelData
             width: sheet.bodyWidth
             spacing: Dimens.spacingS
             bottomPadding: Dimens.spacingS
             Label {
                 width: 110
-                text: modelData.label
+                text: detail.modelData.label
                 color: ThemeController.colors.textSecondary
                 font.pixelSize: Dimens.fontBody
             }
             Label {
                 width: parent.width - 110 - Dimens.spacingS
-                text: modelData.value
+                text: detail.modelData.value
                 wrapMode: Text.Wrap
                 color: ThemeController.colors.textPrimary
                 font.pixelSize: Dimens.fontBody
                 Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.label + ": " + modelData.value
+                Accessible.name: detail.modelData.label + ": " + detail.modelData.value
             }
         }
     }

@@ -29,6 +29,7 @@ Rectangle {
         Repeater {
             model: about.facts
             delegate: RowLayout {
+                id: fact
                 required property string label
                 required property var nilai
                 Layout.fillWidth: true
@@ -39,7 +40,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
                     Layout.alignment: Qt.AlignTop
-                    text: label
+                    text: fact.label
                     wrapMode: Text.Wrap
                     color: ThemeController.colors.textSecondary
                     font.pixelSize: Dimens.fontBody
@@ -48,7 +49,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 3
                     Layout.alignment: Qt.AlignTop
-                    text: nilai
+                    text: fact.nilai
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignRight
                     color: ThemeController.colors.textPrimary

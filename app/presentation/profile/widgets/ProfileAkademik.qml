@@ -14,6 +14,7 @@ ColumnLayout {
     Repeater {
         model: details.controller.detailLabels
         delegate: RowLayout {
+            id: row
             required property int index
             required property string modelData
             Layout.fillWidth: true
@@ -21,7 +22,7 @@ ColumnLayout {
             Text {
                 Layout.preferredWidth: 132
                 Layout.alignment: Qt.AlignTop
-                text: modelData
+                text: row.modelData
                 font.pixelSize: Dimens.fontBody
                 color: ThemeController.colors.textSecondary
                 wrapMode: Text.Wrap

@@ -45,6 +45,7 @@ Item {
     Repeater {
         model: chart.model
         Item {
+            id: day
             required property int index
             required property var model
             x: chart.axisWidth + index * chart.slot
@@ -54,12 +55,12 @@ Item {
             Item {
                 // The rod: rounded on top only, its lower corners squared by a plain strip.
                 objectName: "bar"
-                property bool highlighted: model.sorot
+                property bool highlighted: day.model.sorot
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 16
-                height: chart.batasAtas > 0 ? Math.min(1, model.menit / chart.batasAtas) * chart.plotHeight : 0
+                height: chart.batasAtas > 0 ? Math.min(1, day.model.menit / chart.batasAtas) * chart.plotHeight : 0
                 y: chart.plotHeight - height
-                opacity: model.sorot ? 1 : 153 / 255
+                opacity: day.model.sorot ? 1 : 153 / 255
                 Behavior on height { NumberAnimation { duration: 150; easing.type: Easing.Linear } }
                 Rectangle {
                     anchors.fill: parent
@@ -76,7 +77,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: chart.plotHeight + 4
-                text: model.label
+                text: day.model.label
                 font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textSecondary
             }

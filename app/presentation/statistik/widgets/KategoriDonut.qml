@@ -67,6 +67,7 @@ RowLayout {
         Repeater {
             model: root.model
             RowLayout {
+                id: entry
                 required property var model
                 width: parent.width
                 spacing: Dimens.spacingS
@@ -74,18 +75,18 @@ RowLayout {
                     width: 10
                     height: 10
                     radius: 5
-                    color: model.warna
+                    color: entry.model.warna
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: model.kategori
+                    text: entry.model.kategori
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: Dimens.fontBody
                     color: ThemeController.colors.textPrimary
                 }
                 Text {
-                    text: model.jumlah
+                    text: entry.model.jumlah
                     font.pixelSize: Dimens.fontBody
                     font.weight: Font.DemiBold
                     color: ThemeController.colors.textPrimary
