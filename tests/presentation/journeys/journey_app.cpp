@@ -3,6 +3,7 @@
 #include "api/api_client.h"
 #include "presentation/splash/controller/splash_controller.h"
 #include "routes/navigator.h"
+#include "routes/registry.h"
 #include "services/json_preference_store.h"
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
@@ -62,7 +63,14 @@ JourneyApp::JourneyApp(std::chrono::milliseconds gateTimeout) {
     SplashController::setValidationTimeout(gateTimeout);
 }
 
-JourneyApp::~JourneyApp() = default;
+// The application runs once per process: what it registered for the whole run goes with it, so
+// a test's next JourneyApp starts as a new process would (the start-up gate included).
+JourneyApp::~JourneyApp() {
+    m_window.reset();
+    m_engine.reset();
+    Registry::global().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void JourneyApp::storePrefs(const QList<QPair<QString, QVariant>>& entries) {
     QCoro::waitFor(SharedPreferencesManager::writePrefs(entries));
