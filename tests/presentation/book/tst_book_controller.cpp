@@ -66,7 +66,8 @@ class TstBookController : public QObject {
 
 private slots:
     void initTestCase() {
-        connect(Notifier::instance(), &Notifier::noticeChanged, this, [this] {
+        // A notice counts once it is on screen: its text changes before it shows.
+        connect(Notifier::instance(), &Notifier::shownChanged, this, [this] {
             if (Notifier::instance()->isShown())
                 notices << Notifier::instance()->message() + QStringLiteral(" @ ") +
                                QString::number(fake.service().requests().size());
@@ -107,6 +108,10 @@ private slots:
     void cleanup() {
         Navigator::global().offAllNamed(QStringLiteral("/highlight"));
         Registry::global().clear();
+    }
+    void cleanupTestCase() {
+        // The last page's opener resumes from the event loop once its route is gone.
+        QCoreApplication::processEvents();
     }
 
     void loadsOneRequestAfterAnother_data() {

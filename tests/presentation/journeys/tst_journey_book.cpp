@@ -9,6 +9,7 @@
 #include "fake_sample_data.h"
 #include "presentation/book/controller/book_controller.h"
 #include "presentation/collection/controller/collection_controller.h"
+#include "presentation/index/controller/index_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
@@ -38,16 +39,33 @@ class TstJourneyBook : public QObject {
         return wire::read<model_all_buku_perpustakaan::Payload>(
             fake_catalogue::itemJson(catalogue, *catalogue.bookById(bookId)));
     }
-    // Opens the book's detail over the shell, as a catalogue card does.
-    void openBook(const QString& bookId, const QString& title) {
+    // Opens the book's detail over the shell, as a catalogue card does; `mainButton` is the label
+    // the main button settles on (a held book reads "Baca Buku" as soon as the check answers).
+    void openBook(const QString& bookId, const QString& title,
+                  const QString& mainButton = QStringLiteral("Pinjam / Sewa Buku")) {
         Navigator::global().until([](const QString& route) { return route == QLatin1String("/"); });
         app->service().clearLog();
         auto opening =
             Navigator::global().toNamed(QStringLiteral("/book"), QVariant::fromValue(item(bookId)));
         Q_UNUSED(opening)
         QTRY_VERIFY(app->shows(title));
-        QTRY_VERIFY(app->shows(QStringLiteral("Pinjam / Sewa Buku")));
+        QTRY_VERIFY(app->shows(mainButton));
         QTRY_VERIFY(Registry::global().find<BookController>().skemaSewa().loaded());
+    }
+    // What the book screen asked, without the loads of the wishlist its wishlist button made.
+    QStringList bookRequests() const {
+        QStringList out;
+        for (const QString& request : app->apiRequests())
+            if (!request.startsWith(QStringLiteral("GET /wishlist/")))
+                out << request;
+        return out;
+    }
+    static QStringList localIds(const CollectionController& collection) {
+        QStringList ids;
+        if (collection.bukuLokal())
+            for (const ModelBukuSql& row : *collection.bukuLokal())
+                ids << row.idBuku;
+        return ids;
     }
     bool showsPart(const QString& part) const {
         for (const QString& text : app->visibleTexts())
@@ -77,7 +95,9 @@ private slots:
         QVERIFY(app->start());
         QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
         QTRY_COMPARE(token(), QStringLiteral("25.00"));
-        // The member's two books are mirrored before he opens any.
+        // The member's two books are mirrored before he opens any. The collection is made here,
+        // once the home screen has its library: without one it loads nothing.
+        QTRY_VERIFY(idPerpustakaanAktif() == kLibrary);
         CollectionController& collection = Registry::global().find<CollectionController>();
         QTRY_VERIFY(collection.bukuLokal() && collection.bukuLokal()->size() == 2);
     }
@@ -104,7 +124,7 @@ private slots:
         QCOMPARE(Navigator::global().arguments().toMap(),
                  (QVariantMap{{"asset", "buku-6"}, {"type", "read"}}));
         QTRY_COMPARE(app->service().count("GET", QStringLiteral("/auth/profile")), 1);
-        const QStringList sent = app->apiRequests();
+        const QStringList sent = bookRequests();
         QCOMPARE(sent.mid(0, 4),
                  (QStringList{"GET /buku-perpustakaan/bp-6", "GET /koleksi/check/buku-6",
                               "GET /skema-sewa", "POST /pinjam"}));
@@ -116,9 +136,13 @@ private slots:
         QTRY_COMPARE(Notifier::instance()->message(),
                      QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
         QCOMPARE(token(), QStringLiteral("25.00")); // borrowing is free
+        // The member's new copy is mirrored once (the reader keeps a row of its own for the
+        // book it opened, keyed by the book's id).
         CollectionController& collection = Registry::global().find<CollectionController>();
-        QTRY_VERIFY(collection.bukuLokal() && collection.bukuLokal()->size() == 3);
-        QCOMPARE(collection.bukuLokal()->last().idBuku, QStringLiteral("ba-buku-6"));
+        QTRY_VERIFY(localIds(collection).contains(QStringLiteral("ba-buku-6")));
+        QCOMPARE(localIds(collection).count(QStringLiteral("ba-buku-6")), 1);
+        QVERIFY(localIds(collection).contains(QStringLiteral("ba-buku-1")));
+        QVERIFY(localIds(collection).contains(QStringLiteral("ba-buku-4")));
         QVERIFY(QFileInfo(collection.coverPath(QStringLiteral("ba-buku-6"))).size() > 0);
         QVERIFY(collection.coverPath(QStringLiteral("ba-buku-6")).startsWith(home.path()));
 
@@ -185,8 +209,8 @@ private slots:
     }
 
     void layoutFollowsTheWindow() {
-        openBook(QStringLiteral("buku-1"), QStringLiteral("Laut Bercerita"));
-        QTRY_VERIFY(app->shows(QStringLiteral("Baca Buku"))); // he holds it already
+        openBook(QStringLiteral("buku-1"), QStringLiteral("Laut Bercerita"),
+                 QStringLiteral("Baca Buku")); // he holds it already
         const QQuickItem* wide = app->item(QStringLiteral("bookTitle"));
         QVERIFY(wide);
         app->window().resize(420, 900);

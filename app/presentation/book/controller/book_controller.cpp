@@ -120,13 +120,15 @@ QCoro::Task<> BookController::onInit() {
 }
 
 QCoro::Task<bool> BookController::_cekKoleksi() {
-    const auto response = co_await checkCollection(bookId());
+    const QString idBuku = bookId();
+    const auto response = co_await checkCollection(idBuku);
     co_return response.data.has_value();
 }
 
 QCoro::Task<> BookController::muatSkemaSewa() {
     QPointer<BookController> self(this);
-    const auto response = co_await getAllSkemaSewa(bookId());
+    const QString idBuku = bookId();
+    const auto response = co_await getAllSkemaSewa(idBuku);
     if (!self)
         co_return;
     m_skemaSewa.setRecords(response.data ? response.data->listSkemaSewa : QList<SkemaSewa>{});
@@ -152,8 +154,9 @@ QCoro::Task<> BookController::submitOption() {
 
 QCoro::Task<> BookController::pinjamBuku() {
     QPointer<BookController> self(this);
-    const auto response =
-        co_await pinjamCreateOne(m_item ? m_item->id.value_or(QString()) : QString());
+    // Named, not built inside the co_await: GCC 12 destroys such temporaries twice.
+    const QString idBukuPerpustakaan = m_item ? m_item->id.value_or(QString()) : QString();
+    const auto response = co_await pinjamCreateOne(idBukuPerpustakaan);
     if (!self) {
         if (response.data)
             refreshShared();
@@ -168,7 +171,8 @@ QCoro::Task<> BookController::pinjamBuku() {
 
 QCoro::Task<> BookController::sewaBuku(QString idSkemaSewa) {
     QPointer<BookController> self(this);
-    const auto response = co_await sewaCreateOne(bookId(), idSkemaSewa);
+    const QString idBuku = bookId();
+    const auto response = co_await sewaCreateOne(idBuku, idSkemaSewa);
     if (!self) {
         if (response.data)
             refreshShared();
