@@ -155,11 +155,11 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
 
         QNetworkReply* reply = nullptr;
         if (method != "GET" && method != "HEAD") {
-            // Not idempotent: the body may be sent once only (see OneShotBody), also when empty.
+            // Not idempotent: always sent with a body that cannot be sent twice (see
+            // OneShotBody), also when empty; without a body Qt would resend on its own.
             auto* device = new OneShotBody(body.value_or(QByteArray()), nullptr);
             reply = m_nam->sendCustomRequest(nr, method, device);
             device->setParent(reply);
-            QObject::connect(reply, &QNetworkReply::requestSent, device, &OneShotBody::spend);
         } else if (body) {
             reply = m_nam->sendCustomRequest(nr, method, *body);
         } else if (method == "GET") {

@@ -7,14 +7,8 @@ OneShotBody::OneShotBody(QByteArray data, QObject* parent)
     open(QIODevice::ReadOnly);
 }
 
-bool OneShotBody::reset() {
-    if (m_spent)
-        return false;
-    return QIODevice::reset();
-}
-
 bool OneShotBody::seek(qint64 pos) {
-    if (m_spent && pos < this->pos())
+    if (pos < this->pos())
         return false;
     return QIODevice::seek(pos);
 }

@@ -94,8 +94,11 @@ private slots:
         QTest::newRow("nesting within the bound")
             << 200 << json << R"({"result":{"jumlah":2,"x":)" + nested(250) + "}}" << Expect::Data
             << QString();
+        // Not a raw string: moc loses its place in one that ends in a backslash and then
+        // silently drops every test slot after it.
         QTest::newRow("brackets inside a text")
-            << 200 << json << R"({"result":{"jumlah":2,"x":"\\")" + QByteArray(300, '[') + R"("}})"
+            << 200 << json
+            << QByteArray("{\"result\":{\"jumlah\":2,\"x\":\"\\\\") + QByteArray(300, '[') + "\"}}"
             << Expect::Data << QString();
     }
     void answers() {
@@ -230,10 +233,13 @@ private slots:
     void droppedConnectionNeverRepeatsAnAction_data() {
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<bool>("withBody");
+        // An empty body is never read by Qt and gives no sign that it went out.
         QTest::newRow("POST without body") << QByteArray("POST") << false;
         QTest::newRow("POST with body") << QByteArray("POST") << true;
-        QTest::newRow("PATCH") << QByteArray("PATCH") << true;
-        QTest::newRow("DELETE") << QByteArray("DELETE") << false;
+        QTest::newRow("PATCH without body") << QByteArray("PATCH") << false;
+        QTest::newRow("PATCH with body") << QByteArray("PATCH") << true;
+        QTest::newRow("DELETE without body") << QByteArray("DELETE") << false;
+        QTest::newRow("DELETE with body") << QByteArray("DELETE") << true;
     }
     void droppedConnectionNeverRepeatsAnAction() {
         QFETCH(QByteArray, method);
@@ -245,7 +251,8 @@ private slots:
             },
             FakeAccess::Open);
         fake.service().faults().pathFilter = "/aksi";
-        fake.service().faults().dropNext = 100;
+        // One drop only: a resend would be answered, so it could not hide behind a second drop.
+        fake.service().faults().dropNext = 1;
         APIParam<Counter> param = counterAt("/aksi");
         if (withBody)
             param.data = Json{{"bukuId", "b1"}};

@@ -29,12 +29,13 @@ private slots:
 
         // No answer: the sheet stays and the member is still signed in.
         app.service().faults().pathFilter = QStringLiteral("/user/akun-saya");
-        app.service().faults().dropNext = 100; // Qt resends a dropped request once on its own
+        app.service().faults().dropNext = 1;
         QVERIFY(app.click(QStringLiteral("hapusAkunSaya")));
         QTRY_VERIFY(app.item(QStringLiteral("yaHapus")));
         QVERIFY(app.click(QStringLiteral("yaHapus")));
         QTRY_COMPARE(journey::notice(), QStringLiteral("Terjadi kesalahan koneksi"));
         QCOMPARE(journey::noticeTitle(), QString());
+        QCOMPARE(app.service().count("DELETE", "/user/akun-saya"), 1);
         QCOMPARE(app.route(), QStringLiteral("/hapus-akun"));
         QVERIFY(app.item(QStringLiteral("yaHapus")));
         QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant(true));
@@ -46,6 +47,7 @@ private slots:
         QVERIFY(app.click(QStringLiteral("yaHapus")));
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
         QTRY_COMPARE(journey::notice(), QStringLiteral("Akun Anda sudah dihapus"));
+        QCOMPARE(app.service().count("DELETE", "/user/akun-saya"), 2);
         QCOMPARE(app.service().count("POST", "/auth/logout"), 0);
         QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant(false));
         QCOMPARE(app.pref(QStringLiteral("access")), QVariant(QString()));
