@@ -182,6 +182,8 @@ Item {
         navigator.back(); // removed: its sheet closes at once, before the page is deleted
         QVERIFY(!watched.isNull());
         QVERIFY(!second->property("opened").toBool());
+        // The opener of "/two" gets its (empty) result from the event loop.
+        QTRY_VERIFY(covered.isReady());
     }
 
     void pageGetsItsArgumentsAndController() {
@@ -207,7 +209,8 @@ Item {
         Navigator navigator(
             registry,
             {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
-             RouteEntry{"/other", QUrl("qrc:/Velmora/shared/widget/PlaceholderPage.qml"), nullptr, {}}});
+             RouteEntry{
+                 "/other", QUrl("qrc:/Velmora/shared/widget/PlaceholderPage.qml"), nullptr, {}}});
         navigator.attach(&engine, &host);
 
         navigator.offAllNamed("/probe", QVariantMap{{"id", 9}});
