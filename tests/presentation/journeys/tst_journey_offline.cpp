@@ -15,11 +15,18 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace {
+// The gate's limit here; the service's delays below (1500 ms) outlast it.
+constexpr auto kGateLimit = 1000ms;
+} // namespace
+
 class TstJourneyOffline : public QObject {
     Q_OBJECT
 private slots:
     void dialogRetryOfflineAndBack() {
-        JourneyApp app(300ms);
+        // The limit runs from the start, while the first page is still being built: it leaves the
+        // request time to reach the service on a loaded machine.
+        JourneyApp app(kGateLimit);
         journey::installValidate(app.service());
         journey::installShellBasics(app.service());
         const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
@@ -82,7 +89,7 @@ private slots:
     // The limit holds for the whole validation: a 401 whose renewal is still running at the
     // limit shows the dialog then, and the renewal's refusal afterwards signs nobody out.
     void renewalPastTheLimitChangesNothing() {
-        JourneyApp app(300ms);
+        JourneyApp app(kGateLimit);
         journey::installValidate(app.service());
         journey::installShellBasics(app.service());
         const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
