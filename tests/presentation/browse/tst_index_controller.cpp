@@ -5,10 +5,10 @@
 
 #include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
+#include "services/auth_storage.h"
 #include "services/shared_preferences_manager.h"
 #include "shared/widget/notifier.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
 
@@ -87,7 +87,12 @@ private slots:
         Registry::global().clear();
         Registry::global().lazyPut<IndexController>(true);
     }
-    void cleanup() { Registry::global().clear(); }
+    void cleanup() {
+        Registry::global().clear();
+        // Signs out: the requests of this case still under way then belong to an ended session,
+        // and their late 401s (the next case resets the service) cannot sign the next one out.
+        QCoro::waitFor(clearAuthStorage());
+    }
 
     // The visit report, the access chain and the default banners, in this order; then the ten
     // requests together, none awaited by onInit.
@@ -98,8 +103,29 @@ private slots:
         fake.service().clearLog();
         fake.service().faults().delayMs = 150;
 
-        QElapsedTimer clock;
-        clock.start();
+        // The service logs a request when it comes and answers it 150 ms later. Sent together,
+        // most of the ten are there by the time the first answer is back; one after the other,
+        // only that one would be.
+        int atFirstAnswer = -1;
+        const auto answered = [&] {
+            if (atFirstAnswer < 0)
+                atFirstAnswer = int(log(fake.service()).size());
+        };
+        QObject watch; // ends the connections with this case
+        for (RecordListModelBase* list :
+             {ctx.bukuPin(), ctx.bukuSemua(), ctx.bukuPromo(), ctx.bukuBaruDibaca(),
+              ctx.bukuTerpopuler(), ctx.bukuTerpopulerMingguan(), ctx.bukuTerbaru()}) {
+            connect(list, &RecordListModelBase::loadedChanged, &watch, [list, &answered] {
+                if (list->loaded())
+                    answered();
+            });
+        }
+        connect(&ctx, &IndexController::perpustakaanChanged, &watch, [&ctx, &answered] {
+            if (ctx.hasPerpustakaan())
+                answered();
+        });
+        connect(&ctx, &IndexController::katalogChanged, &watch, answered);
+
         QCoro::waitFor(ctx.onInit());
         // onInit returned with none of the lists answered.
         QVERIFY(!ctx.hasPerpustakaan());
@@ -112,17 +138,14 @@ private slots:
         QCOMPARE(first, (QStringList{"GET /hak-akses/last-access",
                                      "POST /hak-akses/check-access-right/" + kLib,
                                      "GET /perpustakaan/default/banner"}));
-        const qint64 sentAt = clock.elapsed();
         QTRY_VERIFY(allListsLoaded(ctx));
-        const qint64 filledAfter = clock.elapsed() - sentAt;
         const QStringList all = log(fake.service());
         QCOMPARE(all.size(), 14);
         // Both ends from one named list: two calls would give iterators into two lists.
         const QStringList ten = tenRequests(kLib, kCode);
         QCOMPARE(QSet<QString>(all.begin() + 4, all.end()), QSet<QString>(ten.begin(), ten.end()));
-        // Together, not one after the other: ten answers of 150 ms each come in well under ten
-        // times that.
-        QVERIFY2(filledAfter < 5 * 150, qPrintable(QString::number(filledAfter)));
+        // Together, not one after the other (the connection pool serves six at a time).
+        QVERIFY2(atFirstAnswer >= 4 + 5, qPrintable(QString::number(atFirstAnswer)));
 
         // The lists: visible items only for the catalogue pages, the short lists as sent.
         QVERIFY(!titles(ctx.bukuSemua()).contains("Catatan Tersembunyi"));
