@@ -12,6 +12,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QQuickItemGrabResult>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
@@ -115,7 +116,22 @@ QQuickItem* JourneyApp::item(const QString& objectName) const {
     return qobject_cast<QQuickItem*>(find(objectName));
 }
 
+namespace {
+
+// A member clicks what the last frame showed: let the window draw once, so layouts that are
+// still waiting for their polish have placed their items before a position is taken.
+void settle(QQuickWindow& window) {
+    if (!window.isExposed())
+        return;
+    QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    drawn.wait(200);
+}
+
+} // namespace
+
 bool JourneyApp::click(const QString& objectName) {
+    settle(*m_window);
     QQuickItem* target = item(objectName);
     if (!target)
         return false;
