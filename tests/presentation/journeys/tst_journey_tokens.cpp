@@ -104,6 +104,8 @@ private slots:
         QTest::qWait(250); // the sheet slides in
         QVERIFY(app.click(QStringLiteral("bankBNI")));
         QTRY_COMPARE(app.route(), QStringLiteral("/topup-detail"));
+        // The sheet slides away; its dim takes the clicks until it has.
+        QTRY_VERIFY(!app.find(QStringLiteral("bankBNI")));
         QCOMPARE(app.service().requests("POST", QStringLiteral("/topup")).first().body,
                  QByteArray(R"({"customAmount":500,"metode":"VA","bankCode":"BNI"})"));
 
