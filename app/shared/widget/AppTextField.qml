@@ -83,8 +83,9 @@ Item {
             passwordCharacter: "\u2022"
             inputMethodHints: root.hints
             Accessible.role: Accessible.EditableText
-            Accessible.name: root.label
-            Accessible.passwordEdit: root.obscureText
+            // A field without a label is named by the page that places it.
+            Accessible.name: root.label.length > 0 ? root.label : root.Accessible.name
+            // The password state comes from echoMode; setting it here as well clears the name.
             Accessible.description: root.isError ? root.errorText : ""
             onAccepted: root.submitted(text)
             onTextEdited: root.changed(text)
@@ -112,7 +113,7 @@ Item {
                 selectByMouse: true
                 inputMethodHints: root.hints
                 Accessible.role: Accessible.EditableText
-                Accessible.name: root.label
+                Accessible.name: root.label.length > 0 ? root.label : root.Accessible.name
                 Accessible.multiLine: true
                 Component.onCompleted: text = field.text
                 // Tab moves on instead of typing a tab character.
