@@ -11,7 +11,9 @@ Page {
     property var routeArguments
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Tentang Aplikasi" }
+    title: "Tentang Aplikasi"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     component Body: Text {
         Layout.fillWidth: true

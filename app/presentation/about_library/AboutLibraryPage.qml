@@ -13,7 +13,9 @@ Page {
     readonly property AboutLibraryController controller: Registry.find("AboutLibraryController")
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Tentang Pengelola Literatur" }
+    title: "Tentang Pengelola Literatur"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     Flickable {
         id: flick

@@ -15,7 +15,9 @@ Page {
     property int pendingPaket: -1
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Beli Token" }
+    title: "Beli Token"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     function openMethods(paketIndex) {
         page.pendingPaket = paketIndex

@@ -13,7 +13,9 @@ Page {
     readonly property bool busy: controller.kirimState === ButtonState.Loading
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Keamanan Akun" }
+    title: "Keamanan Akun"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     component PasswordField: AppTextField {
         id: field

@@ -13,7 +13,9 @@ Page {
     readonly property bool busy: controller.simpanState === ButtonState.Loading
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Ubah Profil" }
+    title: "Ubah Profil"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     Flickable {
         id: flick

@@ -15,7 +15,9 @@ Page {
     readonly property string libraryLogo: indexController ? indexController.logoId : ""
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Pusat Bantuan" }
+    title: "Pusat Bantuan"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     component Heading: Text {
         Layout.fillWidth: true

@@ -12,7 +12,9 @@ Page {
     readonly property HapusAkunController controller: Registry.find("HapusAkunController")
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Hapus Akun" }
+    title: "Hapus Akun"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     component Bagian: ColumnLayout {
         id: bagian

@@ -12,7 +12,9 @@ Page {
     readonly property KategoriMinatController controller: Registry.find("KategoriMinatController")
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Kategori Minat" }
+    title: "Kategori Minat"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     ContentFrame {
         id: frame

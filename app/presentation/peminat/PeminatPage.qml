@@ -12,7 +12,9 @@ Page {
     readonly property PeminatController controller: Registry.find("PeminatController")
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Kampus Belum Terdaftar" }
+    title: "Kampus Belum Terdaftar"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     component Field: AppTextField {
         Layout.fillWidth: true

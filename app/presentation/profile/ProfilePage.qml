@@ -14,8 +14,10 @@ Page {
     readonly property ProfileController controller: Registry.find("ProfileController")
 
     background: Rectangle { color: ThemeController.colors.background }
+    title: "Akun Saya"
+    Accessible.name: title
     header: AppBar {
-        title: "Akun Saya"
+        title: page.title
         backVisible: page.routeName === "/profile"
     }
 

@@ -11,6 +11,8 @@ Page {
     property var routeArguments
     readonly property StatistikController controller: Registry.find("StatistikController")
 
+    title: "Statistik"
+    Accessible.name: title
     background: Rectangle { color: ThemeController.colors.background }
     header: AppHeader {}
 

@@ -12,7 +12,9 @@ Page {
     readonly property TokenController controller: Registry.find("TokenController")
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Isi Token" }
+    title: "Isi Token"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     Flickable {
         id: flick

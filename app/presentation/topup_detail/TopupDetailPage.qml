@@ -25,7 +25,9 @@ Page {
     }
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Pembayaran" }
+    title: "Pembayaran"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     Text {
         objectName: "noOrder"

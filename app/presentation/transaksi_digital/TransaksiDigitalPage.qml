@@ -12,10 +12,12 @@ Page {
     property var routeArguments
     readonly property TransaksiDigitalController controller: Registry.find("TransaksiDigitalController")
 
+    title: "Riwayat Pinjam & Sewa"
+    Accessible.name: title
     background: Rectangle { color: ThemeController.colors.background }
 
     header: Column {
-        AppBar { width: parent.width; title: "Riwayat Pinjam & Sewa" }
+        AppBar { width: parent.width; title: page.title }
         TabBar {
             id: tabs
             width: parent.width
@@ -39,6 +41,7 @@ Page {
         anchors.fill: parent
         currentIndex: tabs.currentIndex
         clip: true
+        Accessible.name: tabs.currentItem ? "Riwayat " + tabs.currentItem.text : page.title
 
         RiwayatTabPane {
             tab: page.controller.pinjam

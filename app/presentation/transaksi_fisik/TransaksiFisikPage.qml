@@ -12,7 +12,9 @@ Page {
     readonly property TransaksiFisikController controller: Registry.find("TransaksiFisikController")
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Riwayat Pinjam Fisik" }
+    title: "Riwayat Pinjam Fisik"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     RiwayatTabPane {
         anchors.fill: parent
