@@ -13,10 +13,12 @@ Page {
     readonly property BookController controller: Registry.find("BookController")
     readonly property bool compact: ResponsiveHelper.isMobile
 
+    title: "Detail Buku"
+    Accessible.name: title
     background: Rectangle { color: ThemeController.colors.background }
 
     header: AppBar {
-        title: "Detail Buku"
+        title: page.title
     }
 
     Flickable {
