@@ -16,6 +16,7 @@
 #include "../../fake_service/routes/fake_member_books.h"
 #include "../../support/wait_task.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velmora;
@@ -33,7 +34,16 @@ public:
 
 class TstJourneyRead : public QObject {
     Q_OBJECT
+    QTemporaryDir home;
+
 private slots:
+    void initTestCase() {
+        // The local database and the stored copies of this run only: a row left by an earlier
+        // run would resume the book at its last page.
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    }
+
     void readTurnStarSearchClose() {
         JourneyApp app;
         journey::installValidate(app.service());
