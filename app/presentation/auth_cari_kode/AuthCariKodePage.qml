@@ -16,7 +16,9 @@ Page {
 
     background: Rectangle { color: ThemeController.colors.background }
     // Back closes the page without a value.
-    header: AppBar { title: "Cari Kode Perguruan Tinggi" }
+    title: "Cari Kode Perguruan Tinggi"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     ContentFrame {
         anchors.fill: parent

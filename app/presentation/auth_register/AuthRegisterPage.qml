@@ -13,7 +13,9 @@ Page {
     readonly property real inset: ResponsiveHelper.horizontalPadding
 
     background: Rectangle { color: ThemeController.colors.background }
-    header: AppBar { title: "Buat Akun" }
+    title: "Buat Akun"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     Flickable {
         id: flick
