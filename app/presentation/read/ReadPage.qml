@@ -15,6 +15,9 @@ Page {
     readonly property bool popupOpen: goToPage.visible || reviewDialog.visible || starredSheet.visible
                                       || detailsSheet.visible
 
+    // A screen reader announces the book being read.
+    title: page.reader.bookTitle.length > 0 ? page.reader.bookTitle : "Pembaca buku"
+    Accessible.name: title
     background: Rectangle { color: ThemeController.colors.background }
 
     CaptureGuardScope {}

@@ -16,8 +16,7 @@ Dialog {
     width: Math.min(360, Overlay.overlay ? Overlay.overlay.width - 32 : 360)
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 100 } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
+    // A popup is no item: the dialog's own item takes the Dialog role and the title as its name.
 
     onOpened: {
         field.text = reader.pageInputText
