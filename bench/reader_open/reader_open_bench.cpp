@@ -23,8 +23,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace velmora;
@@ -63,11 +63,9 @@ QByteArray bigBook(qsizetype wanted) {
     writer.setResolution(72);
     QPainter painter(&writer);
     QImage noise(600, 600, QImage::Format_RGB888);
-    int page = 0;
-    // Each page adds about one image's worth of bytes.
-    const qsizetype perPage = qsizetype(noise.sizeInBytes());
-    const int pages = int(wanted / perPage) + 1;
-    for (page = 0; page < pages; ++page) {
+    // The writer may store the image compressed (as a JPEG), so pages are added until the file
+    // it has written so far reaches the wanted size.
+    for (int page = 0; bytes.size() < wanted; ++page) {
         if (page > 0)
             writer.newPage();
         for (int y = 0; y < noise.height(); ++y) {
