@@ -23,6 +23,7 @@ Page {
     CaptureGuardScope {}
 
     header: ReadAppBar {
+        objectName: "readAppBar"
         reader: page.reader
         showDetails: function () { detailsSheet.open() }
     }

@@ -74,6 +74,13 @@ private slots:
         QTRY_VERIFY(app.shows(QStringLiteral("1 / 4")));
         QVERIFY(app.shows(QStringLiteral("Laut Bercerita")));
         auto& reader = Registry::global().find<ReadController>();
+        // The app bar slides back in; its buttons take clicks once they are inside it.
+        auto barShown = [&app] {
+            QQuickItem* bar = app.item(QStringLiteral("readAppBar"));
+            QQuickItem* close = app.item(QStringLiteral("readClose"));
+            return bar && close && bar->isVisible() &&
+                   close->mapToItem(bar, QPointF(0, close->height())).y() <= bar->height();
+        };
 
         // Six seconds on page 1, then the right zone: first it hides the bars, then it turns.
         clock->ms = 6000;
@@ -85,7 +92,7 @@ private slots:
 
         // The bars come back with the middle zone; page 2 gets a star.
         QVERIFY(app.click(QStringLiteral("tapMiddle")));
-        QTRY_VERIFY(app.item(QStringLiteral("readStar")));
+        QTRY_VERIFY(barShown());
         QVERIFY(app.click(QStringLiteral("readStar")));
         QTRY_COMPARE(app.item(QStringLiteral("readStar"))->property("tooltip").toString(),
                      QStringLiteral("Hapus tanda halaman ini"));
@@ -106,6 +113,7 @@ private slots:
         // The keyboard: End reaches the last page; the reader closes before the 2 s save.
         QTest::keyClick(&app.window(), Qt::Key_End);
         QTRY_COMPARE(reader.currentPage(), 4);
+        QTRY_VERIFY(barShown());
         QVERIFY(app.click(QStringLiteral("readClose")));
         QTRY_COMPARE(app.route(), QStringLiteral("/"));
 
