@@ -144,6 +144,35 @@ private slots:
         QCOMPARE(titles(*pager), QStringList{QStringLiteral("Sejarah Nusantara")});
     }
 
+    // While a new search waits or is on its way, the end of the old results asks for nothing:
+    // that page would come with the new query and land under the old results.
+    void noNextPageWhileSearching() {
+        auto pager = makePager();
+        QCoro::waitFor(pager->searchNow());
+        q = QStringLiteral("Bintang");
+        pager->search();
+        pager->onScrolled(10, 10);
+        QVERIFY(!pager->isLoadingMore());
+
+        fake.service().faults().pathFilter = kById;
+        fake.service().faults().delayMs = 300;
+        auto pending = pager->searchNow();
+        pager->onScrolled(10, 10);
+        QVERIFY(!pager->isLoadingMore());
+        QCoro::waitFor(std::move(pending));
+        fake.service().faults().delayMs = 0;
+
+        pager->onScrolled(10, 10);
+        QVERIFY(pager->isLoadingMore());
+        QTRY_VERIFY(!pager->isLoadingMore());
+        const QList<FakeRequest> asked = fake.service().requests("GET", kById);
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked.at(1).queryValue("q"), QStringLiteral("Bintang"));
+        QVERIFY(!asked.at(1).hasQuery("page"));
+        QCOMPARE(asked.at(2).queryValue("q"), QStringLiteral("Bintang"));
+        QCOMPARE(asked.at(2).queryValue("page"), QStringLiteral("2"));
+    }
+
     // Without an active library nothing is sent and the list is empty, not none.
     void noLibrary() {
         auto pager = makePager();

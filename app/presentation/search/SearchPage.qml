@@ -125,8 +125,9 @@ Page {
                     Accessible.name: "Hasil pencarian"
                     ScrollBar.vertical: ScrollBar {}
 
+                    // Only a move of the position counts: the progress row coming and going
+                    // changes the content's height at the end (see BookGrid).
                     onContentYChanged: report()
-                    onContentHeightChanged: report()
                     function report() {
                         if (visible && contentHeight > height)
                             page.pager.onScrolled(contentY - originY,

@@ -40,8 +40,10 @@ QCoro::Task<> CataloguePager::searchNow() {
     const CancelToken cancel = *m_cancel;
     // A new first page: load-more answers of the one before are stale from here on.
     const quint64 generation = m_items.nextGeneration();
+    m_firstPagePending = true;
     const std::optional<QString> libraryId = m_libraryId();
     if (!libraryId) {
+        m_firstPagePending = false;
         m_items.setRecords({});
         setLoadingMore(false);
         emit firstPageApplied();
@@ -55,6 +57,7 @@ QCoro::Task<> CataloguePager::searchNow() {
     APIResponse<ModelAllBukuPerpustakaan> response = co_await m_fetch(id, json, token);
     if (!self || cancel.isCancelled() || generation != m_items.generation())
         co_return;
+    m_firstPagePending = false;
     // A failed search keeps what was shown; there is no message.
     if (!response.data)
         co_return;
@@ -64,6 +67,7 @@ QCoro::Task<> CataloguePager::searchNow() {
 
 void CataloguePager::setFirstPage(const QList<Item>& payload) {
     m_items.nextGeneration();
+    m_firstPagePending = false;
     m_items.setRecords(visibleItems(payload));
     setPage(2);
 }
@@ -73,6 +77,7 @@ void CataloguePager::reset(int page) {
     if (m_cancel)
         m_cancel->cancel();
     m_items.clear();
+    m_firstPagePending = false;
     setLoadingMore(false);
     setPage(page);
 }
@@ -84,7 +89,9 @@ void CataloguePager::onScrolled(double offset, double maxExtent) {
 }
 
 QCoro::Task<> CataloguePager::loadMore() {
-    if (m_isLoadingMore)
+    // While a new first page is on its way the list still shows the previous query's results:
+    // their next page would be asked with the new query and land under the old results.
+    if (m_isLoadingMore || m_debounce.isActive() || m_firstPagePending)
         co_return;
     setLoadingMore(true);
     const quint64 generation = m_items.generation();

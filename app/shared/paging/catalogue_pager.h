@@ -70,6 +70,7 @@ public:
 
     // The scroll hook of the list: loads the next page when the position is at the very end.
     Q_INVOKABLE void onScrolled(double offset, double maxExtent);
+    // The next page; nothing while a new first page waits or is on its way.
     QCoro::Task<> loadMore();
 
     // Opens the book page with the item at this row.
@@ -99,6 +100,7 @@ private:
     std::optional<CancelToken> m_cancel;
     int m_page = 2;
     bool m_isLoadingMore = false;
+    bool m_firstPagePending = false; // asked for, not yet answered
 };
 
 } // namespace velmora

@@ -46,8 +46,9 @@ GridView {
     model: loaded ? items : 10
     delegate: loaded ? cardDelegate : skeletonDelegate
 
+    // Only a move of the position counts: the progress row under the cards coming and going
+    // changes the content's height at the end, and an empty last page would be asked again.
     onContentYChanged: reportScroll()
-    onContentHeightChanged: reportScroll()
     function reportScroll() {
         if (pager && loaded && scrolls && contentHeight > height)
             pager.onScrolled(contentY - originY, Math.max(0, contentHeight + topMargin + bottomMargin - height))

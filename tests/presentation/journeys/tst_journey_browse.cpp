@@ -1,6 +1,6 @@
 // Browsing after sign-in: the member lands on the home tab with every row of books filled (the
-// ten list requests in flight together), then searches a title on the search tab and pages the
-// results to their end.
+// ten list requests sent), then searches a title on the search tab and pages the results to
+// their end.
 
 #include "journey_app.h"
 
@@ -44,11 +44,17 @@ QSet<QString> tenReceived(FakeService& service) {
     return got;
 }
 
-// Turns the mouse wheel over the middle of an item, as the member scrolls a list.
+// Turns the mouse wheel over the middle of an item, as the member scrolls a list. The events
+// carry the time they are sent at: a view takes a wheel turn that seems to come at the same
+// moment as the one before for a repeat and ignores it.
 void wheel(QQuickWindow& window, QQuickItem* item, int notches) {
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
     const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QWheelEvent event(at, window.mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120 * notches),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(ulong(clock.elapsed()) + 1);
     QGuiApplication::sendEvent(&window, &event);
 }
 
@@ -75,13 +81,9 @@ private slots:
         QVERIFY(app.click(QStringLiteral("masuk")));
         QTRY_COMPARE_WITH_TIMEOUT(app.stack(), QStringList{QStringLiteral("/")}, 8000);
 
-        // The ten requests go out together: all of them are with the service before the rows
-        // could have been filled one after the other.
-        QTRY_VERIFY_WITH_TIMEOUT(!tenReceived(app.service()).isEmpty(), 8000);
-        QElapsedTimer sinceFirst;
-        sinceFirst.start();
-        QTRY_COMPARE_WITH_TIMEOUT(tenReceived(app.service()), tenRequests(), 3000);
-        QVERIFY2(sinceFirst.elapsed() < 3 * 200, qPrintable(QString::number(sinceFirst.elapsed())));
+        // All ten list requests go out (how close together is measured by the browse benchmark;
+        // the index controller test checks they are not sent one after the other).
+        QTRY_COMPARE_WITH_TIMEOUT(tenReceived(app.service()), tenRequests(), 8000);
 
         // The home tab with its greeting and all five rows filled.
         QTRY_VERIFY_WITH_TIMEOUT(app.shows(QStringLiteral("Hai ") + fake_sample::kMemberName),
@@ -132,6 +134,9 @@ private slots:
         QCOMPARE(pages.at(2).queryValue("page"), QStringLiteral("3"));
         QTRY_VERIFY(!search.pager()->isLoadingMore());
         QCOMPARE(results->property("count").toInt(), 7);
+        // The empty page is not asked again until the member scrolls to the end again.
+        QTest::qWait(300);
+        QCOMPARE(searched().size(), 3);
         QCOMPARE(app.route(), QStringLiteral("/"));
     }
 };
