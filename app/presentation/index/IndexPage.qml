@@ -9,6 +9,8 @@ Page {
     id: page
     property string routeName
     property var routeArguments
+    title: "Beranda"
+    Accessible.name: title
 
     readonly property IndexController index: Registry.find("IndexController")
     readonly property var profileController: Registry.isRegistered("ProfileController")

@@ -8,6 +8,8 @@ Page {
     id: page
     property string routeName
     property var routeArguments
+    title: "Cari"
+    Accessible.name: title
 
     readonly property SearchPageController controller: Registry.find("SearchPageController")
     readonly property CataloguePager pager: controller.pager

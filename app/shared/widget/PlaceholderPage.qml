@@ -13,11 +13,14 @@ Page {
     property var routeArguments
     property alias backAction: bar.backAction
 
+    title: page.tabLabel.length > 0 ? page.tabLabel : page.routeName
+    Accessible.name: title
+
     background: Rectangle { color: ThemeController.colors.background }
     header: AppBar {
         id: bar
         visible: page.tabLabel.length === 0
-        title: page.routeName
+        title: page.title
     }
 
     Text {
