@@ -1,9 +1,13 @@
 #include "velmora_app.h"
 
-#include "routes/app_bindings.h"
+#include "app_bindings.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "shared/image/public_image_provider.h"
 #include "shared/layout/responsive_helper.h"
+#include "shared/widget/image_cache.h"
+#include "shared/widget/qr_image.h"
+#include "sign_in_hooks.h"
 #include "theme/theme_controller.h"
 #include "utils/image_utils.h"
 
@@ -41,12 +45,53 @@ void traceRoutes(QQuickWindow& window) {
     });
 }
 
+// With VELMORA_TRACE_CHART set as well, a chart item is put over the first screen once it is
+// shown, and its first frame is printed: the start-up test proves with it that the host can show
+// the charts (they need a QApplication).
+void traceChart(QQmlEngine& engine, QQuickWindow& window) {
+    if (qEnvironmentVariableIsEmpty("VELMORA_TRACE_ROUTES") ||
+        qEnvironmentVariableIsEmpty("VELMORA_TRACE_CHART"))
+        return;
+    auto stage = std::make_shared<int>(0); // 0: waiting for a frame, 1: chart made, 2: done
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&engine, &window, stage] {
+        if (*stage == 1) {
+            *stage = 2;
+            fprintf(stderr, "velmora-trace: chart shown\n");
+            return;
+        }
+        if (*stage != 0)
+            return;
+        *stage = 1;
+        QQmlComponent chart(&engine);
+        chart.setData(QByteArrayLiteral("import QtQuick\nimport QtCharts\n"
+                                        "ChartView { objectName: \"traceChart\"; width: 240; "
+                                        "height: 240; PieSeries { PieSlice { value: 1 } } }"),
+                      QUrl(QStringLiteral("qrc:/velmora-trace/TraceChart.qml")));
+        auto* item = qobject_cast<QQuickItem*>(chart.create());
+        if (!item) {
+            *stage = 2;
+            fprintf(stderr, "velmora-trace: chart failed %s\n", qPrintable(chart.errorString()));
+            return;
+        }
+        item->setParent(&window);
+        item->setParentItem(window.contentItem());
+        item->setZ(1000);
+        window.update();
+    });
+}
+
 } // namespace
 
 bool appMain(QQmlEngine& engine, QQuickWindow& window) {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Only before the first QML of the process; a later run in the same process (the tests) has it.
+    if (QQuickStyle::name() != QLatin1String("Material"))
+        QQuickStyle::setStyle(QStringLiteral("Material"));
     QCoro::Qml::registerTypes();
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // Covers, banners and logos: one disk-cached road for every view.
+    PublicImageProvider::installInto(&engine);
+    engine.addImageProvider(QStringLiteral("qr"), new qr::ImageProvider);
+    ImageNetworkFactory::installInto(engine);
 
     ThemeController& theme =
         Registry::global().put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));
@@ -71,7 +116,9 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     Navigator& navigator = Navigator::global();
     navigator.attach(&engine, pageHost ? pageHost : root);
     traceRoutes(window);
+    traceChart(engine, window);
 
+    installSignInHooks(); // before anything can call the service
     AppBindings().dependencies();
     navigator.offAllNamed(QStringLiteral("/splash"));
     ImageUtils::prechacheImages();

@@ -2,16 +2,17 @@
 #include "secure_window_host.h"
 #include "velmora_app.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Halvern"));
-    QGuiApplication::setOrganizationDomain(QStringLiteral("halvern.com"));
-    QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
-    QGuiApplication::setQuitOnLastWindowClosed(true);
+    // QApplication, not QGuiApplication: the charts draw through a QGraphicsScene, which needs it.
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Halvern"));
+    QApplication::setOrganizationDomain(QStringLiteral("halvern.com"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setQuitOnLastWindowClosed(true);
 
     QQmlEngine engine;
     QQuickWindow window;

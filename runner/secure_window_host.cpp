@@ -8,29 +8,29 @@
 namespace velmora {
 
 SecureWindowHost::SecureWindowHost(QWindow& window, ChannelMessenger& messenger)
-    : window_(&window),
-      channel_(ScreenGuard::channelName(), ChannelMessenger::Side::Host, messenger) {
-    channel_.setMethodCallHandler([this](QString method, QVariant arguments) {
+    : m_window(&window),
+      m_channel(ScreenGuard::channelName(), ChannelMessenger::Side::Host, messenger) {
+    m_channel.setMethodCallHandler([this](QString method, QVariant arguments) {
         return handle(std::move(method), std::move(arguments));
     });
 }
 
 SecureWindowHost::~SecureWindowHost() {
-    channel_.setMethodCallHandler({});
+    m_channel.setMethodCallHandler({});
 }
 
 QCoro::Task<QVariant> SecureWindowHost::handle(QString method, QVariant arguments) {
-    if (!window_)
+    if (!m_window)
         co_return QVariant();
     if (method == QLatin1String("secure")) {
         const QVariant flag = arguments.toMap().value(QStringLiteral("isSecure"));
-        secure_ = arguments.metaType().id() == QMetaType::QVariantMap &&
-                  flag.metaType().id() == QMetaType::Bool && flag.toBool();
-        applyCaptureExclusion(*window_, secure_);
+        m_secure = arguments.metaType().id() == QMetaType::QVariantMap &&
+                   flag.metaType().id() == QMetaType::Bool && flag.toBool();
+        applyCaptureExclusion(*m_window, m_secure);
         co_return QVariant();
     }
     if (method == QLatin1String("isSecure"))
-        co_return QVariant(secure_);
+        co_return QVariant(m_secure);
     throw MethodCallError::notImplemented();
 }
 

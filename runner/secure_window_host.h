@@ -21,14 +21,14 @@ public:
     SecureWindowHost(const SecureWindowHost&) = delete;
     SecureWindowHost& operator=(const SecureWindowHost&) = delete;
 
-    bool isSecure() const { return secure_; }
+    bool isSecure() const { return m_secure; }
 
 private:
     QCoro::Task<QVariant> handle(QString method, QVariant arguments);
 
-    QPointer<QWindow> window_;
-    MethodChannel channel_;
-    bool secure_ = false;
+    QPointer<QWindow> m_window;
+    MethodChannel m_channel;
+    bool m_secure = false;
 };
 
 } // namespace velmora

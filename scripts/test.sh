@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and sanitizers, and runs every test.
+# Installs what is missing, builds with warnings as errors and AddressSanitizer, and runs every test.
+# AddressSanitizer without debug information: with UBSan and -g as well, the build alone took about
+# an hour on two cores. VELMORA_SANITIZE=ON (both sanitizers, with -g) stays for local runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build-test}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON -DVELMORA_SANITIZE=ON
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON \
+    -DVELMORA_SANITIZERS=address -DVELMORA_DEBUG_INFO=OFF
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 # The secure-store tests talk to a real Secret Service: give them a private session bus and keyring.
 dbus-run-session -- bash scripts/ctest-with-keyring.sh "$BUILD_DIR"

@@ -2,7 +2,7 @@
 
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <functional>
@@ -14,21 +14,26 @@ struct StoredTokens {
     std::optional<QString> refresh;
 };
 
-// What the sign-in interceptor needs of the rest of the application: the token storage and the
-// navigator. applicationAuthHooks() wires them to the preference store and the navigator; tests
-// may replace single hooks.
-struct ApiAuthHooks {
-    std::function<QCoro::Task<StoredTokens>()> readTokens;
-    // Changes when a sign-out starts; noted before a renewal.
-    std::function<quint64()> authGeneration;
-    // Stores "access" then "refresh" in one write (an absent value removes its key) unless a
-    // sign-out began after `generation`; false then, and nothing is written.
-    std::function<QCoro::Task<bool>(quint64 generation, std::optional<QString> access,
-                                    std::optional<QString> refresh)>
-        writeTokens;
-    std::function<QCoro::Task<>()> clearAuthStorage;
-    std::function<QString()> currentRoute;
-    std::function<void(const QString& route)> replaceStack; // not awaited
+// How a renewal's token write ended (a store failure throws instead).
+enum class TokenWrite {
+    Stored,
+    Superseded, // a sign-out or a new sign-in came first; nothing of this renewal stays
 };
 
-VELMORA_APP_EXPORT ApiAuthHooks applicationAuthHooks();
+// What the sign-in interceptor needs of the rest of the application: the token storage and one
+// "session expired" hook. The API layer knows neither the storage nor any screen: the
+// composition root hands the hooks in (installSignInHooks in sign_in_hooks.h). Until then the
+// client sends no bearer and a refused session changes nothing.
+struct ApiAuthHooks {
+    std::function<QCoro::Task<StoredTokens>()> readTokens;
+    // Changes with every sign-in and sign-out; noted before a renewal.
+    std::function<quint64()> authGeneration;
+    // Stores "access" then "refresh" (an absent value removes its key) unless the session
+    // changed after `generation`.
+    std::function<QCoro::Task<TokenWrite>(quint64 generation, std::optional<QString> access,
+                                          std::optional<QString> refresh)>
+        writeTokens;
+    std::function<QCoro::Task<>()> clearAuthStorage;
+    // Called after the local sign-in state was cleared because the service refused the session.
+    std::function<void()> sessionExpired;
+};

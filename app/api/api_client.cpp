@@ -1,17 +1,25 @@
 #include "api/api_client.h"
 
 #include "api/api_url.h"
+#include "api/one_shot_body.h"
 #include "api/reply_watch.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslError>
+#include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 #ifndef VELMORA_API_BASE_URL
@@ -31,6 +39,25 @@ QString withoutTrailingSlash(QString url) {
     return url;
 }
 
+// fsync of an open file, or of a folder by its path (so a rename in it is on the disk too).
+bool durableSync(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool durableSync(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = durableSync(fd);
+    ::close(fd);
+    return ok;
+}
+
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -40,8 +67,7 @@ bool isRedirect(int status) {
 APIClient::APIClient(QObject* parent)
     : QObject(parent), m_nam(new QNetworkAccessManager(this)),
       m_baseUrl(withoutTrailingSlash(QStringLiteral(VELMORA_API_BASE_URL))),
-      m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout),
-      m_hooks(applicationAuthHooks()), m_interceptor(*this) {
+      m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout), m_interceptor(*this) {
     // Redirects are followed by the client itself, so the bearer never leaves the API origin.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
@@ -128,7 +154,13 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
             nr.setRawHeader("Accept-Encoding", "identity"); // so counted bytes match the length
 
         QNetworkReply* reply = nullptr;
-        if (body) {
+        if (method != "GET" && method != "HEAD") {
+            // Not idempotent: always sent with a body that cannot be sent twice (see
+            // OneShotBody), also when empty; without a body Qt would resend on its own.
+            auto* device = new OneShotBody(body.value_or(QByteArray()), nullptr);
+            reply = m_nam->sendCustomRequest(nr, method, device);
+            device->setParent(reply);
+        } else if (body) {
             reply = m_nam->sendCustomRequest(nr, method, *body);
         } else if (method == "GET") {
             reply = m_nam->get(nr);
@@ -139,6 +171,14 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
             reply->setReadBufferSize(kStreamReadBuffer);
         ReplyWatchPtr watch(new ReplyWatch(reply, connectTimeout, receiveTimeout,
                                            request.cancel ? request.cancel->state() : nullptr));
+        // TLS errors are never ignored; they are only named, once, so the log tells a refused
+        // certificate apart from being offline.
+        auto certificateProblems = std::make_shared<QStringList>();
+        QObject::connect(reply, &QNetworkReply::sslErrors, watch.get(),
+                         [certificateProblems](const QList<QSslError>& errors) {
+                             for (const QSslError& e : errors)
+                                 certificateProblems->append(e.errorString());
+                         });
 
         if (request.streamed)
             co_await watch->waitForHeaders();
@@ -148,6 +188,16 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const bool broken = watch->timedOut() || watch->cancelled() ||
                             (reply->isFinished() && isTransportError(reply->error()));
+        if (reply->error() == QNetworkReply::SslHandshakeFailedError && !watch->cancelled() &&
+            !watch->timedOut()) {
+            qWarning().noquote() << "TLS certificate of" << url.host() << "refused:"
+                                 << (certificateProblems->isEmpty()
+                                         ? reply->errorString()
+                                         : certificateProblems->join(QStringLiteral("; ")));
+            RawReply refused;
+            refused.certificateRefused = true;
+            co_return refused;
+        }
         if (broken || !statusAttr.isValid())
             co_return RawReply{};
 
@@ -194,7 +244,7 @@ APIClient::openStream(QString address, ByteStream::Progress progress) {
     request.streamed = true;
     RawReply reply = co_await fetch(std::move(request));
     if (!reply.answered)
-        co_return APIResponse<std::shared_ptr<ByteStream>>::connectionError();
+        co_return noAnswer<std::shared_ptr<ByteStream>>(reply);
     if (!reply.isSuccess())
         co_return APIResponse<std::shared_ptr<ByteStream>>{std::nullopt, reply.status,
                                                            APIError(reply.stream)};
@@ -209,7 +259,7 @@ QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json
     request.streamed = true;
     RawReply reply = co_await fetch(std::move(request));
     if (!reply.answered)
-        co_return Response::connectionError();
+        co_return noAnswer<std::monostate>(reply);
     if (!reply.isSuccess()) {
         reply.body = co_await reply.stream->readAll();
         co_return Response{std::nullopt, reply.status, decodeErrorBody(reply)};
@@ -217,27 +267,34 @@ QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json
 
     const QString partPath = filePath + QStringLiteral(".part");
     QFile part(partPath);
-    bool ok = part.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    while (ok) {
+    bool written = part.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    while (written) {
         const std::optional<QByteArray> piece = co_await reply.stream->next();
         if (!piece)
             break;
-        ok = part.write(*piece) == piece->size();
+        written = part.write(*piece) == piece->size();
     }
-    ok = ok && reply.stream->completed() && part.flush();
+    const bool transferred = written && reply.stream->completed();
+    // On the disk before it takes the final name, so a power loss leaves the old file or the
+    // whole new one.
+    written = written && part.flush() && (!transferred || durableSync(part.handle()));
+    const QString writeProblem = part.errorString();
     part.close();
-    if (ok) {
+    if (transferred && written) {
         std::error_code ec;
         std::filesystem::rename(std::filesystem::path(partPath.toStdU16String()),
                                 std::filesystem::path(filePath.toStdU16String()), ec);
-        ok = !ec;
+        written = !ec && durableSync(QFileInfo(filePath).absolutePath());
     }
-    if (!ok) {
+    if (!transferred || !written) {
         reply.stream->abort();
         QFile::remove(partPath);
-        qDebug() << "Download failed:"
-                 << (part.error() != QFile::NoError ? part.errorString()
-                                                    : QStringLiteral("transfer"));
+        if (!written) {
+            // The answer came; this device could not keep it (disk full, read-only folder).
+            qDebug().noquote() << "Download not stored:" << writeProblem;
+            co_return Response{std::nullopt, reply.status, localWriteFailureBody()};
+        }
+        qDebug() << "Download failed: the transfer broke off";
         co_return Response::connectionError();
     }
     co_return Response{std::nullopt, reply.status, std::nullopt};
@@ -246,7 +303,7 @@ QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json
 std::optional<wire::Json> envelopeResult(const QByteArray& body) {
     if (body.isEmpty())
         return wire::Json::object();
-    const wire::Json parsed = wire::parseOrDiscarded(body.toStdString());
+    wire::Json parsed = wire::parseOrDiscarded(body.toStdString());
     if (parsed.is_discarded())
         return std::nullopt;
     if (parsed.is_null() || (parsed.is_object() && parsed.empty()))
@@ -258,7 +315,7 @@ std::optional<wire::Json> envelopeResult(const QByteArray& body) {
         return wire::Json::object();
     if (!it->is_object())
         return std::nullopt;
-    return *it;
+    return std::move(*it);
 }
 
 APIError decodeErrorBody(const RawReply& reply) {

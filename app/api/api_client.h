@@ -7,7 +7,7 @@
 #include "api/api_response.h"
 #include "api/byte_stream.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QDebug>
 #include <QObject>
 
@@ -46,8 +46,10 @@ public:
         return call<T>("DELETE", std::move(param), std::move(cancel));
     }
 
-    // GET into a file: written to "<filePath>.part" and renamed when complete; a failed transfer
-    // leaves no file behind (an earlier file at filePath is left as it was). Status code only.
+    // GET into a file: written to "<filePath>.part", synced and renamed when its end is verified;
+    // a failed transfer leaves no file behind (an earlier file at filePath is left as it was).
+    // Status code only; an answer this device could not write comes back with its status and
+    // {"message": kLocalWriteFailureMessage}, not as a connection error.
     QCoro::Task<APIResponse<std::monostate>> download(APIParam<wire::Json> param, QString filePath);
 
     // GET with the body as a stream of pieces; returns when the headers are in. The progress
@@ -100,11 +102,17 @@ VELMORA_APP_EXPORT std::optional<wire::Json> envelopeResult(const QByteArray& bo
 // An error answer's body as decoded: JSON when the answer says JSON, otherwise text.
 VELMORA_APP_EXPORT APIError decodeErrorBody(const RawReply& reply);
 
+// A call that got no answer: a connection error, or the refused certificate.
+template <class T> APIResponse<T> noAnswer(const RawReply& reply) {
+    return reply.certificateRefused ? APIResponse<T>::certificateError()
+                                    : APIResponse<T>::connectionError();
+}
+
 template <class T>
 APIResponse<T> handleResponse(const RawReply& reply,
                               const std::function<T(const wire::Json&)>& fromJson) {
     if (!reply.answered)
-        return APIResponse<T>::connectionError();
+        return noAnswer<T>(reply);
     if (!reply.isSuccess())
         return {std::nullopt, reply.status, decodeErrorBody(reply)};
     const std::optional<wire::Json> result = envelopeResult(reply.body);

@@ -7,13 +7,17 @@
 #include "api/signal_awaiter.h"
 #include <QDebug>
 
-const QStringList APIInterceptor::signInRoutes = {
-    QStringLiteral("/auth-library"), QStringLiteral("/auth-cari-kode"),
-    QStringLiteral("/auth-user"), QStringLiteral("/auth-register"), QStringLiteral("/peminat")};
-
 namespace {
 const QString kRefreshPath = QStringLiteral("/auth/refresh");
+// Per-request values the interceptor keeps with a request (never sent).
+const QString kRetry = QStringLiteral("_retry");
+const QString kBearer = QStringLiteral("_bearer");         // the access token it carried
+const QString kGeneration = QStringLiteral("_generation"); // the session it was sent in
+
+bool abandoned(const std::optional<CancelToken>& cancel) {
+    return cancel && cancel->isCancelled();
 }
+} // namespace
 
 // The renewal that is running; later 401s wait for it instead of starting their own.
 class APIInterceptor::RefreshOp : public QObject {
@@ -32,8 +36,11 @@ bool APIInterceptor::isRefreshing() const {
 QCoro::Task<StoredTokens> APIInterceptor::readTokens() {
     // A keychain that cannot be read must not turn into an exception for the caller: the
     // request then goes without a bearer and the service decides.
+    const ApiAuthHooks& hooks = client.authHooks();
+    if (!hooks.readTokens)
+        co_return StoredTokens{};
     try {
-        co_return co_await client.authHooks().readTokens();
+        co_return co_await hooks.readTokens();
     } catch (const std::exception& e) {
         qDebug() << "Stored tokens unreadable:" << e.what();
         co_return StoredTokens{};
@@ -46,11 +53,17 @@ bool APIInterceptor::isApiOrigin(const RawRequest& request) const {
 }
 
 QCoro::Task<> APIInterceptor::onRequest(RawRequest& request) {
+    const ApiAuthHooks& hooks = client.authHooks();
+    if (hooks.authGeneration)
+        request.extra.insert(kGeneration, hooks.authGeneration());
     const StoredTokens tokens = co_await readTokens();
     request.removeHeader("Authorization");
+    request.extra.remove(kBearer);
     // The bearer goes to the API's own origin only.
-    if (tokens.access && !tokens.access->isEmpty() && isApiOrigin(request))
+    if (tokens.access && !tokens.access->isEmpty() && isApiOrigin(request)) {
         request.setHeader("Authorization", "Bearer " + tokens.access->toUtf8());
+        request.extra.insert(kBearer, *tokens.access);
+    }
 }
 
 QCoro::Task<RawReply> APIInterceptor::onError(RawRequest request, RawReply failure) {
@@ -64,25 +77,49 @@ QCoro::Task<RawReply> APIInterceptor::onError(RawRequest request, RawReply failu
 }
 
 QCoro::Task<RawReply> APIInterceptor::_handleUnauthorized(RawRequest request, RawReply failure) {
-    const bool isRetry = request.extra.value(QStringLiteral("_retry")).toBool();
-    const bool isRefresh = request.path == kRefreshPath;
+    const bool isRetry = request.extra.value(kRetry).toBool();
+    // The renewal's own 401 is a refused renewal; its caller ends the session.
+    if (request.path == kRefreshPath)
+        co_return failure;
+    const quint64 generation = request.extra.value(kGeneration).toULongLong();
+    const std::optional<CancelToken> cancel = request.cancel;
     const StoredTokens tokens = co_await readTokens();
     const QString refreshToken = tokens.refresh.value_or(QString());
-    if (isRefresh || isRetry || refreshToken.isEmpty()) {
-        co_await _forceLogout();
+    if (isRetry || refreshToken.isEmpty()) {
+        co_await _forceLogout(generation);
         co_return failure;
     }
+    // A caller that gave up (a time limit) starts nothing more.
+    if (abandoned(cancel))
+        co_return RawReply{};
+    // Sent in a session that has ended since: never replayed under the next one's token.
+    const ApiAuthHooks& hooks = client.authHooks();
+    if (hooks.authGeneration && hooks.authGeneration() != generation)
+        co_return failure;
     // The 401's own body is not needed any more.
     if (failure.stream)
         failure.stream->abort();
-    const RefreshOutcome outcome = co_await _refreshAccessTokenLocked();
-    if (!outcome.ok) {
-        co_await _forceLogout();
-        co_return outcome.failure ? *outcome.failure : failure;
+
+    // Sent with a token that has been replaced since: the renewal already happened.
+    const QString carried = request.extra.value(kBearer).toString();
+    const QString current = tokens.access.value_or(QString());
+    const bool alreadyRenewed = !current.isEmpty() && carried != current;
+    if (!alreadyRenewed) {
+        const RefreshOutcome outcome = co_await _refreshAccessTokenLocked();
+        if (abandoned(cancel))
+            co_return RawReply{};
+        if (outcome.kind == RefreshOutcome::Superseded)
+            co_return failure; // the session changed meanwhile; it is not this call's to end
+        if (outcome.kind == RefreshOutcome::Failed) {
+            co_await _forceLogout(generation);
+            co_return outcome.failure ? *outcome.failure : failure;
+        }
     }
+    // A 401 on the replay ends the session (in the replay's own onError); any other answer,
+    // a failure included, is the call's own answer.
     RawReply replay = co_await _retryRequest(std::move(request));
-    if (!replay.isSuccess())
-        co_await _forceLogout();
+    if (abandoned(cancel))
+        co_return RawReply{};
     co_return replay;
 }
 
@@ -90,20 +127,34 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_refreshAccessTokenL
     if (pendingRefresh && !pendingRefresh->done) {
         const std::shared_ptr<RefreshOp> running = pendingRefresh;
         co_await nextSignal(running.get(), &RefreshOp::finished);
-        co_return running->outcome;
+        RefreshOutcome shared = running->outcome; // a copy: every waiter gets the whole answer
+        co_return shared;
     }
     const auto op = std::make_shared<RefreshOp>();
     pendingRefresh = op;
-    op->outcome = co_await _doRefresh();
+    try {
+        op->outcome = co_await _doRefresh();
+    } catch (const std::exception& e) {
+        qDebug() << "Token renewal failed:" << e.what();
+        op->outcome = RefreshOutcome{};
+    } catch (...) {
+        qDebug() << "Token renewal failed";
+        op->outcome = RefreshOutcome{};
+    }
     op->done = true;
     if (pendingRefresh == op)
         pendingRefresh.reset();
     emit op->finished();
-    co_return op->outcome;
+    RefreshOutcome own = op->outcome;
+    co_return own;
 }
 
 QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
-    const quint64 generation = client.authHooks().authGeneration();
+    const auto generationNow = [this] {
+        const ApiAuthHooks& hooks = client.authHooks();
+        return hooks.authGeneration ? hooks.authGeneration() : quint64(0);
+    };
+    const quint64 generation = generationNow();
     const StoredTokens tokens = co_await readTokens();
     RawRequest request;
     request.method = "POST";
@@ -112,8 +163,10 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
         wire::Json{{"refreshToken", tokens.refresh.value_or(QString())}}.dump());
     request.contentType = "application/json";
     RawReply reply = co_await client.fetch(std::move(request));
+    if (generation != generationNow())
+        co_return RefreshOutcome{RefreshOutcome::Superseded, std::nullopt};
     if (!reply.isSuccess())
-        co_return RefreshOutcome{false, std::move(reply)};
+        co_return RefreshOutcome{RefreshOutcome::Failed, std::move(reply)};
 
     const wire::Json body = wire::parseOrDiscarded(reply.body.toStdString());
     const wire::Json* token = nullptr;
@@ -121,7 +174,7 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
         body["result"].contains("token") && body["result"]["token"].is_object())
         token = &body["result"]["token"];
     if (!token)
-        co_return RefreshOutcome{false, std::nullopt};
+        co_return RefreshOutcome{RefreshOutcome::Failed, std::nullopt};
 
     const auto text = [token](const char* key) -> std::optional<QString> {
         const auto it = token->find(key);
@@ -129,36 +182,45 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
             return std::nullopt;
         return QString::fromStdString(it->get<std::string>());
     };
-    bool stored = false;
+    const std::optional<QString> access = text("accessToken");
+    const std::optional<QString> refresh = text("refreshToken");
+    if (!client.authHooks().writeTokens)
+        co_return RefreshOutcome{RefreshOutcome::Failed, std::nullopt};
+    TokenWrite written = TokenWrite::Superseded;
     try {
-        stored = co_await client.authHooks().writeTokens(generation, text("accessToken"),
-                                                         text("refreshToken"));
+        written = co_await client.authHooks().writeTokens(generation, access, refresh);
     } catch (const std::exception& e) {
         qDebug() << "Renewed tokens not stored:" << e.what();
+        co_return RefreshOutcome{RefreshOutcome::Failed, std::nullopt};
     }
-    // Not stored (a sign-out began meanwhile, or the store failed): the renewal counts as failed.
-    co_return RefreshOutcome{stored, std::nullopt};
+    if (written == TokenWrite::Superseded)
+        co_return RefreshOutcome{RefreshOutcome::Superseded, std::nullopt};
+    co_return RefreshOutcome{RefreshOutcome::Renewed, std::nullopt};
 }
 
 QCoro::Task<RawReply> APIInterceptor::_retryRequest(RawRequest failed) {
     RawRequest replay = std::move(failed);
     replay.removeHeader("Authorization");
-    replay.extra.insert(QStringLiteral("_retry"), true);
+    replay.extra.insert(kRetry, true);
     // Cancel token and per-request time-out stay with the first attempt.
     replay.cancel.reset();
     replay.timeout.reset();
     co_return co_await client.fetch(std::move(replay));
 }
 
-QCoro::Task<> APIInterceptor::_forceLogout() {
+QCoro::Task<> APIInterceptor::_forceLogout(quint64 generation) {
     const ApiAuthHooks& hooks = client.authHooks();
+    // Signed out (or in again) since the request went out: the session it belonged to is over.
+    if (hooks.authGeneration && hooks.authGeneration() != generation)
+        co_return;
     try {
-        co_await hooks.clearAuthStorage();
+        if (hooks.clearAuthStorage)
+            co_await hooks.clearAuthStorage();
     } catch (const std::exception& e) {
         qDebug() << "Sign-in state not cleared:" << e.what();
     }
-    if (!signInRoutes.contains(hooks.currentRoute()))
-        hooks.replaceStack(QStringLiteral("/auth-library"));
+    if (hooks.sessionExpired)
+        hooks.sessionExpired();
 }
 
 #include "api_interceptor.moc"

@@ -3,16 +3,17 @@
 #include "api/api_auth_hooks.h"
 #include "api/api_raw_http.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QObject>
-#include <QStringList>
 
 #include <memory>
 
 class APIClient;
 
 // Puts the member's access token on every request to the API, and on a 401 renews the tokens
-// once for all calls that fail meanwhile, replays each failed call once, or signs the member out.
+// once for all calls that fail meanwhile and replays each failed call once. Only a refused
+// renewal or a 401 on the replay ends the session; any other answer of the replay is the call's
+// own answer.
 class VELMORA_APP_EXPORT APIInterceptor {
 public:
     explicit APIInterceptor(APIClient& client) : client(client) {}
@@ -23,12 +24,9 @@ public:
 
     bool isRefreshing() const;
 
-    // The screens on which a forced sign-out does not navigate.
-    static const QStringList signInRoutes;
-
 private:
     struct RefreshOutcome {
-        bool ok = false;
+        enum Kind { Renewed, Superseded, Failed } kind = Failed;
         std::optional<RawReply> failure; // absent: pass on the call's own failure
     };
     class RefreshOp;
@@ -39,7 +37,8 @@ private:
     QCoro::Task<RefreshOutcome> _refreshAccessTokenLocked();
     QCoro::Task<RefreshOutcome> _doRefresh();
     QCoro::Task<RawReply> _retryRequest(RawRequest failed);
-    QCoro::Task<> _forceLogout();
+    // Ends the session the failed request belonged to; a later session is left alone.
+    QCoro::Task<> _forceLogout(quint64 generation);
 
     APIClient& client;
     std::shared_ptr<RefreshOp> pendingRefresh;

@@ -35,6 +35,7 @@ struct VELMORA_APP_EXPORT RawRequest {
 // What came back: no answer at all, or an answer with its status and body (whole, or a stream).
 struct VELMORA_APP_EXPORT RawReply {
     bool answered = false;
+    bool certificateRefused = false; // no answer: the service's certificate did not check out
     int status = 0;
     QByteArray contentType;
     QByteArray body;

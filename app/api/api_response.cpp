@@ -6,12 +6,22 @@ wire::Json readFailureBody() {
     return wire::Json{{"message", kReadFailureMessage}};
 }
 
+wire::Json localWriteFailureBody() {
+    return wire::Json{{"message", kLocalWriteFailureMessage}};
+}
+
 bool isConnectionError(const std::optional<APIError>& error) {
+    return error && std::holds_alternative<ResponseStatus>(*error);
+}
+
+bool isCertificateError(const std::optional<APIError>& error) {
     return error && std::holds_alternative<ResponseStatus>(*error) &&
-           std::get<ResponseStatus>(*error) == ResponseStatus::connectionError;
+           std::get<ResponseStatus>(*error) == ResponseStatus::certificateError;
 }
 
 QString errorMessage(const std::optional<APIError>& error, const QString& listSeparator) {
+    if (isCertificateError(error))
+        return QString::fromUtf8(kCertificateMessage);
     const QString fallback = QString::fromUtf8(kReadFailureMessage);
     if (!error || !std::holds_alternative<wire::Json>(*error))
         return fallback;

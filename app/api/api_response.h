@@ -10,8 +10,10 @@
 
 class ByteStream;
 
-// Client-side failure kinds; a call that got no answer at all is a connection error.
-enum class ResponseStatus { connectionError };
+// Client-side failure kinds; a call that got no answer at all is a connection error. A service
+// whose TLS certificate does not check out is never talked to either, but is told apart so that
+// it is not mistaken for being offline.
+enum class ResponseStatus { connectionError, certificateError };
 
 // What APIResponse::error holds: the connection-error marker, the service's error body (JSON, or
 // text for other content), the client's read-failure map, or the unread body of openStream.
@@ -21,7 +23,18 @@ using APIError = std::variant<ResponseStatus, wire::Json, QString, std::shared_p
 inline constexpr char kReadFailureMessage[] = "Gagal membaca data dari server";
 
 VELMORA_APP_EXPORT wire::Json readFailureBody();
+
+// The client's own message when a download arrived but could not be written on this device.
+inline constexpr char kLocalWriteFailureMessage[] =
+    "Berkas tidak dapat disimpan di perangkat ini. Periksa ruang penyimpanan lalu coba lagi.";
+VELMORA_APP_EXPORT wire::Json localWriteFailureBody();
+// True for every call that got no answer, the refused certificate included.
 VELMORA_APP_EXPORT bool isConnectionError(const std::optional<APIError>& error);
+VELMORA_APP_EXPORT bool isCertificateError(const std::optional<APIError>& error);
+
+// Shown for a refused certificate.
+inline constexpr char kCertificateMessage[] =
+    "Sertifikat keamanan server tidak dapat dipercaya. Koneksi dihentikan.";
 // The text to show for an error: "message" when it is a text, list entries joined by the
 // separator, otherwise the read-failure text. Never throws.
 VELMORA_APP_EXPORT QString errorMessage(const std::optional<APIError>& error,
@@ -35,6 +48,7 @@ template <class T> struct APIResponse {
     std::optional<APIError> error;
 
     bool isConnectionError() const { return ::isConnectionError(error); }
+    bool isCertificateError() const { return ::isCertificateError(error); }
     QString message(const QString& listSeparator = QStringLiteral("\n")) const {
         return errorMessage(error, listSeparator);
     }
@@ -46,5 +60,8 @@ template <class T> struct APIResponse {
 
     static APIResponse connectionError() {
         return {std::nullopt, std::nullopt, ResponseStatus::connectionError};
+    }
+    static APIResponse certificateError() {
+        return {std::nullopt, std::nullopt, ResponseStatus::certificateError};
     }
 };

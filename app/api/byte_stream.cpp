@@ -8,6 +8,8 @@ constexpr qint64 kMaxPiece = 256 * 1024;
 
 ByteStream::ByteStream(std::unique_ptr<ReplyWatch, DeleteLater> watch, qint64 total)
     : m_watch(std::move(watch)), m_total(total) {
+    if (QNetworkReply* reply = m_watch->reply())
+        m_chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
     // Headers are in: from here on the time-out runs only while the reader waits for data.
     m_watch->disarm();
 }
@@ -36,8 +38,9 @@ QCoro::Task<std::optional<QByteArray>> ByteStream::next() {
         co_return piece;
     }
     m_ended = true;
+    const bool endVerified = m_total >= 0 ? m_received == m_total : m_chunked;
     m_failed = m_watch->timedOut() || m_watch->cancelled() || isTransportError(reply->error()) ||
-               (m_total >= 0 && m_received != m_total);
+               !endVerified;
     co_return std::nullopt;
 }
 

@@ -4,7 +4,7 @@
 #include "velmora_app.h"
 
 #include <QByteArray>
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>
@@ -29,7 +29,9 @@ public:
     // The rest of the body at once (error bodies).
     QCoro::Task<QByteArray> readAll();
 
-    // True once the end was reached and the whole body arrived; false after a broken transfer.
+    // True once the end was reached and is known to be the body's end: the length matched, or a
+    // chunked body ended with its last chunk. A body that merely stopped when the connection
+    // closed cannot be told from a broken transfer, so it is not complete.
     bool completed() const { return m_ended && !m_failed; }
     bool failed() const { return m_failed; }
     qint64 received() const { return m_received; }
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<ReplyWatch, DeleteLater> m_watch;
     qint64 m_total = -1;
     qint64 m_received = 0;
+    bool m_chunked = false;
     bool m_ended = false;
     bool m_failed = false;
     Progress m_progress;

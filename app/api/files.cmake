@@ -1,5 +1,4 @@
 target_sources(velmora_app PRIVATE
-    api/api_auth_hooks.cpp
     api/api_auth_hooks.h
     api/api_client.cpp
     api/api_client.h
@@ -22,6 +21,8 @@ target_sources(velmora_app PRIVATE
     api/delete_later.h
     api/multipart_form.cpp
     api/multipart_form.h
+    api/one_shot_body.cpp
+    api/one_shot_body.h
     api/reply_watch.cpp
     api/reply_watch.h
     api/signal_awaiter.h

@@ -3,7 +3,7 @@
 #include "api/cancel_token.h"
 #include "api/delete_later.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>

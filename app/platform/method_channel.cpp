@@ -21,13 +21,13 @@ ChannelMessenger& ChannelMessenger::instance() {
 
 void ChannelMessenger::setHandler(Side side, const QString& channel, MethodHandler handler) {
     if (handler)
-        handlers_[index(side)].insert(channel, std::move(handler));
+        m_handlers[index(side)].insert(channel, std::move(handler));
     else
-        handlers_[index(side)].remove(channel);
+        m_handlers[index(side)].remove(channel);
 }
 
 bool ChannelMessenger::hasHandler(Side side, const QString& channel) const {
-    return handlers_[index(side)].contains(channel);
+    return m_handlers[index(side)].contains(channel);
 }
 
 QCoro::Task<QVariant> ChannelMessenger::send(Side to, QString channel, QString method,
@@ -37,7 +37,7 @@ QCoro::Task<QVariant> ChannelMessenger::send(Side to, QString channel, QString m
     tick.setSingleShot(true);
     tick.start(0);
     co_await tick;
-    const MethodHandler handler = handlers_[index(to)].value(channel);
+    const MethodHandler handler = m_handlers[index(to)].value(channel);
     if (!handler) {
         throw MethodCallError(MethodCallError::Kind::MissingPlugin,
                               QStringLiteral("No implementation found for method %1 on channel %2")
@@ -47,16 +47,16 @@ QCoro::Task<QVariant> ChannelMessenger::send(Side to, QString channel, QString m
 }
 
 MethodChannel::MethodChannel(QString name, ChannelMessenger::Side side, ChannelMessenger& messenger)
-    : name_(std::move(name)), side_(side), messenger_(messenger) {}
+    : m_name(std::move(name)), m_side(side), m_messenger(messenger) {}
 
 QCoro::Task<QVariant> MethodChannel::invokeMethod(QString method, QVariant arguments) {
-    const auto other = side_ == ChannelMessenger::Side::App ? ChannelMessenger::Side::Host
-                                                            : ChannelMessenger::Side::App;
-    co_return co_await messenger_.send(other, name_, method, arguments);
+    const auto other = m_side == ChannelMessenger::Side::App ? ChannelMessenger::Side::Host
+                                                             : ChannelMessenger::Side::App;
+    co_return co_await m_messenger.send(other, m_name, method, arguments);
 }
 
 void MethodChannel::setMethodCallHandler(MethodHandler handler) {
-    messenger_.setHandler(side_, name_, std::move(handler));
+    m_messenger.setHandler(m_side, m_name, std::move(handler));
 }
 
 } // namespace velmora

@@ -29,15 +29,15 @@ public:
     };
 
     MethodCallError(Kind kind, const QString& message)
-        : std::runtime_error(message.toStdString()), kind_(kind) {}
-    Kind kind() const { return kind_; }
+        : std::runtime_error(message.toStdString()), m_kind(kind) {}
+    Kind kind() const { return m_kind; }
 
     static MethodCallError notImplemented() {
         return {Kind::NotImplemented, QStringLiteral("notImplemented")};
     }
 
 private:
-    Kind kind_;
+    Kind m_kind;
 };
 
 // Answers one call; throws MethodCallError for a method it does not know or a failure.
@@ -56,7 +56,7 @@ public:
     QCoro::Task<QVariant> send(Side to, QString channel, QString method, QVariant arguments);
 
 private:
-    QHash<QString, MethodHandler> handlers_[2];
+    QHash<QString, MethodHandler> m_handlers[2];
 };
 
 // One side's end of a named channel.
@@ -65,15 +65,15 @@ public:
     MethodChannel(QString name, ChannelMessenger::Side side,
                   ChannelMessenger& messenger = ChannelMessenger::instance());
 
-    const QString& name() const { return name_; }
+    const QString& name() const { return m_name; }
 
     QCoro::Task<QVariant> invokeMethod(QString method, QVariant arguments = {});
     void setMethodCallHandler(MethodHandler handler);
 
 private:
-    QString name_;
-    ChannelMessenger::Side side_;
-    ChannelMessenger& messenger_;
+    QString m_name;
+    ChannelMessenger::Side m_side;
+    ChannelMessenger& m_messenger;
 };
 
 } // namespace velmora

@@ -6,14 +6,14 @@
 namespace velmora {
 
 ScreenGuard::ScreenGuard(ChannelMessenger& messenger, QObject* parent)
-    : QObject(parent), channel_(channelName(), ChannelMessenger::Side::App, messenger) {
-    channel_.setMethodCallHandler([this](QString method, QVariant arguments) {
+    : QObject(parent), m_channel(channelName(), ChannelMessenger::Side::App, messenger) {
+    m_channel.setMethodCallHandler([this](QString method, QVariant arguments) {
         return dariNative(std::move(method), std::move(arguments));
     });
 }
 
 ScreenGuard::~ScreenGuard() {
-    channel_.setMethodCallHandler({});
+    m_channel.setMethodCallHandler({});
 }
 
 QCoro::Task<> ScreenGuard::enable() {
@@ -31,7 +31,7 @@ QCoro::Task<> ScreenGuard::setel(bool secure) {
     arguments.insert(QStringLiteral("isSecure"), secure);
     const QString method = QStringLiteral("secure");
     try {
-        co_await channel_.invokeMethod(method, arguments);
+        co_await m_channel.invokeMethod(method, arguments);
     } catch (const MethodCallError& e) {
         if (e.kind() != MethodCallError::Kind::MissingPlugin)
             throw;

@@ -42,7 +42,7 @@ private:
     QCoro::Task<> setel(bool secure);
     QCoro::Task<QVariant> dariNative(QString method, QVariant arguments);
 
-    MethodChannel channel_;
+    MethodChannel m_channel;
 };
 
 } // namespace velmora

@@ -25,7 +25,7 @@ public:
     virtual QCoro::Task<> onInit() { co_return; }
     virtual void onClose() {}
 
-    bool initialized() const { return initialized_; }
+    bool initialized() const { return m_initialized; }
 
 signals:
     void initializedChanged();
@@ -33,11 +33,11 @@ signals:
 private:
     friend class Registry;
     void markInitialized() {
-        initialized_ = true;
+        m_initialized = true;
         emit initializedChanged();
     }
 
-    bool initialized_ = false;
+    bool m_initialized = false;
 };
 
 } // namespace velmora

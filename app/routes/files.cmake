@@ -1,6 +1,4 @@
 target_sources(velmora_app PRIVATE
-    routes/app_bindings.cpp routes/app_bindings.h
-    routes/app_routes.cpp routes/app_routes.h
     routes/binding.h
     routes/controller.h
     routes/navigator.cpp routes/navigator.h
@@ -10,6 +8,4 @@ target_sources(velmora_app PRIVATE
     routes/route_entry.h
     routes/route_guard.h
     routes/route_result.h
-    routes/token_purchase_guard.h
 )
-qt_target_qml_sources(velmora_app QML_FILES routes/PlaceholderPage.qml)

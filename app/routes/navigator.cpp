@@ -1,7 +1,5 @@
 #include "routes/navigator.h"
 
-#include "routes/app_routes.h"
-
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,28 +27,54 @@ void hidePage(QQuickItem* page) {
 } // namespace
 
 Navigator::Navigator(Registry& registry, QList<RouteEntry> routes, QObject* parent)
-    : QObject(parent), registry_(registry) {
+    : QObject(parent), m_registry(registry) {
     for (RouteEntry& route : routes)
-        routes_.insert(route.name, std::move(route));
+        m_routes.insert(route.name, std::move(route));
 }
 
 Navigator::~Navigator() {
-    for (StackEntry& entry : stack_) {
+    for (StackEntry& entry : m_stack) {
         if (entry.page)
             delete entry.page.data();
         entry.result.complete(QVariant()); // lets waiting callers end
     }
-    qDeleteAll(components_);
+    qDeleteAll(m_components);
+}
+
+namespace {
+Navigator::RouteTable& routeTable() {
+    static Navigator::RouteTable table;
+    return table;
+}
+} // namespace
+
+bool Navigator::useRouteTable(RouteTable table) {
+    routeTable() = std::move(table);
+    return true;
 }
 
 Navigator& Navigator::global() {
-    static Navigator* navigator = new Navigator(Registry::global(), AppRoutes::pages());
+    static Navigator* navigator =
+        new Navigator(Registry::global(), routeTable() ? routeTable()() : QList<RouteEntry>());
     return *navigator;
 }
 
 void Navigator::attach(QQmlEngine* engine, QQuickItem* host) {
-    engine_ = engine;
-    host_ = host;
+    if (engine != m_engine) {
+        // Compiled pages belong to the engine that made them (they go with it): another engine,
+        // as a second run of the app in one process has, compiles its own.
+        m_components.clear();
+        if (engine) {
+            connect(engine, &QObject::destroyed, this, [this, engine] {
+                if (m_engine != engine)
+                    return;
+                m_engine = nullptr;
+                m_components.clear();
+            });
+        }
+    }
+    m_engine = engine;
+    m_host = host;
     if (host) {
         connect(host, &QQuickItem::widthChanged, this, &Navigator::fitPages);
         connect(host, &QQuickItem::heightChanged, this, &Navigator::fitPages);
@@ -58,15 +82,15 @@ void Navigator::attach(QQmlEngine* engine, QQuickItem* host) {
 }
 
 const RouteEntry* Navigator::resolve(const QString& name) const {
-    auto it = routes_.constFind(name);
-    if (it == routes_.cend()) {
+    auto it = m_routes.constFind(name);
+    if (it == m_routes.cend()) {
         qDebug().noquote() << "Navigator: no route named" << name;
         return nullptr;
     }
     for (const auto& guard : it->guards) {
         if (const std::optional<QString> target = guard->redirect(name)) {
-            auto redirected = routes_.constFind(*target);
-            if (redirected == routes_.cend()) {
+            auto redirected = m_routes.constFind(*target);
+            if (redirected == m_routes.cend()) {
                 qDebug().noquote()
                     << "Navigator: guard of" << name << "redirects to unknown route" << *target;
                 return nullptr;
@@ -78,7 +102,7 @@ const RouteEntry* Navigator::resolve(const QString& name) const {
 }
 
 QCoro::Task<QVariant> Navigator::toNamed(const QString& name, const QVariant& arguments) {
-    if (!stack_.isEmpty() && stack_.last().name == name)
+    if (!m_stack.isEmpty() && m_stack.last().name == name)
         co_return QVariant();
     const RouteEntry* route = resolve(name);
     if (!route)
@@ -99,13 +123,13 @@ void Navigator::offNamed(const QString& name, const QVariant& arguments) {
     const RouteEntry* route = resolve(name);
     if (!route)
         return;
-    if (!stack_.isEmpty())
+    if (!m_stack.isEmpty())
         popTop(QVariant());
     enter(*route, arguments);
 }
 
 void Navigator::back(const QVariant& result) {
-    if (stack_.size() <= 1) {
+    if (m_stack.size() <= 1) {
         qDebug() << "Navigator: nothing to go back to";
         return;
     }
@@ -115,7 +139,7 @@ void Navigator::back(const QVariant& result) {
 
 void Navigator::until(const std::function<bool(const QString&)>& test) {
     bool changed = false;
-    while (stack_.size() > 1 && !test(stack_.last().name)) {
+    while (m_stack.size() > 1 && !test(m_stack.last().name)) {
         popTop(QVariant());
         changed = true;
     }
@@ -124,35 +148,41 @@ void Navigator::until(const std::function<bool(const QString&)>& test) {
 }
 
 QString Navigator::currentRoute() const {
-    return stack_.isEmpty() ? QString() : stack_.last().name;
+    return m_stack.isEmpty() ? QString() : m_stack.last().name;
 }
 
 QVariant Navigator::arguments() const {
-    return stack_.isEmpty() ? QVariant() : stack_.last().arguments;
+    return m_stack.isEmpty() ? QVariant() : m_stack.last().arguments;
+}
+
+QStringList Navigator::tableNames() const {
+    QStringList names = m_routes.keys();
+    names.sort();
+    return names;
 }
 
 QStringList Navigator::routeNames() const {
     QStringList names;
-    for (const StackEntry& entry : stack_)
+    for (const StackEntry& entry : m_stack)
         names.append(entry.name);
     return names;
 }
 
 QQuickItem* Navigator::currentPage() const {
-    return stack_.isEmpty() ? nullptr : stack_.last().page.data();
+    return m_stack.isEmpty() ? nullptr : m_stack.last().page.data();
 }
 
 RouteResult Navigator::enter(const RouteEntry& route, const QVariant& arguments) {
     StackEntry entry;
-    entry.key = ++nextKey_;
+    entry.key = ++m_nextKey;
     entry.name = route.name;
     entry.arguments = arguments;
     const RouteKey key = entry.key;
     const RouteResult result = entry.result;
-    if (!stack_.isEmpty() && stack_.last().page)
-        hidePage(stack_.last().page);
-    stack_.append(std::move(entry));
-    registry_.setCurrentRoute(key);
+    if (!m_stack.isEmpty() && m_stack.last().page)
+        hidePage(m_stack.last().page);
+    m_stack.append(std::move(entry));
+    m_registry.setCurrentRoute(key);
 
     if (route.binding) {
         try {
@@ -167,12 +197,12 @@ RouteResult Navigator::enter(const RouteEntry& route, const QVariant& arguments)
 }
 
 void Navigator::buildPage(RouteKey key, const RouteEntry& route, const QVariant& arguments) {
-    if (!engine_ || !host_)
+    if (!m_engine || !m_host)
         return;
     QQmlComponent* pageComponent = component(route.page);
     if (!pageComponent)
         return;
-    QObject* object = pageComponent->beginCreate(engine_->rootContext());
+    QObject* object = pageComponent->beginCreate(m_engine->rootContext());
     if (!object) {
         qWarning().noquote() << "Navigator: page of" << route.name
                              << "failed:" << pageComponent->errorString();
@@ -185,9 +215,9 @@ void Navigator::buildPage(RouteKey key, const RouteEntry& route, const QVariant&
             page->setProperty("routeName", route.name);
         if (meta->indexOfProperty("routeArguments") >= 0)
             page->setProperty("routeArguments", arguments);
-        page->setParentItem(host_);
-        page->setParent(host_); // goes with the window at exit
-        page->setSize(host_->size());
+        page->setParentItem(m_host);
+        page->setParent(m_host); // goes with the window at exit
+        page->setSize(m_host->size());
     }
     pageComponent->completeCreate();
     if (!page) {
@@ -197,10 +227,10 @@ void Navigator::buildPage(RouteKey key, const RouteEntry& route, const QVariant&
     }
     QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
     // The page may have navigated while it was built; keep it only if its route is still here.
-    for (StackEntry& entry : stack_) {
+    for (StackEntry& entry : m_stack) {
         if (entry.key == key) {
             entry.page = page;
-            page->setVisible(&entry == &stack_.last());
+            page->setVisible(&entry == &m_stack.last());
             return;
         }
     }
@@ -210,7 +240,7 @@ void Navigator::buildPage(RouteKey key, const RouteEntry& route, const QVariant&
 }
 
 void Navigator::popTop(const QVariant& result) {
-    StackEntry entry = stack_.takeLast();
+    StackEntry entry = m_stack.takeLast();
     // The page goes first (deleted before the controllers it shows), later rather than now:
     // the call that led here may come from that very page.
     if (entry.page) {
@@ -218,44 +248,44 @@ void Navigator::popTop(const QVariant& result) {
         entry.page->setParentItem(nullptr);
         entry.page->deleteLater();
     }
-    registry_.setCurrentRoute(stack_.isEmpty() ? 0 : stack_.last().key);
-    registry_.removeRoute(entry.key);
+    m_registry.setCurrentRoute(m_stack.isEmpty() ? 0 : m_stack.last().key);
+    m_registry.removeRoute(entry.key);
     entry.result.complete(result);
 }
 
 void Navigator::dropAll() {
-    while (!stack_.isEmpty())
+    while (!m_stack.isEmpty())
         popTop(QVariant());
 }
 
 void Navigator::settle() {
-    if (!stack_.isEmpty()) {
-        registry_.setCurrentRoute(stack_.last().key);
-        if (QQuickItem* page = stack_.last().page)
+    if (!m_stack.isEmpty()) {
+        m_registry.setCurrentRoute(m_stack.last().key);
+        if (QQuickItem* page = m_stack.last().page)
             page->setVisible(true);
     }
     emit currentRouteChanged();
 }
 
 QQmlComponent* Navigator::component(const QUrl& url) {
-    if (QQmlComponent* cached = components_.value(url))
+    if (QQmlComponent* cached = m_components.value(url))
         return cached;
-    auto* made = new QQmlComponent(engine_, url, QQmlComponent::PreferSynchronous);
+    auto* made = new QQmlComponent(m_engine, url, QQmlComponent::PreferSynchronous, m_engine);
     if (made->isError()) {
         qWarning().noquote() << "Navigator: cannot load" << url.toString() << made->errorString();
         delete made;
         return nullptr;
     }
-    components_.insert(url, made);
+    m_components.insert(url, made);
     return made;
 }
 
 void Navigator::fitPages() {
-    if (!host_)
+    if (!m_host)
         return;
-    for (StackEntry& entry : stack_) {
+    for (StackEntry& entry : m_stack) {
         if (entry.page)
-            entry.page->setSize(host_->size());
+            entry.page->setSize(m_host->size());
     }
 }
 

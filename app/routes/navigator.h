@@ -46,8 +46,12 @@ public:
     Navigator(Registry& registry, QList<RouteEntry> routes, QObject* parent = nullptr);
     ~Navigator() override;
 
-    // The navigator of the application, over the application's route table.
+    // The navigator of the application, over the route table given to useRouteTable().
     static Navigator& global();
+    // The application's routes come from the composition root, which knows every screen; it
+    // hands them in before the first use of global(). Returns true, for static initialisers.
+    using RouteTable = std::function<QList<RouteEntry>()>;
+    static bool useRouteTable(RouteTable table);
 
     // Pages are built in `host` with `engine`. Without a host the navigator keeps its stack and
     // runs guards and bindings but builds no pages.
@@ -63,7 +67,9 @@ public:
     QVariant arguments() const;
     QStringList routeNames() const; // bottom first
     QQuickItem* currentPage() const;
-    bool hasRoute(const QString& name) const { return routes_.contains(name); }
+    bool hasRoute(const QString& name) const { return m_routes.contains(name); }
+    // Every route name of the table, sorted (tests walk all pages through it).
+    QStringList tableNames() const;
 
 signals:
     void currentRouteChanged();
@@ -86,13 +92,13 @@ private:
     QQmlComponent* component(const QUrl& url);
     void fitPages();
 
-    Registry& registry_;
-    QHash<QString, RouteEntry> routes_;
-    QList<StackEntry> stack_;
-    RouteKey nextKey_ = 0;
-    QQmlEngine* engine_ = nullptr;
-    QPointer<QQuickItem> host_;
-    QHash<QUrl, QQmlComponent*> components_;
+    Registry& m_registry;
+    QHash<QString, RouteEntry> m_routes;
+    QList<StackEntry> m_stack;
+    RouteKey m_nextKey = 0;
+    QQmlEngine* m_engine = nullptr;
+    QPointer<QQuickItem> m_host;
+    QHash<QUrl, QQmlComponent*> m_components;
 };
 
 } // namespace velmora

@@ -15,20 +15,20 @@ Registry& Registry::global() {
 }
 
 void* Registry::instanceOf(std::type_index type, const QString& name) {
-    auto it = entries_.find(type);
-    if (it == entries_.end()) {
+    auto it = m_entries.find(type);
+    if (it == m_entries.end()) {
         qDebug().noquote() << "Registry: no registration for" << name;
         throw RegistryError(QStringLiteral("%1 is not registered").arg(name).toStdString());
     }
     if (it->instance)
         return it->instance.get();
 
-    const RouteKey owner = currentRoute_;
+    const RouteKey owner = m_currentRoute;
     const auto factory = it->factory;
     std::shared_ptr<void> made = factory();
     // The constructor may have used the registry; look the entry up again.
-    it = entries_.find(type);
-    if (it == entries_.end())
+    it = m_entries.find(type);
+    if (it == m_entries.end())
         throw RegistryError(
             QStringLiteral("%1 was removed while it was made").arg(name).toStdString());
     if (it->instance)
@@ -50,7 +50,7 @@ void Registry::start(void* raw, std::function<QObject*(void*)> asQObject,
 }
 
 QObject* Registry::findByName(const QString& name) {
-    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         if (it->name != name || !it->asQObject)
             continue;
         const std::type_index type = it.key();
@@ -64,7 +64,7 @@ QObject* Registry::findByName(const QString& name) {
 }
 
 bool Registry::isRegisteredByName(const QString& name) const {
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : m_entries) {
         if (entry.name == name)
             return true;
     }
@@ -77,7 +77,7 @@ void Registry::removeRoute(RouteKey key) {
     // Collect first: onClose may look things up.
     QList<std::shared_ptr<void>> dropped;
     QList<Controller*> closing;
-    for (auto it = entries_.begin(); it != entries_.end();) {
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (it->instance && !it->permanent && it->owner == key) {
             if (Controller* controller = it->asController(it->instance.get()))
                 closing.append(controller);
@@ -85,7 +85,7 @@ void Registry::removeRoute(RouteKey key) {
             it->instance.reset();
             it->owner = 0;
             if (!it->recreatable) {
-                it = entries_.erase(it);
+                it = m_entries.erase(it);
                 continue;
             }
         }
@@ -98,9 +98,9 @@ void Registry::removeRoute(RouteKey key) {
 
 void Registry::clear() {
     QHash<std::type_index, Entry> old;
-    old.swap(entries_);
+    old.swap(m_entries);
     old.clear();
-    currentRoute_ = 0;
+    m_currentRoute = 0;
 }
 
 } // namespace velmora

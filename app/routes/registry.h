@@ -53,11 +53,11 @@ public:
     // already, the given instance is dropped unused and the registered one is returned.
     template <class T> T& put(std::unique_ptr<T> instance) {
         const std::type_index type(typeid(T));
-        if (!entries_.contains(type)) {
+        if (!m_entries.contains(type)) {
             Entry entry = makeEntry<T>();
             entry.permanent = true;
-            entries_.insert(type, std::move(entry));
-            adopt<T>(entries_[type], std::move(instance), 0);
+            m_entries.insert(type, std::move(entry));
+            adopt<T>(m_entries[type], std::move(instance), 0);
         }
         return find<T>();
     }
@@ -66,14 +66,14 @@ public:
     template <class T>
     void lazyPut(std::function<std::unique_ptr<T>()> factory, bool recreatable = false) {
         const std::type_index type(typeid(T));
-        if (entries_.contains(type))
+        if (m_entries.contains(type))
             return;
         Entry entry = makeEntry<T>();
         entry.recreatable = recreatable;
         entry.factory = [factory = std::move(factory)]() -> std::shared_ptr<void> {
             return std::shared_ptr<T>(factory().release(), &Registry::destroy<T>);
         };
-        entries_.insert(type, std::move(entry));
+        m_entries.insert(type, std::move(entry));
     }
 
     template <class T> void lazyPut(bool recreatable = false) {
@@ -86,13 +86,13 @@ public:
     }
 
     template <class T> bool isRegistered() const {
-        return entries_.contains(std::type_index(typeid(T)));
+        return m_entries.contains(std::type_index(typeid(T)));
     }
 
     // Whether an instance of T exists (a registered factory that has not made one yet: false).
     template <class T> bool isCreated() const {
-        auto it = entries_.constFind(std::type_index(typeid(T)));
-        return it != entries_.cend() && it->instance;
+        auto it = m_entries.constFind(std::type_index(typeid(T)));
+        return it != m_entries.cend() && it->instance;
     }
 
     // Lookups by the class name, for QML. Only QObject types are found by name.
@@ -100,8 +100,8 @@ public:
     bool isRegisteredByName(const QString& name) const;
 
     // Route bookkeeping, driven by the navigator.
-    void setCurrentRoute(RouteKey key) { currentRoute_ = key; }
-    RouteKey currentRoute() const { return currentRoute_; }
+    void setCurrentRoute(RouteKey key) { m_currentRoute = key; }
+    RouteKey currentRoute() const { return m_currentRoute; }
     void removeRoute(RouteKey key);
 
     // Drops every registration and instance; for tests.
@@ -165,8 +165,8 @@ private:
     static void start(void* raw, std::function<QObject*(void*)> asQObject,
                       std::function<Controller*(void*)> asController);
 
-    QHash<std::type_index, Entry> entries_;
-    RouteKey currentRoute_ = 0;
+    QHash<std::type_index, Entry> m_entries;
+    RouteKey m_currentRoute = 0;
 };
 
 } // namespace velmora

@@ -15,20 +15,20 @@ namespace velmora {
 // value or as an empty value when the route leaves the stack otherwise.
 class VELMORA_APP_EXPORT RouteResult {
 public:
-    RouteResult() : state_(std::make_shared<State>()) {}
+    RouteResult() : m_state(std::make_shared<State>()) {}
 
     void complete(const QVariant& value) {
-        if (state_->done)
+        if (m_state->done)
             return;
-        state_->done = true;
-        state_->value = value;
-        if (auto waiter = std::exchange(state_->waiter, {})) {
+        m_state->done = true;
+        m_state->value = value;
+        if (auto waiter = std::exchange(m_state->waiter, {})) {
             // Resume from the event loop, never in the middle of a navigation.
             QTimer::singleShot(0, QCoreApplication::instance(), [waiter] { waiter.resume(); });
         }
     }
 
-    bool isDone() const { return state_->done; }
+    bool isDone() const { return m_state->done; }
 
     auto operator co_await() const {
         struct Awaiter {
@@ -37,7 +37,7 @@ public:
             void await_suspend(std::coroutine_handle<> handle) noexcept { state->waiter = handle; }
             QVariant await_resume() const { return state->value; }
         };
-        return Awaiter{state_};
+        return Awaiter{m_state};
     }
 
 private:
@@ -46,7 +46,7 @@ private:
         QVariant value;
         std::coroutine_handle<> waiter;
     };
-    std::shared_ptr<State> state_;
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace velmora

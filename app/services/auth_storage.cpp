@@ -1,14 +1,25 @@
 #include "services/auth_storage.h"
 
-#include "services/shared_preferences_manager.h"
+#include "utils/keyed_chain.h"
+
+#include <QDebug>
+
+#include <exception>
 
 namespace velmora {
 
 namespace {
 
+const QString kChain = QStringLiteral("tokens");
+
 quint64& generationCounter() {
     static quint64 generation = 0;
     return generation;
+}
+
+KeyedChain& tokenChain() {
+    static KeyedChain chain;
+    return chain;
 }
 
 PrefEntries tokenEntries(const std::optional<QString>& access,
@@ -17,6 +28,43 @@ PrefEntries tokenEntries(const std::optional<QString>& access,
     entries.append({QStringLiteral("access"), access ? QVariant(*access) : QVariant()});
     entries.append({QStringLiteral("refresh"), refresh ? QVariant(*refresh) : QVariant()});
     return entries;
+}
+
+QCoro::Task<> writeSignIn(QString access, QString refresh, PrefEntries entries) {
+    std::exception_ptr error;
+    try {
+        co_await SharedPreferencesManager::writePrefs(tokenEntries(access, refresh));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        // Whatever got in is no session without "isLogin"; leave no token of it either.
+        try {
+            co_await SharedPreferencesManager::writePrefs(tokenEntries(QString(), QString()));
+        } catch (const std::exception&) {
+            qDebug() << "Sign-in tokens not rolled back";
+        }
+        std::rethrow_exception(error);
+    }
+    entries.append({QStringLiteral("isLogin"), true});
+    co_await SharedPreferencesManager::writePrefs(std::move(entries));
+}
+
+QCoro::Task<> writeSignOut() {
+    PrefEntries entries;
+    entries.append({QStringLiteral("isLogin"), false});
+    entries.append({QStringLiteral("access"), QString()});
+    entries.append({QStringLiteral("refresh"), QString()});
+    co_await SharedPreferencesManager::writePrefs(std::move(entries));
+}
+
+QCoro::Task<bool> writeRenewal(quint64 generation, std::optional<QString> access,
+                               std::optional<QString> refresh) {
+    if (generation != authGeneration())
+        co_return false;
+    co_await SharedPreferencesManager::writePrefs(tokenEntries(access, refresh));
+    // A sign-out asked for meanwhile runs next in the chain and empties them again.
+    co_return generation == authGeneration();
 }
 
 } // namespace
@@ -30,13 +78,17 @@ QCoro::Task<Tokens> getTokens() {
     co_return tokens;
 }
 
+QCoro::Task<> storeSignIn(QString accessToken, QString refreshToken, PrefEntries entries) {
+    ++generationCounter();
+    auto action = [access = std::move(accessToken), refresh = std::move(refreshToken),
+                   entries = std::move(entries)] { return writeSignIn(access, refresh, entries); };
+    co_await tokenChain().run(kChain, std::move(action));
+}
+
 QCoro::Task<> clearAuthStorage() {
     ++generationCounter();
-    PrefEntries entries;
-    entries.append({QStringLiteral("isLogin"), false});
-    entries.append({QStringLiteral("access"), QString()});
-    entries.append({QStringLiteral("refresh"), QString()});
-    co_await SharedPreferencesManager::writePrefs(std::move(entries));
+    auto action = [] { return writeSignOut(); };
+    co_await tokenChain().run(kChain, std::move(action));
 }
 
 quint64 authGeneration() {
@@ -45,14 +97,10 @@ quint64 authGeneration() {
 
 QCoro::Task<bool> writeRenewedTokens(quint64 generation, std::optional<QString> accessToken,
                                      std::optional<QString> refreshToken) {
-    if (generation != authGeneration())
-        co_return false;
-    co_await SharedPreferencesManager::writePrefs(tokenEntries(accessToken, refreshToken));
-    if (generation == authGeneration())
-        co_return true;
-    // A sign-out ran while these were written; its empty tokens must be what stays.
-    co_await SharedPreferencesManager::writePrefs(tokenEntries(QString(), QString()));
-    co_return false;
+    auto action = [generation, access = std::move(accessToken), refresh = std::move(refreshToken)] {
+        return writeRenewal(generation, access, refresh);
+    };
+    co_return co_await tokenChain().run(kChain, std::move(action));
 }
 
 } // namespace velmora

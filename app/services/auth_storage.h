@@ -3,6 +3,10 @@
 #include "velmora_app.h"
 
 // The sign-in state kept between runs: the two tokens, and the end of the sign-in.
+// Every token write (sign-in, renewal, sign-out) runs in one ordered chain, one after another in
+// the order they were asked for.
+
+#include "services/shared_preferences_manager.h"
 
 #include <QCoro/QCoroTask>
 
@@ -17,20 +21,26 @@ struct Tokens {
     std::optional<QString> refreshToken;
 };
 
-// Reads "access", then "refresh".
+// Reads "access", then "refresh" (from memory once they were read or written).
 VELMORA_APP_EXPORT QCoro::Task<Tokens> getTokens();
 
+// Stores a new sign-in: the tokens first, then `entries`, then "isLogin" true last, so a
+// keychain that refuses the tokens (SecureStoreError is thrown) leaves no half sign-in behind.
+// Starts a new session generation.
+VELMORA_APP_EXPORT QCoro::Task<> storeSignIn(QString accessToken, QString refreshToken,
+                                             PrefEntries entries);
+
 // Ends the local sign-in: "isLogin" false, both tokens empty texts; the other keys stay.
-// Also starts a new sign-out generation (see writeRenewedTokens).
+// Starts a new session generation.
 VELMORA_APP_EXPORT QCoro::Task<> clearAuthStorage();
 
-// Changes each time clearAuthStorage() starts. A token renewal notes it before it asks for new
-// tokens and hands it to writeRenewedTokens().
+// Changes each time a sign-in or a sign-out starts. A token renewal notes it before it asks for
+// new tokens and hands it to writeRenewedTokens().
 VELMORA_APP_EXPORT quint64 authGeneration();
 
-// Stores renewed tokens ("access", then "refresh"; an absent value removes its key) unless a
-// sign-out began after `generation` was noted: then nothing is written and the result is false.
-// A sign-out that begins while the tokens are being written has the tokens emptied again.
+// Stores renewed tokens ("access", then "refresh"; an absent value removes its key) unless the
+// session changed after `generation` was noted: then nothing is written and the result is false.
+// The generation is checked right before the write, in the chain.
 VELMORA_APP_EXPORT QCoro::Task<bool> writeRenewedTokens(quint64 generation,
                                                         std::optional<QString> accessToken,
                                                         std::optional<QString> refreshToken);

@@ -55,7 +55,7 @@ std::optional<PrefValue> decode(const nlohmann::ordered_json& tagged) {
 
 } // namespace
 
-JsonPreferenceStore::JsonPreferenceStore(QString filePath) : filePath_(std::move(filePath)) {}
+JsonPreferenceStore::JsonPreferenceStore(QString filePath) : m_filePath(std::move(filePath)) {}
 
 QString JsonPreferenceStore::defaultFilePath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
@@ -63,10 +63,10 @@ QString JsonPreferenceStore::defaultFilePath() {
 }
 
 void JsonPreferenceStore::load() {
-    if (loaded_)
+    if (m_loaded)
         return;
-    loaded_ = true;
-    QFile file(filePath_);
+    m_loaded = true;
+    QFile file(m_filePath);
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly))
@@ -77,23 +77,23 @@ void JsonPreferenceStore::load() {
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(
         bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
     if (parsed.is_object()) {
-        values_ = std::move(parsed);
+        m_values = std::move(parsed);
         return;
     }
     // Keep the damaged file for inspection rather than overwrite it, and start empty.
-    const QString aside = filePath_ + QStringLiteral(".damaged");
+    const QString aside = m_filePath + QStringLiteral(".damaged");
     QFile::remove(aside);
-    QFile::rename(filePath_, aside);
+    QFile::rename(m_filePath, aside);
     qDebug().noquote() << "Preferences file was damaged, kept as" << aside;
 }
 
 void JsonPreferenceStore::save() {
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QSaveFile file(filePath_);
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         throw PreferenceStoreError("cannot write the preferences file: " +
                                    file.errorString().toStdString());
-    const std::string text = values_.dump(2);
+    const std::string text = m_values.dump(2);
     file.write(text.data(), static_cast<qint64>(text.size()));
     if (!file.commit())
         throw PreferenceStoreError("cannot write the preferences file: " +
@@ -103,9 +103,9 @@ void JsonPreferenceStore::save() {
 std::optional<PrefValue> JsonPreferenceStore::value(const QString& key) {
     load();
     const std::string name = key.toStdString();
-    if (!values_.contains(name))
+    if (!m_values.contains(name))
         return std::nullopt;
-    std::optional<PrefValue> decoded = decode(values_[name]);
+    std::optional<PrefValue> decoded = decode(m_values[name]);
     if (!decoded)
         throw PreferenceStoreError("preference \"" + name + "\" is stored in an unknown form");
     return decoded;
@@ -113,12 +113,12 @@ std::optional<PrefValue> JsonPreferenceStore::value(const QString& key) {
 
 void JsonPreferenceStore::setValue(const QString& key, const PrefValue& value) {
     load();
-    nlohmann::ordered_json previous = values_;
-    values_[key.toStdString()] = encode(value);
+    nlohmann::ordered_json previous = m_values;
+    m_values[key.toStdString()] = encode(value);
     try {
         save();
     } catch (...) {
-        values_ = std::move(previous);
+        m_values = std::move(previous);
         throw;
     }
 }
@@ -126,14 +126,14 @@ void JsonPreferenceStore::setValue(const QString& key, const PrefValue& value) {
 void JsonPreferenceStore::remove(const QString& key) {
     load();
     const std::string name = key.toStdString();
-    if (!values_.contains(name))
+    if (!m_values.contains(name))
         return;
-    nlohmann::ordered_json previous = values_;
-    values_.erase(name);
+    nlohmann::ordered_json previous = m_values;
+    m_values.erase(name);
     try {
         save();
     } catch (...) {
-        values_ = std::move(previous);
+        m_values = std::move(previous);
         throw;
     }
 }

@@ -28,9 +28,9 @@ private:
     void load();
     void save();
 
-    QString filePath_;
-    bool loaded_ = false;
-    nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+    QString m_filePath;
+    bool m_loaded = false;
+    nlohmann::ordered_json m_values = nlohmann::ordered_json::object();
 };
 
 } // namespace velmora

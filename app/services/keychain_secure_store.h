@@ -19,7 +19,7 @@ public:
     QCoro::Task<> remove(QString key) override;
 
 private:
-    QString service_;
+    QString m_service;
 };
 
 } // namespace velmora

@@ -10,37 +10,37 @@ namespace velmora {
 
 // A secure store in memory, for tests. setFailure() makes every later call fail with that
 // kind, as a missing or locked keychain would.
-class VELMORA_APP_EXPORT MemorySecureStore final : public SecureStore {
+class VELMORA_APP_EXPORT MemorySecureStore : public SecureStore {
 public:
     QCoro::Task<std::optional<QString>> read(QString key) override {
         throwIfFailing();
-        auto it = values_.constFind(key);
-        co_return it == values_.cend() ? std::nullopt : std::optional<QString>(*it);
+        auto it = m_values.constFind(key);
+        co_return it == m_values.cend() ? std::nullopt : std::optional<QString>(*it);
     }
 
     QCoro::Task<> write(QString key, QString value) override {
         throwIfFailing();
-        values_.insert(key, value);
+        m_values.insert(key, value);
         co_return;
     }
 
     QCoro::Task<> remove(QString key) override {
         throwIfFailing();
-        values_.remove(key);
+        m_values.remove(key);
         co_return;
     }
 
-    void setFailure(std::optional<SecureStoreError::Kind> kind) { failure_ = kind; }
-    const QHash<QString, QString>& values() const { return values_; }
+    void setFailure(std::optional<SecureStoreError::Kind> kind) { m_failure = kind; }
+    const QHash<QString, QString>& values() const { return m_values; }
 
 private:
     void throwIfFailing() const {
-        if (failure_)
-            throw SecureStoreError(*failure_, "secure store unavailable (test)");
+        if (m_failure)
+            throw SecureStoreError(*m_failure, "secure store unavailable (test)");
     }
 
-    QHash<QString, QString> values_;
-    std::optional<SecureStoreError::Kind> failure_;
+    QHash<QString, QString> m_values;
+    std::optional<SecureStoreError::Kind> m_failure;
 };
 
 } // namespace velmora

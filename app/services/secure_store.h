@@ -22,11 +22,11 @@ public:
     };
 
     SecureStoreError(Kind kind, const std::string& message)
-        : std::runtime_error(message), kind_(kind) {}
-    Kind kind() const { return kind_; }
+        : std::runtime_error(message), m_kind(kind) {}
+    Kind kind() const { return m_kind; }
 
 private:
-    Kind kind_;
+    Kind m_kind;
 };
 
 // The keychain-backed store of secrets (text values by key).

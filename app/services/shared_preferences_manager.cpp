@@ -3,6 +3,8 @@
 #include "services/json_preference_store.h"
 #include "services/keychain_secure_store.h"
 
+#include <QHash>
+
 namespace velmora {
 
 namespace {
@@ -15,6 +17,21 @@ struct Stores {
 Stores& stores() {
     static Stores s;
     return s;
+}
+
+// The secrets as last read from or written to the keychain, so reading them costs no keychain
+// call. A key is known only after a read or a write succeeded; a failed write forgets it, so the
+// next read asks the keychain again (and fails the same way if it is still unavailable). Each
+// change bumps the key's version, so a read that was overtaken by a write does not store its
+// older value.
+struct SecretCache {
+    QHash<QString, std::optional<QString>> known;
+    QHash<QString, quint64> version;
+};
+
+SecretCache& secretCache() {
+    static SecretCache cache;
+    return cache;
 }
 
 PreferenceStore& preferenceStore() {
@@ -62,6 +79,11 @@ bool SharedPreferencesManager::isSecureKey(const QString& key) {
 void SharedPreferencesManager::useStores(std::shared_ptr<PreferenceStore> preferences,
                                          std::shared_ptr<SecureStore> secure) {
     stores() = Stores{std::move(preferences), std::move(secure)};
+    // Forget the old store's secrets; a read still running against it stores nothing.
+    SecretCache& cache = secretCache();
+    cache.known.clear();
+    ++cache.version[QStringLiteral("access")];
+    ++cache.version[QStringLiteral("refresh")];
 }
 
 void SharedPreferencesManager::throwTypeError(const QString& key, const PrefValue& stored) {
@@ -72,8 +94,17 @@ void SharedPreferencesManager::throwTypeError(const QString& key, const PrefValu
 
 QCoro::Task<std::optional<PrefValue>> SharedPreferencesManager::readPref(QString key) {
     if (isSecureKey(key)) {
-        const std::shared_ptr<SecureStore> secure = secureStore();
-        const std::optional<QString> text = co_await secure->read(key);
+        SecretCache& cache = secretCache();
+        std::optional<QString> text;
+        if (const auto it = cache.known.constFind(key); it != cache.known.constEnd()) {
+            text = *it;
+        } else {
+            const quint64 version = cache.version.value(key);
+            const std::shared_ptr<SecureStore> secure = secureStore();
+            text = co_await secure->read(key);
+            if (secretCache().version.value(key) == version)
+                secretCache().known.insert(key, text);
+        }
         if (!text)
             co_return std::nullopt;
         co_return PrefValue(*text);
@@ -100,16 +131,23 @@ QCoro::Task<> SharedPreferencesManager::writeOne(QString key, QVariant value) {
             throw PrefValueError("Unsupported value type: " + std::string(value.typeName()));
     }
     if (isSecureKey(key)) {
-        const std::shared_ptr<SecureStore> secure = secureStore();
-        if (absent) {
-            co_await secure->remove(key);
-        } else if (const QString* text = std::get_if<QString>(&*typed)) {
-            co_await secure->write(key, *text);
-        } else {
+        const QString* text = absent ? nullptr : std::get_if<QString>(&*typed);
+        if (!absent && !text)
             throw PrefValueError(QStringLiteral("Unsupported value type for \"%1\": %2 (text only)")
                                      .arg(key, QString::fromLatin1(value.typeName()))
                                      .toStdString());
-        }
+        const std::optional<QString> stored = text ? std::optional<QString>(*text) : std::nullopt;
+        SecretCache& cache = secretCache();
+        const quint64 version = ++cache.version[key];
+        cache.known.remove(key); // unknown until the keychain has it
+        const std::shared_ptr<SecureStore> secure = secureStore();
+        if (stored)
+            co_await secure->write(key, *stored);
+        else
+            co_await secure->remove(key);
+        // Written through: later reads come from memory.
+        if (secretCache().version.value(key) == version)
+            secretCache().known.insert(key, stored);
         co_return;
     }
     if (absent)

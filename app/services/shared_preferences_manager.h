@@ -5,6 +5,8 @@
 // The only access to the values kept between runs. "access" and "refresh" go to the secure
 // store (the keychain), every other key to the plain preference store; callers use the same
 // calls for both. Values keep their type; reading a key with another type throws PrefTypeError.
+// The secrets are held in memory once read or written (written through to the keychain), so
+// only the first read of each costs a keychain call; a keychain failure is thrown as it comes.
 //
 //   auto name = co_await SharedPreferencesManager::readPref<QString>("username");
 //   co_await SharedPreferencesManager::writePrefs({{"isLogin", true}, {"idUser", QVariant()}});

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QVariantMap>
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <optional>
 

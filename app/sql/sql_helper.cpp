@@ -203,6 +203,9 @@ sqlite3* SQLHelper::openNow() {
         if (rc != SQLITE_OK)
             throw SqlError(std::string("open: ") +
                            (database ? sqlite3_errmsg(database) : sqlite3_errstr(rc)));
+        // The fixed table text uses double-quoted literals; builds that refuse them by default
+        // would otherwise fail to create the tables.
+        sqlite3_db_config(database, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
         sqlite3_busy_timeout(database, 5000);
         // Version 1, made in one transaction the first time; there is no upgrade step.
         Statement version = prepare(database, QStringLiteral("PRAGMA user_version"), {});

@@ -7,7 +7,7 @@
 
 #include <QVariantMap>
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <stdexcept>

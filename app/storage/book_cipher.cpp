@@ -1,27 +1,14 @@
 #include "storage/book_cipher.h"
 
 #include "storage/book_format.h"
+#include "storage/chunk_pool.h"
 #include "storage/worker.h"
-
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <array>
 #include <numeric>
 #include <vector>
 
 namespace {
-
-// Own pool, so a book opened from a global-pool worker can still spread its chunks.
-QThreadPool& cipherPool() {
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(QThread::idealThreadCount());
-        p->setExpiryTimeout(5000);
-        return p;
-    }();
-    return *pool;
-}
 
 void parallelChunks(qsizetype count, const std::function<void(qsizetype)>& body) {
     BookCipher::spreadChunks(count, body);
@@ -98,9 +85,7 @@ PieceStream sealStream(QByteArray key, PieceStream input) {
 } // namespace
 
 void BookCipher::spreadChunks(qsizetype count, const std::function<void(qsizetype)>& body) {
-    std::vector<qsizetype> indices(static_cast<size_t>(count));
-    std::iota(indices.begin(), indices.end(), 0);
-    QtConcurrent::blockingMap(&cipherPool(), indices, [&body](qsizetype i) { body(i); });
+    ::spreadChunks(count, body);
 }
 
 BookCipher::BookCipher(QByteArray key) : m_key(std::move(key)) {}

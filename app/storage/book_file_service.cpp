@@ -42,12 +42,24 @@ DownloadProgress fractionsFor(BookProgress progress) {
     };
 }
 
-// A damaged copy or a file-system failure: the copy is worth nothing and is removed.
+// A damaged copy, or one that is gone or cut short, is worth nothing and is removed. Anything
+// else (too many open files, memory, an I/O error, access refused) may pass: the copy is kept.
 bool copyIsLost(const std::exception_ptr& cause) {
     try {
         std::rethrow_exception(cause);
     } catch (const BookIntegrityException&) {
         return true;
+    } catch (const StorageFileError& e) {
+        return e.copyIsLost();
+    } catch (...) {
+        return false;
+    }
+}
+
+// A save that failed on this device's side (disk full, read-only folder), not the transfer.
+bool isLocalWriteFailure(const std::exception_ptr& cause) {
+    try {
+        std::rethrow_exception(cause);
     } catch (const StorageFileError&) {
         return true;
     } catch (...) {
@@ -149,15 +161,23 @@ QCoro::Task<QByteArray> BookFileService::_openOnline(QString bookId, QString ass
         co_await m_downloader(APIPath::asset(assetId), fractionsFor(progress));
     if (!response.data || !*response.data)
         throw BookLoadException(BookLoadException::downloadFailed);
+    std::exception_ptr failure;
     try {
         co_await m_store->save(bookId, std::move(**response.data));
-        // What the reader shows is what the store holds, not what came over the wire.
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        qDebug().noquote() << "Book download could not be stored:" << describeException(failure);
+        throw BookLoadException(isLocalWriteFailure(failure) ? BookLoadException::storageFull
+                                                             : BookLoadException::downloadFailed);
+    }
+    // What the reader shows is what the store holds, not what came over the wire.
+    try {
         QByteArray book = co_await m_store->read(bookId);
         co_return book;
     } catch (const std::exception& e) {
-        qDebug().noquote() << "Book download could not be stored:" << e.what();
-    } catch (...) {
-        qDebug() << "Book download could not be stored";
+        qDebug().noquote() << "Stored book could not be read back:" << e.what();
     }
     throw BookLoadException(BookLoadException::downloadFailed);
 }
@@ -197,6 +217,13 @@ QCoro::Task<bool> BookFileService::isAvailableOffline(QString bookId) {
 }
 
 QCoro::Task<void> BookFileService::sweepLegacyFiles() {
+    try {
+        const int stale = co_await m_store->sweepStaleParts();
+        if (stale > 0)
+            qDebug() << "Unfinished book saves removed:" << stale;
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "Unfinished book sweep stopped:" << e.what();
+    }
     try {
         const int migrated = co_await m_store->migrateAllLegacy();
         if (migrated > 0)

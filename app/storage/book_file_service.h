@@ -28,7 +28,8 @@ using BookProgress = std::function<void(double fraction)>;
 // The only way screens obtain a book's bytes and the only writer of the offline store. A book
 // opened online comes from the stored copy when there is one; otherwise it is streamed, sealed
 // into the store while it downloads and read back. Bytes reach the caller from memory only.
-// Every failure of the three openings is a BookLoadException with one of its four messages.
+// Every failure of the three openings is a BookLoadException with one of its messages; a
+// download this device could not store says so instead of blaming the connection.
 class VELMORA_APP_EXPORT BookFileService : public QObject {
     Q_OBJECT
 public:

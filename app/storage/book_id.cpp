@@ -1,6 +1,25 @@
 #include "storage/book_id.h"
 
+#include "sql/sql_constants.h"
 #include "storage/storage_errors.h"
+
+#include <QStringList>
+
+namespace {
+// Names the app keeps beside the books: the database and its journal files. A book with such an
+// id would be deleted or written over them. Compared without case, for case-blind file systems.
+bool isReservedName(const QString& id) {
+    const QString database = SQLConstants().databaseName;
+    const QStringList names = {database, database + QStringLiteral("-journal"),
+                               database + QStringLiteral("-wal"),
+                               database + QStringLiteral("-shm")};
+    for (const QString& name : names) {
+        if (id.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 const QString& checkedBookId(const QString& id) {
     if (id.isEmpty())
@@ -10,5 +29,7 @@ const QString& checkedBookId(const QString& id) {
     if (id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\')) ||
         id.contains(QChar(u'\0')))
         throw InvalidBookIdError(QStringLiteral("book id holds a path separator or NUL"));
+    if (isReservedName(id))
+        throw InvalidBookIdError(QStringLiteral("book id \"%1\" names a file of the app").arg(id));
     return id;
 }

@@ -5,5 +5,6 @@
 #include <QString>
 
 // Book ids become file names in the store directory. An id that could name anything else (empty,
-// "." or "..", or holding "/", "\" or NUL) is refused with InvalidBookIdError; returns the id.
+// "." or "..", holding "/", "\" or NUL, or the name of the database or its journal files kept
+// beside the books) is refused with InvalidBookIdError; returns the id.
 VELMORA_APP_EXPORT const QString& checkedBookId(const QString& id);

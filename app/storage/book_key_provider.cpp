@@ -4,7 +4,7 @@
 
 #include <QPromise>
 
-#include <qcoro/qcorofuture.h>
+#include <QCoro/QCoroFuture>
 
 #include <openssl/rand.h>
 

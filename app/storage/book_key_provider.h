@@ -9,7 +9,7 @@
 #include <QPromise>
 #include <QString>
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <memory>
 #include <optional>

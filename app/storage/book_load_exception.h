@@ -17,6 +17,9 @@ public:
     static inline const QString storeUnavailable =
         QStringLiteral("Penyimpanan buku di perangkat ini sedang tidak bisa dibuka. Tutup lalu "
                        "buka lagi aplikasinya.");
+    static inline const QString storageFull =
+        QStringLiteral("Buku tidak dapat disimpan di perangkat ini. Periksa ruang penyimpanan "
+                       "lalu coba lagi.");
     static inline const QString cannotOpen =
         QStringLiteral("Buku tidak dapat dibuka. Coba lagi beberapa saat lagi.");
 

@@ -3,6 +3,7 @@
 #include "storage/book_cipher.h"
 #include "storage/book_format.h"
 #include "storage/book_id.h"
+#include "storage/sealed_file.h"
 #include "storage/storage_errors.h"
 #include "storage/worker.h"
 
@@ -36,66 +37,6 @@ QByteArray readWholeFile(const QString& path) {
     return data;
 }
 
-// A sealed file opened chunk by chunk straight from the disk: every worker reads its own chunks
-// (pread is safe from many threads), so reading and decrypting overlap and the file is never
-// held whole in memory next to the book.
-class SealedFile {
-public:
-    explicit SealedFile(const QString& path) : m_path(path) {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (m_fd < 0)
-            throw StorageFileError(path, QString::fromLocal8Bit(strerror(errno)));
-        try {
-            struct stat info {};
-            if (::fstat(m_fd, &info) != 0)
-                throw StorageFileError(path, QString::fromLocal8Bit(strerror(errno)));
-            m_size = qint64(info.st_size);
-            m_head.resize(std::min<qint64>(m_size, vlb::kHeaderSize));
-            readFully(m_fd, m_path, m_head.data(), m_head.size(), 0);
-        } catch (...) {
-            ::close(m_fd);
-            throw;
-        }
-    }
-    ~SealedFile() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    SealedFile(const SealedFile&) = delete;
-    SealedFile& operator=(const SealedFile&) = delete;
-
-    QByteArray open(const QByteArray& key) const {
-        auto read = [fd = m_fd, path = m_path](qint64 offset, qsizetype length) -> const char* {
-            thread_local QByteArray buffer;
-            if (buffer.size() < length)
-                buffer.resize(length);
-            readFully(fd, path, buffer.data(), length, offset);
-            return buffer.constData();
-        };
-        return vlb::openChunks(key, m_head, m_size, read, BookCipher::spreadChunks);
-    }
-
-private:
-    static void readFully(int fd, const QString& path, char* into, qsizetype length,
-                          qint64 offset) {
-        qsizetype done = 0;
-        while (done < length) {
-            const ssize_t n = ::pread(fd, into + done, size_t(length - done), off_t(offset + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                throw StorageFileError(path, n == 0 ? QStringLiteral("file ended early")
-                                                    : QString::fromLocal8Bit(strerror(errno)));
-            done += n;
-        }
-    }
-
-    QString m_path;
-    int m_fd = -1;
-    qint64 m_size = 0;
-    QByteArray m_head;
-};
-
 // A legacy copy streamed in pieces, so a large one is never held twice.
 PieceStream streamFile(QString path) {
     QFile file(path);
@@ -109,6 +50,29 @@ PieceStream streamFile(QString path) {
             break;
         co_yield std::move(piece);
     }
+}
+
+// The bytes of an open file, or the entries of a folder, on the disk (not just in the cache).
+void syncOrThrow(int fd, const QString& path) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0)
+        throw StorageFileError::fromErrno(path, errno);
+}
+
+void syncFolder(const QString& dir) {
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw StorageFileError::fromErrno(dir, errno);
+    try {
+        syncOrThrow(fd, dir);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
 }
 
 void removeIfPresent(const QString& path, bool filesOnly) {
@@ -197,6 +161,13 @@ QCoro::Task<void> EncryptedBookStore::_save(QString id, PieceStream data) {
         if (writing && !co_await *writing)
             throw StorageFileError(partPath, part.errorString());
         writing.reset();
+        // Sealed bytes on the disk before the copy takes its name: after a power loss the old
+        // copy or the whole new one is there, never a renamed file with holes.
+        auto sync = [target, partPath] {
+            syncOrThrow(target->handle(), partPath);
+            return true;
+        };
+        co_await onWorker(std::move(sync));
         part.close();
         if (part.error() != QFileDevice::NoError)
             throw StorageFileError(partPath, part.errorString());
@@ -219,8 +190,45 @@ QCoro::Task<void> EncryptedBookStore::_save(QString id, PieceStream data) {
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(partPath).toStdString()),
                             std::filesystem::path(QFile::encodeName(finalPath).toStdString()),
                             error);
-    if (error)
+    if (error) {
+        QFile::remove(partPath);
         throw StorageFileError(finalPath, QString::fromStdString(error.message()));
+    }
+    auto syncDir = [dir] {
+        syncFolder(dir);
+        return true;
+    };
+    co_await onWorker(std::move(syncDir));
+}
+
+QCoro::Task<int> EncryptedBookStore::sweepStaleParts() {
+    const QString dir = co_await m_dirProvider();
+    if (!QDir(dir).exists())
+        co_return 0;
+    QStringList ids;
+    const auto entries =
+        QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name.endsWith(kPart, Qt::CaseSensitive))
+            ids << name.chopped(kPart.size());
+    }
+    int removed = 0;
+    for (const QString& id : std::as_const(ids)) {
+        try {
+            checkedBookId(id);
+        } catch (const InvalidBookIdError&) {
+            continue;
+        }
+        // In the id's chain: a save of this id that is running keeps its own ".part".
+        auto action = [dir, id]() -> QCoro::Task<bool> {
+            const QString part = dir + QLatin1Char('/') + id + kPart;
+            co_return QFileInfo(part).isFile() && QFile::remove(part);
+        };
+        if (co_await m_locks.run(id, std::move(action)))
+            ++removed;
+    }
+    co_return removed;
 }
 
 QCoro::Task<void> EncryptedBookStore::deleteBook(QString id) {

@@ -3,13 +3,13 @@
 #include "velmora_app.h"
 
 #include "storage/book_key_provider.h"
-#include "storage/keyed_chain.h"
 #include "storage/piece_stream.h"
+#include "utils/keyed_chain.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>
@@ -41,6 +41,8 @@ public:
     QCoro::Task<std::optional<QByteArray>> readLegacyPlain(QString id);
     QCoro::Task<bool> migrateLegacy(QString id);
     QCoro::Task<int> migrateAllLegacy();
+    // Removes the "<id>.vlb.part" files a killed process left behind; the number removed.
+    QCoro::Task<int> sweepStaleParts();
 
     // Ids with chained work pending or running.
     qsizetype pendingIds() const { return m_locks.pendingKeys(); }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 // The directory of the offline book store: the application support directory.
 VELMORA_APP_EXPORT QCoro::Task<QString> direktoriBukuOffline();

@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 
-#include <qcoro/qcoroasyncgenerator.h>
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroAsyncGenerator>
+#include <QCoro/QCoroTask>
 
 // A lazy stream of byte pieces: nothing is produced until the consumer asks for the next piece,
 // and destroying the stream cancels whatever produces it (for a download: aborts the request).

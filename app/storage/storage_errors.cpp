@@ -1,11 +1,20 @@
 #include "storage/storage_errors.h"
 
+#include <cerrno>
+#include <cstring>
+
 BookIntegrityException::BookIntegrityException(QString message)
     : m_message(std::move(message)),
       m_text(QStringLiteral("BookIntegrityException: %1").arg(m_message).toStdString()) {}
 
-StorageFileError::StorageFileError(const QString& path, const QString& reason)
-    : std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString()), m_path(path) {}
+StorageFileError::StorageFileError(const QString& path, const QString& reason, Kind kind)
+    : std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString()), m_path(path),
+      m_kind(kind) {}
+
+StorageFileError StorageFileError::fromErrno(const QString& path, int error) {
+    const Kind kind = error == ENOENT || error == ENOTDIR ? Kind::Missing : Kind::Other;
+    return StorageFileError(path, QString::fromLocal8Bit(strerror(error)), kind);
+}
 
 InvalidBookIdError::InvalidBookIdError(const QString& reason)
     : std::invalid_argument(reason.toStdString()) {}

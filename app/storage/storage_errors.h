@@ -33,11 +33,22 @@ public:
 // A file-system failure on a store file (missing, refused, disk error).
 class VELMORA_APP_EXPORT StorageFileError : public std::runtime_error {
 public:
-    StorageFileError(const QString& path, const QString& reason);
+    enum class Kind {
+        Missing,   // the file is not there
+        ShortRead, // the file ended before its size said
+        Other,     // anything that may pass: too many open files, memory, I/O, access refused
+    };
+    StorageFileError(const QString& path, const QString& reason, Kind kind = Kind::Other);
+    // From an errno value: ENOENT and ENOTDIR are a missing file, the rest may pass.
+    static StorageFileError fromErrno(const QString& path, int error);
     const QString& path() const noexcept { return m_path; }
+    Kind kind() const noexcept { return m_kind; }
+    // Only a file that is gone or cut short means the copy is lost.
+    bool copyIsLost() const noexcept { return m_kind != Kind::Other; }
 
 private:
     QString m_path;
+    Kind m_kind;
 };
 
 // An id that cannot name a file inside the store directory.

@@ -3,8 +3,8 @@
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <qcoro/qcorofuture.h>
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
 
 #include <exception>
 #include <optional>

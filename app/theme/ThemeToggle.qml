@@ -1,18 +1,30 @@
 import QtQuick
+import QtQuick.Templates as T
 import Velmora
 
 // The light/dark switch: the knob sits right with a moon when dark, left with a sun when light.
-Item {
+T.AbstractButton {
     id: toggle
 
     readonly property bool dark: ThemeController.isDark
 
     implicitWidth: 52
     implicitHeight: 28
+    focusPolicy: Qt.StrongFocus
+    checkable: false
+    checked: dark
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: dark
+    Accessible.name: "Tema gelap"
 
-    Rectangle {
-        id: track
-        anchors.fill: parent
+    onClicked: ThemeController.toggle()
+    Keys.onReturnPressed: toggle.clicked()
+    Keys.onEnterPressed: toggle.clicked()
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    background: Rectangle {
         radius: height / 2
         color: toggle.dark ? ThemeController.palette.primaryStrong : ThemeController.palette.surfaceAlt
 
@@ -20,12 +32,25 @@ Item {
             ColorAnimation { duration: 200 }
         }
 
+        Rectangle {
+            // Keyboard focus ring.
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: height / 2
+            color: "transparent"
+            border.width: 2
+            border.color: ThemeController.palette.primary
+            visible: toggle.visualFocus
+        }
+    }
+
+    contentItem: Item {
         Item {
-            id: knob
+            objectName: "knob"
             width: 22
             height: 22
-            y: 3
-            x: toggle.dark ? track.width - width - 3 : 3
+            y: (toggle.height - height) / 2
+            x: toggle.dark ? toggle.width - width - 3 : 3
 
             Behavior on x {
                 NumberAnimation { duration: 200 }
@@ -45,18 +70,14 @@ Item {
                 radius: width / 2
                 color: ThemeController.palette.onPrimary
 
-                Text {
+                TintedIcon {
                     anchors.centerIn: parent
-                    text: toggle.dark ? "\u263E" : "\u2600"
-                    font.pixelSize: 14
+                    size: 14
+                    icon: toggle.dark ? "assets/icons/moon.svg" : "assets/icons/sun.svg"
                     color: toggle.dark ? ThemeController.palette.primaryStrong
                                        : ThemeController.palette.textSecondary
                 }
             }
         }
-    }
-
-    TapHandler {
-        onTapped: ThemeController.toggle()
     }
 }

@@ -4,4 +4,5 @@ target_sources(velmora_app PRIVATE
     theme/color_helpers.cpp theme/color_helpers.h
     theme/theme_controller.cpp theme/theme_controller.h
 )
-qt_target_qml_sources(velmora_app QML_FILES theme/ThemeToggle.qml)
+set_source_files_properties(theme/Dimens.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+qt_target_qml_sources(velmora_app QML_FILES theme/ThemeToggle.qml theme/Dimens.qml)

@@ -31,15 +31,15 @@ QString storedName(ThemeController::ThemeMode mode) {
 } // namespace
 
 ThemeController::ThemeController(std::function<bool()> systemIsDark, QObject* parent)
-    : Controller(parent), systemIsDark_(std::move(systemIsDark)) {
-    systemDark_ = systemIsDark_();
-    lastDark_ = isDark();
-    shown_ = palette();
-    animation_.setDuration(kChangeMs);
-    animation_.setStartValue(0.0);
-    animation_.setEndValue(1.0);
-    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        shown_ = from_.lerp(to_, value.toDouble());
+    : Controller(parent), m_systemIsDark(std::move(systemIsDark)) {
+    m_systemDark = m_systemIsDark();
+    m_lastDark = isDark();
+    m_shown = palette();
+    m_animation.setDuration(kChangeMs);
+    m_animation.setStartValue(0.0);
+    m_animation.setEndValue(1.0);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_shown = m_from.lerp(m_to, value.toDouble());
         emit colorsChanged();
     });
     if (qGuiApp)
@@ -85,7 +85,7 @@ QCoro::Task<> ThemeController::restore() {
 }
 
 bool ThemeController::isDark() const {
-    return mode_ == Dark || (mode_ == System && systemDark_);
+    return m_mode == Dark || (m_mode == System && m_systemDark);
 }
 
 void ThemeController::toggle() {
@@ -103,11 +103,11 @@ QCoro::Task<> ThemeController::setMode(ThemeMode mode) {
 
 QColor ThemeController::setTenantColor() {
     const QColor color = QColor::fromRgba(kLightSeed);
-    if (tenant_ != color) {
-        tenant_ = color;
+    if (m_tenant != color) {
+        m_tenant = color;
         emit tenantColorChanged();
     }
-    return tenant_;
+    return m_tenant;
 }
 
 QColor ThemeController::calculateLuminance(const QColor& background) const {
@@ -119,7 +119,7 @@ QColor ThemeController::kategoriWarna(const QString& nama) const {
 }
 
 void ThemeController::refreshSystemAppearance() {
-    systemDark_ = systemIsDark_();
+    m_systemDark = m_systemIsDark();
     followTheme();
 }
 
@@ -130,8 +130,8 @@ bool ThemeController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ThemeController::applyMode(ThemeMode mode) {
-    if (mode_ != mode) {
-        mode_ = mode;
+    if (m_mode != mode) {
+        m_mode = mode;
         emit themeModeChanged();
     }
     followTheme();
@@ -139,14 +139,14 @@ void ThemeController::applyMode(ThemeMode mode) {
 
 void ThemeController::followTheme() {
     const bool dark = isDark();
-    if (dark == lastDark_)
+    if (dark == m_lastDark)
         return;
-    lastDark_ = dark;
+    m_lastDark = dark;
     emit isDarkChanged();
-    from_ = shown_;
-    to_ = palette();
-    animation_.stop();
-    animation_.start();
+    m_from = m_shown;
+    m_to = palette();
+    m_animation.stop();
+    m_animation.start();
 }
 
 } // namespace velmora

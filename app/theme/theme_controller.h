@@ -50,12 +50,12 @@ public:
 
     QCoro::Task<> onInit() override;
 
-    ThemeMode themeMode() const { return mode_; }
+    ThemeMode themeMode() const { return m_mode; }
     bool isDark() const;
-    AppColors colors() const { return shown_; }
+    AppColors colors() const { return m_shown; }
     AppColors palette() const { return isDark() ? AppColors::dark() : AppColors::light(); }
     QColor seedColor() const { return QColor::fromRgba(isDark() ? kDarkSeed : kLightSeed); }
-    QColor tenantColor() const { return tenant_; }
+    QColor tenantColor() const { return m_tenant; }
 
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void setDark(bool dark);
@@ -84,15 +84,15 @@ private:
     void applyMode(ThemeMode mode);
     void followTheme();
 
-    std::function<bool()> systemIsDark_;
-    bool systemDark_ = false;
-    ThemeMode mode_ = System;
-    QColor tenant_ = QColor::fromRgba(kLightSeed);
-    AppColors shown_;
-    AppColors from_;
-    AppColors to_;
-    QVariantAnimation animation_;
-    bool lastDark_ = false;
+    std::function<bool()> m_systemIsDark;
+    bool m_systemDark = false;
+    ThemeMode m_mode = System;
+    QColor m_tenant = QColor::fromRgba(kLightSeed);
+    AppColors m_shown;
+    AppColors m_from;
+    AppColors m_to;
+    QVariantAnimation m_animation;
+    bool m_lastDark = false;
 };
 
 } // namespace velmora

@@ -1,35 +1,35 @@
 #include "utils/pesan_bantuan.h"
 
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
-#include "routes/registry.h"
-
 #include <QUrl>
 
 namespace velmora {
 
 namespace {
 
-QString nama() {
-    Registry& registry = Registry::global();
-    if (!registry.isRegistered<ProfileController>())
-        return QStringLiteral("NAMA ANDA");
-    const QString value = registry.find<ProfileController>().namaProfil();
-    return value.isEmpty() ? QStringLiteral("NAMA ANDA") : value;
+std::function<PesanBantuan::Identitas()>& identitasSource() {
+    static std::function<PesanBantuan::Identitas()> source;
+    return source;
 }
 
-QString institusi() {
-    Registry& registry = Registry::global();
-    if (!registry.isRegistered<IndexController>())
-        return QStringLiteral("NAMA PERGURUAN TINGGI");
-    const QString value = registry.find<IndexController>().namaPerpustakaan();
-    return value.isEmpty() ? QStringLiteral("NAMA PERGURUAN TINGGI") : value;
+PesanBantuan::Identitas identitas() {
+    PesanBantuan::Identitas known =
+        identitasSource() ? identitasSource()() : PesanBantuan::Identitas{};
+    if (known.nama.isEmpty())
+        known.nama = QStringLiteral("NAMA ANDA");
+    if (known.institusi.isEmpty())
+        known.institusi = QStringLiteral("NAMA PERGURUAN TINGGI");
+    return known;
 }
 
 } // namespace
 
+void PesanBantuan::useIdentitas(std::function<Identitas()> source) {
+    identitasSource() = std::move(source);
+}
+
 QString PesanBantuan::pembuka() {
-    return QStringLiteral("Halo! Saya %1 dari %2.").arg(nama(), institusi());
+    const Identitas who = identitas();
+    return QStringLiteral("Halo! Saya %1 dari %2.").arg(who.nama, who.institusi);
 }
 
 QString PesanBantuan::tautanPesan(const QString& pesan, const QString& alamatChat,

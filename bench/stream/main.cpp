@@ -8,7 +8,7 @@
 #include "services/shared_preferences_manager.h"
 
 #include <QCoreApplication>
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>

@@ -23,7 +23,7 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QTest>
 
 namespace {

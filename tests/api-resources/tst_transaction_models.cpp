@@ -324,7 +324,9 @@ private slots:
         QTest::newRow("one past largest")
             << QString::number(max / 100 + 1) << max / 100 + 1 << qint64(-1);
         QTest::newRow("largest count") << QString::number(max) << max << qint64(-1);
-        QTest::newRow("beyond 64 bits") << "99999999999999999999" << qint64(0) << qint64(0);
+        QTest::newRow("beyond 64 bits") << "99999999999999999999" << max << qint64(-1);
+        QTest::newRow("beyond 64 bits among letters")
+            << "9x9999999999999999999" << max << qint64(-1);
     }
     void customAmount() {
         QFETCH(QString, typed);

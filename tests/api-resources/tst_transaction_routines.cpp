@@ -24,7 +24,7 @@
 #include "fake_service_fixture.h"
 
 #include <QBuffer>
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QPdfDocument>
 #include <QTest>
 #include <QTimer>

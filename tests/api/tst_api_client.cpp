@@ -5,7 +5,7 @@
 #include "fake_service_fixture.h"
 #include "sample_models.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTest>
@@ -79,6 +79,27 @@ private slots:
                                   << Expect::TextBody << readFailure;
         QTest::newRow("502 empty")
             << 502 << QByteArray() << QByteArray() << Expect::TextBody << readFailure;
+        // Nesting is bounded before any document is built: copying or writing a value recurses
+        // once per level, and 140 KB of brackets used to overflow the stack.
+        const auto nested = [](int depth) {
+            return QByteArray(depth, '[') + QByteArray(depth, ']');
+        };
+        QTest::newRow("result nested 100000 deep")
+            << 200 << json << R"({"result":{"jumlah":1,"x":)" + nested(100000) + "}}"
+            << Expect::ReadFailure << readFailure;
+        QTest::newRow("list nested 100000 deep")
+            << 200 << json << nested(100000) << Expect::ReadFailure << readFailure;
+        QTest::newRow("error body nested 100000 deep")
+            << 400 << json << nested(100000) << Expect::TextBody << readFailure;
+        QTest::newRow("nesting within the bound")
+            << 200 << json << R"({"result":{"jumlah":2,"x":)" + nested(250) + "}}" << Expect::Data
+            << QString();
+        // Not a raw string: moc loses its place in one that ends in a backslash and then
+        // silently drops every test slot after it.
+        QTest::newRow("brackets inside a text")
+            << 200 << json
+            << QByteArray("{\"result\":{\"jumlah\":2,\"x\":\"\\\\") + QByteArray(300, '[') + "\"}}"
+            << Expect::Data << QString();
     }
     void answers() {
         QFETCH(int, status);
@@ -186,11 +207,11 @@ private slots:
             probe.close();
             apiClient().setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
         } else if (fault == "drop") {
-            fake.service().faults().dropNext = 100; // Qt resends once on its own
+            fake.service().faults().dropNext = 100; // Qt resends a GET once on its own
         } else if (fault == "slow") {
-            fake.service().faults().delayMs = 1500;
+            fake.service().faults().delayMs = 30000;
         } else if (fault == "cancel") {
-            fake.service().faults().delayMs = 1500;
+            fake.service().faults().delayMs = 30000;
             QTimer::singleShot(100, [token]() mutable { token.cancel(); });
         } else if (fault == "precancel") {
             token.cancel();
@@ -201,9 +222,56 @@ private slots:
         QVERIFY(r.isConnectionError());
         QVERIFY(!r.statusCode);
         QVERIFY(!r.data);
-        QVERIFY2(clock.elapsed() < 1400, "the call waited for the slow answer");
+        // Far below the answer's delay, so a loaded machine cannot make it fail.
+        QVERIFY2(clock.elapsed() < 15000, "the call waited for the slow answer");
         if (fault == "precancel")
             QCOMPARE(fake.service().requests().size(), 0);
+    }
+
+    // A dropped connection never makes a call that is not idempotent reach the service twice;
+    // it ends as a connection error.
+    void droppedConnectionNeverRepeatsAnAction_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<bool>("withBody");
+        // An empty body is never read by Qt and gives no sign that it went out.
+        QTest::newRow("POST without body") << QByteArray("POST") << false;
+        QTest::newRow("POST with body") << QByteArray("POST") << true;
+        QTest::newRow("PATCH without body") << QByteArray("PATCH") << false;
+        QTest::newRow("PATCH with body") << QByteArray("PATCH") << true;
+        QTest::newRow("DELETE without body") << QByteArray("DELETE") << false;
+        QTest::newRow("DELETE with body") << QByteArray("DELETE") << true;
+    }
+    void droppedConnectionNeverRepeatsAnAction() {
+        QFETCH(QByteArray, method);
+        QFETCH(bool, withBody);
+        fake.service().route(
+            method, "/aksi",
+            [](FakeRequest&) {
+                return FakeResponse::result({{"jumlah", 1}});
+            },
+            FakeAccess::Open);
+        fake.service().faults().pathFilter = "/aksi";
+        // One drop only: a resend would be answered, so it could not hide behind a second drop.
+        fake.service().faults().dropNext = 1;
+        APIParam<Counter> param = counterAt("/aksi");
+        if (withBody)
+            param.data = Json{{"bukuId", "b1"}};
+        APIResponse<Counter> r;
+        if (method == "POST")
+            r = QCoro::waitFor(apiClient().post(param));
+        else if (method == "PATCH")
+            r = QCoro::waitFor(apiClient().patch(param));
+        else
+            r = QCoro::waitFor(apiClient().del(param));
+        QVERIFY(r.isConnectionError());
+        QCOMPARE(fake.service().count(method, "/aksi"), 1);
+
+        // A healthy connection afterwards works as before, body and all.
+        fake.service().faults().dropNext = 0;
+        APIParam<Counter> next = counterAt("/aksi2");
+        next.data = Json{{"a", 1}};
+        QCoro::waitFor(apiClient().post(next));
+        QCOMPARE(fake.service().count("POST", "/aksi2"), 1);
     }
 
     void bodiesAndContentTypes_data() {

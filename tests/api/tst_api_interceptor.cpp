@@ -1,12 +1,20 @@
 // The sign-in interceptor against the fake service: bearer, one shared renewal, replays and the
 // forced sign-out.
+#include "../common/run_task.h"
+
 #include "api/api_client.h"
+#include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "services/auth_storage.h"
+#include "services/json_preference_store.h"
+#include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
+#include <QTemporaryDir>
 #include <QTest>
 
+using velmora::test::runTask;
 using wire::Json;
 
 namespace {
@@ -31,6 +39,11 @@ QCoro::Task<QList<APIResponse<Json>>> burst(int calls) {
     co_return out;
 }
 
+QCoro::Task<> signOutAndInAgain(FakeTokens fresh) {
+    co_await velmora::clearAuthStorage();
+    co_await velmora::storeSignIn(fresh.accessToken, fresh.refreshToken, {});
+}
+
 QCoro::Task<> clearStoredRefresh() {
     velmora::PrefEntries entries;
     entries.append({QStringLiteral("refresh"), QString()});
@@ -39,9 +52,20 @@ QCoro::Task<> clearStoredRefresh() {
 
 } // namespace
 
+// The keychain's place in the tests, counting how often it is read.
+class CountingSecureStore final : public velmora::MemorySecureStore {
+public:
+    int reads = 0;
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        ++reads;
+        return MemorySecureStore::read(std::move(key));
+    }
+};
+
 class TstApiInterceptor : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
+    QTemporaryDir dir;
 
 private slots:
     void init() {
@@ -141,13 +165,11 @@ private slots:
                                          << "/faq" << 401 << 1;
         QTest::newRow("renewal refused on sign-in screen") << "refuse"
                                                            << "/auth-user" << 401 << 1;
-        // Qt itself resends a request once when its connection closes unanswered.
+        // The renewal is a POST: a dropped connection never sends it twice.
         QTest::newRow("renewal unreachable") << "drop-refresh"
-                                             << "/faq" << 0 << 2;
+                                             << "/faq" << 0 << 1;
         QTest::newRow("replay answers 401 again") << "replay-401"
                                                   << "/faq" << 401 << 1;
-        QTest::newRow("replay answers 500") << "replay-500"
-                                            << "/faq" << 500 << 1;
         QTest::newRow("no refresh token") << "no-refresh"
                                           << "/peminat" << 401 << 0;
     }
@@ -165,20 +187,10 @@ private slots:
         } else if (fault == "drop-refresh") {
             fake.service().auth().expireAccessTokens();
             faults.pathFilter = "/auth/refresh";
-            faults.dropNext = 100; // Qt resends once on its own
+            faults.dropNext = 100;
         } else if (fault == "replay-401") {
             faults.pathFilter = "/echo";
             faults.unauthorizedNext = 2;
-        } else if (fault == "replay-500") {
-            fake.service().auth().expireAccessTokens();
-            int calls = 0;
-            fake.service().route(
-                "POST", "/echo",
-                [calls](FakeRequest&) mutable {
-                    return ++calls == 1 ? FakeResponse::error(401, "Unauthorized")
-                                        : FakeResponse::error(500, "Rusak");
-                },
-                FakeAccess::Open);
         } else if (fault == "no-refresh") {
             QCoro::waitFor(clearStoredRefresh());
             fake.service().auth().expireAccessTokens();
@@ -196,6 +208,182 @@ private slots:
         QCOMPARE(fake.storedRefresh(), std::optional<QString>(QString()));
         const bool signInShown = shownRoute != "/faq";
         QCOMPARE(fake.currentRoute(), signInShown ? shownRoute : QString("/auth-library"));
+    }
+
+    // After a renewal, the replay's answer is the call's own, whatever it is: only a 401 on the
+    // replay ends the session.
+    void replayFailureIsTheCallsAnswer_data() {
+        QTest::addColumn<int>("replayStatus"); // 0: the connection drops
+        QTest::newRow("not found") << 404;
+        QTest::newRow("access check") << 403;
+        QTest::newRow("server error") << 500;
+        QTest::newRow("connection dropped") << 0;
+    }
+    void replayFailureIsTheCallsAnswer() {
+        QFETCH(int, replayStatus);
+        fake.signIn();
+        fake.service().auth().expireAccessTokens();
+        int calls = 0;
+        fake.service().route(
+            "POST", "/echo",
+            [calls, replayStatus](FakeRequest&) mutable {
+                if (++calls == 1)
+                    return FakeResponse::error(401, "Unauthorized");
+                return replayStatus == 0 ? FakeResponse::drop()
+                                         : FakeResponse::error(replayStatus, "Bukan koleksi Anda");
+            },
+            FakeAccess::Open);
+        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        QVERIFY(!r.data);
+        if (replayStatus == 0) {
+            QVERIFY(r.isConnectionError());
+        } else {
+            QCOMPARE(r.statusCode, std::optional<int>(replayStatus));
+            QCOMPARE(r.message(), QString("Bukan koleksi Anda"));
+        }
+        QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
+        // Still signed in with the renewed tokens, still on the same screen.
+        QCOMPARE(fake.storedIsLogin(), std::optional<bool>(true));
+        QVERIFY(fake.storedAccess() && !fake.storedAccess()->isEmpty());
+        QCOMPARE(fake.currentRoute(), QString("/faq"));
+    }
+
+    // A refused renewal gives every waiting caller the same answer, body included.
+    void failedRenewalAnswersEveryWaiter() {
+        fake.signIn();
+        fake.service().auth().expireAccessTokens();
+        fake.service().faults().refuseRefresh = true;
+        fake.service().faults().refreshDelayMs = 200;
+        const QList<APIResponse<Json>> results = QCoro::waitFor(burst(3));
+        QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
+        for (const auto& r : results) {
+            QCOMPARE(r.statusCode, std::optional<int>(401));
+            QVERIFY2(!r.message().isEmpty(), "the renewal's body reaches every caller");
+            QCOMPARE(r.message(), results.first().message());
+        }
+        QCOMPARE(fake.currentRoute(), QString("/auth-library"));
+    }
+
+    // A 401 that arrives after the renewal ended, for a request sent with the replaced token, is
+    // replayed with the new token instead of renewing again.
+    void lateUnauthorizedForReplacedTokenIsReplayed() {
+        fake.signIn();
+        serveEcho(fake.service(), "POST", "/lambat");
+        fake.service().auth().expireAccessTokens();
+        fake.service().faults().pathFilter = "/lambat";
+        fake.service().faults().delayMs = 400; // its 401 comes after the renewal is over
+        const auto both = []() -> QCoro::Task<QList<APIResponse<Json>>> {
+            auto slow = apiClient().post(APIParam<Json>{.path = QStringLiteral("/lambat")});
+            auto fast = apiClient().post(APIParam<Json>{.path = QStringLiteral("/echo")});
+            QList<APIResponse<Json>> out;
+            out.append(co_await fast);
+            out.append(co_await slow);
+            co_return out;
+        };
+        const QList<APIResponse<Json>> results = QCoro::waitFor(both());
+        for (const auto& r : results)
+            QVERIFY2(r.data, qPrintable(r.message()));
+        QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
+        QCOMPARE(fake.service().count("POST", "/lambat"), 2);
+        QCOMPARE(fake.service().requests("POST", "/lambat").last().header("Authorization"),
+                 "Bearer " + fake.storedAccess()->toUtf8());
+    }
+
+    // A renewal overtaken by a sign-out and a new sign-in stores nothing and does not end the new
+    // session.
+    void renewalOvertakenBySignOutKeepsNewSession() {
+        FakeService& service = fake.service();
+        fake.signIn();
+        service.auth().expireAccessTokens();
+        const FakeTokens fresh =
+            service.auth().issueTokens(QString::fromUtf8(fake_sample::kMemberId));
+        // The member signs out and in again while the renewal is on its way: started when the
+        // service takes the renewal, before its answer can reach the client.
+        std::optional<QCoro::Task<>> relogin;
+        service.route(
+            "POST", "/auth/refresh",
+            [&service, &relogin, fresh](FakeRequest& request) {
+                relogin.emplace(signOutAndInAgain(fresh));
+                const auto renewed = service.auth().renew(
+                    QString::fromStdString(request.json().value("refreshToken", std::string())));
+                if (!renewed)
+                    return FakeResponse::error(401, "Refresh token tidak valid");
+                return FakeResponse::result({{"token",
+                                              {{"accessToken", renewed->accessToken},
+                                               {"refreshToken", renewed->refreshToken}}}});
+            },
+            FakeAccess::Open);
+
+        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        QVERIFY(relogin);
+        runTask(std::move(*relogin));
+        QCOMPARE(r.statusCode, std::optional<int>(401)); // the old session's call
+        QCOMPARE(service.count("POST", "/auth/refresh"), 1);
+        QCOMPARE(fake.storedAccess(), std::optional<QString>(fresh.accessToken));
+        QCOMPARE(fake.storedRefresh(), std::optional<QString>(fresh.refreshToken));
+        QCOMPARE(fake.storedIsLogin(), std::optional<bool>(true));
+        QCOMPARE(fake.currentRoute(), QString("/faq"));
+        QCOMPARE(service.count("POST", "/echo"), 1); // not replayed
+    }
+
+    // A keychain that fails while the renewed tokens are stored ends the session; the renewal
+    // does not stay pending, so a later 401 renews again.
+    void renewalThatCannotStoreEnds() {
+        auto secure = std::make_shared<velmora::MemorySecureStore>();
+        velmora::SharedPreferencesManager::useStores(
+            std::make_shared<velmora::JsonPreferenceStore>(dir.filePath("prefs.json")), secure);
+        fake.signIn();
+        fake.service().auth().expireAccessTokens();
+        secure->setFailure(velmora::SecureStoreError::Kind::AccessDenied);
+        auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        QCOMPARE(r.statusCode, std::optional<int>(401));
+        QVERIFY(!apiClient().interceptor().isRefreshing());
+        QCOMPARE(fake.currentRoute(), QString("/auth-library"));
+
+        secure->setFailure(std::nullopt);
+        fake.showRoute(QStringLiteral("/faq"));
+        fake.signIn();
+        fake.service().auth().expireAccessTokens();
+        r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        QVERIFY2(r.data, qPrintable(r.message()));
+        QCOMPARE(fake.service().count("POST", "/auth/refresh"), 2);
+    }
+
+    // The tokens live in memory: a request's bearer costs no keychain call, neither after a
+    // sign-in nor after the first read of a run.
+    void bearerLookupSkipsKeychain() {
+        auto secure = std::make_shared<CountingSecureStore>();
+        const auto useCounting = [&] {
+            velmora::SharedPreferencesManager::useStores(
+                std::make_shared<velmora::JsonPreferenceStore>(dir.filePath("prefs.json")), secure);
+        };
+        useCounting();
+        fake.signIn();
+        secure->reads = 0;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
+        QCOMPARE(secure->reads, 0);
+
+        // A new run: loaded once from the keychain, then from memory.
+        useCounting();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
+        QCOMPARE(secure->reads, 2); // "access" and "refresh", once each
+
+        // A renewal writes through: the replay's bearer is the new token, with no read.
+        fake.service().auth().expireAccessTokens();
+        secure->reads = 0;
+        QVERIFY(QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
+        QCOMPARE(secure->reads, 0);
+        QCOMPARE(secure->values().value("access"), *fake.storedAccess());
+
+        // A keychain that fails is still reported as it was: not cached, asked again.
+        useCounting();
+        secure->setFailure(velmora::SecureStoreError::Kind::Unavailable);
+        // (QCoro::waitFor never returns when the task throws; runTask rethrows.)
+        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, runTask(velmora::getTokens()));
+        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, runTask(velmora::getTokens()));
+        secure->setFailure(std::nullopt);
     }
 
     void renewalWithoutRefreshTokenRemovesIt() {

@@ -2,7 +2,7 @@
 #include "api/api_client.h"
 #include "fake_service_fixture.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,16 +59,23 @@ private slots:
         fake.signIn();
     }
 
+    // A body is complete only when its end is known: the length matched or the last chunk came.
+    // One that merely stopped when the connection closed could be half a book.
     void streamsWithProgress_data() {
-        QTest::addColumn<bool>("withLength");
-        QTest::newRow("content-length") << true;
-        QTest::newRow("no content-length") << false;
+        QTest::addColumn<QString>("framing");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("content-length") << "length" << true;
+        QTest::newRow("chunked") << "chunked" << true;
+        QTest::newRow("ends when the connection closes") << "close" << false;
     }
     void streamsWithProgress() {
-        QFETCH(bool, withLength);
+        QFETCH(QString, framing);
+        QFETCH(bool, complete);
+        const bool withLength = framing == "length";
         const qint64 size = 3 * 1024 * 1024 + 17;
         serveBody(fake.service(), "/asset/:id", size);
-        fake.service().faults().noContentLength = !withLength;
+        fake.service().faults().noContentLength = framing == "close";
+        fake.service().faults().chunked = framing == "chunked";
         QList<QPair<qint64, qint64>> calls;
         auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/asset/buku-1",
                                                        [&calls](qint64 received, qint64 total) {
@@ -78,7 +85,7 @@ private slots:
         QVERIFY(r.data && *r.data);
         QVERIFY(fake.service().requests().value(0).hasHeader("Authorization"));
         const Read read = QCoro::waitFor(readAll(*r.data, &calls));
-        QVERIFY(read.completed);
+        QCOMPARE(read.completed, complete);
         QCOMPARE(read.bytes.size(), size);
         QCOMPARE(read.bytes, pattern(0, size));
         QVERIFY(!calls.isEmpty());
@@ -129,25 +136,32 @@ private slots:
     void downloadNeverLeavesPartialFile_data() {
         QTest::addColumn<QString>("outcome");
         QTest::newRow("complete") << "complete";
+        QTest::newRow("complete, chunked") << "chunked";
         QTest::newRow("broken mid-body") << "broken";
+        QTest::newRow("broken, no length or chunks") << "broken-unframed";
+        QTest::newRow("broken mid-chunks") << "broken-chunked";
         QTest::newRow("error status") << "404";
         QTest::newRow("time-out mid-body") << "stall";
+        QTest::newRow("folder cannot be written") << "unwritable";
     }
     void downloadNeverLeavesPartialFile() {
         QFETCH(QString, outcome);
         const qint64 size = 2 * 1024 * 1024;
-        serveBody(fake.service(), "/asset/:id", size, outcome == "broken" ? size / 2 : -1);
+        serveBody(fake.service(), "/asset/:id", size, outcome.startsWith("broken") ? size / 2 : -1);
+        fake.service().faults().noContentLength = outcome == "broken-unframed";
+        fake.service().faults().chunked = outcome == "chunked" || outcome == "broken-chunked";
         if (outcome == "stall") {
             apiClient().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
             fake.service().faults().streamPieceDelayMs = 1000;
         }
         QTemporaryDir dir;
-        const QString target = dir.filePath("buku.pdf");
+        const QString target =
+            dir.filePath(outcome == "unwritable" ? "tidak-ada/buku.pdf" : "buku.pdf");
         const QString path = outcome == "404" ? "/asset-hilang/x" : "/asset/x";
         const auto r = QCoro::waitFor(apiClient().download(APIParam<Json>{.path = path}, target));
         QVERIFY(!r.data);
         QVERIFY(!QFile::exists(target + ".part"));
-        if (outcome == "complete") {
+        if (outcome == "complete" || outcome == "chunked") {
             QCOMPARE(r.statusCode, std::optional<int>(200));
             QVERIFY(!r.error);
             QFile file(target);
@@ -158,6 +172,11 @@ private slots:
             if (outcome == "404") {
                 QCOMPARE(r.statusCode, std::optional<int>(404));
                 QVERIFY(r.message().contains("Cannot GET"));
+            } else if (outcome == "unwritable") {
+                // A storage failure with its own message, not a connection error.
+                QCOMPARE(r.statusCode, std::optional<int>(200));
+                QVERIFY(!r.isConnectionError());
+                QCOMPARE(r.message(), QString::fromUtf8(kLocalWriteFailureMessage));
             } else {
                 QVERIFY(r.isConnectionError());
             }

@@ -21,7 +21,7 @@
 #include "routes/fake_account_data.h"
 #include "routes/fake_library_data.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -11,7 +11,7 @@
 #include "fake_service_fixture.h"
 #include "routes/fake_reading_points_data.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QTest>
 
 using wire::Json;

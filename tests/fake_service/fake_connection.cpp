@@ -130,7 +130,9 @@ void FakeConnection::writeAnswer(const FakeResponse& response) {
         "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     for (const auto& [name, value] : response.headers)
         head += name + ": " + value + "\r\n";
-    if (response.omitContentLength) {
+    if (response.chunked) {
+        head += "Transfer-Encoding: chunked\r\n";
+    } else if (response.omitContentLength) {
         head += "Connection: close\r\n";
         m_closeAfter = true;
     } else {
@@ -139,13 +141,25 @@ void FakeConnection::writeAnswer(const FakeResponse& response) {
     head += "\r\n";
     m_socket->write(head);
     if (!streamed) {
-        m_socket->write(response.body);
+        writeBody(response.chunked, response.body);
+        if (response.chunked)
+            m_socket->write("0\r\n\r\n");
         finishAnswer();
         return;
     }
     m_streaming = response;
     m_streamOffset = 0;
     pump();
+}
+
+void FakeConnection::writeBody(bool chunked, const QByteArray& bytes) {
+    if (!chunked) {
+        m_socket->write(bytes);
+    } else if (!bytes.isEmpty()) {
+        m_socket->write(QByteArray::number(bytes.size(), 16) + "\r\n");
+        m_socket->write(bytes);
+        m_socket->write("\r\n");
+    }
 }
 
 void FakeConnection::pump() {
@@ -161,7 +175,7 @@ void FakeConnection::pump() {
             m_streamOffset = -1;
             return;
         }
-        m_socket->write(piece);
+        writeBody(m_streaming.chunked, piece);
         m_streamOffset += piece.size();
         if (pause > 0) {
             m_pumpScheduled = true;
@@ -173,6 +187,8 @@ void FakeConnection::pump() {
         }
     }
     if (m_streamOffset >= m_streaming.streamSize) {
+        if (m_streaming.chunked)
+            m_socket->write("0\r\n\r\n");
         m_streamOffset = -1;
         m_streaming = FakeResponse();
         finishAnswer();

@@ -22,6 +22,7 @@ private:
     void tryNextRequest();
     void writeAnswer(const FakeResponse& response);
     void pump();
+    void writeBody(bool chunked, const QByteArray& bytes);
     void finishAnswer();
 
     QTcpSocket* m_socket;

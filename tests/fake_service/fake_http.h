@@ -43,6 +43,7 @@ struct FakeResponse {
     qint64 streamSize = -1; // >= 0: a streamed body of this size from the producer
     Producer producer;
     bool omitContentLength = false; // close-delimited body
+    bool chunked = false;           // "Transfer-Encoding: chunked", ended by its last chunk
     bool dropConnection = false;    // close without answering
     int delayMs = 0;
 

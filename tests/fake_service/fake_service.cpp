@@ -146,5 +146,7 @@ FakeResponse FakeService::answer(FakeRequest& request) {
     }
     if (faulty && m_faults.noContentLength)
         response.omitContentLength = true;
+    if (faulty && m_faults.chunked)
+        response.chunked = true;
     return response;
 }

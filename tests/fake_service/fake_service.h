@@ -29,6 +29,7 @@ struct FakeFaults {
     int unauthorizedNext = 0;     // answer 401 to this many member requests, token or not
     int htmlNext = 0;             // answer 200 with an HTML page, this many times
     bool noContentLength = false; // bodies end when the connection closes
+    bool chunked = false;         // bodies sent in chunks, without a length
     // Rewrites JSON answers (wrong field kinds and the like).
     std::function<void(wire::Json& body)> rewriteJson;
     bool refuseRefresh = false; // "/auth/refresh" answers 401

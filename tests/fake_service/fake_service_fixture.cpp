@@ -6,8 +6,9 @@
 #include "services/json_preference_store.h"
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
+#include "sign_in_hooks.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 
 #include <stdexcept>
 
@@ -33,7 +34,7 @@ void FakeServiceFixture::reset() {
     APIClient& client = apiClient();
     client.setBaseUrl(m_service->baseUrl());
     client.setTimeouts(m_timeout, m_timeout);
-    client.setAuthHooks(applicationAuthHooks());
+    velmora::installSignInHooks();
 }
 
 FakeTokens FakeServiceFixture::signIn(const QString& memberId) {

@@ -1,10 +1,10 @@
+#include "app_bindings.h"
+#include "app_routes.h"
 #include "platform/screen_guard.h"
 #include "presentation/collection/controller/collection_controller.h"
 #include "presentation/index/controller/index_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "presentation/wishlist/controller/wishlist_controller.h"
-#include "routes/app_bindings.h"
-#include "routes/app_routes.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "storage/book_file_service.h"
@@ -182,6 +182,8 @@ Item {
         navigator.back(); // removed: its sheet closes at once, before the page is deleted
         QVERIFY(!watched.isNull());
         QVERIFY(!second->property("opened").toBool());
+        // The opener of "/two" gets its (empty) result from the event loop.
+        QTRY_VERIFY(covered.isReady());
     }
 
     void pageGetsItsArgumentsAndController() {
@@ -207,7 +209,8 @@ Item {
         Navigator navigator(
             registry,
             {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
-             RouteEntry{"/other", QUrl("qrc:/Velmora/routes/PlaceholderPage.qml"), nullptr, {}}});
+             RouteEntry{
+                 "/other", QUrl("qrc:/Velmora/shared/widget/PlaceholderPage.qml"), nullptr, {}}});
         navigator.attach(&engine, &host);
 
         navigator.offAllNamed("/probe", QVariantMap{{"id", 9}});

@@ -2,7 +2,7 @@
 
 #include "routes/navigator.h"
 #include "routes/registry.h"
-#include "routes/token_purchase_guard.h"
+#include "token_purchase_guard.h"
 
 #include <QPointer>
 #include <QTest>
@@ -39,11 +39,11 @@ class Other : public Controller {
 // A binding that runs a test's code.
 class Probe final : public Binding {
 public:
-    explicit Probe(std::function<void()> run) : run_(std::move(run)) {}
-    void dependencies() override { run_(); }
+    explicit Probe(std::function<void()> run) : m_run(std::move(run)) {}
+    void dependencies() override { m_run(); }
 
 private:
-    std::function<void()> run_;
+    std::function<void()> m_run;
 };
 
 void flushDeletes() {

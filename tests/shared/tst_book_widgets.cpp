@@ -65,8 +65,11 @@ private slots:
     void cleanup() {
         QStringList warnings = qml->warnings();
         if (imagesMayFail)
-            warnings.removeIf(
-                [](const QString& w) { return w.contains(u"QQuickImage: Connection refused"); });
+            // A plain image names the socket error; the public-asset road says it got no image.
+            warnings.removeIf([](const QString& w) {
+                return w.contains(u"QQuickImage: Connection refused") ||
+                       w.contains(u"QQuickImage: image not loaded");
+            });
         imagesMayFail = false;
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         qml.reset();

@@ -102,6 +102,90 @@ private slots:
         QTest::keyClick(qml->window(), 'b');
         QCOMPARE(notes->property("text").toString(), QStringLiteral("a\nb"));
     }
+
+    // Tab and Shift+Tab move between the fields in reading order and never type a tab, in a
+    // one-line field and in a multi-line one alike.
+    void tabMovesFocus_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("forward");
+        QTest::addColumn<QString>("backward");
+        QTest::newRow("one line") << "plainField"
+                                  << "field"
+                                  << "outlined";
+        QTest::newRow("multi-line") << "notes"
+                                    << "secret"
+                                    << "field";
+    }
+    void tabMovesFocus() {
+        QFETCH(QString, from);
+        QFETCH(QString, forward);
+        QFETCH(QString, backward);
+        auto input = [this](const QString& name) {
+            return part(qPrintable(name))->property("input").value<QQuickItem*>();
+        };
+        auto focused = [this](const QString& name) {
+            QQuickItem* item = part(qPrintable(name));
+            QQuickItem* in = item->property("input").value<QQuickItem*>();
+            return (in ? in : item)->hasActiveFocus();
+        };
+        input(from)->forceActiveFocus();
+        QTest::keyClick(qml->window(), 'x');
+        QTest::keyClick(qml->window(), Qt::Key_Tab);
+        QVERIFY(focused(forward));
+        QTest::keyClick(qml->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(focused(from));
+        QTest::keyClick(qml->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(focused(backward));
+        QCOMPARE(part(qPrintable(from))->property("text").toString(), QStringLiteral("x"));
+    }
+
+    // The obscured field is one input in password mode: what is typed is its text, Enter submits
+    // it, and nothing else inside the field can take the focus.
+    void obscuredFieldIsOneInput() {
+        QQuickItem* secret = part("secret");
+        auto* input = secret->property("input").value<QQuickItem*>();
+        QCOMPARE(input->property("echoMode").toInt(), 2); // TextInput.Password
+        input->forceActiveFocus();
+        for (const char c : {'a', 'b', '1'})
+            QTest::keyClick(qml->window(), c);
+        QCOMPARE(secret->property("text").toString(), QStringLiteral("ab1"));
+        QTest::keyClick(qml->window(), Qt::Key_Return);
+        QCOMPARE(stage->property("submits").toInt(), 1);
+        int focusable = 0;
+        for (QQuickItem* item : secret->findChildren<QQuickItem*>())
+            focusable += item->isVisible() && item->activeFocusOnTab() ? 1 : 0;
+        QCOMPARE(focusable, 1);
+        // Shown again: the same input, the same text.
+        secret->setProperty("obscureText", false);
+        QCOMPARE(secret->property("input").value<QQuickItem*>(), input);
+        QCOMPARE(input->property("echoMode").toInt(), 0);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("ab1"));
+    }
+
+    // A focused button activates with Space, Return and Enter; a disabled or busy one is out of
+    // the tab chain and ignores keys.
+    void keyboardActivation_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("space") << int(ButtonState::Enable) << int(Qt::Key_Space) << 1;
+        QTest::newRow("return") << int(ButtonState::Enable) << int(Qt::Key_Return) << 1;
+        QTest::newRow("enter") << int(ButtonState::Enable) << int(Qt::Key_Enter) << 1;
+        QTest::newRow("disabled") << int(ButtonState::Disable) << int(Qt::Key_Return) << 0;
+        QTest::newRow("loading") << int(ButtonState::Loading) << int(Qt::Key_Space) << 0;
+    }
+    void keyboardActivation() {
+        QFETCH(int, state);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QQuickItem* button = part("button");
+        button->setProperty("buttonState", state);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(button->hasActiveFocus(), presses > 0);
+        QCOMPARE(button->property("visualFocus").toBool(), presses > 0);
+        QTest::keyClick(qml->window(), Qt::Key(key));
+        QCOMPARE(stage->property("presses").toInt(), presses);
+    }
 };
 
 QTEST_MAIN(TstFormWidgets)

@@ -43,11 +43,11 @@ private slots:
         QVERIFY(!index.katalog()->isEmpty());
         for (const auto& kategori : *index.katalog())
             QVERIFY(!kategori.deletedAt);
-        // A reload clears the library until it is back.
+        // A reload clears the library until it is back; onInit does not wait for it.
         auto reload = index.onInit();
         QVERIFY(!idPerpustakaanAktif());
         QCoro::waitFor(std::move(reload));
-        QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
+        QTRY_COMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
     }
 
     void failuresAreNoticed_data() {

@@ -167,13 +167,13 @@ private slots:
 
         auto* terapkan = qobject_cast<QQuickItem*>(findIn(sheet("filterSheet"), "terapkan"));
         QVERIFY(terapkan);
-        QMetaObject::invokeMethod(terapkan, "pressed");
+        QMetaObject::invokeMethod(terapkan, "clicked");
         QTRY_VERIFY(!isOpen("filterSheet"));
         QCOMPARE(applied(), 1);
 
         QMetaObject::invokeMethod(bar(), "openFilterSheet");
         QTRY_VERIFY(isOpen("filterSheet"));
-        QMetaObject::invokeMethod(findIn(sheet("filterSheet"), "reset"), "pressed");
+        QMetaObject::invokeMethod(findIn(sheet("filterSheet"), "reset"), "clicked");
         QTRY_VERIFY(!isOpen("filterSheet"));
         QCOMPARE(applied(), 2);
         QVERIFY(!filter->adaFilter());

@@ -6,9 +6,9 @@
 #include "api/json/wire_variant.h"
 #include "presentation/index/controller/index_controller.h"
 #include "presentation/wishlist/controller/wishlist_controller.h"
+#include "presentation/wishlist/controller/wishlist_toggle.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/wishlist_toggle.h"
 
 #include <QTest>
 

@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+// Declared before the first test table uses it (a Release build needs it there).
+Q_DECLARE_METATYPE(SQLParam)
+
 namespace {
 
 QStringList g_messages;
@@ -248,8 +251,6 @@ private slots:
         QCOMPARE(waitTask(getStaredPagesSQLite("b1", "u2", *m_db)).size(), 1);
     }
 };
-
-Q_DECLARE_METATYPE(SQLParam)
 
 QTEST_GUILESS_MAIN(TstLocalDatabase)
 #include "tst_local_database.moc"

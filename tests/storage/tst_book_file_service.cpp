@@ -10,6 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 namespace {
 
 // How the fake downloader answers one address.
@@ -53,7 +60,46 @@ QString loadFailure(const std::function<void()>& action) {
     return QStringLiteral("(no failure)");
 }
 
+// Takes every free file descriptor for its lifetime (a lowered limit, the holes below it filled),
+// so the next open() fails with EMFILE as in a process that leaks descriptors.
+class DescriptorsExhausted {
+public:
+    DescriptorsExhausted() {
+        if (getrlimit(RLIMIT_NOFILE, &m_old) != 0)
+            return;
+        int highest = 0;
+        for (const QString& name :
+             QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
+            highest = std::max(highest, name.toInt());
+        rlimit low = m_old;
+        low.rlim_cur = rlim_t(highest + 2);
+        if (setrlimit(RLIMIT_NOFILE, &low) != 0)
+            return;
+        for (;;) {
+            const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                break;
+            m_fds.append(fd);
+        }
+        m_active = errno == EMFILE;
+    }
+    ~DescriptorsExhausted() {
+        for (const int fd : std::as_const(m_fds))
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &m_old);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_old{};
+    QList<int> m_fds;
+    bool m_active = false;
+};
+
 } // namespace
+
+// Declared before the first test table uses it (a Release build needs it there).
+Q_DECLARE_METATYPE(Answer)
 
 class TstBookFileService : public QObject {
     Q_OBJECT
@@ -148,16 +194,26 @@ private slots:
         QTest::addColumn<bool>("keyFails");
         QTest::addColumn<QString>("bookId");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("folderUnusable");
         const QByteArray book = testBook(3 * 1048576);
         const auto failed = BookLoadException::downloadFailed;
-        QTest::newRow("error answer") << Answer{{}, 1, -1, -1, true} << false << "b1" << failed;
+        QTest::newRow("error answer")
+            << Answer{{}, 1, -1, -1, true} << false << "b1" << failed << false;
         QTest::newRow("connection drops mid-download")
-            << Answer{book, 12, -2, 1600000} << false << "b1" << failed;
-        QTest::newRow("no key to seal with") << Answer{book} << true << "b1" << failed;
+            << Answer{book, 12, -2, 1600000} << false << "b1" << failed << false;
+        QTest::newRow("no key to seal with") << Answer{book} << true << "b1" << failed << false;
         QTest::newRow("downloader fails outright")
-            << Answer{{}, 1, -1, -1, false, true} << false << "b1" << BookLoadException::cannotOpen;
+            << Answer{{}, 1, -1, -1, false, true} << false << "b1" << BookLoadException::cannotOpen
+            << false;
         QTest::newRow("id that is no file name")
-            << Answer{book} << false << "../b1" << BookLoadException::cannotOpen;
+            << Answer{book} << false << "../b1" << BookLoadException::cannotOpen << false;
+        QTest::newRow("id that names the database")
+            << Answer{book} << false << "velmora.db" << BookLoadException::cannotOpen << false;
+        QTest::newRow("id that names its journal") << Answer{book} << false << "VELMORA.DB-journal"
+                                                   << BookLoadException::cannotOpen << false;
+        // The answer came whole; this device could not keep it. Not a connection problem.
+        QTest::newRow("books folder cannot be made")
+            << Answer{book} << false << "b1" << BookLoadException::storageFull << true;
     }
 
     // A failed download leaves nothing behind: no ".part", no final file.
@@ -166,6 +222,11 @@ private slots:
         QFETCH(bool, keyFails);
         QFETCH(QString, bookId);
         QFETCH(QString, message);
+        QFETCH(bool, folderUnusable);
+        if (folderUnusable) { // a file where the folder should be (root ignores permissions)
+            QVERIFY(QDir(m_dir).removeRecursively());
+            writeFile(m_dir, "x");
+        }
         m_answers["asset/a1"] = answer;
         m_keys->failing = keyFails;
         QCOMPARE(loadFailure([&] { waitTask(m_service->openOnline("a1", bookId, {})); }), message);
@@ -199,6 +260,34 @@ private slots:
                  BookLoadException::storeUnavailable);
         QCOMPARE(files(), QStringList{"b1.vlb"});
         QCOMPARE(m_requests.size(), 1);
+    }
+
+    // Only a missing file, a short read or damage loses a copy; a failure that may pass (here: no
+    // file descriptor left) keeps it and says the store cannot be opened now.
+    void copyKeptWhenFileCannotBeOpenedForNow() {
+        const QByteArray book = testBook(5000);
+        m_answers["asset/a1"] = Answer{book};
+        waitTask(m_service->openOnline("a1", "b1"));
+
+        QString failure;
+        {
+            DescriptorsExhausted exhausted;
+            QVERIFY(exhausted.active());
+            failure = loadFailure([&] { waitTask(m_service->openOffline("b1")); });
+        }
+        QCOMPARE(failure, BookLoadException::storeUnavailable);
+        QCOMPARE(files(), QStringList{"b1.vlb"});
+        QCOMPARE(waitTask(m_service->openOffline("b1")), book);
+    }
+
+    // The ".part" of a save that a killed process left behind goes at start-up; copies stay.
+    void staleUnfinishedSavesAreSwept() {
+        m_answers["asset/a1"] = Answer{testBook(5000)};
+        waitTask(m_service->openOnline("a1", "b1"));
+        writeFile(m_dir + "/b2.vlb.part", "half a book");
+        writeFile(m_dir + "/b1.vlb.part", "half a newer copy");
+        waitTask(m_service->sweepLegacyFiles());
+        QCOMPARE(files(), QStringList{"b1.vlb"});
     }
 
     void offlineWithoutCopy() {
@@ -272,8 +361,6 @@ private slots:
         QCOMPARE(waitTask(m_service->sweepViewerTempFiles()), 0);
     }
 };
-
-Q_DECLARE_METATYPE(Answer)
 
 QTEST_GUILESS_MAIN(TstBookFileService)
 #include "tst_book_file_service.moc"

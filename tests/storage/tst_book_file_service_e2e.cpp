@@ -2,9 +2,9 @@
 #include "storage/book_file_service.h"
 #include "storage/book_key_provider.h"
 
-#include "../fake_service/fake_service_fixture.h"
-#include "../fake_service/routes/fake_storage_assets.h"
 #include "../support/wait_task.h"
+#include "fake_service_fixture.h"
+#include "routes/fake_storage_assets.h"
 #include "services/memory_secure_store.h"
 
 #include <QDir>

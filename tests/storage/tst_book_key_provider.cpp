@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <qcoro/qcorotimer.h>
+#include <QCoro/QCoroTimer>
 
 #include <chrono>
 #include <stdexcept>
@@ -102,14 +102,17 @@ private slots:
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("storedText"); // empty: no item
         QTest::addColumn<int>("writesWhileFailing");
+        QTest::addColumn<QString>("failure"); // the exception class that must come out
         QTest::newRow("store cannot be read")
-            << int(FakeSecrets::Fault::ReadFails) << QString(QByteArray(32, 'q').toBase64()) << 0;
+            << int(FakeSecrets::Fault::ReadFails) << QString(QByteArray(32, 'q').toBase64()) << 0
+            << "SecureStoreError";
         QTest::newRow("store locked at first start")
-            << int(FakeSecrets::Fault::ReadFails) << QString() << 0;
+            << int(FakeSecrets::Fault::ReadFails) << QString() << 0 << "SecureStoreError";
         QTest::newRow("stored text is not Base64")
-            << int(FakeSecrets::Fault::None) << QString("not*base64!") << 0;
+            << int(FakeSecrets::Fault::None) << QString("not*base64!") << 0
+            << "BookKeyUnavailableError";
         QTest::newRow("new key cannot be written")
-            << int(FakeSecrets::Fault::WriteFails) << QString() << 1;
+            << int(FakeSecrets::Fault::WriteFails) << QString() << 1 << "SecureStoreError";
     }
 
     // Only an absent item may create a key: any other failure must fail, never replace the key
@@ -118,13 +121,24 @@ private slots:
         QFETCH(int, fault);
         QFETCH(QString, storedText);
         QFETCH(int, writesWhileFailing);
+        QFETCH(QString, failure);
         auto secrets = std::make_shared<FakeSecrets>();
         secrets->fault = FakeSecrets::Fault(fault);
         if (!storedText.isEmpty())
             secrets->items.insert("book_key_v1", storedText);
         SecureStorageBookKeyProvider provider(secrets);
 
-        QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(obtainTogether(provider, 2)));
+        QString thrown = QStringLiteral("nothing");
+        try {
+            waitTask(obtainTogether(provider, 2));
+        } catch (const velmora::SecureStoreError&) {
+            thrown = QStringLiteral("SecureStoreError");
+        } catch (const BookKeyUnavailableError&) {
+            thrown = QStringLiteral("BookKeyUnavailableError");
+        } catch (const std::exception& e) {
+            thrown = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(thrown, failure);
         QCOMPARE(secrets->reads, 1);
         QCOMPARE(secrets->writes, writesWhileFailing);
         if (storedText.isEmpty())

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <qcoro/qcorotimer.h>
+#include <QCoro/QCoroTimer>
 
 #include <chrono>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 #include <exception>
 #include <optional>

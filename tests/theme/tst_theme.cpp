@@ -194,8 +194,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         auto knobX = [&] {
-            auto* knob = toggle->childItems().at(0)->childItems().at(0);
-            return knob->x();
+            auto* knob = toggle->findChild<QQuickItem*>(QStringLiteral("knob"));
+            return knob ? knob->x() : -1.0;
         };
         QCOMPARE(toggle->width(), 52.0);
         QTRY_COMPARE(knobX(), 52.0 - 22 - 3); // dark system: knob at the right

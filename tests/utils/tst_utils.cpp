@@ -1,5 +1,3 @@
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
 #include "utils/date_text.h"
 #include "utils/hash_string.h"
@@ -10,10 +8,20 @@
 
 #include "../common/run_task.h"
 
+#include <QDesktopServices>
 #include <QTest>
 #include <QTimeZone>
 
 using namespace velmora;
+
+// Receives the addresses handed to the desktop instead of a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 class TstUtils : public QObject {
     Q_OBJECT
@@ -124,11 +132,15 @@ private slots:
                      "Saya%20ingin%20menanyakan%20koleksi%20buku%20atau%20layanan%20literatur."
                      "%20(Tuliskan%20pertanyaanmu%20di%20sini)"));
 
-        // A registered but not yet loaded controller still gives the placeholders.
-        Registry::global().lazyPut<ProfileController>();
-        Registry::global().lazyPut<IndexController>();
+        // Known parts replace their placeholder; a part still unknown keeps its own.
+        PesanBantuan::useIdentitas([] { return PesanBantuan::Identitas{"Budi", {}}; });
         QVERIFY(PesanBantuan::tautanLaporMasalah().contains(
-            "NAMA%20ANDA%20dari%20NAMA%20PERGURUAN%20TINGGI"));
+            "Halo!%20Saya%20Budi%20dari%20NAMA%20PERGURUAN%20TINGGI."));
+        PesanBantuan::useIdentitas([] { return PesanBantuan::Identitas{"Budi", "Kampus A"}; });
+        QCOMPARE(PesanBantuan::pembuka(), QStringLiteral("Halo! Saya Budi dari Kampus A."));
+        PesanBantuan::useIdentitas({});
+        QCOMPARE(PesanBantuan::pembuka(),
+                 QStringLiteral("Halo! Saya NAMA ANDA dari NAMA PERGURUAN TINGGI."));
     }
 
     void interestLink_data() {
@@ -156,16 +168,39 @@ private slots:
                      "https://chat.example/?phone=62&text=a-_.!~*'()%20%2B%26%3D%2F%3F%C3%A9"));
     }
 
-    void addressThatCannotBeParsedIsNotOpened_data() {
+    // Only web pages open; every other address answers false before anything is asked of the
+    // desktop. The handler stands in for the browser and for the other schemes' programs.
+    void onlyWebAddressesAreOpened_data() {
         QTest::addColumn<QString>("address");
-        QTest::newRow("empty") << "";
-        QTest::newRow("no scheme") << "wa.me/62811";
-        QTest::newRow("bad characters") << "https://exa mple.com/%zz";
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://velmora.example/unduh" << true;
+        QTest::newRow("http") << "http://velmora.example/?a=1&b=%20" << true;
+        QTest::newRow("scheme in capitals") << "HTTPS://velmora.example/" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no scheme") << "wa.me/62811" << false;
+        QTest::newRow("bad characters") << "https://exa mple.com/%zz" << false;
+        QTest::newRow("http without host") << "http:/etc/passwd" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("mailto") << "mailto:admin@velmora.example" << false;
+        QTest::newRow("other program") << "ssh://velmora.example" << false;
+        QTest::newRow("data") << "data:text/html,<b>x</b>" << false;
     }
 
-    void addressThatCannotBeParsedIsNotOpened() {
+    void onlyWebAddressesAreOpened() {
         QFETCH(QString, address);
-        QVERIFY(!velmora::test::runTask(launchUrl(address)));
+        QFETCH(bool, opened);
+        UrlCatcher catcher;
+        const QStringList schemes{"http", "https", "file", "javascript", "mailto", "ssh", "data"};
+        for (const QString& scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        const bool result = velmora::test::runTask(launchUrl(address));
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(result, opened);
+        QCOMPARE(catcher.opened.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(catcher.opened.at(0).host(), QStringLiteral("velmora.example"));
     }
 
     void warmUpLoadsTheEightImagesLater() {

@@ -2,7 +2,37 @@
 
 namespace wire {
 
+bool nestsDeeperThan(const std::string& text, int bound) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > bound)
+                return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 Json parseOrDiscarded(const std::string& text) {
+    // Copying, comparing or writing a value recurses once per level; a hostile answer nested
+    // tens of thousands deep would overflow the stack long after parsing.
+    if (nestsDeeperThan(text, kMaxDepth))
+        return Json(Json::value_t::discarded);
     return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 

@@ -22,7 +22,14 @@ public:
     explicit ReadError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// Parses wire text; nullopt-like discarded value when it is not JSON.
+// Deepest nesting of objects and lists accepted from the wire; no answer of the service comes
+// near it.
+inline constexpr int kMaxDepth = 256;
+
+// True when objects and lists in the text nest deeper than `bound` (strings are skipped).
+VELMORA_APP_EXPORT bool nestsDeeperThan(const std::string& text, int bound);
+
+// Parses wire text; a discarded value when it is not JSON or nests deeper than kMaxDepth.
 VELMORA_APP_EXPORT Json parseOrDiscarded(const std::string& text);
 
 // The name of a JSON value's kind, for read-error texts (never the value: it may be a secret).

@@ -11,9 +11,13 @@ qint64 tokensFromTyped(const QString& typed) {
         if (c >= u'0' && c <= u'9')
             digits.append(c);
     }
+    if (digits.isEmpty())
+        return 0;
     bool ok = false;
     const qint64 value = digits.toLongLong(&ok);
-    return ok ? value : 0;
+    // Only digits are left, so a failed reading is a count beyond 64 bits: it stays too large
+    // (and is refused with the "too large" message) instead of becoming 0 tokens.
+    return ok ? value : std::numeric_limits<qint64>::max();
 }
 
 std::optional<qint64> rupiahForTokens(qint64 tokens) {

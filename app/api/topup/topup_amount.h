@@ -13,7 +13,7 @@ namespace topup_amount {
 inline constexpr qint64 kRupiahPerToken = 100;
 
 // The number of tokens in a typed text: every character that is not a digit is dropped; an empty
-// rest, or one beyond the 64-bit range, gives 0.
+// rest gives 0, one beyond the 64-bit range the largest count (which no price fits).
 VELMORA_APP_EXPORT qint64 tokensFromTyped(const QString& typed);
 
 // The price in rupiah of `tokens` tokens, or nullopt when it does not fit a signed 64-bit integer

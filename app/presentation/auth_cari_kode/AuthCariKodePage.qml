@@ -6,7 +6,7 @@ import Velmora
 
 // "/auth-cari-kode": the partner universities, filtered while the member types; a tapped row
 // hands its code back to the library page.
-Rectangle {
+Page {
     id: page
 
     property string routeName
@@ -14,33 +14,14 @@ Rectangle {
     readonly property AuthCariKodeController controller: Registry.find("AuthCariKodeController")
     readonly property real inset: ResponsiveHelper.horizontalPadding
 
-    color: ThemeController.colors.background
-
-    // The app bar: back arrow (closes without a value) and the title.
-    Rectangle {
-        id: appBar
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 50
-        color: ThemeController.colors.surface
-        ToolButton {
-            objectName: "back"
-            anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
-            text: "\u2190"
-            font.pixelSize: 20
-            palette.buttonText: ThemeController.colors.textPrimary
-            onClicked: Navigator.back()
-        }
-        Text {
-            anchors { left: parent.left; leftMargin: 56; verticalCenter: parent.verticalCenter }
-            text: "Cari Kode Perguruan Tinggi"
-            font.pixelSize: 18
-            font.bold: true
-            color: ThemeController.colors.textPrimary
-        }
-    }
+    background: Rectangle { color: ThemeController.colors.background }
+    // Back closes the page without a value.
+    title: "Cari Kode Perguruan Tinggi"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     ContentFrame {
-        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
+        anchors.fill: parent
         maxWidth: 640
 
         ColumnLayout {
@@ -51,20 +32,23 @@ Rectangle {
                 id: searchField
                 objectName: "searchField"
                 Layout.fillWidth: true
-                Layout.topMargin: 24
+                Layout.topMargin: Dimens.spacingXl
                 Layout.leftMargin: page.inset
                 Layout.rightMargin: page.inset
                 label: "Cari nama atau kode"
+                autofocus: true
                 text: page.controller.query
                 onChanged: value => page.controller.query = value
                 onTapOutside: input.focus = false
                 suffixIcon: Component {
-                    Text {
-                        text: "\u2315"
-                        font.pixelSize: 20
-                        color: ThemeController.colors.textMuted
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
+                    Item {
+                        implicitWidth: 50
+                        TintedIcon {
+                            anchors.centerIn: parent
+                            icon: "assets/icons/search.svg"
+                            color: ThemeController.colors.textMuted
+                            size: 20
+                        }
                     }
                 }
             }
@@ -72,10 +56,11 @@ Rectangle {
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.topMargin: 8
+                Layout.topMargin: Dimens.spacingS
 
                 BusyIndicator {
                     objectName: "loading"
+                    Accessible.name: "Memuat"
                     anchors.centerIn: parent
                     visible: page.controller.isLoading
                     running: visible
@@ -87,13 +72,13 @@ Rectangle {
                     visible: !page.controller.isLoading && page.controller.hasError
                     message: page.controller.errorText
                     buttonText: "Coba Lagi"
-                    onButtonPressed: page.controller.muatUlang()
+                    onButtonClicked: page.controller.muatUlang()
                 }
 
                 CariKodePesan {
                     objectName: "pesanKosong"
                     visible: !page.controller.isLoading && !page.controller.hasError
-                             && page.controller.hasil.length === 0
+                             && page.controller.hasil.count === 0
                     message: page.controller.queryKosong
                              ? "Belum ada perguruan tinggi yang terdaftar."
                              : "Perguruan tinggi tidak ditemukan. Bila kampus Anda belum bekerja sama dengan Velmora, tekan \"Kampus Saya Belum Terdaftar\"."
@@ -106,17 +91,17 @@ Rectangle {
                     anchors.leftMargin: page.inset
                     anchors.rightMargin: page.inset
                     visible: !page.controller.isLoading && !page.controller.hasError
-                             && page.controller.hasil.length > 0
+                             && page.controller.hasil.count > 0
                     clip: true
                     model: page.controller.hasil
                     delegate: BarisPerguruanTinggi {
                         objectName: "baris-" + index
-                        required property var modelData
+                        required property var model
                         required property int index
                         width: list.width
-                        nama: modelData.nama
-                        kode: modelData.kode
-                        logoUrl: modelData.logoUrl
+                        nama: model.nama
+                        kode: model.kode
+                        logoUrl: model.logoUrl
                         showDivider: index < list.count - 1
                         onTapped: page.controller.pilih(index)
                     }
@@ -127,22 +112,22 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.leftMargin: page.inset
                 Layout.rightMargin: page.inset
-                Layout.topMargin: 8
-                Layout.bottomMargin: 24
-                spacing: 8
+                Layout.topMargin: Dimens.spacingS
+                Layout.bottomMargin: Dimens.spacingXl
+                spacing: Dimens.spacingS
                 AppButton {
                     objectName: "belumTerdaftar"
                     Layout.fillWidth: true
                     type: ButtonType.Outlined
                     text: "Kampus Saya Belum Terdaftar"
-                    onPressed: Navigator.toNamed("/peminat")
+                    onClicked: Navigator.toNamed("/peminat")
                 }
                 AppButton {
                     objectName: "kembali"
                     Layout.fillWidth: true
                     type: ButtonType.Text
                     text: "Kembali"
-                    onPressed: Navigator.back()
+                    onClicked: Navigator.back()
                 }
             }
         }

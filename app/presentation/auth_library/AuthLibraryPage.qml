@@ -45,13 +45,13 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.leftMargin: page.inset
                     Layout.rightMargin: page.inset
-                    Layout.topMargin: 32
-                    spacing: 16
+                    Layout.topMargin: Dimens.spacingXxl
+                    spacing: Dimens.spacingL
 
                     Text {
                         Layout.fillWidth: true
                         text: "Selamat Datang"
-                        font.pixelSize: 22
+                        font.pixelSize: Dimens.fontHeadline
                         font.bold: true
                         color: ThemeController.colors.textPrimary
                         horizontalAlignment: Text.AlignHCenter
@@ -70,13 +70,14 @@ Rectangle {
                         id: kodeField
                         objectName: "kodeField"
                         Layout.fillWidth: true
-                        Layout.topMargin: 8
+                        Layout.topMargin: Dimens.spacingS
                         label: "Kode Perguruan Tinggi"
+                        autofocus: true
                         text: page.controller.kode
                         isError: page.controller.isError
                         errorText: page.controller.errorText
                         enabled: !page.busy
-                        onChanged: value => page.controller.onKodeChanged(value)
+                        onChanged: value => page.controller.kode = value
                         onSubmitted: page.controller.submit()
                         onTapOutside: input.focus = false
                     }
@@ -86,7 +87,7 @@ Rectangle {
                         type: ButtonType.Elevated
                         buttonState: page.controller.submitState
                         text: "Lanjut"
-                        onPressed: page.controller.submit()
+                        onClicked: page.controller.submit()
                     }
                     AppButton {
                         objectName: "cariKode"
@@ -94,7 +95,7 @@ Rectangle {
                         Layout.topMargin: -8
                         type: ButtonType.Outlined
                         text: "Cari Kode Perguruan Tinggi"
-                        onPressed: page.controller.cari()
+                        onClicked: page.controller.cari()
                     }
                 }
 
@@ -104,7 +105,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.margins: page.inset
                     text: "Literatur Digital untuk Perguruan Tinggi"
-                    font.pixelSize: 12
+                    font.pixelSize: Dimens.fontCaption
                     color: ThemeController.colors.textSecondary
                     horizontalAlignment: Text.AlignHCenter
                 }

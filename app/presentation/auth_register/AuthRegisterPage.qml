@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Velmora
 
 // "/auth-register": a new account for the chosen library, on the sign-in page's controller.
-Rectangle {
+Page {
     id: page
 
     property string routeName
@@ -12,33 +12,14 @@ Rectangle {
     readonly property AuthUserController controller: Registry.find("AuthUserController")
     readonly property real inset: ResponsiveHelper.horizontalPadding
 
-    color: ThemeController.colors.background
-
-    Rectangle {
-        id: appBar
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 50
-        color: ThemeController.colors.surface
-        ToolButton {
-            objectName: "back"
-            anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
-            text: "\u2190"
-            font.pixelSize: 20
-            palette.buttonText: ThemeController.colors.textPrimary
-            onClicked: Navigator.back()
-        }
-        Text {
-            anchors { left: parent.left; leftMargin: 56; verticalCenter: parent.verticalCenter }
-            text: "Buat Akun"
-            font.pixelSize: 18
-            font.bold: true
-            color: ThemeController.colors.textPrimary
-        }
-    }
+    background: Rectangle { color: ThemeController.colors.background }
+    title: "Buat Akun"
+    Accessible.name: title
+    header: AppBar { title: page.title }
 
     Flickable {
         id: flick
-        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
+        anchors.fill: parent
         contentWidth: width
         contentHeight: content.height
         clip: true

@@ -40,14 +40,14 @@ Rectangle {
 
                 LibraryIdentity {
                     Layout.fillWidth: true
-                    Layout.topMargin: 32
+                    Layout.topMargin: Dimens.spacingXxl
                     nama: page.controller.namaPerpustakaan
                     logoUrl: page.controller.logoUrl
                 }
 
                 Loader {
                     Layout.fillWidth: true
-                    Layout.topMargin: 32
+                    Layout.topMargin: Dimens.spacingXxl
                     Layout.leftMargin: page.inset
                     Layout.rightMargin: page.inset
                     sourceComponent: page.controller.isForgotMode ? forgotForm : loginForm

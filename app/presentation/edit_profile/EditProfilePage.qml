@@ -1,5 +1,136 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Velmora
 
-// Stands in for the screen of "/edit-profile" until that screen is built.
-PlaceholderPage {}
+// "/edit-profile": name, telephone, gender and the academic profile, saved together.
+Page {
+    id: page
+
+    property string routeName
+    property var routeArguments
+    readonly property EditProfileController controller: Registry.find("EditProfileController")
+    readonly property bool busy: controller.simpanState === ButtonState.Loading
+
+    background: Rectangle { color: ThemeController.colors.background }
+    title: "Ubah Profil"
+    Accessible.name: title
+    header: AppBar { title: page.title }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: frame.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ContentFrame {
+            id: frame
+            width: flick.width
+            maxWidth: 640
+            height: column.implicitHeight + 2 * ResponsiveHelper.horizontalPadding
+
+            ColumnLayout {
+                id: column
+                x: ResponsiveHelper.horizontalPadding
+                y: ResponsiveHelper.horizontalPadding
+                width: parent.width - 2 * ResponsiveHelper.horizontalPadding
+                spacing: Dimens.spacingL
+
+                Rectangle {
+                    objectName: "errorBox"
+                    visible: page.controller.isError
+                    Layout.fillWidth: true
+                    implicitHeight: errorLine.implicitHeight + 2 * Dimens.spacingM
+                    radius: 8
+                    color: Qt.rgba(ThemeController.colors.danger.r, ThemeController.colors.danger.g, ThemeController.colors.danger.b, 0.10)
+                    border.color: Qt.rgba(ThemeController.colors.danger.r, ThemeController.colors.danger.g, ThemeController.colors.danger.b, 0.40)
+                    Text {
+                        id: errorLine
+                        x: Dimens.spacingM
+                        y: Dimens.spacingM
+                        width: parent.width - 2 * Dimens.spacingM
+                        text: page.controller.errorText
+                        color: ThemeController.colors.danger
+                        font.pixelSize: 12
+                        wrapMode: Text.Wrap
+                    }
+                }
+
+                AppTextField {
+                    id: namaField
+                    objectName: "namaField"
+                    Layout.fillWidth: true
+                    label: "Nama Lengkap"
+                    text: page.controller.nama
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: label
+                    onChanged: value => { page.controller.nama = value; page.controller.onFormChange() }
+                    onSubmitted: teleponField.forceActiveFocus()
+                    onTapOutside: input.focus = false
+                }
+                AppTextField {
+                    id: teleponField
+                    objectName: "teleponField"
+                    Layout.fillWidth: true
+                    label: "No. Ponsel (opsional)"
+                    keyboardType: Qt.ImhDialableCharactersOnly
+                    text: page.controller.noTelepon
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: label
+                    onChanged: value => { page.controller.noTelepon = value; page.controller.onFormChange() }
+                    onTapOutside: input.focus = false
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Dimens.spacingXs
+                    Text {
+                        text: "Jenis Kelamin (opsional)"
+                        font.pixelSize: Dimens.fontCaption
+                        color: ThemeController.colors.textSecondary
+                    }
+                    ComboBox {
+                        objectName: "jenisKelamin"
+                        Layout.fillWidth: true
+                        model: ["Tidak ingin menyebutkan", "Laki-laki", "Perempuan"]
+                        currentIndex: page.controller.jenisKelaminIndex
+                        displayText: currentIndex < 0 ? "" : currentText
+                        Accessible.role: Accessible.ComboBox
+                        Accessible.name: "Jenis Kelamin"
+                        onActivated: index => page.controller.pilihJenisKelamin(index)
+                    }
+                }
+                ProfilAkademikFields {
+                    objectName: "profilAkademik"
+                    Layout.fillWidth: true
+                    input: page.controller.akademik
+                    formEnabled: true
+                    tampilkanTanggalLahir: true
+                    onChanged: page.controller.onFormChange()
+                }
+                AppButton {
+                    objectName: "simpan"
+                    Layout.fillWidth: true
+                    Layout.topMargin: Dimens.spacingS
+                    text: "Simpan"
+                    buttonState: page.controller.simpanState
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: page.controller.simpanSekarang()
+                }
+                AppButton {
+                    objectName: "batal"
+                    Layout.fillWidth: true
+                    type: ButtonType.Outlined
+                    text: "Batal"
+                    buttonState: page.busy ? ButtonState.Loading : ButtonState.Enable
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: Navigator.back()
+                }
+            }
+        }
+    }
+}

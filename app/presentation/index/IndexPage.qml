@@ -1,5 +1,106 @@
 import QtQuick
+import QtQuick.Controls
 import Velmora
 
-// Stands in for the screen of "/index" until that screen is built.
-PlaceholderPage {}
+// The home tab ("Beranda", also the page of "/index"): the greeting, the banners and five rows of
+// books of the active library. Nothing of it shows, not even its bar, until the library has
+// loaded; pulling the list down reloads the library context and then the member's profile.
+Page {
+    id: page
+    property string routeName
+    property var routeArguments
+    title: "Beranda"
+    Accessible.name: title
+
+    readonly property IndexController index: Registry.find("IndexController")
+    readonly property var profileController: Registry.isRegistered("ProfileController")
+                                             ? Registry.find("ProfileController") : null
+    readonly property var profile: profileController ? profileController.profile : null
+    readonly property bool shown: index.hasPerpustakaan
+
+    opacity: shown ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 100 } }
+
+    background: Rectangle { color: ThemeController.colors.background }
+    header: AppHeader {}
+
+    Flickable {
+        id: list
+        objectName: "homeList"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: frame.height
+        clip: true
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ContentFrame {
+            id: frame
+            width: list.width
+            height: column.implicitHeight
+            maxWidth: 1200
+            Column {
+                id: column
+                width: frame.frameWidth
+                visible: page.shown
+                spacing: 0
+
+                IndexGreeting {
+                    width: parent.width
+                    profile: page.profile
+                }
+                IndexBanner {
+                    width: parent.width
+                    index: page.index
+                }
+                BookCoverCarousel {
+                    objectName: "rowBaruDibaca"
+                    title: "Baru-baru Ini Dibaca"
+                    items: page.index.bukuBaruDibaca
+                }
+                BookCoverCarousel {
+                    objectName: "rowTerpopuler"
+                    title: "Sepuluh Buku Teratas"
+                    items: page.index.bukuTerpopuler
+                    ranked: true
+                }
+                BookCoverCarousel {
+                    objectName: "rowPin"
+                    title: "Rekomendasi Buku untukmu"
+                    items: page.index.bukuPin
+                }
+                BookCoverCarousel {
+                    objectName: "rowTerbaru"
+                    title: "Buku Terbaru"
+                    items: page.index.bukuTerbaru
+                }
+                BookCoverCarousel {
+                    objectName: "rowMingguan"
+                    title: "Populer Minggu Ini"
+                    items: page.index.bukuTerpopulerMingguan
+                }
+            }
+        }
+    }
+
+    PullToRefresh {
+        objectName: "homeRefresh"
+        flickable: list
+        action: function () { return page.index.refreshHome() }
+    }
+
+    Connections {
+        target: page.index
+        function onLargeBannerRequested(ids, start) {
+            if (!page.visible)
+                return
+            const viewer = largeBanner.createObject(Overlay.overlay, { ids: ids, startIndex: start })
+            viewer.closed.connect(viewer.destroy)
+            viewer.open()
+        }
+    }
+    Component {
+        id: largeBanner
+        LargeBanner {}
+    }
+}

@@ -6,4 +6,9 @@ target_sources(velmora_app PRIVATE
 target_sources(velmora_app PRIVATE
     presentation/index/binding/index_binding.h
 )
-qt_target_qml_sources(velmora_app QML_FILES presentation/index/IndexPage.qml)
+qt_target_qml_sources(velmora_app QML_FILES
+    presentation/index/IndexPage.qml
+    presentation/index/widgets/IndexGreeting.qml
+    presentation/index/widgets/IndexBanner.qml
+    presentation/index/widgets/LargeBanner.qml
+)

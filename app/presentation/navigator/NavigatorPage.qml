@@ -1,5 +1,102 @@
 import QtQuick
+import QtQuick.Controls
 import Velmora
 
-// Stands in for the screen of "/" until that screen is built.
-PlaceholderPage {}
+// The navigation shell ("/"): the four main tabs under a bottom bar on a compact window, beside a
+// navigation rail (extended on an expanded window) otherwise. Both layouts share the selected tab
+// of IndexController; each builds a tab's page the first time it is shown and then keeps it.
+Item {
+    id: page
+    property string routeName
+    property var routeArguments
+
+    // Finding the library context here starts its loading on the first build.
+    readonly property IndexController index: Registry.find("IndexController")
+    readonly property NavigatorController controller: Registry.find("NavigatorController")
+    readonly property TabController tabs: index.tabController
+    readonly property bool wide: ResponsiveHelper.windowSize !== WindowSize.Compact
+    readonly property bool expanded: ResponsiveHelper.windowSize === WindowSize.Expanded
+    readonly property bool onTop: Navigator.currentRoute === "/"
+
+    readonly property var destinations: [
+        { label: "Beranda", icon: "assets/icons/home.svg", page: "qrc:/Velmora/presentation/index/IndexPage.qml" },
+        { label: "Cari", icon: "assets/icons/search.svg", page: "qrc:/Velmora/presentation/search/SearchPage.qml" },
+        { label: "Buku Saya", icon: "assets/icons/collections-bookmark.svg", page: "qrc:/Velmora/presentation/buku_saya/BukuSayaPage.qml" },
+        { label: "Akun", icon: "assets/icons/person.svg", page: "qrc:/Velmora/presentation/profile/ProfilePage.qml" }
+    ]
+
+    Rectangle {
+        anchors.fill: parent
+        color: ThemeController.colors.background
+    }
+
+    Loader {
+        id: layout
+        objectName: page.wide ? "wideShell" : "compactShell"
+        anchors.fill: parent
+        sourceComponent: page.wide ? wideLayout : compactLayout
+    }
+
+    Component {
+        id: compactLayout
+        Item {
+            LazyTabStack {
+                objectName: "tabStack"
+                anchors.top: parent.top
+                anchors.bottom: bar.top
+                width: parent.width
+                tabs: page.tabs
+                destinations: page.destinations
+            }
+            BottomTabBar {
+                id: bar
+                objectName: "bottomBar"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                tabs: page.tabs
+                destinations: page.destinations
+            }
+        }
+    }
+
+    Component {
+        id: wideLayout
+        Item {
+            NavRail {
+                id: rail
+                objectName: "navRail"
+                height: parent.height
+                extended: page.expanded
+                tabs: page.tabs
+                destinations: page.destinations
+            }
+            Rectangle {
+                id: divider
+                x: rail.width
+                width: 1
+                height: parent.height
+                color: ThemeController.colors.border
+            }
+            LazyTabStack {
+                objectName: "tabStack"
+                x: divider.x + 1
+                width: parent.width - x
+                height: parent.height
+                tabs: page.tabs
+                destinations: page.destinations
+            }
+        }
+    }
+
+    // Back requests on the shell: Escape, Alt+Left, the keyboard's and the mouse's back buttons.
+    Shortcut {
+        sequences: [StandardKey.Back, "Esc", "Back"]
+        enabled: page.onTop && page.visible
+        onActivated: page.controller.back()
+    }
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        enabled: page.onTop
+        onTapped: page.controller.back()
+    }
+}

@@ -18,14 +18,15 @@ Rectangle {
             anchors.centerIn: parent
             width: page.width / 2.2
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/assets/logo/velmora-logo.png"
+            source: ThemeController.isDark ? "qrc:/assets/logo/velmora-logo-putih.png"
+                                       : "qrc:/assets/logo/velmora-logo.png"
         }
     }
 
     Text {
         id: version
         objectName: "splashVersion"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Dimens.spacingXl }
         text: "Versi " + page.controller.versionName
         font.pixelSize: 10
         color: ThemeController.colors.textMuted

@@ -1,5 +1,162 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Velmora
 
-// Stands in for the screen of "/topup-detail" until that screen is built.
-PlaceholderPage {}
+// "/topup-detail": the current order of the purchase screen: its status, the total, and while it
+// is unpaid the QR code or the virtual-account number with the manual status check.
+Page {
+    id: page
+
+    property string routeName
+    property var routeArguments
+    // The purchase screen's controller; opened by name without it, the page says so.
+    readonly property BuyTokenController controller:
+        Registry.isRegistered("BuyTokenController") ? Registry.find("BuyTokenController") : null
+    readonly property bool hasOrder: controller !== null && controller.hasTopup
+    readonly property color tone: {
+        if (!hasOrder)
+            return ThemeController.colors.danger
+        switch (controller.statusKind) {
+        case "paid": return ThemeController.colors.primary
+        case "pending": return ThemeController.colors.warning
+        default: return ThemeController.colors.danger
+        }
+    }
+
+    background: Rectangle { color: ThemeController.colors.background }
+    title: "Pembayaran"
+    Accessible.name: title
+    header: AppBar { title: page.title }
+
+    Text {
+        objectName: "noOrder"
+        anchors.centerIn: parent
+        visible: !page.hasOrder
+        text: "Transaksi tidak ditemukan"
+        font.pixelSize: Dimens.fontBody
+        color: ThemeController.colors.textSecondary
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        visible: page.hasOrder
+        contentWidth: width
+        contentHeight: frame.height + Dimens.spacingXxl
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ContentFrame {
+            id: frame
+            width: flick.width
+            height: column.implicitHeight + Dimens.spacingXl
+            maxWidth: 640
+
+            ColumnLayout {
+                id: column
+                x: ResponsiveHelper.horizontalPadding
+                y: Dimens.spacingXl
+                width: parent.width - 2 * ResponsiveHelper.horizontalPadding
+                spacing: Dimens.spacingL
+
+                Rectangle {
+                    objectName: "statusBanner"
+                    Layout.fillWidth: true
+                    implicitHeight: 56
+                    radius: Dimens.radiusM
+                    color: Qt.rgba(page.tone.r, page.tone.g, page.tone.b, 0.1)
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: page.hasOrder ? page.controller.statusText : ""
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.margins: Dimens.spacingM
+                        spacing: Dimens.spacingM
+                        TintedIcon {
+                            icon: !page.hasOrder ? "" : page.controller.statusKind === "paid"
+                                  ? "assets/icons/check-circle.svg"
+                                  : (page.controller.statusKind === "pending" ? "assets/icons/time.svg"
+                                                                              : "assets/icons/cancel-circle.svg")
+                            color: page.tone
+                            size: 24
+                        }
+                        Text {
+                            objectName: "statusText"
+                            Layout.fillWidth: true
+                            text: page.hasOrder ? page.controller.statusText : ""
+                            font.pixelSize: Dimens.fontSubtitle
+                            font.weight: Font.DemiBold
+                            color: page.tone
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+
+                ReceiptCard {
+                    Layout.fillWidth: true
+                    harga: page.hasOrder ? page.controller.hargaText : ""
+                    jumlahToken: page.hasOrder ? page.controller.jumlahTokenText : ""
+                }
+
+                AppButton {
+                    objectName: "doneButton"
+                    Layout.fillWidth: true
+                    visible: page.hasOrder && page.controller.statusKind === "paid"
+                    text: "Selesai"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: page.controller.selesai()
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    visible: page.hasOrder && page.controller.statusKind !== "paid"
+                    spacing: Dimens.spacingL
+
+                    QrisView {
+                        Layout.fillWidth: true
+                        visible: page.hasOrder && page.controller.isQris
+                        available: page.hasOrder && page.controller.qrAvailable
+                        source: page.hasOrder ? page.controller.qrSource : ""
+                    }
+                    VaView {
+                        Layout.fillWidth: true
+                        visible: page.hasOrder && !page.controller.isQris
+                        heading: page.hasOrder ? page.controller.vaHeading : ""
+                        number: page.hasOrder ? page.controller.vaNumber : ""
+                        onCopy: page.controller.salinVa()
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: info.implicitHeight + 2 * Dimens.spacingM
+                        radius: Dimens.radiusM
+                        color: ThemeController.colors.surfaceAlt
+                        RowLayout {
+                            id: info
+                            x: Dimens.spacingM
+                            y: Dimens.spacingM
+                            width: parent.width - 2 * Dimens.spacingM
+                            spacing: Dimens.spacingM
+                            TintedIcon { icon: "assets/icons/info.svg"; color: ThemeController.colors.primary; size: 20 }
+                            Text {
+                                Layout.fillWidth: true
+                                wrapMode: Text.Wrap
+                                text: "Pembayaran terkonfirmasi otomatis setelah berhasil. Anda boleh menutup halaman ini."
+                                font.pixelSize: Dimens.fontCaption
+                                color: ThemeController.colors.textSecondary
+                            }
+                        }
+                    }
+                    AppButton {
+                        objectName: "checkStatusButton"
+                        Layout.fillWidth: true
+                        text: "Cek Status Pembayaran"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: text
+                        onClicked: page.controller.cekStatus()
+                    }
+                }
+            }
+        }
+    }
+}

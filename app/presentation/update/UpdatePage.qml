@@ -22,7 +22,7 @@ Rectangle {
             id: column
             width: Math.min(page.width - 48, 480)
             anchors.centerIn: parent
-            spacing: 16
+            spacing: Dimens.spacingL
 
             Image {
                 Layout.alignment: Qt.AlignHCenter
@@ -37,7 +37,7 @@ Rectangle {
                 text: "Versi terbaru dari Velmora telah tersedia!"
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font.pixelSize: 16
+                font.pixelSize: Dimens.fontSubtitle
                 font.bold: true
                 color: ThemeController.colors.textPrimary
             }
@@ -46,14 +46,14 @@ Rectangle {
                 Layout.fillWidth: true
                 type: ButtonType.Elevated
                 text: "Perbarui Sekarang"
-                onPressed: UpdateActions.perbaruiSekarang()
+                onClicked: UpdateActions.perbaruiSekarang()
             }
             AppButton {
                 objectName: "perbaruiNanti"
                 Layout.fillWidth: true
                 type: ButtonType.Outlined
                 text: "Perbarui Nanti"
-                onPressed: UpdateActions.perbaruiNanti()
+                onClicked: UpdateActions.perbaruiNanti()
             }
         }
     }

@@ -16,9 +16,9 @@ ResponsiveHelper* ResponsiveHelper::create(QQmlEngine*, QJSEngine*) {
 }
 
 void ResponsiveHelper::trackWindow(QWindow* window) {
-    if (window_)
-        disconnect(window_, nullptr, this, nullptr);
-    window_ = window;
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
     if (!window)
         return;
     connect(window, &QWindow::widthChanged, this, &ResponsiveHelper::update);
@@ -27,17 +27,17 @@ void ResponsiveHelper::trackWindow(QWindow* window) {
 }
 
 void ResponsiveHelper::setWindowSize(const QSizeF& size) {
-    size_ = size;
-    const WindowSize::Class next = WindowSize::fromSize(size_);
-    if (next != class_) {
-        class_ = next;
+    m_size = size;
+    const WindowSize::Class next = WindowSize::fromSize(m_size);
+    if (next != m_class) {
+        m_class = next;
         emit windowSizeChanged();
     }
 }
 
 void ResponsiveHelper::update() {
-    if (window_)
-        setWindowSize(window_->size());
+    if (m_window)
+        setWindowSize(m_window->size());
 }
 
 double ResponsiveHelper::responsive(double desktop, double mobile, double tablet) const {

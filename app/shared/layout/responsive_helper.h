@@ -34,10 +34,10 @@ public:
     // Sets the size directly (tests, or before there is a window).
     void setWindowSize(const QSizeF& size);
 
-    WindowSize::Class windowSize() const { return class_; }
-    bool isMobile() const { return class_ == WindowSize::Compact; }
-    bool isTablet() const { return class_ == WindowSize::Medium; }
-    bool isDesktop() const { return class_ == WindowSize::Expanded; }
+    WindowSize::Class windowSize() const { return m_class; }
+    bool isMobile() const { return m_class == WindowSize::Compact; }
+    bool isTablet() const { return m_class == WindowSize::Medium; }
+    bool isDesktop() const { return m_class == WindowSize::Expanded; }
 
     Q_INVOKABLE double responsive(double desktop, double mobile, double tablet) const;
     Q_INVOKABLE int getCrossAxisCount(int desktop, int mobile, int tablet) const;
@@ -53,9 +53,9 @@ private:
     ResponsiveHelper() = default;
     void update();
 
-    QPointer<QWindow> window_;
-    QSizeF size_{1280, 800};
-    WindowSize::Class class_ = WindowSize::Expanded;
+    QPointer<QWindow> m_window;
+    QSizeF m_size{1280, 800};
+    WindowSize::Class m_class = WindowSize::Expanded;
 };
 
 } // namespace velmora

@@ -66,24 +66,16 @@ ColumnLayout {
             font.pixelSize: 14
             color: ThemeController.colors.primary
         }
-        ComboBox {
+        AppComboBox {
             id: combo
             objectName: "choice-" + choice.label
+            accessibleName: choice.label
             Layout.fillWidth: true
             enabled: root.formEnabled
             model: choice.choices
             currentIndex: choice.choices.indexOf(choice.current)
             displayText: currentIndex >= 0 ? currentText : ""
             onActivated: index => choice.picked(choice.choices[index])
-            // Drawn like the form's text fields.
-            background: Rectangle {
-                implicitHeight: 52
-                radius: 8
-                color: ThemeController.colors.surface
-                border.width: combo.activeFocus ? 2 : 1
-                border.color: combo.activeFocus ? ThemeController.colors.primary
-                                                : ThemeController.colors.border
-            }
         }
     }
 

@@ -19,7 +19,16 @@ Rectangle {
     implicitHeight: 56
     radius: 8
     color: ThemeController.colors.surface
-    border.color: ThemeController.colors.border
+    border.color: activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
+    border.width: activeFocus ? 2 : 1
+    // Reachable by Tab; Enter or Space opens the picker as a click does.
+    activeFocusOnTab: formEnabled
+    Accessible.role: Accessible.Button
+    Accessible.name: "Tanggal Lahir (opsional)"
+    Accessible.description: tanggalLahirTeksItem.text
+    Keys.onReturnPressed: if (row.formEnabled) picker.bukaDi(row.input.tanggalLahir)
+    Keys.onEnterPressed: if (row.formEnabled) picker.bukaDi(row.input.tanggalLahir)
+    Keys.onSpacePressed: if (row.formEnabled) picker.bukaDi(row.input.tanggalLahir)
 
     Text {
         x: 12; y: 4
@@ -28,6 +37,7 @@ Rectangle {
         color: ThemeController.colors.primary
     }
     Text {
+        id: tanggalLahirTeksItem
         objectName: "tanggalLahirTeks"
         x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10
         text: row.input.tanggalLahirTeks.length > 0 ? row.input.tanggalLahirTeks : "Pilih tanggal"
@@ -35,11 +45,11 @@ Rectangle {
         color: row.input.tanggalLahirTeks.length > 0 ? ThemeController.colors.textPrimary
                                                      : ThemeController.colors.textSecondary
     }
-    Text {
+    TintedIcon {
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-        text: "\u{1F4C5}"
-        font.pixelSize: 16
+        icon: "assets/icons/calendar.svg"
         color: ThemeController.colors.textSecondary
+        size: 18
     }
     MouseArea {
         anchors.fill: parent
@@ -115,14 +125,14 @@ Rectangle {
                     Layout.fillWidth: true
                     type: ButtonType.Text
                     text: "Batal"
-                    onPressed: picker.close()
+                    onClicked: picker.close()
                 }
                 AppButton {
                     objectName: "pilihTanggal"
                     Layout.fillWidth: true
                     type: ButtonType.Elevated
                     text: "Pilih"
-                    onPressed: {
+                    onClicked: {
                         const tahun = row.tahunAwal + tahunTumbler.currentIndex
                         const bulanKe = bulanTumbler.currentIndex
                         let hari = Math.min(hariTumbler.currentIndex + 1, picker.hariDalam(tahun, bulanKe))

@@ -1,25 +1,19 @@
 import QtQuick
+import QtQuick.Templates as T
 import Velmora
 
-// The shared button of every form: full width, 48 high, three kinds, three states. Taps and
-// keys reach `pressed` only in state Enable; Loading shows a small spinner instead of the label.
-Item {
+// The shared button of every form: 48 high, three kinds, three states. Only state Enable takes
+// clicks (mouse, Space or Enter); Loading shows a small spinner instead of the label.
+T.Button {
     id: root
 
     property int type: ButtonType.Elevated
     property int buttonState: ButtonState.Enable
-    property string text
     // Optional label view; it can read `root.contentColor`.
     property Component child: null
     property var backgroundColor: undefined
     property var foregroundColor: undefined
     property var borderColor: undefined
-    property real leftPadding: 16
-    property real rightPadding: 16
-    property real topPadding: 12
-    property real bottomPadding: 12
-
-    signal pressed
 
     readonly property bool active: buttonState === ButtonState.Enable
     readonly property bool loading: buttonState === ButtonState.Loading
@@ -46,17 +40,33 @@ Item {
 
     function half(c) { return Qt.rgba(c.r, c.g, c.b, c.a * 0.5) }
 
-    implicitWidth: parent ? parent.width : 200
-    implicitHeight: 48
-    height: 48
-    activeFocusOnTab: active
+    // Disabled and busy buttons take no input and leave the tab chain.
+    enabled: active
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 12
+    bottomPadding: 12
+    implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Dimens.controlHeight
+    height: Dimens.controlHeight
 
-    Keys.onReturnPressed: if (active) root.pressed()
-    Keys.onSpacePressed: if (active) root.pressed()
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.description: loading ? "Sedang diproses" : ""
 
-    Rectangle {
-        id: shape
-        anchors.fill: parent
+    // Space comes from the template; Enter activates too, as on every dialog button.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    HoverHandler {
+        enabled: root.active
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        implicitHeight: Dimens.controlHeight
         radius: height / 2
         color: root.fillColor
         border.width: root.type === ButtonType.Outlined ? 1 : 0
@@ -67,27 +77,26 @@ Item {
             anchors.fill: parent
             radius: parent.radius
             color: root.contentColor
-            opacity: !root.active ? 0 : (tap.pressed ? 0.12 : (hover.hovered ? 0.06 : 0))
+            opacity: !root.active ? 0 : (root.down ? 0.12 : (root.hovered ? 0.06 : 0))
         }
         Rectangle {
+            // Keyboard focus ring; a mouse click does not show it.
             anchors.fill: parent
             anchors.margins: -3
             radius: height / 2
             color: "transparent"
             border.width: 2
             border.color: ThemeController.colors.primary
-            visible: root.activeFocus
+            visible: root.visualFocus
         }
     }
 
-    Item {
-        anchors.fill: parent
-        anchors.leftMargin: root.leftPadding
-        anchors.rightMargin: root.rightPadding
-        anchors.topMargin: root.topPadding
-        anchors.bottomMargin: root.bottomPadding
+    contentItem: Item {
+        implicitWidth: label.item ? label.item.implicitWidth : 0
+        implicitHeight: 24
 
         Loader {
+            id: label
             anchors.fill: parent
             active: !root.loading
             sourceComponent: root.child ? root.child : defaultLabel
@@ -107,22 +116,11 @@ Item {
         Text {
             text: root.text
             color: root.contentColor
-            font.pixelSize: 14
+            font.pixelSize: Dimens.fontBody
             font.weight: Font.Medium
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-    }
-
-    HoverHandler {
-        id: hover
-        enabled: root.active
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        id: tap
-        enabled: root.active
-        onTapped: root.pressed()
     }
 }

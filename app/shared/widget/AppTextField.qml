@@ -1,9 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmora
 
 // The shared text field: outlined, filled with the surface colour, a label that floats onto the
-// outline, an optional suffix view and an error line shown only in the error state.
+// outline, an optional suffix view and an error line shown only in the error state. One input
+// holds the text: a one-line field (obscured with echoMode Password), or a text area when
+// `maxLines` is above one.
 Item {
     id: root
 
@@ -21,11 +23,17 @@ Item {
     // Input hints; when unset, plain text for one line and multi-line text for more.
     property var keyboardType: undefined
     property int maxLines: 1
-    property alias text: input.text
-    readonly property alias input: input
+    property alias text: field.text
+    // The item that takes the keys: the one-line field, or the text area of a multi-line field.
+    readonly property Item input: multiLine && area.item ? area.item : field
     readonly property bool multiLine: maxLines > 1
-    readonly property real radius: type === TextFieldType.Rounded ? 99 : 8
+    readonly property real radius: type === TextFieldType.Rounded ? 99 : Dimens.radiusS
+    readonly property int hints: (keyboardType !== undefined ? keyboardType
+                                  : (multiLine ? Qt.ImhMultiLine : Qt.ImhNone))
+                                 | (obscureText ? (Qt.ImhHiddenText | Qt.ImhNoPredictiveText
+                                                   | Qt.ImhSensitiveData) : 0)
 
+    // Edits by the member (typing, pasting, deleting); not programmatic changes of `text`.
     signal changed(string text)
     signal submitted(string text)
     signal tapOutside
@@ -33,7 +41,16 @@ Item {
     implicitWidth: 280
     implicitHeight: box.height + errorLine.height
 
-    function forceActiveFocus() { input.forceActiveFocus() }
+    function forceActiveFocus() { root.input.forceActiveFocus() }
+
+    // Pages and their focus scopes are complete only after this item: take the focus then.
+    Component.onCompleted: if (autofocus) Qt.callLater(() => { if (root.enabled) root.forceActiveFocus() })
+
+    // A field that takes the focus scrolls into view, error line included.
+    function revealWhenFocused(item) {
+        if (item.activeFocus)
+            Qt.callLater(() => WidgetHelpers.ensureVisible(root))
+    }
 
     Rectangle {
         id: box
@@ -42,77 +59,82 @@ Item {
                 + root.bottomPadding
         radius: Math.min(root.radius, height / 2)
         color: ThemeController.colors.surface
-        border.width: input.activeFocus || root.isError ? 2 : 1
+        border.width: root.input.activeFocus || root.isError ? 2 : 1
         border.color: root.isError ? ThemeController.colors.danger
-                      : (input.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border)
+                      : (root.input.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border)
 
-        TextArea {
-            id: input
+        T.TextField {
+            id: field
+            objectName: "input"
             anchors.fill: parent
-            anchors.rightMargin: suffix.item ? suffix.width : 0
+            visible: !root.multiLine
+            enabled: root.enabled && !root.multiLine
             leftPadding: root.leftPadding
-            rightPadding: suffix.item ? 4 : root.rightPadding
+            rightPadding: suffix.item ? suffix.width + 4 : root.rightPadding
             topPadding: root.topPadding
             bottomPadding: root.bottomPadding
-            background: null
-            enabled: root.enabled
+            verticalAlignment: TextInput.AlignVCenter
             color: ThemeController.colors.textPrimary
             selectionColor: ThemeController.colors.primary
             selectedTextColor: ThemeController.colors.onPrimary
-            font.pixelSize: 16
-            wrapMode: root.multiLine ? TextEdit.Wrap : TextEdit.NoWrap
+            font.pixelSize: Dimens.fontSubtitle
             selectByMouse: true
-            persistentSelection: false
-            inputMethodHints: (root.keyboardType !== undefined ? root.keyboardType
-                               : (root.multiLine ? Qt.ImhMultiLine : Qt.ImhNone))
-                              | (root.obscureText ? (Qt.ImhHiddenText | Qt.ImhNoPredictiveText
-                                                     | Qt.ImhSensitiveData) : 0)
-            visible: !root.obscureText
-            focus: root.autofocus && !root.obscureText
-            Keys.onReturnPressed: function (event) {
-                if (root.multiLine) {
-                    event.accepted = false
-                    return
-                }
-                root.submitted(input.text)
-            }
-            Keys.onEnterPressed: function (event) { Keys.returnPressed(event) }
-            onTextChanged: if (!secret.syncing) root.changed(text)
+            echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "\u2022"
+            inputMethodHints: root.hints
+            Accessible.role: Accessible.EditableText
+            // A field without a label is named by the page that places it.
+            Accessible.name: root.label.length > 0 ? root.label : root.Accessible.name
+            // The password state comes from echoMode; setting it here as well clears the name.
+            Accessible.description: root.isError ? root.errorText : ""
+            onAccepted: root.submitted(text)
+            onTextEdited: root.changed(text)
+            onActiveFocusChanged: root.revealWhenFocused(field)
         }
 
-        // Obscured entry: a one-line field that draws every character as a bullet.
-        TextField {
-            id: secret
-            property bool syncing: false
-            anchors.fill: input
-            leftPadding: root.leftPadding
-            rightPadding: input.rightPadding
-            topPadding: root.topPadding
-            bottomPadding: root.bottomPadding
-            background: null
-            visible: root.obscureText
-            enabled: root.enabled
-            echoMode: TextInput.Password
-            passwordCharacter: "•"
-            color: ThemeController.colors.textPrimary
-            selectionColor: ThemeController.colors.primary
-            selectedTextColor: ThemeController.colors.onPrimary
-            font.pixelSize: 16
-            selectByMouse: true
-            inputMethodHints: input.inputMethodHints
-            focus: root.autofocus && root.obscureText
-            onAccepted: root.submitted(text)
-            onTextEdited: {
-                syncing = true
-                input.text = text
-                syncing = false
-                root.changed(text)
-            }
-            Connections {
-                target: input
-                function onTextChanged() {
-                    if (secret.text !== input.text)
-                        secret.text = input.text
+        Loader {
+            id: area
+            anchors.fill: parent
+            active: root.multiLine
+            sourceComponent: T.TextArea {
+                id: textArea
+                property bool syncing: false
+                objectName: "input"
+                enabled: root.enabled
+                leftPadding: root.leftPadding
+                rightPadding: suffix.item ? suffix.width + 4 : root.rightPadding
+                topPadding: root.topPadding
+                bottomPadding: root.bottomPadding
+                color: ThemeController.colors.textPrimary
+                selectionColor: ThemeController.colors.primary
+                selectedTextColor: ThemeController.colors.onPrimary
+                font.pixelSize: Dimens.fontSubtitle
+                wrapMode: TextEdit.Wrap
+                selectByMouse: true
+                inputMethodHints: root.hints
+                Accessible.role: Accessible.EditableText
+                Accessible.name: root.label.length > 0 ? root.label : root.Accessible.name
+                Accessible.multiLine: true
+                Component.onCompleted: text = field.text
+                // Tab moves on instead of typing a tab character.
+                Keys.onTabPressed: event => root.focusNext(textArea, true, event)
+                Keys.onBacktabPressed: event => root.focusNext(textArea, false, event)
+                onTextChanged: {
+                    if (syncing || field.text === text)
+                        return
+                    field.text = text
+                    root.changed(text)
+                }
+                onActiveFocusChanged: root.revealWhenFocused(textArea)
+                Connections {
+                    target: field
+                    function onTextChanged() {
+                        if (textArea.text === field.text)
+                            return
+                        textArea.syncing = true
+                        textArea.text = field.text
+                        textArea.syncing = false
+                    }
                 }
             }
         }
@@ -129,8 +151,7 @@ Item {
         // The label rests inside the empty field and floats onto the outline otherwise.
         Rectangle {
             id: labelChip
-            readonly property bool floating: input.activeFocus || secret.activeFocus
-                                             || input.text.length > 0
+            readonly property bool floating: root.input.activeFocus || root.text.length > 0
             visible: root.label.length > 0
             x: root.leftPadding - (floating ? 4 : 0)
             y: floating ? -height / 2 : root.topPadding
@@ -142,11 +163,18 @@ Item {
                 id: labelText
                 anchors.centerIn: parent
                 text: root.label
-                font.pixelSize: labelChip.floating ? 12 : 16
+                font.pixelSize: labelChip.floating ? Dimens.fontCaption : Dimens.fontSubtitle
                 color: root.isError ? ThemeController.colors.danger
                        : (labelChip.floating ? ThemeController.colors.primary : ThemeController.colors.textSecondary)
             }
         }
+    }
+
+    function focusNext(from, forward, event) {
+        const next = from.nextItemInFocusChain(forward)
+        if (next && next !== from)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
     }
 
     // The error line: only in the error state, and no height at all for an empty text.
@@ -159,18 +187,19 @@ Item {
         height: visible ? errorText.implicitHeight + 4 : 0
         Text {
             id: errorText
+            objectName: "errorLine"
             y: 4
             width: parent.width
             text: root.errorText
             color: ThemeController.colors.danger
-            font.pixelSize: 12
+            font.pixelSize: Dimens.fontCaption
             wrapMode: Text.Wrap
         }
     }
 
     FontMetrics {
         id: fontMetrics
-        font: input.font
+        font.pixelSize: Dimens.fontSubtitle
     }
 
     TapOutside {

@@ -102,6 +102,15 @@ Item {
         }
     }
 
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: title.length > 0 ? title : "Buku"
+    Accessible.description: author
+    Keys.onReturnPressed: card.tapped()
+    Keys.onEnterPressed: card.tapped()
+    Keys.onSpacePressed: card.tapped()
+    FocusRing { radiusOf: 8 }
+
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { id: tap; onTapped: card.tapped() }
 }

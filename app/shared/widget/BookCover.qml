@@ -34,15 +34,11 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
-    Image {
+    NetworkImage {
         id: image
         anchors.fill: parent
-        visible: cover.coverId.length > 0 && status === Image.Ready
-        source: WidgetHelpers.publicAsset(cover.coverId)
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        smooth: true
-        sourceSize.width: Math.ceil(cover.width * 2)
+        assetId: cover.coverId
+        description: "Sampul buku"
     }
     DiscountRibbon {
         visible: cover.promo

@@ -7,13 +7,15 @@ import Velmora
 Column {
     id: carousel
     property string title
-    // Catalogue items (JSON maps), in display order.
+    // Catalogue items, in display order: a list model of them (whose rows the book page opens
+    // with) or an array of JSON maps.
     property var items: []
     property bool ranked: false
+    readonly property bool isModel: items !== null && items !== undefined && items.count !== undefined
 
     readonly property bool wide: ResponsiveHelper.windowSize !== WindowSize.Compact
     readonly property real k: wide ? 1.3 : 1
-    readonly property int count: items ? items.length : 0
+    readonly property int count: !items ? 0 : (isModel ? items.count : items.length)
     readonly property alias list: list
 
     width: parent ? parent.width : 360
@@ -87,8 +89,10 @@ Column {
         model: carousel.items
         delegate: Row {
             id: entry
-            required property var modelData
             required property int index
+            required property var model
+            // The item: the model's "record" role, or the array entry.
+            readonly property var modelData: carousel.isModel ? entry.model.record : entry.model.modelData
             spacing: 2
             Text {
                 visible: carousel.ranked
@@ -109,14 +113,12 @@ Column {
                 readonly property string coverId: entry.modelData && entry.modelData.buku
                                                   && entry.modelData.buku.assetSampulId
                                                   ? entry.modelData.buku.assetSampulId : ""
-                Image {
+                NetworkImage {
                     id: image
                     anchors.fill: parent
-                    visible: parent.coverId.length > 0 && status === Image.Ready
-                    source: WidgetHelpers.publicAsset(parent.coverId)
-                    fillMode: Image.PreserveAspectCrop
-                    asynchronous: true
-                    sourceSize.width: Math.ceil(width * 2)
+                    assetId: parent.coverId
+                    description: entry.modelData && entry.modelData.buku && entry.modelData.buku.judul
+                                 ? entry.modelData.buku.judul : "Sampul buku"
                 }
                 // The placeholder for a missing id and for an image that failed.
                 TintedIcon {
@@ -130,7 +132,14 @@ Column {
                     radius: 8
                     color: ThemeController.colors.background
                 }
-                TapHandler { onTapped: Navigator.toNamed("/book", entry.modelData) }
+                Accessible.role: Accessible.Button
+                Accessible.name: image.description
+                activeFocusOnTab: true
+                Keys.onReturnPressed: carousel.open(entry.index)
+                Keys.onEnterPressed: carousel.open(entry.index)
+                Keys.onSpacePressed: carousel.open(entry.index)
+                FocusRing { radiusOf: 8 }
+                TapHandler { onTapped: carousel.open(entry.index) }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }
@@ -144,6 +153,14 @@ Column {
     }
 
     Item { width: 1; height: 20 }
+
+    // Opens the book page with the item at this position.
+    function open(row) {
+        if (isModel)
+            BookRoutes.openBook(items, row)
+        else
+            Navigator.toNamed("/book", items[row])
+    }
 
     // Scrolls by 0.8 of the visible width, never past either end.
     function geser(direction) {

@@ -37,6 +37,14 @@ Rectangle {
         }
     }
 
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Keys.onReturnPressed: chip.tapped()
+    Keys.onEnterPressed: chip.tapped()
+    Keys.onSpacePressed: chip.tapped()
+    FocusRing { radiusOf: chip.radius }
+
     HoverHandler { cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: chip.tapped() }
 }

@@ -31,7 +31,7 @@ BottomSheet {
             type: ButtonType.Text
             text: "Reset"
             foregroundColor: ThemeController.colors.danger
-            onPressed: {
+            onClicked: {
                 sheet.filter.reset()
                 sheet.close()
                 sheet.applied()
@@ -46,9 +46,10 @@ BottomSheet {
         color: ThemeController.colors.textSecondary
     }
     Item { width: 1; height: 4 }
-    ComboBox {
+    AppComboBox {
         id: bahasa
         objectName: "bahasaChoice"
+        accessibleName: "Bahasa"
         width: sheet.bodyWidth
         textRole: "label"
         valueRole: "id"
@@ -139,7 +140,7 @@ BottomSheet {
         text: "Terapkan"
         backgroundColor: ThemeController.colors.primary
         foregroundColor: ThemeController.colors.onPrimary
-        onPressed: {
+        onClicked: {
             sheet.close()
             sheet.applied()
         }

@@ -23,7 +23,15 @@ Item {
         color: ThemeController.colors.textSecondary
         size: 20
     }
-    ToolTip.visible: hover.hovered
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: tip
+    Keys.onReturnPressed: panah.tapped()
+    Keys.onEnterPressed: panah.tapped()
+    Keys.onSpacePressed: panah.tapped()
+    FocusRing { radiusOf: panah.width / 2 }
+
+    ToolTip.visible: hover.hovered || panah.activeFocus
     ToolTip.text: tip
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { id: tap; onTapped: panah.tapped() }

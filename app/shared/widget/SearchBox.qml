@@ -10,6 +10,8 @@ Rectangle {
     property string hint
     property alias text: field.text
     readonly property alias field: field
+    // The text input, as the other text fields of the app name it.
+    readonly property alias input: field
     signal changed(string text)
 
     implicitWidth: 320
@@ -46,6 +48,8 @@ Rectangle {
         placeholderTextColor: ThemeController.colors.textMuted
         selectByMouse: true
         inputMethodHints: Qt.ImhNone
+        Accessible.role: Accessible.EditableText
+        Accessible.name: box.hint.length > 0 ? box.hint : "Cari"
         onTextEdited: box.changed(text)
     }
     Item {
@@ -63,6 +67,13 @@ Rectangle {
             color: ThemeController.colors.textMuted
             size: 20
         }
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: "Hapus pencarian"
+        Keys.onReturnPressed: box.clear()
+        Keys.onEnterPressed: box.clear()
+        Keys.onSpacePressed: box.clear()
+        FocusRing { radiusOf: 10 }
         TapHandler { onTapped: box.clear() }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }

@@ -22,6 +22,8 @@ TextField {
     }
 
     placeholderText: hint
+    Accessible.role: Accessible.EditableText
+    Accessible.name: hint
     placeholderTextColor: ThemeController.colors.textSecondary
     color: ThemeController.colors.textPrimary
     font.pixelSize: 14

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Velmora
 
 // One of the bundled vector icons, drawn in a single colour of the theme.
@@ -11,6 +12,10 @@ Image {
 
     width: size
     height: size
+    // A layout would otherwise size it to its implicit size, the pixmap's, which follows
+    // sourceSize: every pass would double it.
+    Layout.preferredWidth: size
+    Layout.preferredHeight: size
     fillMode: Image.PreserveAspectFit
     smooth: true
     source: icon.length > 0 ? WidgetHelpers.tinted(icon, color) : ""

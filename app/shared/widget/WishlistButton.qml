@@ -115,6 +115,16 @@ Item {
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
+    activeFocusOnTab: showing
+    Accessible.role: Accessible.Button
+    Accessible.name: saved ? "Hapus dari wishlist" : "Tambah ke wishlist"
+    Accessible.checkable: true
+    Accessible.checked: saved
+    Keys.onReturnPressed: root.tap()
+    Keys.onEnterPressed: root.tap()
+    Keys.onSpacePressed: root.tap()
+    FocusRing { radiusOf: 8; visible: root.activeFocus && root.showing }
+
     // Shrink to 70 % and back, 100 ms each way.
     SequentialAnimation {
         id: bounce

@@ -9,10 +9,13 @@ target_sources(velmora_app PRIVATE
     shared/widget/book_text.h shared/widget/book_text.cpp
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
-    shared/widget/wishlist_toggle.h shared/widget/wishlist_toggle.cpp
+    shared/widget/qr_image.h shared/widget/qr_image.cpp
+    shared/widget/image_cache.h shared/widget/image_cache.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
+    shared/widget/PullToRefresh.qml
+    shared/widget/BookGrid.qml
     shared/widget/AppButton.qml
     shared/widget/Spinner.qml
     shared/widget/AppTextField.qml
@@ -38,9 +41,19 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/KategoriBadge.qml
     shared/widget/AppHeader.qml
     shared/widget/SearchBox.qml
+    shared/widget/AppBar.qml
+    shared/widget/AppBarAction.qml
+    shared/widget/TextLink.qml
+    shared/widget/ErrorBox.qml
+    shared/widget/RoundLogo.qml
+    shared/widget/AppComboBox.qml
+    shared/widget/FocusRing.qml
 )
 
 target_sources(velmora_app PRIVATE
     shared/widget/tinted_svg_provider.h shared/widget/tinted_svg_provider.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/TintedIcon.qml)
+
+# Stands in for the screens that are not built yet.
+qt_target_qml_sources(velmora_app QML_FILES shared/widget/PlaceholderPage.qml)

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 class QQmlEngine;
 class QJSEngine;

@@ -1,18 +1,21 @@
 #include "shared/widget/widget_helpers.h"
 
 #include "api/api_path.h"
+#include "shared/image/public_image_provider.h"
 #include "shared/widget/book_text.h"
 #include "shared/widget/katalog_filter.h"
 #include "shared/widget/tinted_svg_provider.h"
 #include "shared/widget/year_input.h"
 
 #include <QDate>
+#include <QQuickItem>
 #include <QVariantMap>
 
 namespace velmora {
 
 WidgetHelpers* WidgetHelpers::create(QQmlEngine* engine, QJSEngine*) {
     TintedSvgProvider::installInto(engine);
+    PublicImageProvider::installInto(engine);
     return new WidgetHelpers;
 }
 
@@ -57,6 +60,33 @@ QString WidgetHelpers::inisial(const QString& name) {
 
 QString WidgetHelpers::yearEdit(const QString& oldText, const QString& newText) {
     return applyYearEdit(oldText, newText, QDate::currentDate().year());
+}
+
+bool WidgetHelpers::ensureVisible(QQuickItem* item, qreal margin) {
+    if (!item)
+        return false;
+    // Flickable is not public API: find it by class and drive it through its properties.
+    QQuickItem* flick = item->parentItem();
+    while (flick && !flick->inherits("QQuickFlickable"))
+        flick = flick->parentItem();
+    auto* content = flick ? flick->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return false;
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y() - margin;
+    const qreal bottom = top + item->height() + 2 * margin;
+    const qreal viewY = flick->property("contentY").toReal();
+    const qreal viewH = flick->height();
+    const qreal maxY = qMax<qreal>(0, flick->property("contentHeight").toReal() - viewH);
+    qreal target = viewY;
+    if (bottom > viewY + viewH)
+        target = bottom - viewH;
+    if (top < target)
+        target = top;
+    target = qBound<qreal>(0, target, maxY);
+    if (qFuzzyCompare(target + 1, viewY + 1))
+        return false;
+    flick->setProperty("contentY", target);
+    return true;
 }
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class QQuickItem;
 
 namespace velmora {
 
@@ -43,6 +44,10 @@ public:
     Q_INVOKABLE static QString yearEdit(const QString& oldText, const QString& newText);
     // True when the text holds something other than white space.
     Q_INVOKABLE static bool isNotBlank(const QString& text) { return !text.trimmed().isEmpty(); }
+
+    // Scrolls the nearest enclosing Flickable so that the item (and `margin` around it) is in
+    // view; used for focused fields and for error boxes that appear. False when nothing scrolls.
+    Q_INVOKABLE static bool ensureVisible(QQuickItem* item, qreal margin = 16);
 
 private:
     // Made only through create(), so that the engine gets its icon images.

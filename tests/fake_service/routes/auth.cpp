@@ -1,8 +1,8 @@
 // The member's account: sign-in, registration, recovery, password change, profile and photo,
 // sign-out, start-up validation and account deletion.
-#include "fake_account_data.h"
 #include "fake_body_checks.h"
 #include "fake_routes.h"
+#include "routes/fake_account_data.h"
 
 using fake_account::pick;
 using fake_account::profileOf;

@@ -1,10 +1,10 @@
 // The catalogue: pages and lists of a library's books, one item, one book, categories, rent
 // schemes, and the book files and samples as streamed assets.
 
-#include "fake_catalogue_data.h"
-#include "fake_member_books.h"
 #include "fake_request_checks.h"
 #include "fake_routes.h"
+#include "routes/fake_catalogue_data.h"
+#include "routes/fake_member_books.h"
 
 #include <algorithm>
 

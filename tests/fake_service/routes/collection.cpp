@@ -1,9 +1,9 @@
 // The member's collection, and borrowing and renting, which add to it (renting costs tokens).
 
-#include "fake_catalogue_data.h"
-#include "fake_member_books.h"
 #include "fake_request_checks.h"
 #include "fake_routes.h"
+#include "routes/fake_catalogue_data.h"
+#include "routes/fake_member_books.h"
 
 using namespace fake_catalogue;
 using namespace fake_member_books;

@@ -3,8 +3,8 @@
 // The members' profiles and the service's release list, shared by the account route files.
 // Tests change them through service.state<fake_account::FakeAccountState>().
 
-#include "fake_library_data.h"
 #include "fake_service.h"
+#include "routes/fake_library_data.h"
 
 #include <QSet>
 

@@ -5,8 +5,8 @@
 // collection, token and report route files; tests change it through
 // service.state<fake_member_books::MemberBooksState>().
 
-#include "fake_account_data.h"
-#include "fake_catalogue_data.h"
+#include "routes/fake_account_data.h"
+#include "routes/fake_catalogue_data.h"
 
 #include <map>
 

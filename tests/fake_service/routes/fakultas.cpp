@@ -1,8 +1,8 @@
 // A library's faculties with their study programmes; open, because registration needs them
 // before sign-in.
 #include "fake_body_checks.h"
-#include "fake_library_data.h"
 #include "fake_routes.h"
+#include "routes/fake_library_data.h"
 
 using fake_library::FakeLibraryState;
 using wire::Json;

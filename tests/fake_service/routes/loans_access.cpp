@@ -1,9 +1,9 @@
 // Printed-book loans and the member's access rights to libraries.
 
-#include "fake_catalogue_data.h"
-#include "fake_member_books.h"
 #include "fake_request_checks.h"
 #include "fake_routes.h"
+#include "routes/fake_catalogue_data.h"
+#include "routes/fake_member_books.h"
 
 using namespace fake_catalogue;
 using namespace fake_member_books;

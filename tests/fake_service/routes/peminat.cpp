@@ -1,7 +1,7 @@
 // The interest form of campuses that are not partners yet.
-#include "fake_account_data.h"
 #include "fake_body_checks.h"
 #include "fake_routes.h"
+#include "routes/fake_account_data.h"
 
 using fake_checks::text;
 using wire::Json;

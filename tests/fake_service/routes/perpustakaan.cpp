@@ -1,8 +1,8 @@
 // Libraries: one by its code, the public list and the default banners. The public list's path
 // wins over a library code "publik" (the most literal route wins).
 #include "fake_body_checks.h"
-#include "fake_library_data.h"
 #include "fake_routes.h"
+#include "routes/fake_library_data.h"
 
 using fake_library::FakeLibraryState;
 using wire::Json;

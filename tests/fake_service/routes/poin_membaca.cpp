@@ -1,8 +1,8 @@
 // Reading points: a book's reading status per member and the member's review of it.
-#include "fake_account_data.h"
 #include "fake_body_checks.h"
-#include "fake_reading_points_data.h"
 #include "fake_routes.h"
+#include "routes/fake_account_data.h"
+#include "routes/fake_reading_points_data.h"
 
 using fake_reading_points::FakeReadingPointsState;
 using fake_reading_points::kPages;

@@ -1,8 +1,8 @@
 // Reading-time reports, the reading statistics made from them, and the visit log.
 
-#include "fake_member_books.h"
 #include "fake_request_checks.h"
 #include "fake_routes.h"
+#include "routes/fake_member_books.h"
 
 #include <QDate>
 

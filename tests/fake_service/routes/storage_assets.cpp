@@ -1,5 +1,5 @@
 #include "fake_routes.h"
-#include "fake_storage_assets.h"
+#include "routes/fake_storage_assets.h"
 
 FAKE_SERVICE_ROUTES(storage_assets) {
     service.route("GET", QStringLiteral("/asset/") + fake_storage::kLargeAsset, [](FakeRequest&) {

@@ -1,9 +1,9 @@
 // Tokens: voucher redemption, where vouchers can be obtained, token packages, and top-up orders
 // whose status turns "PAID" after a few asks and then credits the tokens.
 
-#include "fake_member_books.h"
 #include "fake_request_checks.h"
 #include "fake_routes.h"
+#include "routes/fake_member_books.h"
 
 using namespace fake_member_books;
 using namespace fake_request_checks;

@@ -1,7 +1,7 @@
 // The member's wishlist: add and remove a library copy, read the entries of a library.
 #include "fake_body_checks.h"
 #include "fake_routes.h"
-#include "fake_wishlist_data.h"
+#include "routes/fake_wishlist_data.h"
 
 using fake_wishlist::FakeWishlistState;
 using wire::Json;

@@ -3,13 +3,16 @@
 #include "api/api_client.h"
 #include "presentation/splash/controller/splash_controller.h"
 #include "routes/navigator.h"
+#include "routes/registry.h"
 #include "services/json_preference_store.h"
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
+#include "shared/widget/widget_helpers.h"
 #include "velmora_app.h"
 
 #include <QCoro/QCoroTask>
 #include <QQuickItemGrabResult>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
@@ -61,7 +64,14 @@ JourneyApp::JourneyApp(std::chrono::milliseconds gateTimeout) {
     SplashController::setValidationTimeout(gateTimeout);
 }
 
-JourneyApp::~JourneyApp() = default;
+// The application runs once per process: what it registered for the whole run goes with it, so
+// a test's next JourneyApp starts as a new process would (the start-up gate included).
+JourneyApp::~JourneyApp() {
+    m_window.reset();
+    m_engine.reset();
+    Registry::global().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void JourneyApp::storePrefs(const QList<QPair<QString, QVariant>>& entries) {
     QCoro::waitFor(SharedPreferencesManager::writePrefs(entries));
@@ -106,45 +116,111 @@ QQuickItem* JourneyApp::item(const QString& objectName) const {
     return qobject_cast<QQuickItem*>(find(objectName));
 }
 
+namespace {
+
+// A member clicks what the last frame showed: let the window draw once, so layouts that are
+// still waiting for their polish have placed their items before a position is taken.
+void settle(QQuickWindow& window) {
+    if (!window.isExposed())
+        return;
+    QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    drawn.wait(200);
+}
+
+} // namespace
+
 bool JourneyApp::click(const QString& objectName) {
+    settle(*m_window);
     QQuickItem* target = item(objectName);
     if (!target)
         return false;
+    if (WidgetHelpers::ensureVisible(target))
+        QTest::qWait(20);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
     return true;
 }
 
+namespace {
+
+QQuickItem* visibleInput(QQuickItem* field) {
+    auto* input = field->property("input").value<QQuickItem*>();
+    return input ? input : field;
+}
+
+} // namespace
+
 bool JourneyApp::type(const QString& objectName, const QString& text) {
     QQuickItem* field = item(objectName);
     if (!field)
         return false;
-    auto* input = field->property("input").value<QQuickItem*>();
-    if (!input)
+    QQuickItem* input = visibleInput(field);
+    if (!input->isVisible() || !input->isEnabled())
         return false;
-    input->forceActiveFocus();
-    QMetaObject::invokeMethod(input, "selectAll");
+    WidgetHelpers::ensureVisible(input);
+    QTest::qWait(20);
+    const QPointF centre = input->mapToScene(QPointF(input->width() / 2, input->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    if (!input->hasActiveFocus())
+        return false;
+    QTest::keySequence(m_window.get(), QKeySequence::SelectAll);
     if (text.isEmpty())
         QTest::keyClick(m_window.get(), Qt::Key_Delete);
     else
-        for (const QChar c : text) {
-            const int code = c.isLetterOrNumber() && c.unicode() < 128 ? c.toUpper().unicode() : 0;
-            QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key(code), QString(c),
-                                Qt::NoModifier);
-        }
+        typeHere(text);
     return true;
+}
+
+void JourneyApp::typeHere(const QString& text) {
+    for (const QChar c : text) {
+        const int code = c.isLetterOrNumber() && c.unicode() < 128 ? c.toUpper().unicode() : 0;
+        QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key(code), QString(c),
+                            Qt::NoModifier);
+    }
 }
 
 bool JourneyApp::pressEnter(const QString& objectName) {
     QQuickItem* field = item(objectName);
     if (!field)
         return false;
-    auto* input = field->property("input").value<QQuickItem*>();
-    if (!input)
-        return false;
-    input->forceActiveFocus();
+    QQuickItem* input = visibleInput(field);
+    if (!input->hasActiveFocus()) {
+        const QPointF centre = input->mapToScene(QPointF(input->width() / 2, input->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        if (!input->hasActiveFocus())
+            return false;
+    }
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     return true;
+}
+
+void JourneyApp::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(m_window.get(), key, modifiers);
+}
+
+QString JourneyApp::focusedName() const {
+    for (QQuickItem* item = m_window->activeFocusItem(); item; item = item->parentItem()) {
+        const QString name = item->objectName();
+        if (!name.isEmpty() && name != QLatin1String("input"))
+            return name;
+    }
+    return {};
+}
+
+bool JourneyApp::inView(const QString& objectName) const {
+    QQuickItem* target = item(objectName);
+    if (!target)
+        return false;
+    QRectF visible = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+    const QRectF wanted = visible;
+    // Every clipping ancestor (a Flickable's view) cuts it down.
+    for (QQuickItem* up = target->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            visible &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    visible &= QRectF(QPointF(0, 0), QSizeF(m_window->size()));
+    return visible == wanted;
 }
 
 QStringList JourneyApp::visibleTexts() const {

@@ -53,11 +53,21 @@ public:
     // The first item (or popup) with this object name that is on screen, or nullptr.
     QObject* find(const QString& objectName) const;
     QQuickItem* item(const QString& objectName) const;
-    // A mouse click in the middle of the named item.
+    // A mouse click in the middle of the named item, scrolled into view first as a member would.
     bool click(const QString& objectName);
-    // Replaces the named text field's text by typing, as the member would.
+    // Whether the named item lies wholly inside the window and inside its scrolled view.
+    bool inView(const QString& objectName) const;
+    // Replaces the named text field's text as the member would: scrolls it into view, clicks
+    // into its visible input (false when that does not give it the focus), selects all, types.
     bool type(const QString& objectName, const QString& text);
+    // Types into whatever has the keyboard focus now (after Tab, or on a page that opened).
+    void typeHere(const QString& text);
+    // Enter in the named field (clicked into first unless it has the focus already).
     bool pressEnter(const QString& objectName);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Object name of the control that holds the keyboard focus (a field's own name, not its
+    // inner input's), or empty.
+    QString focusedName() const;
     // Texts of every visible Text item on screen, for "is shown" checks.
     QStringList visibleTexts() const;
     bool shows(const QString& text) const { return visibleTexts().contains(text); }

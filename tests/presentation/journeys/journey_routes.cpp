@@ -2,6 +2,9 @@
 
 #include "fake_auth.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace journey {
 
 wire::Json libraryL() {
@@ -22,6 +25,21 @@ void installValidate(FakeService& service, int macosVersionCode) {
                                             {{"versionCode", macosVersionCode},
                                              {"versionName", "1.0.0"},
                                              {"updatedAt", "2024-06-01"}}}}}});
+        },
+        FakeAccess::Open);
+}
+
+void installPublicAssets(FakeService& service) {
+    service.route(
+        "GET", "/asset/public/:id",
+        [](FakeRequest&) {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(QColor(0x1E, 0x88, 0xE5));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return FakeResponse::text(200, png, "image/png");
         },
         FakeAccess::Open);
 }

@@ -24,6 +24,8 @@ void installLibraryLookup(FakeService& service);
 // POST /auth/login: "budi" with the right hash signs in; "admin" is no member; "tanpa-token"
 // gets a member's answer without tokens; anything else 400 "Username atau password salah".
 void installLogin(FakeService& service);
+// GET /asset/public/:id: a small square PNG for any id (library logos, covers).
+void installPublicAssets(FakeService& service);
 // GET /auth/profile and the other calls the shell makes on its first screen.
 void installShellBasics(FakeService& service);
 

@@ -7,6 +7,9 @@
 #include "presentation/auth_library/controller/auth_library_controller.h"
 #include "presentation/auth_user/controller/auth_user_controller.h"
 #include "routes/registry.h"
+#include "services/json_preference_store.h"
+#include "services/memory_secure_store.h"
+#include "services/shared_preferences_manager.h"
 
 #include <QFile>
 #include <QTest>
@@ -25,6 +28,8 @@ private slots:
         QVERIFY(app.start());
 
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
+        // The code field has the focus as the page opens.
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("kodeField"));
         auto& library = Registry::global().find<AuthLibraryController>();
         QVERIFY(app.shows(QStringLiteral("Selamat Datang")));
         QCOMPARE(library.kode(), QString());
@@ -49,6 +54,7 @@ private slots:
                  (QStringList{QStringLiteral("/auth-library"), QStringLiteral("/auth-user")}));
         auto& user = Registry::global().find<AuthUserController>();
         QTRY_VERIFY(app.shows(QStringLiteral("Perpustakaan Pusat")));
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("usernameField"));
         QCOMPARE(stateName(user.loginState()), QStringLiteral("disable"));
 
         // Wrong password, an account that is no member, a member's answer without tokens.
@@ -75,11 +81,43 @@ private slots:
             QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant());
         }
 
-        // The right password: the sign-in state is stored and the shell replaces everything.
+        // A look at the recovery form and back leaves the sign-in error where it was.
+        QVERIFY(app.click(QStringLiteral("lupaPassword")));
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("emailField"));
+        QVERIFY(app.click(QStringLiteral("kembaliLupa")));
+        QTRY_VERIFY(app.item(QStringLiteral("masuk")));
+        QVERIFY(user.isLoginError());
+        QVERIFY(app.shows(AuthUserController::incompleteAnswerText));
+        QCOMPARE(stateName(user.loginState()), QStringLiteral("disable"));
+
+        // The right password while the system keychain is locked: nothing of the session is
+        // stored, the member is told why, and "Masuk" can be pressed again once it is unlocked.
+        auto keychain = std::make_shared<MemorySecureStore>();
+        SharedPreferencesManager::useStores(
+            std::make_shared<JsonPreferenceStore>(app.prefsFilePath()), keychain);
+        keychain->setFailure(SecureStoreError::Kind::AccessDenied);
         QVERIFY(app.type(QStringLiteral("usernameField"), QStringLiteral("budi")));
         QVERIFY(app.type(QStringLiteral("passwordField"), QStringLiteral("Rahasia1!")));
-        QVERIFY(!user.isLoginError());
         QVERIFY(app.click(QStringLiteral("masuk")));
+        QTRY_VERIFY(user.isLoginError());
+        QCOMPARE(user.loginErrorText(), AuthUserController::secureStoreText);
+        QVERIFY(app.shows(AuthUserController::secureStoreText));
+        QCOMPARE(stateName(user.loginState()), QStringLiteral("enable"));
+        QCOMPARE(app.route(), QStringLiteral("/auth-user"));
+        QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant());
+        keychain->setFailure(std::nullopt);
+
+        // Unlocked, with the keyboard alone: the name, Tab (which types nothing) to the password,
+        // Enter. The sign-in state is stored and the shell replaces everything.
+        QVERIFY(app.type(QStringLiteral("usernameField"), QStringLiteral("budi")));
+        app.pressKey(Qt::Key_Tab);
+        QCOMPARE(app.focusedName(), QStringLiteral("passwordField"));
+        QCOMPARE(user.username(), QStringLiteral("budi"));
+        app.pressKey(Qt::Key_A, Qt::ControlModifier);
+        app.typeHere(QStringLiteral("Rahasia1!"));
+        QCOMPARE(user.password(), QStringLiteral("Rahasia1!"));
+        QVERIFY(!user.isLoginError());
+        app.pressKey(Qt::Key_Return);
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
 
         QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant(true));
@@ -105,11 +143,11 @@ private slots:
         const QStringList expected{
             "POST /auth/validate", "GET /perpustakaan/XX99", "GET /perpustakaan/AB12",
             "POST /auth/login",    "POST /auth/login",       "POST /auth/login",
-            "POST /auth/login",
+            "POST /auth/login",    "POST /auth/login",
         };
         QCOMPARE(requests.mid(0, expected.size()), expected);
         const auto logins = app.service().requests("POST", QStringLiteral("/auth/login"));
-        QCOMPARE(logins.size(), 4);
+        QCOMPARE(logins.size(), 5);
         const QByteArray firstBody = QByteArray("{\"username\":\"budi\",\"password\":\"") +
                                      FakeAuth::sha256Hex(QStringLiteral("salah")).toLatin1() +
                                      QByteArray("\",\"idPerpustakaan\":\"lib-1\"}");

@@ -7,9 +7,7 @@
 
 #include "fake_sample_data.h"
 #include "presentation/splash/controller/splash_controller.h"
-#include "routes/navigator.h"
 #include "routes/registry.h"
-#include "utils/detached_task.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,11 +15,18 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace {
+// The gate's limit here; the service's delays below (1500 ms) outlast it.
+constexpr auto kGateLimit = 1000ms;
+} // namespace
+
 class TstJourneyOffline : public QObject {
     Q_OBJECT
 private slots:
     void dialogRetryOfflineAndBack() {
-        JourneyApp app(300ms);
+        // The limit runs from the start, while the first page is still being built: it leaves the
+        // request time to reach the service on a loaded machine.
+        JourneyApp app(kGateLimit);
         journey::installValidate(app.service());
         journey::installShellBasics(app.service());
         const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
@@ -73,13 +78,40 @@ private slots:
         app.storePrefs({{QStringLiteral("access"), fresh.accessToken},
                         {QStringLiteral("refresh"), fresh.refreshToken}});
         faults = FakeFaults();
-        Navigator::global().offAllNamed(QStringLiteral("/splash"));
-        QCOMPARE(&Registry::global().find<SplashController>(), &gate);
-        startDetached(gate.onInit(), "Start-up decision");
+        QVERIFY(app.click(QStringLiteral("appBarBack")));
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QCOMPARE(&Registry::global().find<SplashController>(), &gate);
         QCOMPARE(app.service().count("POST", QStringLiteral("/auth/validate")), 3);
         QCOMPARE(app.service().count("POST", QStringLiteral("/auth/refresh")), 0);
         QCOMPARE(gate.lastUpdatedAt(), QStringLiteral("2024-06-01"));
+    }
+
+    // The limit holds for the whole validation: a 401 whose renewal is still running at the
+    // limit shows the dialog then, and the renewal's refusal afterwards signs nobody out.
+    void renewalPastTheLimitChangesNothing() {
+        JourneyApp app(kGateLimit);
+        journey::installValidate(app.service());
+        journey::installShellBasics(app.service());
+        const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
+        app.service().auth().expireAccessTokens();
+        app.storePrefs({{QStringLiteral("isLogin"), true},
+                        {QStringLiteral("access"), tokens.accessToken},
+                        {QStringLiteral("refresh"), tokens.refreshToken}});
+        FakeFaults& faults = app.service().faults();
+        faults.refreshDelayMs = 1500;
+        faults.refuseRefresh = true;
+
+        QVERIFY(app.start());
+        auto& gate = Registry::global().find<SplashController>();
+        QTRY_VERIFY(gate.errorDialogOpen());
+        QTRY_COMPARE(app.service().count("POST", QStringLiteral("/auth/refresh")), 1);
+
+        QTest::qWait(2000); // the refusal has come and gone
+        QCOMPARE(app.stack(), QStringList{QStringLiteral("/splash")});
+        QVERIFY(gate.errorDialogOpen());
+        QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant(true));
+        QCOMPARE(app.pref(QStringLiteral("access")), QVariant(tokens.accessToken));
+        QCOMPARE(app.service().count("POST", QStringLiteral("/auth/validate")), 1);
     }
 };
 

@@ -104,12 +104,15 @@ private slots:
         QVERIFY(app.type(QStringLiteral("passwordConfirmField"), QStringLiteral("Rahasia1!")));
         QCOMPARE(stateName(user.registerState()), QStringLiteral("enable"));
 
-        // Refused: both messages, one per line; the button stays usable.
+        // Refused, in a window too short for the whole form: the box at its top scrolls into
+        // view with both messages, one per line; the button stays usable.
+        app.window().resize(1280, 640);
+        QTRY_COMPARE(app.window().height(), 640);
         QVERIFY(app.click(QStringLiteral("buatAkun")));
         QTRY_VERIFY(user.isRegisterError());
         QCOMPARE(user.registerErrorText(),
                  QStringLiteral("Username sudah digunakan\nEmail sudah digunakan"));
-        QVERIFY(app.item(QStringLiteral("registerErrorBox")));
+        QTRY_VERIFY(app.inView(QStringLiteral("registerErrorBox")));
         QCOMPARE(stateName(user.registerState()), QStringLiteral("enable"));
 
         // Accepted: the dialog, then back on the sign-in page with the fields emptied.

@@ -9,6 +9,7 @@
 #include "presentation/auth_library/controller/auth_library_controller.h"
 #include "routes/registry.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velmora;
@@ -17,9 +18,13 @@ class TstJourneySearch : public QObject {
     Q_OBJECT
 private slots:
     void searchHandsItsCodeBack() {
+        // Logos are cached on disk: this run's downloads are counted in a cache of its own.
+        QTemporaryDir home;
+        qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
         JourneyApp app;
         journey::installValidate(app.service());
         journey::installLibraryLookup(app.service());
+        journey::installPublicAssets(app.service());
         int loads = 0;
         app.service().route(
             "GET", QStringLiteral("/perpustakaan/publik"),
@@ -88,6 +93,18 @@ private slots:
         QCOMPARE(app.apiRequests(),
                  (QStringList{"POST /auth/validate", "GET /perpustakaan/publik",
                               "GET /perpustakaan/publik", "GET /perpustakaan/AB12"}));
+
+        // The library's logo: shown round on its sign-in page, downloaded once for the list row
+        // and both visits of that page.
+        QTRY_VERIFY(app.find(QStringLiteral("logoPerpustakaan")));
+        QTRY_VERIFY(app.find(QStringLiteral("logoPerpustakaan"))->property("loaded").toBool());
+        QVERIFY(app.click(QStringLiteral("gantiPerguruanTinggi")));
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
+        QTRY_VERIFY(app.type(QStringLiteral("kodeField"), QStringLiteral("AB12")));
+        QVERIFY(app.pressEnter(QStringLiteral("kodeField")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
+        QTRY_VERIFY(app.find(QStringLiteral("logoPerpustakaan"))->property("loaded").toBool());
+        QCOMPARE(app.service().requests("GET", QStringLiteral("/asset/public/logo-1")).size(), 1);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "presentation/splash/controller/splash_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "theme/theme_controller.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -39,22 +40,30 @@ void watchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 class TstScreensLook : public QObject {
     Q_OBJECT
 
+    // Light and dark, compact and expanded.
     void shoot(JourneyApp& app, const QString& name) {
         const QList<QSize> sizes{QSize(400, 640), QSize(1280, 800)};
-        for (const QSize size : sizes) {
-            app.window().resize(size);
-            QTest::qWait(150);
-            const QImage frame = app.window().grabWindow();
-            QCOMPARE(frame.size(), size * app.window().devicePixelRatio());
-            const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-            if (!dir.isEmpty()) {
-                QDir().mkpath(dir);
-                frame.save(QStringLiteral("%1/%2-%3x%4.png")
-                               .arg(dir, name)
-                               .arg(size.width())
-                               .arg(size.height()));
+        ThemeController& theme = Registry::global().find<ThemeController>();
+        const bool wasDark = theme.isDark();
+        for (const bool dark : {false, true}) {
+            theme.setDark(dark);
+            for (const QSize size : sizes) {
+                app.window().resize(size);
+                QTest::qWait(dark ? 250 : 150);
+                const QImage frame = app.window().grabWindow();
+                QCOMPARE(frame.size(), size * app.window().devicePixelRatio());
+                const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+                if (!dir.isEmpty()) {
+                    QDir().mkpath(dir);
+                    frame.save(
+                        QStringLiteral("%1/%2-%3-%4x%5.png")
+                            .arg(dir, name, dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                            .arg(size.width())
+                            .arg(size.height()));
+                }
             }
         }
+        theme.setDark(wasDark);
         QVERIFY2(g_qmlProblems.isEmpty(), qPrintable(g_qmlProblems.join(u'\n')));
     }
 

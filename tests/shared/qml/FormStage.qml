@@ -10,6 +10,8 @@ Rectangle {
     readonly property alias field: field
     readonly property alias plainField: plainField
     readonly property alias notes: notes
+    readonly property alias secret: secret
+    property int submits: 0
     color: ThemeController.colors.background
     Component.onCompleted: ThemeController.setDark(dark)
 
@@ -20,7 +22,7 @@ Rectangle {
             id: button
             width: parent.width
             text: "Masuk"
-            onPressed: stage.presses++
+            onClicked: stage.presses++
         }
         AppButton {
             id: outlined
@@ -32,5 +34,12 @@ Rectangle {
         AppTextField { id: plainField; width: parent.width; label: "Nama" }
         AppTextField { id: field; width: parent.width; label: "Email"; isError: true; errorText: "" }
         AppTextField { id: notes; width: parent.width; label: "Catatan"; maxLines: 4 }
+        AppTextField {
+            id: secret
+            width: parent.width
+            label: "Password"
+            obscureText: true
+            onSubmitted: stage.submits++
+        }
     }
 }

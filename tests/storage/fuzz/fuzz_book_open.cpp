@@ -1,13 +1,23 @@
 // Opening any bytes must either give a book or fail with BookIntegrityException / BookCipherError,
 // never crash or read out of bounds. A second mode seals the input with a small chunk size, checks
-// that it opens back unchanged, and that any single changed byte makes the opening fail.
+// that it opens back unchanged, and that any single changed byte makes the opening fail. A third
+// mode puts the bytes in a file and opens it with the reader the app uses for stored books: the
+// file reader, its chunks spread over the cipher's threads.
+//
+// The first byte picks the mode, the second the chunk size. An empty corpus folder is seeded with
+// small valid files of every mode first, so the fuzzer starts from books that open.
 #include "storage/book_format.h"
+#include "storage/sealed_file.h"
 #include "storage/storage_errors.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHashFunctions>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -29,16 +39,73 @@ QByteArray sealSmall(const QByteArray& plain, quint32 chunk) {
     return file;
 }
 
+enum Mode { OpenBytes = 0, RoundTrip = 1, OpenFile = 2, Modes = 3 };
+
+void writeSeed(const QString& dir, const QString& name, Mode mode, quint8 chunkByte,
+               const QByteArray& body) {
+    QFile file(dir + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray(1, char(mode)) + char(chunkByte) + body);
+}
+
+// Small valid inputs of every mode, written into an empty corpus folder.
+void seedCorpus(const QString& dir) {
+    if (!QDir(dir).exists() || !QDir(dir).isEmpty())
+        return;
+    const QList<QByteArray> plains = {QByteArray(), "a", "hello, world", QByteArray(200, 'x'),
+                                      QByteArray("%PDF-1.4\n") + QByteArray(90, '\x07')};
+    int n = 0;
+    for (const QByteArray& plain : plains) {
+        for (const quint32 chunk : {1u, 7u, 64u}) {
+            const QByteArray sealed = sealSmall(plain, chunk);
+            writeSeed(dir, QStringLiteral("seed-%1").arg(n++), OpenBytes, 0, sealed);
+            writeSeed(dir, QStringLiteral("seed-%1").arg(n++), OpenFile, 0, sealed);
+        }
+        writeSeed(dir, QStringLiteral("seed-%1").arg(n++), RoundTrip, quint8(plain.size() % 64),
+                  plain);
+    }
+}
+
+QByteArray openAsFile(const QByteArray& bytes) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.vlb"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        __builtin_trap();
+    file.close();
+    return SealedFile(path).open(kKey);
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i) {
+        if ((*argv)[i][0] != '-')
+            seedCorpus(QString::fromLocal8Bit((*argv)[i]));
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
     const QByteArray input(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2));
-    if (data[0] % 2 == 0) {
+    const int mode = data[0] % Modes;
+    if (mode == OpenBytes) {
         try {
             (void)vlb::open(kKey, input);
         } catch (const BookIntegrityException&) {
+        }
+        return 0;
+    }
+    if (mode == OpenFile) {
+        try {
+            (void)openAsFile(input);
+        } catch (const BookIntegrityException&) {
+        } catch (const StorageFileError& e) {
+            // The file is whole on the disk: only a header cut short may fail to read.
+            if (e.kind() != StorageFileError::Kind::ShortRead)
+                __builtin_trap();
         }
         return 0;
     }

@@ -4,7 +4,7 @@
 #include "api/buku-perpustakaan/model/model_one_buku_perpustakaan.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // One catalogue item in full.

@@ -4,7 +4,7 @@
 #include "api/buku-perpustakaan/model/model_list_buku_perpustakaan.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // Books of the library that the member read recently.

@@ -3,6 +3,7 @@
 #include "api/json/wire_fields.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -172,3 +173,7 @@ struct ModelAllBukuPerpustakaan {
 } // namespace model_all_buku_perpustakaan
 
 using model_all_buku_perpustakaan::ModelAllBukuPerpustakaan;
+
+// Catalogue items travel as route arguments ("/book") and list rows as typed values.
+#include <QMetaType>
+Q_DECLARE_METATYPE(model_all_buku_perpustakaan::Payload)

@@ -4,7 +4,7 @@
 #include "api/koleksi/model/model_koleksi.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The member's own copy of a book.

@@ -4,7 +4,7 @@
 #include "api/buku/model/model_buku.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // A book, for the online reader.

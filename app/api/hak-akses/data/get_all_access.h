@@ -4,7 +4,7 @@
 #include "api/hak-akses/model/model_all_access.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The member's access rights to libraries.

@@ -4,7 +4,7 @@
 #include "api/hak-akses/model/model_set_default_access_right.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // Asks the service to pick the member's default access right (no body).

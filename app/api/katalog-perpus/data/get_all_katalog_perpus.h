@@ -4,7 +4,7 @@
 #include "api/katalog-perpus/model/model_katalog_perpus_all.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The catalogue categories of a library.

@@ -3,6 +3,7 @@
 #include "api/json/wire_fields.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -65,3 +66,6 @@ struct KatalogPerpusAll {
 } // namespace model_katalog_perpus_all
 
 using model_katalog_perpus_all::KatalogPerpusAll;
+
+// Categories travel as route arguments ("/category") by value.
+Q_DECLARE_METATYPE(model_katalog_perpus_all::KatalogBukuPerpustakaan)

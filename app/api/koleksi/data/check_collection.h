@@ -4,7 +4,7 @@
 #include "api/json/wire_json.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // Whether the member holds a book: any success answer (its "result" map, empty when none) means

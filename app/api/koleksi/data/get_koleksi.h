@@ -4,7 +4,7 @@
 #include "api/koleksi/model/model_koleksi.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // One page of the member's collection in a library; the caller's query ("tipe", "page") is sent as

@@ -4,7 +4,7 @@
 #include "api/json/wire_json.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // Records a visit. The same platform word is sent on every platform; a failure is dropped, the

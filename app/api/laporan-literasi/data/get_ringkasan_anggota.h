@@ -4,7 +4,7 @@
 #include "api/laporan-literasi/model/model_ringkasan_anggota.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The member's reading totals.

@@ -4,7 +4,7 @@
 #include "api/laporan-literasi/model/model_statistik_durasi.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The member's reading time per day over the last seven days.

@@ -5,7 +5,7 @@
 #include "api/json/wire_json.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // Reports the seconds spent on one page; `waktuMembaca` is written as ISO-8601 text (no zone for a

@@ -4,7 +4,7 @@
 #include "api/paket-token/model/model_paket_token.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The token packages on offer.

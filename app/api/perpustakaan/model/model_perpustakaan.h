@@ -4,6 +4,8 @@
 
 #include "api/json/wire_fields.h"
 
+#include <QMetaType>
+
 namespace model_perpustakaan {
 
 // An uploaded file's reference: the logo and the rules document.
@@ -99,6 +101,9 @@ struct Perpustakaan {
 };
 
 } // namespace model_perpustakaan
+
+// A library travels between screens (route arguments) as itself, not as a JSON map.
+Q_DECLARE_METATYPE(model_perpustakaan::Perpustakaan)
 
 using model_perpustakaan::Alamat;
 using model_perpustakaan::AssetLogo;

@@ -4,7 +4,7 @@
 #include "api/skema-sewa/model/model_skema_sewa.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The rent schemes of a book; the book id travels inside the path, also when empty.

@@ -4,7 +4,7 @@
 #include "api/topup/model/model_topup.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <optional>

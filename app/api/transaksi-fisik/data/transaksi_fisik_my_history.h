@@ -4,7 +4,7 @@
 #include "api/transaksi-fisik/model/model_transaksi_fisik.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The member's printed-book loans.

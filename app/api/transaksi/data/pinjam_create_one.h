@@ -4,7 +4,7 @@
 #include "api/transaksi/model/model_pinjam.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // Borrows a library copy for free; the id is sent also when empty.

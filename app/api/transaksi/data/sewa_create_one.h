@@ -4,7 +4,7 @@
 #include "api/transaksi/model/model_sewa.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // Rents a book for tokens; the scheme id is sent only when it is not empty.

@@ -4,7 +4,7 @@
 #include "api/voucher-info/model/model_voucher_info_all.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The places where vouchers can be obtained.

@@ -4,7 +4,7 @@
 #include "api/voucher/model/model_redeem.h"
 #include "velmora_app.h"
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // Redeems a voucher code as typed: it travels as one percent-encoded path segment, untrimmed.

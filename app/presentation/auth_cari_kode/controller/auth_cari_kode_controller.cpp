@@ -8,13 +8,12 @@
 #include "utils/detached_task.h"
 
 #include <QPointer>
-#include <QVariantMap>
 
 namespace velmora {
 
 AuthCariKodeController::AuthCariKodeController(QObject* parent) : Controller(parent) {
     connect(this, &AuthCariKodeController::queryChanged, this,
-            &AuthCariKodeController::hasilChanged);
+            &AuthCariKodeController::tampilkanHasil);
 }
 
 QCoro::Task<> AuthCariKodeController::onInit() {
@@ -33,20 +32,19 @@ QList<model_perpustakaan::Perpustakaan> AuthCariKodeController::hasil() const {
     return saringPerguruanTinggi(m_daftarPerpustakaan, m_query);
 }
 
-QVariantList AuthCariKodeController::hasilRows() const {
-    QVariantList rows;
+void AuthCariKodeController::tampilkanHasil() {
+    if (!m_muatSelesai)
+        return;
+    QList<BarisPerguruanTinggi> rows;
     for (const auto& library : hasil()) {
         QString logoId;
         if (library.assetLogo && library.assetLogo->id)
             logoId = *library.assetLogo->id;
-        rows.append(QVariantMap{
-            {QStringLiteral("nama"), namaPerguruanTinggi(library)},
-            {QStringLiteral("kode"), library.kode.value_or(QStringLiteral("-"))},
-            {QStringLiteral("logoUrl"),
-             logoId.isEmpty() ? QString() : APIPath::publicAsset(logoId)},
-        });
+        rows.append(BarisPerguruanTinggi{
+            namaPerguruanTinggi(library), library.kode.value_or(QStringLiteral("-")),
+            logoId.isEmpty() ? QString() : APIPath::publicAsset(logoId), library});
     }
-    return rows;
+    m_hasil.setRecords(std::move(rows));
 }
 
 QCoro::Task<> AuthCariKodeController::muat() {
@@ -63,7 +61,8 @@ QCoro::Task<> AuthCariKodeController::muat() {
                          : QStringLiteral("Daftar perguruan tinggi gagal dimuat."));
     } else {
         m_daftarPerpustakaan = response.data->listPerpustakaan;
-        emit hasilChanged();
+        m_muatSelesai = true;
+        tampilkanHasil();
     }
     setLoading(false);
 }
@@ -73,10 +72,9 @@ void AuthCariKodeController::muatUlang() {
 }
 
 void AuthCariKodeController::pilih(int index) {
-    const auto rows = hasil();
-    if (index < 0 || index >= rows.size())
+    if (index < 0 || index >= m_hasil.count())
         return;
-    pilih(rows.at(index));
+    pilih(m_hasil.at(index).perpustakaan);
 }
 
 void AuthCariKodeController::pilih(const model_perpustakaan::Perpustakaan& library) {

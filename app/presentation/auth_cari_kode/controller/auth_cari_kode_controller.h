@@ -2,12 +2,26 @@
 
 #include "api/perpustakaan/model/model_perpustakaan.h"
 #include "routes/controller.h"
+#include "shared/model/record_list_model.h"
 #include "velmora_app.h"
 
 #include <QCoro/QCoroTask>
-#include <QVariantList>
 
 namespace velmora {
+
+// One row of the search result as the page shows it; the library it stands for rides along.
+struct BarisPerguruanTinggi {
+    std::optional<QString> nama{};
+    std::optional<QString> kode{};    // "-" when the library has none
+    std::optional<QString> logoUrl{}; // empty when it has no logo
+    model_perpustakaan::Perpustakaan perpustakaan{};
+
+    static auto wireFields() {
+        return wire::fields(wire::field("nama", &BarisPerguruanTinggi::nama),
+                            wire::field("kode", &BarisPerguruanTinggi::kode),
+                            wire::field("logoUrl", &BarisPerguruanTinggi::logoUrl));
+    }
+};
 
 // "/auth-cari-kode": loads the partner libraries once per visit, filters them while the member
 // types and hands the tapped library's code back to the library page.
@@ -19,9 +33,8 @@ class VELMORA_APP_EXPORT AuthCariKodeController : public Controller {
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorTextChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    // The libraries to show, as maps with "nama" (listed name), "kode" ("-" when none) and
-    // "logoUrl" (empty when none).
-    Q_PROPERTY(QVariantList hasil READ hasilRows NOTIFY hasilChanged)
+    // The libraries to show: roles "nama" (listed name), "kode" and "logoUrl".
+    Q_PROPERTY(velmora::RecordListModelBase* hasil READ hasilModel CONSTANT)
     Q_PROPERTY(bool queryKosong READ queryKosong NOTIFY queryChanged)
 
 public:
@@ -39,7 +52,7 @@ public:
         return m_daftarPerpustakaan;
     }
     QList<model_perpustakaan::Perpustakaan> hasil() const;
-    QVariantList hasilRows() const;
+    RecordListModelBase* hasilModel() { return &m_hasil; }
 
     QCoro::Task<> muat();
     Q_INVOKABLE void muatUlang();
@@ -51,16 +64,18 @@ signals:
     void isLoadingChanged();
     void errorTextChanged();
     void queryChanged();
-    void hasilChanged();
 
 private:
     void setLoading(bool loading);
     void setErrorText(std::optional<QString> text);
+    void tampilkanHasil();
 
     bool m_isLoading = true;
     std::optional<QString> m_errorText;
     QList<model_perpustakaan::Perpustakaan> m_daftarPerpustakaan;
     QString m_query;
+    bool m_muatSelesai = false; // the list arrived once: until then the result is "none"
+    RecordListModel<BarisPerguruanTinggi> m_hasil;
 };
 
 } // namespace velmora

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Velmora
 
-// One university of the search list: its logo in a circle, its name and code, a chevron.
-Item {
+// One university of the search list: its logo in a circle, its name and code, a chevron. A
+// click, Space or Enter chooses it.
+T.AbstractButton {
     id: row
 
     property string nama
@@ -13,36 +15,31 @@ Item {
     signal tapped()
 
     implicitHeight: layout.implicitHeight + 24 + (showDivider ? 1 : 0)
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: nama + ", kode " + kode
+
+    onClicked: row.tapped()
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
+
+    background: Rectangle {
+        color: ThemeController.colors.textPrimary
+        opacity: row.down ? 0.08 : (row.hovered || row.visualFocus ? 0.04 : 0)
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     RowLayout {
         id: layout
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 12 }
-        spacing: 16
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Dimens.spacingM }
+        spacing: Dimens.spacingL
 
-        Rectangle {
+        RoundLogo {
             Layout.preferredWidth: 44
             Layout.preferredHeight: 44
-            radius: 22
-            color: "white"
-            border.color: ThemeController.colors.border
-            border.width: 1
-            clip: true
-            Image {
-                id: logo
-                anchors.fill: parent
-                anchors.margins: 1
-                visible: status === Image.Ready
-                source: row.logoUrl
-                fillMode: Image.PreserveAspectCrop
-            }
-            // The product logo stands in while there is no logo or it cannot be loaded.
-            Image {
-                anchors.fill: parent
-                anchors.margins: 8
-                visible: logo.status !== Image.Ready
-                source: "qrc:/assets/logo/velmora-logo.png"
-                fillMode: Image.PreserveAspectFit
-            }
+            source: row.logoUrl
+            fallbackMargin: 8
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -50,7 +47,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: row.nama
-                font.pixelSize: 14
+                font.pixelSize: Dimens.fontBody
                 font.weight: Font.DemiBold
                 color: ThemeController.colors.textPrimary
                 elide: Text.ElideRight
@@ -58,14 +55,14 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: "Kode: " + row.kode
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textSecondary
             }
         }
-        Text {
-            text: "\u203A"
-            font.pixelSize: 22
+        TintedIcon {
+            icon: "assets/icons/chevron-right.svg"
             color: ThemeController.colors.textMuted
+            size: 20
         }
     }
     Rectangle {
@@ -73,10 +70,5 @@ Item {
         height: 1
         visible: row.showDivider
         color: ThemeController.colors.border
-    }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: row.tapped()
     }
 }

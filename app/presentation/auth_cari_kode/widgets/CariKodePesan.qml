@@ -8,14 +8,14 @@ Item {
 
     property string message
     property string buttonText
-    signal buttonPressed()
+    signal buttonClicked()
 
     anchors.fill: parent
 
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 480)
-        spacing: 24
+        spacing: Dimens.spacingXl
         Text {
             objectName: "pesanText"
             Layout.fillWidth: true
@@ -32,7 +32,7 @@ Item {
             visible: root.buttonText.length > 0
             type: ButtonType.Outlined
             text: root.buttonText
-            onPressed: root.buttonPressed()
+            onClicked: root.buttonClicked()
         }
     }
 }

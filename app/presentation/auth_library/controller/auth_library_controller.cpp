@@ -7,33 +7,38 @@
 #include "services/shared_preferences_manager.h"
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
-
-#include <QPointer>
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
 AuthLibraryController::AuthLibraryController(QObject* parent) : Controller(parent) {}
 
 QCoro::Task<> AuthLibraryController::onInit() {
-    QPointer<AuthLibraryController> self(this);
-    const auto stored =
-        co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("kodePerpustakaan"));
-    if (!self || !stored)
+    const auto stored = co_await whileAlive(
+        this, SharedPreferencesManager::readPref<QString>(QStringLiteral("kodePerpustakaan")));
+    if (!stored || !*stored)
         co_return;
     // A stored empty code still enables "Lanjut" until the field is edited.
-    setKode(*stored);
+    setKode(**stored);
     setSubmitState(ButtonState::Enable);
 }
 
 void AuthLibraryController::setKode(const QString& kode) {
-    if (m_kode == kode)
-        return;
-    m_kode = kode;
-    emit kodeChanged();
+    if (setIfChanged(this, m_kode, kode, &AuthLibraryController::kodeChanged) &&
+        m_submitState != ButtonState::Loading)
+        deriveSubmitState();
 }
 
 void AuthLibraryController::onKodeChanged(const QString& text) {
-    setKode(text);
+    if (text != m_kode)
+        setKode(text);
+    else
+        deriveSubmitState();
+}
+
+void AuthLibraryController::deriveSubmitState() {
+    const QString& text = m_kode;
     if (m_isError) {
         setError(false, m_errorText);
         setSubmitState(ButtonState::Enable);
@@ -42,12 +47,12 @@ void AuthLibraryController::onKodeChanged(const QString& text) {
 }
 
 QCoro::Task<> AuthLibraryController::onSubmit() {
-    QPointer<AuthLibraryController> self(this);
     setSubmitState(ButtonState::Loading);
     // The code goes out exactly as typed: not trimmed, not case-folded.
-    const auto response = co_await cariPerpustakaanDenganKode(m_kode);
-    if (!self)
+    const auto answered = co_await whileAlive(this, cariPerpustakaanDenganKode(m_kode));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (!response.data) {
         setError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
                                                     : response.message());
@@ -63,11 +68,12 @@ QCoro::Task<> AuthLibraryController::onSubmit() {
 }
 
 QCoro::Task<> AuthLibraryController::cariKode() {
-    QPointer<AuthLibraryController> self(this);
     emit lepasFokus();
-    const QVariant chosen = co_await Navigator::global().toNamed(QStringLiteral("/auth-cari-kode"));
-    if (!self)
+    const auto answered =
+        co_await whileAlive(this, Navigator::global().toNamed(QStringLiteral("/auth-cari-kode")));
+    if (!answered)
         co_return;
+    const QVariant& chosen = *answered;
     if (chosen.typeId() != QMetaType::QString || chosen.toString().isEmpty())
         co_return;
     setKode(chosen.toString());
@@ -84,10 +90,7 @@ void AuthLibraryController::cari() {
 }
 
 void AuthLibraryController::setSubmitState(ButtonState state) {
-    if (m_submitState == state)
-        return;
-    m_submitState = state;
-    emit submitStateChanged();
+    setIfChanged(this, m_submitState, state, &AuthLibraryController::submitStateChanged);
 }
 
 void AuthLibraryController::setError(bool isError, std::optional<QString> text) {

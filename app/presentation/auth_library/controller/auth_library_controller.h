@@ -28,7 +28,7 @@ public:
     QCoro::Task<> onInit() override;
 
     QString kode() const { return m_kode; }
-    // Sets the field's text without the change handler (the view calls onKodeChanged itself).
+    // The view writes only this: a changed code re-derives "Lanjut" (not while a lookup runs).
     void setKode(const QString& kode);
     ButtonState submitState() const { return m_submitState; }
     bool isError() const { return m_isError; }
@@ -53,6 +53,8 @@ signals:
 
 private:
     void setSubmitState(ButtonState state);
+    // "Lanjut" follows the code: a setter re-derives it, clearing a shown error first.
+    void deriveSubmitState();
     void setError(bool isError, std::optional<QString> text);
 
     QString m_kode;

@@ -1,18 +1,15 @@
 #include "presentation/auth_library/controller/library_argument.h"
 
-#include "api/json/wire_fields.h"
-#include "api/json/wire_variant.h"
-
 namespace velmora {
 
 QVariant libraryArgument(const model_perpustakaan::Perpustakaan& library) {
-    return wire::toVariant(wire::write(library));
+    return QVariant::fromValue(library);
 }
 
 std::optional<model_perpustakaan::Perpustakaan> libraryFromArgument(const QVariant& argument) {
-    if (argument.typeId() != QMetaType::QVariantMap)
+    if (argument.metaType() != QMetaType::fromType<model_perpustakaan::Perpustakaan>())
         return std::nullopt;
-    return wire::tryRead<model_perpustakaan::Perpustakaan>(wire::fromVariant(argument));
+    return argument.value<model_perpustakaan::Perpustakaan>();
 }
 
 } // namespace velmora

@@ -9,10 +9,10 @@
 
 namespace velmora {
 
-// The chosen library travels to the sign-in and registration pages as a route argument that QML
-// can read too: the library's wire map.
+// The chosen library travels to the sign-in and registration pages as a typed route argument
+// (QML hands it on unchanged).
 VELMORA_APP_EXPORT QVariant libraryArgument(const model_perpustakaan::Perpustakaan& library);
-// The library an argument carries; nothing when it is not a library.
+// The library an argument carries; nothing when it holds anything else.
 VELMORA_APP_EXPORT std::optional<model_perpustakaan::Perpustakaan>
 libraryFromArgument(const QVariant& argument);
 

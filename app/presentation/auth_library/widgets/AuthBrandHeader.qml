@@ -10,7 +10,8 @@ Rectangle {
         anchors.centerIn: parent
         height: 34
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/assets/logo/velmora-logo.png"
+        source: ThemeController.isDark ? "qrc:/assets/logo/velmora-logo-putih.png"
+                                       : "qrc:/assets/logo/velmora-logo.png"
     }
     ThemeToggle {
         anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }

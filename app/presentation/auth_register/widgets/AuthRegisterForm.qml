@@ -13,35 +13,23 @@ ColumnLayout {
     readonly property bool confirmMismatch: controller.passwordConfirm.length > 0
                                             && controller.passwordConfirm !== controller.password
 
-    spacing: 16
+    spacing: Dimens.spacingL
 
-    // The error box keeps the Material red shades 50, 300 and 700 in both themes.
-    Rectangle {
+    ErrorBox {
         objectName: "registerErrorBox"
         Layout.fillWidth: true
         visible: form.controller.isRegisterError
-        implicitHeight: errorText.implicitHeight + 48
-        radius: 8
-        color: "#FFEBEE"
-        border.color: "#E57373"
-        border.width: 1
-        Text {
-            id: errorText
-            anchors { fill: parent; margins: 24 }
-            text: form.controller.registerErrorText
-            font.pixelSize: 12
-            color: "#D32F2F"
-            wrapMode: Text.Wrap
-        }
+        text: form.controller.registerErrorText
     }
 
     AppTextField {
         objectName: "namaField"
         Layout.fillWidth: true
         label: "Nama Lengkap"
+        autofocus: true
         text: form.controller.nama
         enabled: !form.busy
-        onChanged: value => { form.controller.nama = value; form.controller.onRegisterFormChange(value) }
+        onChanged: value => form.controller.nama = value
         onTapOutside: input.focus = false
     }
 
@@ -52,7 +40,6 @@ ColumnLayout {
         formEnabled: !form.busy
         idPerpustakaan: form.controller.idPerpustakaan
         tampilkanTanggalLahir: false
-        onChanged: form.controller.onRegisterFormChange()
     }
 
     AppTextField {
@@ -63,7 +50,7 @@ ColumnLayout {
         keyboardType: Qt.ImhEmailCharactersOnly
         text: form.controller.email
         enabled: !form.busy
-        onChanged: value => { form.controller.email = value; form.controller.onRegisterFormChange(value) }
+        onChanged: value => form.controller.email = value
         onSubmitted: phone.forceActiveFocus()
         onTapOutside: input.focus = false
     }
@@ -87,7 +74,7 @@ ColumnLayout {
         label: "Username (min 3 karakter)"
         text: form.controller.username
         enabled: !form.busy
-        onChanged: value => { form.controller.username = value; form.controller.onRegisterFormChange(value) }
+        onChanged: value => form.controller.username = value
         onSubmitted: password.forceActiveFocus()
         onTapOutside: input.focus = false
     }
@@ -101,7 +88,7 @@ ColumnLayout {
         isError: form.passwordMessage.length > 0
         errorText: form.passwordMessage
         enabled: !form.busy
-        onChanged: value => { form.controller.password = value; form.controller.onRegisterFormChange(value) }
+        onChanged: value => form.controller.password = value
         onSubmitted: confirm.forceActiveFocus()
         onTapOutside: input.focus = false
         suffixIcon: Component {
@@ -122,7 +109,7 @@ ColumnLayout {
         isError: form.confirmMismatch
         errorText: form.confirmMismatch ? "Konfirmasi password tidak cocok" : ""
         enabled: !form.busy
-        onChanged: value => { form.controller.passwordConfirm = value; form.controller.onRegisterFormChange(value) }
+        onChanged: value => form.controller.passwordConfirm = value
         onTapOutside: input.focus = false
         suffixIcon: Component {
             EyeIcon {
@@ -135,14 +122,14 @@ ColumnLayout {
 
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Dimens.spacingS
         AppButton {
             objectName: "buatAkun"
             Layout.fillWidth: true
             type: ButtonType.Elevated
             buttonState: form.controller.registerState
             text: "Buat Akun"
-            onPressed: form.controller.submitRegister()
+            onClicked: form.controller.submitRegister()
         }
         AppButton {
             objectName: "kembali"
@@ -150,7 +137,7 @@ ColumnLayout {
             type: ButtonType.Outlined
             buttonState: form.busy ? ButtonState.Loading : ButtonState.Enable
             text: "Kembali"
-            onPressed: Navigator.back()
+            onClicked: Navigator.back()
         }
     }
     Item { Layout.preferredHeight: 40 }

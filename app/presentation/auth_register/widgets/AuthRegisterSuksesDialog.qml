@@ -17,25 +17,27 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     visible: controller.registerSuksesOpen
-    padding: 24
+    padding: Dimens.spacingXl
 
     background: Rectangle {
         color: ThemeController.colors.surface
-        radius: 16
+        radius: Dimens.radiusL
     }
 
     contentItem: ColumnLayout {
-        spacing: 16
-        Text {
+        spacing: Dimens.spacingL
+        TintedIcon {
             Layout.alignment: Qt.AlignHCenter
-            text: "\u2709\u2713"
-            font.pixelSize: 40
+            icon: "assets/icons/mail-read.svg"
             color: ThemeController.colors.primary
+            size: 48
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Email terkirim"
         }
         Text {
             Layout.fillWidth: true
             text: "Akun Berhasil Dibuat"
-            font.pixelSize: 16
+            font.pixelSize: Dimens.fontSubtitle
             font.bold: true
             color: ThemeController.colors.textPrimary
             horizontalAlignment: Text.AlignHCenter
@@ -54,7 +56,7 @@ Popup {
             Layout.fillWidth: true
             type: ButtonType.Elevated
             text: "Mengerti"
-            onPressed: dialog.controller.tutupRegisterSukses()
+            onClicked: dialog.controller.tutupRegisterSukses()
         }
     }
 }

@@ -7,70 +7,88 @@
 #include "presentation/auth_library/controller/library_argument.h"
 #include "presentation/auth_user/controller/auth_form_rules.h"
 #include "routes/navigator.h"
+#include "services/auth_storage.h"
+#include "services/secure_store.h"
 #include "services/shared_preferences_manager.h"
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
+#include <QDebug>
 #include <QPointer>
 
 namespace velmora {
 
 AuthUserController::AuthUserController(QObject* parent)
-    : Controller(parent), m_profilAkademik(new ProfilAkademikInput(this)) {}
+    : Controller(parent), m_profilAkademik(new ProfilAkademikInput(this)) {
+    connect(m_profilAkademik, &ProfilAkademikInput::changed, this,
+            &AuthUserController::deriveRegister);
+}
 
 AuthUserController::~AuthUserController() = default;
 
 QCoro::Task<> AuthUserController::onInit() {
-    QPointer<AuthUserController> self(this);
-    const auto stored =
-        co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("username"));
-    if (!self)
+    const auto stored = co_await whileAlive(
+        this, SharedPreferencesManager::readPref<QString>(QStringLiteral("username")));
+    if (!stored)
         co_return;
-    if (stored)
-        setUsername(*stored);
+    if (*stored)
+        setUsername(**stored);
     setPerpustakaanArgumen(Navigator::global().arguments());
 }
 
-void AuthUserController::setText(QString& field, const QString& value,
-                                 void (AuthUserController::*signal)(), AuthUserController* self) {
-    if (field == value)
-        return;
-    field = value;
-    emit(self->*signal)();
-}
-
 void AuthUserController::setUsername(const QString& v) {
-    setText(m_username, v, &AuthUserController::usernameChanged, this);
+    if (!setIfChanged(this, m_username, v, &AuthUserController::usernameChanged))
+        return;
+    deriveLogin();
+    deriveRegister();
 }
 void AuthUserController::setPassword(const QString& v) {
-    setText(m_password, v, &AuthUserController::passwordChanged, this);
+    if (!setIfChanged(this, m_password, v, &AuthUserController::passwordChanged))
+        return;
+    deriveLogin();
+    deriveRegister();
 }
 void AuthUserController::setEmail(const QString& v) {
-    setText(m_email, v, &AuthUserController::emailChanged, this);
+    if (!setIfChanged(this, m_email, v, &AuthUserController::emailChanged))
+        return;
+    deriveForgot();
+    deriveRegister();
 }
 void AuthUserController::setNama(const QString& v) {
-    setText(m_nama, v, &AuthUserController::namaChanged, this);
+    if (setIfChanged(this, m_nama, v, &AuthUserController::namaChanged))
+        deriveRegister();
 }
 void AuthUserController::setNoTelepon(const QString& v) {
-    setText(m_noTelepon, v, &AuthUserController::noTeleponChanged, this);
+    // Optional: it takes no part in any button.
+    setIfChanged(this, m_noTelepon, v, &AuthUserController::noTeleponChanged);
 }
 void AuthUserController::setPasswordConfirm(const QString& v) {
-    setText(m_passwordConfirm, v, &AuthUserController::passwordConfirmChanged, this);
+    if (setIfChanged(this, m_passwordConfirm, v, &AuthUserController::passwordConfirmChanged))
+        deriveRegister();
+}
+
+void AuthUserController::deriveLogin() {
+    if (m_loginState != ButtonState::Loading)
+        onLoginFormChange();
+}
+void AuthUserController::deriveRegister() {
+    if (m_registerState != ButtonState::Loading)
+        onRegisterFormChange();
+}
+void AuthUserController::deriveForgot() {
+    if (m_forgotState != ButtonState::Loading)
+        onForgotFormChange();
 }
 
 void AuthUserController::setForgotMode(bool on) {
-    if (m_isForgotMode == on)
-        return;
-    m_isForgotMode = on;
-    emit isForgotModeChanged();
+    setIfChanged(this, m_isForgotMode, on, &AuthUserController::isForgotModeChanged);
 }
 
 void AuthUserController::setForgotSent(bool on) {
-    if (m_isForgotSent == on)
-        return;
-    m_isForgotSent = on;
-    emit isForgotSentChanged();
+    setIfChanged(this, m_isForgotSent, on, &AuthUserController::isForgotSentChanged);
 }
 
 void AuthUserController::setPerpustakaanArgumen(const QVariant& argument) {
@@ -110,28 +128,23 @@ void AuthUserController::onLoginFormChange(const QString&) {
 }
 
 void AuthUserController::setObscure(std::optional<bool> value) {
-    const bool next = value.value_or(!m_isObscure);
-    if (next == m_isObscure)
-        return;
-    m_isObscure = next;
-    emit isObscureChanged();
+    setIfChanged(this, m_isObscure, value.value_or(!m_isObscure),
+                 &AuthUserController::isObscureChanged);
 }
 
 void AuthUserController::setPasswordFocus(bool focused) {
-    if (m_isPasswordFocused == focused)
-        return;
-    m_isPasswordFocused = focused;
-    emit isPasswordFocusedChanged();
+    setIfChanged(this, m_isPasswordFocused, focused, &AuthUserController::isPasswordFocusedChanged);
 }
 
 QCoro::Task<> AuthUserController::onSubmitLogin() {
-    QPointer<AuthUserController> self(this);
     setLoginState(ButtonState::Loading);
     const QString username = m_username;
     const QString idPerpustakaan = this->idPerpustakaan();
-    const auto response = co_await login(idPerpustakaan, hashString(m_password), username);
-    if (!self)
+    const auto answered =
+        co_await whileAlive(this, login(idPerpustakaan, hashString(m_password), username));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (!response.data) {
         setLoginError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
                                                          : response.message());
@@ -160,10 +173,7 @@ QCoro::Task<> AuthUserController::onSubmitLogin() {
     }
 
     const auto text = [](const std::optional<QString>& s) { return s ? QVariant(*s) : QVariant(); };
-    const PrefEntries entries{
-        {QStringLiteral("isLogin"), QVariant(true)},
-        {QStringLiteral("access"), QVariant(*answer.token->accessToken)},
-        {QStringLiteral("refresh"), QVariant(*answer.token->refreshToken)},
+    PrefEntries entries{
         {QStringLiteral("username"), QVariant(username)},
         {QStringLiteral("idUser"), text(user->id)},
         {QStringLiteral("kodePerpustakaan"),
@@ -171,9 +181,23 @@ QCoro::Task<> AuthUserController::onSubmitLogin() {
         {QStringLiteral("idPerpustakaan"), QVariant(*user->perpustakaan->id)},
         {QStringLiteral("color"), m_perpustakaan ? text(m_perpustakaan->warnaDasar) : QVariant()},
     };
-    co_await SharedPreferencesManager::writePrefs(entries);
+    const QPointer<AuthUserController> self(this);
+    bool stored = false;
+    try {
+        co_await storeSignIn(*answer.token->accessToken, *answer.token->refreshToken,
+                             std::move(entries));
+        stored = true;
+    } catch (const SecureStoreError& e) {
+        qDebug() << "Sign-in not stored:" << e.what();
+    }
     if (!self)
         co_return;
+    if (!stored) {
+        // Nothing of the session stays; the member may unlock the keychain and press again.
+        setLoginError(true, secureStoreText);
+        setLoginState(ButtonState::Enable);
+        co_return;
+    }
     // "Masuk" stays busy: the page is about to go.
     Navigator::global().offAllNamed(QStringLiteral("/"));
 }
@@ -187,11 +211,11 @@ void AuthUserController::onForgotFormChange(const QString&) {
 }
 
 QCoro::Task<> AuthUserController::onSubmitForgot() {
-    QPointer<AuthUserController> self(this);
     setForgotState(ButtonState::Loading);
-    const auto response = co_await forgotPassword(m_email);
-    if (!self)
+    const auto answered = co_await whileAlive(this, forgotPassword(m_email));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         setForgotSent(true);
         setForgotState(ButtonState::Enable);
@@ -225,24 +249,15 @@ void AuthUserController::bukaRegistrasi() {
 }
 
 void AuthUserController::setLoginState(ButtonState s) {
-    if (m_loginState == s)
-        return;
-    m_loginState = s;
-    emit loginStateChanged();
+    setIfChanged(this, m_loginState, s, &AuthUserController::loginStateChanged);
 }
 
 void AuthUserController::setRegisterState(ButtonState s) {
-    if (m_registerState == s)
-        return;
-    m_registerState = s;
-    emit registerStateChanged();
+    setIfChanged(this, m_registerState, s, &AuthUserController::registerStateChanged);
 }
 
 void AuthUserController::setForgotState(ButtonState s) {
-    if (m_forgotState == s)
-        return;
-    m_forgotState = s;
-    emit forgotStateChanged();
+    setIfChanged(this, m_forgotState, s, &AuthUserController::forgotStateChanged);
 }
 
 void AuthUserController::setLoginError(bool on, const QString& text) {

@@ -51,6 +51,13 @@ public:
     // Shown when a member's sign-in answer lacks the tokens or the library the session needs.
     static inline const QString incompleteAnswerText =
         QStringLiteral("Data masuk dari server tidak lengkap. Silakan coba lagi.");
+    // Shown when the system keychain refuses the session's tokens (missing or locked).
+    static inline const QString secureStoreText = QStringLiteral(
+        "Penyimpanan aman sistem tidak tersedia. Buka kunci keychain lalu coba lagi.");
+    // Shown as a notice when a registration is accepted after the member left its form.
+    static inline const QString registeredElsewhereText =
+        QStringLiteral("Akun Berhasil Dibuat. Admin Perguruan Tinggi akan memverifikasi data Anda; "
+                       "persetujuan akun dikirimkan via email.");
 
     explicit AuthUserController(QObject* parent = nullptr);
     ~AuthUserController() override;
@@ -96,7 +103,8 @@ public:
     QString forgotErrorText() const { return m_forgotErrorText; }
     bool registerSuksesOpen() const { return m_registerSuksesOpen; }
 
-    // Sign-in and recovery.
+    // Sign-in and recovery. The field setters call the form-change steps themselves, so QML
+    // only writes the field; the steps stay callable for an explicit re-evaluation.
     Q_INVOKABLE void onLoginFormChange(const QString& changed = {});
     // With a value, shows (false) or hides (true) the passwords; without one, flips.
     void setObscure(std::optional<bool> value);
@@ -150,8 +158,11 @@ private:
     void setRegisterError(bool on, const QString& text);
     void setForgotError(bool on, const QString& text);
     void setForgotSent(bool on);
-    static void setText(QString& field, const QString& value, void (AuthUserController::*signal)(),
-                        AuthUserController* self);
+    // Each form's button follows its fields: a setter re-derives the forms the field belongs to
+    // (left alone while that form's request runs).
+    void deriveLogin();
+    void deriveRegister();
+    void deriveForgot();
 
     bool m_isForgotMode = false;
     bool m_isForgotSent = false;

@@ -6,6 +6,7 @@
 #include "api/signal_awaiter.h"
 #include "presentation/auth_user/controller/auth_form_rules.h"
 #include "routes/navigator.h"
+#include "shared/widget/notices.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
 
@@ -35,6 +36,19 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
         const auto response = co_await registerAccount(m_email, *m_perpustakaan->kode, m_nama,
                                                        m_noTelepon, hashString(m_password),
                                                        m_profilAkademik->toJson(), m_username);
+        // The member may have left the form while it was sent. The account exists all the same:
+        // say so where they are now, and leave no dialog behind for a later visit.
+        const bool formShown =
+            self && Navigator::global().currentRoute() == QStringLiteral("/auth-register");
+        if (response.data && !formShown) {
+            showSnackbarSukses(registeredElsewhereText);
+            if (self) {
+                setRegisterError(false, QString());
+                _clearRegisterForm();
+                setRegisterState(ButtonState::Disable);
+            }
+            co_return;
+        }
         if (!self)
             co_return;
         if (response.data) {
@@ -74,9 +88,8 @@ void AuthUserController::_clearRegisterForm() {
     setNama(QString());
     setNoTelepon(QString());
     setPasswordConfirm(QString());
+    // The setters above re-derived "Masuk" for the emptied sign-in form below.
     m_profilAkademik->reset();
-    // The sign-in form below shows empty fields again, so "Masuk" follows them.
-    onLoginFormChange();
 }
 
 } // namespace velmora

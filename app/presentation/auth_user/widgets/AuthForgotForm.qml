@@ -21,16 +21,16 @@ ColumnLayout {
             objectName: "cekEmail"
             Layout.fillWidth: true
             text: "Cek Email Anda"
-            font.pixelSize: 16
+            font.pixelSize: Dimens.fontSubtitle
             font.bold: true
             color: ThemeController.colors.textPrimary
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Dimens.spacingS
             text: "Kami telah mengirimkan username Anda beserta tautan untuk mengatur ulang password. Periksa kotak masuk email Anda, termasuk folder spam."
-            font.pixelSize: 12
+            font.pixelSize: Dimens.fontCaption
             color: ThemeController.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -38,10 +38,10 @@ ColumnLayout {
         AppButton {
             objectName: "kembaliTerkirim"
             Layout.fillWidth: true
-            Layout.topMargin: 24
+            Layout.topMargin: Dimens.spacingXl
             type: ButtonType.Outlined
             text: "Kembali"
-            onPressed: form.controller.kembaliDariLupa()
+            onClicked: form.controller.kembaliDariLupa()
         }
     }
 
@@ -59,9 +59,9 @@ ColumnLayout {
         }
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: 4
+            Layout.topMargin: Dimens.spacingXs
             text: "Jangan panik, kami akan membantu Anda. Silakan masukkan email Anda yang terdaftar di Velmora."
-            font.pixelSize: 12
+            font.pixelSize: Dimens.fontCaption
             color: ThemeController.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -69,13 +69,14 @@ ColumnLayout {
         AppTextField {
             objectName: "emailField"
             Layout.fillWidth: true
-            Layout.topMargin: 16
+            Layout.topMargin: Dimens.spacingXl
+            autofocus: true
             label: "Email"
             text: form.controller.email
             isError: form.controller.isForgotError
             errorText: form.controller.forgotErrorText
             enabled: !form.busy
-            onChanged: value => { form.controller.email = value; form.controller.onForgotFormChange(value) }
+            onChanged: value => form.controller.email = value
             // Enter sends only while "Kirim" is enabled.
             onSubmitted: if (form.controller.forgotState === ButtonState.Enable) form.controller.submitForgot()
             onTapOutside: input.focus = false
@@ -87,16 +88,16 @@ ColumnLayout {
             type: ButtonType.Elevated
             buttonState: form.controller.forgotState
             text: "Kirim"
-            onPressed: form.controller.submitForgot()
+            onClicked: form.controller.submitForgot()
         }
         AppButton {
             objectName: "kembaliLupa"
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Dimens.spacingS
             type: ButtonType.Outlined
             buttonState: form.busy ? ButtonState.Loading : ButtonState.Enable
             text: "Kembali"
-            onPressed: form.controller.isForgotMode = false
+            onClicked: form.controller.isForgotMode = false
         }
     }
 }

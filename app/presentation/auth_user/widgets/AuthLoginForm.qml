@@ -22,9 +22,9 @@ ColumnLayout {
     }
     Text {
         Layout.fillWidth: true
-        Layout.topMargin: 4
+        Layout.topMargin: Dimens.spacingXs
         text: "Masuk dengan akun Anda untuk menikmati ribuan literatur terbaik perguruan tinggi."
-        font.pixelSize: 12
+        font.pixelSize: Dimens.fontCaption
         color: ThemeController.colors.textSecondary
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -33,13 +33,14 @@ ColumnLayout {
         id: username
         objectName: "usernameField"
         Layout.fillWidth: true
-        Layout.topMargin: 16
+        Layout.topMargin: Dimens.spacingL
         label: "Username"
+        autofocus: true
         text: form.controller.username
         isError: form.controller.isLoginError
         errorText: ""
         enabled: !form.busy
-        onChanged: value => { form.controller.username = value; form.controller.onLoginFormChange(value) }
+        onChanged: value => form.controller.username = value
         onSubmitted: password.forceActiveFocus()
         onTapOutside: input.focus = false
     }
@@ -47,14 +48,14 @@ ColumnLayout {
         id: password
         objectName: "passwordField"
         Layout.fillWidth: true
-        Layout.topMargin: 16
+        Layout.topMargin: Dimens.spacingL
         label: "Password"
         text: form.controller.password
         obscureText: form.controller.isObscure
         isError: form.controller.isLoginError
         errorText: form.controller.loginErrorText
         enabled: !form.busy
-        onChanged: value => { form.controller.password = value; form.controller.onLoginFormChange(value) }
+        onChanged: value => form.controller.password = value
         // Enter signs in whatever the button's state.
         onSubmitted: form.controller.submitLogin()
         onTapOutside: input.focus = false
@@ -72,46 +73,39 @@ ColumnLayout {
             }
         }
     }
-    Text {
+    TextLink {
         objectName: "lupaPassword"
         Layout.alignment: Qt.AlignRight
-        Layout.margins: 8
+        Layout.margins: Dimens.spacingS
         text: "Lupa Password/Username"
-        font.pixelSize: 12
-        color: ThemeController.colors.primary
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -8
-            cursorShape: Qt.PointingHandCursor
-            onClicked: form.controller.isForgotMode = true
-        }
+        onClicked: form.controller.isForgotMode = true
     }
     AppButton {
         objectName: "masuk"
         Layout.fillWidth: true
-        Layout.topMargin: 24
+        Layout.topMargin: Dimens.spacingXl
         type: ButtonType.Elevated
         buttonState: form.controller.loginState
         text: "Masuk"
-        onPressed: form.controller.submitLogin()
+        onClicked: form.controller.submitLogin()
     }
     AppButton {
         objectName: "buatAkun"
         Layout.fillWidth: true
-        Layout.topMargin: 8
+        Layout.topMargin: Dimens.spacingS
         type: ButtonType.Outlined
         buttonState: form.busy ? ButtonState.Loading : ButtonState.Enable
         text: "Buat Akun"
-        onPressed: form.controller.bukaRegistrasi()
+        onClicked: form.controller.bukaRegistrasi()
     }
     AppButton {
         objectName: "gantiPerguruanTinggi"
         Layout.fillWidth: true
-        Layout.topMargin: 8
+        Layout.topMargin: Dimens.spacingS
         type: ButtonType.Text
         buttonState: form.busy ? ButtonState.Loading : ButtonState.Enable
         text: "Ganti Perguruan Tinggi"
-        onPressed: form.controller.gantiPerguruanTinggi()
+        onClicked: form.controller.gantiPerguruanTinggi()
     }
     Item { Layout.preferredHeight: 40 }
 }

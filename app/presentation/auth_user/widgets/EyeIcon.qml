@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Templates as T
 import Velmora
 
 // The show/hide toggle of a password field: an eye, crossed out while the text is hidden.
-Item {
-    id: icon
+T.AbstractButton {
+    id: eye
 
     property bool hidden: true
     property color color: ThemeController.colors.textMuted
@@ -11,24 +12,34 @@ Item {
 
     implicitWidth: 50
     implicitHeight: 40
+    // Reachable by Tab; a click leaves the focus in the password field.
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: hidden ? "Tampilkan password" : "Sembunyikan password"
 
-    Text {
-        anchors.centerIn: parent
-        text: "\u{1F441}"
-        font.pixelSize: 16
-        color: icon.color
+    onClicked: eye.tapped()
+    Keys.onReturnPressed: eye.clicked()
+    Keys.onEnterPressed: eye.clicked()
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    contentItem: Item {
+        TintedIcon {
+            anchors.centerIn: parent
+            icon: eye.hidden ? "assets/icons/eye-off.svg" : "assets/icons/eye.svg"
+            color: eye.color
+            size: 22
+        }
     }
-    Rectangle {
-        visible: icon.hidden
+    background: Rectangle {
         anchors.centerIn: parent
-        width: 22
-        height: 2
-        rotation: -45
-        color: icon.color
-    }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: icon.tapped()
+        width: 34
+        height: 34
+        radius: width / 2
+        color: "transparent"
+        border.width: 2
+        border.color: ThemeController.colors.primary
+        visible: eye.visualFocus
     }
 }

@@ -9,40 +9,23 @@ ColumnLayout {
     property string nama
     property string logoUrl
 
-    spacing: 12
+    spacing: Dimens.spacingM
 
-    Rectangle {
+    RoundLogo {
+        objectName: "logoPerpustakaan"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 96
         Layout.preferredHeight: 96
-        radius: 48
-        color: "white"
-        border.color: ThemeController.colors.border
-        border.width: 1
-        clip: true
-        Image {
-            id: logo
-            anchors.fill: parent
-            anchors.margins: 1
-            visible: status === Image.Ready
-            source: root.logoUrl
-            fillMode: Image.PreserveAspectCrop
-        }
-        Image {
-            anchors.fill: parent
-            anchors.margins: 16
-            visible: logo.status !== Image.Ready
-            source: "qrc:/assets/logo/velmora-logo.png"
-            fillMode: Image.PreserveAspectFit
-        }
+        source: root.logoUrl
+        fallbackMargin: 16
     }
     Text {
         objectName: "namaPerpustakaan"
         Layout.fillWidth: true
-        Layout.leftMargin: 24
-        Layout.rightMargin: 24
+        Layout.leftMargin: Dimens.spacingXl
+        Layout.rightMargin: Dimens.spacingXl
         text: root.nama
-        font.pixelSize: 18
+        font.pixelSize: Dimens.fontTitle
         font.bold: true
         color: ThemeController.colors.textPrimary
         horizontalAlignment: Text.AlignHCenter

@@ -1,12 +1,24 @@
 #include "presentation/index/controller/index_controller.h"
 
+#include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
+#include "api/buku-perpustakaan/data/get_baru_dibaca.h"
+#include "api/buku-perpustakaan/data/get_terbaru.h"
+#include "api/buku-perpustakaan/data/get_terpopuler.h"
+#include "api/hak-akses/data/check_access.h"
+#include "api/hak-akses/data/get_all_access.h"
+#include "api/hak-akses/data/get_last_access.h"
+#include "api/hak-akses/data/set_default_access_right.h"
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
 #include "api/katalog-perpus/data/get_all_katalog_perpus.h"
+#include "api/laporan-kunjungan/data/catat_kunjungan.h"
+#include "api/perpustakaan/data/perpustakaan_banner_default.h"
 #include "api/perpustakaan/data/perpustakaan_get_one.h"
+#include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
 #include "shared/widget/notices.h"
+#include "theme/app_theme.h"
 #include "utils/detached_task.h"
 
 #include <QDebug>
@@ -19,55 +31,214 @@ const QString kKodePerpustakaan = QStringLiteral("kodePerpustakaan");
 const QString kIdPerpustakaan = QStringLiteral("idPerpustakaan");
 
 // The failure notice of the home context: a connection error without a title, otherwise the
-// service's message under "Error <status>"; nothing when the error carries no message.
-template <class T> void showFailure(const APIResponse<T>& response) {
+// service's message under "Error <status>"; `withoutMessage` (or nothing) when it has none.
+template <class T>
+void showFailure(const APIResponse<T>& response, const QString& withoutMessage = {}) {
     if (response.isConnectionError()) {
         showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
         return;
     }
+    const QString title =
+        QStringLiteral("Error ") + QString::number(response.statusCode.value_or(0));
     const auto* body = response.error ? std::get_if<wire::Json>(&*response.error) : nullptr;
-    if (!body || !body->is_object() || !body->contains("message"))
+    if (!body || !body->is_object() || !body->contains("message")) {
+        if (!withoutMessage.isEmpty())
+            showSnackbarGagal(withoutMessage, title);
         return;
-    showSnackbarGagal(response.message(QStringLiteral(", ")),
-                      QStringLiteral("Error ") + QString::number(response.statusCode.value_or(0)));
+    }
+    showSnackbarGagal(response.message(QStringLiteral(", ")), title);
+}
+
+// Reads one stored text; an unreadable store counts as nothing stored.
+QCoro::Task<std::optional<QString>> readText(QString key) {
+    try {
+        co_return co_await SharedPreferencesManager::readPref<QString>(key);
+    } catch (const std::exception& e) {
+        qDebug() << "Preference" << key << "unreadable:" << e.what();
+    }
+    co_return std::nullopt;
 }
 } // namespace
 
+IndexController::IndexController(QObject* parent)
+    : Controller(parent), m_bukuPin(this), m_bukuSemua(this),
+      m_promo([] { return CatalogueQuery{.promoOnly = true}; }, this,
+              [this] { return libraryIdOr(m_fallbackId); }),
+      m_bukuBaruDibaca(this), m_bukuTerpopuler(this), m_bukuTerpopulerMingguan(this),
+      m_bukuTerbaru(this) {
+    // The promotion list asks for page 1 until its first page has come.
+    m_promo.reset(1);
+    connect(&m_promo, &CataloguePager::isLoadingMoreChanged, this,
+            &IndexController::isLoadingMoreChanged);
+    connect(&m_promo, &CataloguePager::pageChanged, this, &IndexController::promoPageChanged);
+}
+
 QCoro::Task<> IndexController::onInit() {
-    const quint64 load = ++m_load;
-    setPerpustakaan(std::nullopt);
-    startDetached(loadKatalog(load), "Catalogue categories");
+    const quint64 run = ++m_run;
     QPointer<IndexController> self(this);
-    std::optional<QString> kode;
-    try {
-        kode = co_await SharedPreferencesManager::readPref<QString>(kKodePerpustakaan);
-    } catch (const std::exception& e) {
-        qDebug() << "Library code unreadable:" << e.what();
-    }
-    if (!self || load != m_load || !kode)
+
+    startDetached(catatKunjungan(), "Visit report");
+
+    setPerpustakaan(std::nullopt);
+    m_bannerIds.clear();
+    emit bannerIdsChanged();
+    for (auto* list : {&m_bukuPin, &m_bukuSemua, &m_bukuBaruDibaca, &m_bukuTerpopuler,
+                       &m_bukuTerpopulerMingguan, &m_bukuTerbaru})
+        list->clear();
+    m_promo.reset(m_promo.page());
+
+    co_await accessChain(run);
+    if (!self || !current(run))
         co_return;
-    APIResponse<model_perpustakaan::Perpustakaan> response = co_await getOnePerpustakaan(*kode);
-    // A later reload, or the end of this controller's route, makes this answer stale.
-    if (!self || load != m_load)
+
+    const std::optional<QString> kode = co_await readText(kKodePerpustakaan);
+    if (!self || !current(run))
+        co_return;
+    const std::optional<QString> fallbackId = co_await readText(kIdPerpustakaan);
+    if (!self || !current(run))
+        co_return;
+    qDebug() << "Stored library id:" << fallbackId.value_or(QString());
+    if (!kode)
+        co_return;
+
+    APIResponse<BannerDefault> banners = co_await getBannerDefault();
+    if (!self || !current(run))
+        co_return;
+    if (banners.data) {
+        QStringList ids;
+        for (const auto& banner : banners.data->listBanner) {
+            if (banner.id)
+                ids.append(*banner.id);
+        }
+        m_bannerIds = ids;
+        emit bannerIdsChanged();
+    } else {
+        showFailure(banners, QStringLiteral("Terjadi Kesalahan"));
+    }
+
+    m_fallbackId = fallbackId;
+    startLists(run, *kode, fallbackId);
+    m_promoListening = true;
+    co_await Controller::onInit();
+}
+
+QCoro::Task<> IndexController::accessChain(quint64 run) {
+    QPointer<IndexController> self(this);
+    APIResponse<ModelLastAccess> last = co_await getLastAccess();
+    if (!self || !current(run))
+        co_return;
+    if (!last.data) {
+        showFailure(last);
+        co_return;
+    }
+    m_lastAccess = last.data;
+    const QString id = m_lastAccess->perpustakaanId.value_or(QString());
+    APIResponse<ModelCheckAccess> check = co_await checkAccess(id);
+    if (!self || !current(run))
+        co_return;
+    if (check.data) {
+        m_checkAccess = check.data;
+        co_return;
+    }
+    APIResponse<ModelSetDefaultAccessRight> chosen = co_await setDefaultAccessRight();
+    if (!self || !current(run))
+        co_return;
+    m_setDefaultAccessRight = chosen.data;
+}
+
+// The ten requests, none awaited. They go out in the order the home tab needs them (the library
+// and the five rows first): the connection pool serves a handful per host at a time.
+void IndexController::startLists(quint64 run, const QString& kode,
+                                 const std::optional<QString>& fallbackId) {
+    startDetached(loadLibrary(run, kode), "Active library");
+    const std::optional<QString> id = libraryIdOr(fallbackId);
+    if (!id) {
+        startDetached(loadAllAccess(run), "All access rights");
+        return;
+    }
+    startDetached(loadPage(run, *id, CatalogueQuery{.isPin = true}, &m_bukuPin, true),
+                  "Pinned books");
+    for (int which = 0; which < 4; ++which)
+        startDetached(loadList(run, which, *id), "Home book list");
+    startDetached(loadAllAccess(run), "All access rights");
+    startDetached(loadPromoFirstPage(run, *id), "Promotion books");
+    startDetached(loadPage(run, *id, CatalogueQuery{}, &m_bukuSemua, false), "Catalogue");
+    startDetached(loadKatalog(run, *id), "Catalogue categories");
+}
+
+std::optional<QString> IndexController::libraryIdOr(const std::optional<QString>& fallback) const {
+    if (m_perpustakaan && m_perpustakaan->id)
+        return m_perpustakaan->id;
+    return fallback;
+}
+
+QCoro::Task<> IndexController::loadAllAccess(quint64 run) {
+    QPointer<IndexController> self(this);
+    APIResponse<ModelAllAccess> response = co_await getAllAccess();
+    if (!self || !current(run))
         co_return;
     if (response.data)
-        setPerpustakaan(std::move(response.data));
+        m_allAccess = response.data;
     else
         showFailure(response);
 }
 
-QCoro::Task<> IndexController::loadKatalog(quint64 load) {
+QCoro::Task<> IndexController::loadLibrary(quint64 run, QString kode) {
     QPointer<IndexController> self(this);
-    std::optional<QString> id;
-    try {
-        id = co_await SharedPreferencesManager::readPref<QString>(kIdPerpustakaan);
-    } catch (const std::exception& e) {
-        qDebug() << "Library id unreadable:" << e.what();
-    }
-    if (!self || load != m_load || !id)
+    APIResponse<model_perpustakaan::Perpustakaan> response = co_await getOnePerpustakaan(kode);
+    if (!self || !current(run))
         co_return;
-    APIResponse<KatalogPerpusAll> response = co_await getAllKatalogPerpus(*id);
-    if (!self || load != m_load)
+    if (!response.data) {
+        showFailure(response);
+        co_return;
+    }
+    // The default banners stay first; the library's own follow unless already there.
+    for (const auto& banner : response.data->banner) {
+        if (banner.id && !m_bannerIds.contains(*banner.id))
+            m_bannerIds.append(*banner.id);
+    }
+    setPerpustakaan(std::move(response.data));
+    emit bannerIdsChanged();
+    startDetached(AppTheme::changePerpusTheme(), "Library theme");
+}
+
+QCoro::Task<> IndexController::loadPage(quint64 run, QString id, CatalogueQuery query,
+                                        RecordListModel<Item>* into, bool emptyOnFailure) {
+    QPointer<IndexController> self(this);
+    const wire::Json json = query.toJson();
+    const std::optional<CancelToken> noToken;
+    APIResponse<ModelAllBukuPerpustakaan> response =
+        co_await getAllBukuPerpustakaan(id, json, noToken);
+    if (!self || !current(run))
+        co_return;
+    if (response.data) {
+        into->setRecords(CataloguePager::visibleItems(response.data->payload));
+        co_return;
+    }
+    if (emptyOnFailure)
+        into->setRecords({});
+    showFailure(response);
+}
+
+QCoro::Task<> IndexController::loadPromoFirstPage(quint64 run, QString id) {
+    QPointer<IndexController> self(this);
+    const CatalogueQuery query{.promoOnly = true};
+    const wire::Json json = query.toJson();
+    const std::optional<CancelToken> noToken;
+    APIResponse<ModelAllBukuPerpustakaan> response =
+        co_await getAllBukuPerpustakaan(id, json, noToken);
+    if (!self || !current(run))
+        co_return;
+    if (response.data)
+        m_promo.setFirstPage(response.data->payload);
+    else
+        showFailure(response);
+}
+
+QCoro::Task<> IndexController::loadKatalog(quint64 run, QString id) {
+    QPointer<IndexController> self(this);
+    APIResponse<KatalogPerpusAll> response = co_await getAllKatalogPerpus(id);
+    if (!self || !current(run))
         co_return;
     if (!response.data) {
         showFailure(response);
@@ -80,6 +251,66 @@ QCoro::Task<> IndexController::loadKatalog(quint64 load) {
     }
     m_katalog = std::move(kept);
     emit katalogChanged();
+}
+
+// The four short lists of the home tab; they fail without a word and keep their value.
+QCoro::Task<> IndexController::loadList(quint64 run, int which, QString id) {
+    QPointer<IndexController> self(this);
+    APIResponse<ListBukuPerpustakaan> response;
+    RecordListModel<Item>* into = nullptr;
+    switch (which) {
+    case 0:
+        into = &m_bukuBaruDibaca;
+        response = co_await getBaruDibaca(id);
+        break;
+    case 1: {
+        into = &m_bukuTerpopuler;
+        const std::optional<qint64> allTime;
+        response = co_await getTerpopuler(id, allTime);
+        break;
+    }
+    case 2: {
+        into = &m_bukuTerpopulerMingguan;
+        const std::optional<qint64> week = 7;
+        response = co_await getTerpopuler(id, week);
+        break;
+    }
+    default:
+        into = &m_bukuTerbaru;
+        response = co_await getTerbaru(id);
+        break;
+    }
+    if (!self || !current(run) || !response.data)
+        co_return;
+    into->setRecords(response.data->listData);
+}
+
+QCoro::Task<> IndexController::loadMorePromo(QString fallbackId) {
+    m_fallbackId = fallbackId;
+    co_await m_promo.loadMore();
+}
+
+void IndexController::onPromoScrolled(double offset, double maxExtent) {
+    if (m_promoListening)
+        m_promo.onScrolled(offset, maxExtent);
+}
+
+void IndexController::showLargeBanner(const QStringList& ids, int index) {
+    if (ids.isEmpty())
+        return;
+    emit largeBannerRequested(ids, qBound(0, index, int(ids.size()) - 1));
+}
+
+QCoro::QmlTask IndexController::refreshHome() {
+    return [](QPointer<IndexController> self) -> QCoro::Task<QVariant> {
+        if (!self)
+            co_return QVariant();
+        co_await self->onInit();
+        Registry& registry = Registry::global();
+        if (self && registry.isRegistered<ProfileController>())
+            co_await registry.find<ProfileController>().onInit();
+        co_return QVariant();
+    }(this);
 }
 
 QVariant IndexController::katalogVariant() const {

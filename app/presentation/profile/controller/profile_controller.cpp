@@ -3,15 +3,22 @@
 #include "api/api_response.h"
 #include "api/auth/data/auth_logout.h"
 #include "api/auth/data/auth_profile.h"
+#include "api/auth/data/auth_update_foto_profil.h"
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
+#include "presentation/profile/controller/pesan_galat.h"
 #include "routes/navigator.h"
 #include "services/auth_storage.h"
 #include "shared/widget/notices.h"
 #include "theme/app_theme.h"
+#include "utils/date_text.h"
 #include "utils/detached_task.h"
 
+#include <QDateTime>
 #include <QPointer>
+
+#include <algorithm>
+#include <limits>
 
 namespace velmora {
 
@@ -59,6 +66,165 @@ QCoro::Task<> ProfileController::logout() {
 
 void ProfileController::keluar() {
     startDetached(logout(), "Sign-out");
+}
+
+QString ProfileController::namaTampil() const {
+    const QString nama = namaProfil();
+    return nama.isEmpty() ? QStringLiteral("-") : nama;
+}
+
+QString ProfileController::nomorKeanggotaan() const {
+    return m_profile ? m_profile->nomorKeanggotaan.value_or(QString()) : QString();
+}
+
+QString ProfileController::fotoId() const {
+    return m_profile ? m_profile->assetFotoProfilId.value_or(QString()) : QString();
+}
+
+bool ProfileController::perempuan() const {
+    return m_profile && m_profile->jenisKelamin == QStringLiteral("Perempuan");
+}
+
+bool ProfileController::isPending() const {
+    return m_profile && m_profile->isPending.value_or(false);
+}
+
+int ProfileController::totalBukuFisikDipinjam() const {
+    const qint64 count = m_profile ? m_profile->totalBukuFisikDipinjam.value_or(0) : 0;
+    return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+}
+
+namespace {
+
+// A birth date that reads as an ISO date is shown as a date; any other text as it came.
+QString tanggalLahirTampil(const QString& text) {
+    QDateTime when = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!when.isValid())
+        when = QDateTime::fromString(text, Qt::ISODate);
+    if (!when.isValid()) {
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (date.isValid())
+            when = date.startOfDay();
+    }
+    return when.isValid() ? formatTanggal(when) : text;
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> ProfileController::detailRows() const {
+    QList<QPair<QString, QString>> rows;
+    if (!m_profile)
+        return rows;
+    const auto add = [&rows](const QString& label, const std::optional<QString>& value) {
+        if (value && !value->trimmed().isEmpty())
+            rows.append({label, *value});
+    };
+    const AuthProfile& p = *m_profile;
+    add(QStringLiteral("Username"), p.username);
+    add(QStringLiteral("Email"), p.email);
+    add(QStringLiteral("No. Ponsel"), p.noTelepon);
+    if (p.profil) {
+        const ProfilAkademik& a = *p.profil;
+        add(QStringLiteral("Profil Akademik"), a.civitas);
+        add(a.labelNomorInduk(), a.nomorInduk());
+        add(QStringLiteral("Program Studi"), a.programStudi);
+        add(QStringLiteral("Fakultas"), a.fakultas);
+        add(QStringLiteral("Unit Kerja"), a.unitKerja);
+        if (a.tanggalLahir && !a.tanggalLahir->trimmed().isEmpty())
+            add(QStringLiteral("Tanggal Lahir"), tanggalLahirTampil(*a.tanggalLahir));
+        add(QStringLiteral("Tahun Masuk"), a.tahunMasuk);
+        add(QStringLiteral("Tahun Lulus"), a.tahunLulus);
+        if (a.punyaStatusMahasiswa())
+            add(QStringLiteral("Status Mahasiswa"), a.statusMahasiswa);
+    }
+    if (p.perpustakaan) {
+        add(QStringLiteral("Perguruan Tinggi"), p.perpustakaan->namaPerguruanTinggi);
+        add(QStringLiteral("Pengelola Literatur"), p.perpustakaan->nama);
+    }
+    return rows;
+}
+
+QStringList ProfileController::detailLabels() const {
+    QStringList out;
+    for (const auto& row : detailRows())
+        out.append(row.first);
+    return out;
+}
+
+QStringList ProfileController::detailValues() const {
+    QStringList out;
+    for (const auto& row : detailRows())
+        out.append(row.second);
+    return out;
+}
+
+void ProfileController::pilihFoto() {
+    // While a photo operation runs the picker does not even open.
+    if (!m_isPhotoBusy)
+        emit pickerRequested();
+}
+
+void ProfileController::fotoDipilih(const QUrl& file) {
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    if (path.isEmpty())
+        return;
+    startDetached(gantiFotoProfil(path), "Photo change");
+}
+
+QCoro::Task<> ProfileController::gantiFotoProfil(QString filePath) {
+    if (m_isPhotoBusy)
+        co_return;
+    QPointer<ProfileController> self(this);
+    setPhotoBusy(true);
+    const auto response = co_await updateFotoProfil(filePath);
+    if (!self)
+        co_return;
+    if (response.data) {
+        co_await muatProfil();
+        if (!self)
+            co_return;
+        showSnackbarSukses(QStringLiteral("Foto profil berhasil diganti"));
+    } else if (response.isConnectionError()) {
+        showSnackbarGagal(QStringLiteral("Kesalahan koneksi"));
+    } else {
+        // No status at all: the file could not be read and nothing was sent.
+        const auto message = response.statusCode ? pesanGalat(response.error) : std::nullopt;
+        showSnackbarGagal(message.value_or(QStringLiteral("Gagal mengunggah foto")));
+    }
+    setPhotoBusy(false);
+}
+
+void ProfileController::hapusFoto() {
+    startDetached(hapusFotoProfil(), "Photo removal");
+}
+
+QCoro::Task<> ProfileController::hapusFotoProfil() {
+    if (m_isPhotoBusy)
+        co_return;
+    QPointer<ProfileController> self(this);
+    setPhotoBusy(true);
+    const auto response = co_await deleteFotoProfil();
+    if (!self)
+        co_return;
+    if (response.data) {
+        co_await muatProfil();
+        if (!self)
+            co_return;
+        showSnackbarSukses(QStringLiteral("Foto profil dihapus"));
+    } else if (response.isConnectionError()) {
+        showSnackbarGagal(QStringLiteral("Kesalahan koneksi"));
+    } else {
+        showSnackbarGagal(
+            pesanGalat(response.error).value_or(QStringLiteral("Gagal menghapus foto")));
+    }
+    setPhotoBusy(false);
+}
+
+void ProfileController::setPhotoBusy(bool busy) {
+    if (m_isPhotoBusy == busy)
+        return;
+    m_isPhotoBusy = busy;
+    emit isPhotoBusyChanged();
 }
 
 void ProfileController::setLogoutState(ButtonState state) {

@@ -96,8 +96,14 @@ QCoro::Task<> SplashController::_putuskanTujuan() {
 
 QCoro::Task<> SplashController::_tampilkanDialogGagal() {
     QPointer<SplashController> self(this);
-    co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("color"));
-    co_await AppTheme::changePerpusTheme();
+    // The dialog is the gate's last way out: a theme step that fails (the same step may be what
+    // failed the decision) must not leave the splash waiting for ever.
+    try {
+        co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("color"));
+        co_await AppTheme::changePerpusTheme();
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "Theme before the error dialog failed:" << e.what();
+    }
     if (self)
         setErrorDialogOpen(true);
 }

@@ -16,19 +16,19 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     visible: controller.errorDialogOpen
-    padding: 24
+    padding: Dimens.spacingXl
 
     background: Rectangle {
         color: ThemeController.colors.surface
-        radius: 16
+        radius: Dimens.radiusL
     }
 
     contentItem: ColumnLayout {
-        spacing: 16
+        spacing: Dimens.spacingL
         Text {
             Layout.fillWidth: true
             text: "Terjadi kesalahan"
-            font.pixelSize: 16
+            font.pixelSize: Dimens.fontSubtitle
             font.bold: true
             color: ThemeController.colors.textPrimary
             wrapMode: Text.Wrap
@@ -38,26 +38,31 @@ Popup {
             Layout.fillWidth: true
             text: "Sistem sedang dalam pemeliharaan, atau periksa koneksi Anda. Tunggu beberapa saat "
                   + "lalu tekan \"Muat Ulang\", atau Anda ingin masuk ke mode offline? tekan \"Mode Offline\""
-            font.pixelSize: 14
+            font.pixelSize: Dimens.fontBody
             color: ThemeController.colors.textSecondary
             wrapMode: Text.Wrap
         }
+        // Two equal halves, each at least as wide as its label, laid out from the first opening.
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Dimens.spacingS
             AppButton {
                 objectName: "muatUlang"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.minimumWidth: implicitWidth
                 type: ButtonType.Text
                 text: "Muat Ulang"
-                onPressed: dialog.controller.muatUlang()
+                onClicked: dialog.controller.muatUlang()
             }
             AppButton {
                 objectName: "modeOffline"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.minimumWidth: implicitWidth
                 type: ButtonType.Text
                 text: "Mode Offline"
-                onPressed: dialog.controller.modeOffline()
+                onClicked: dialog.controller.modeOffline()
             }
         }
     }

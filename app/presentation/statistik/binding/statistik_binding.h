@@ -4,9 +4,10 @@
 
 namespace velmora {
 
+// "/statistik": a fresh statistics controller for each visit.
 class StatistikBinding final : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override;
 };
 
 } // namespace velmora

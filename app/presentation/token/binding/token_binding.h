@@ -4,9 +4,10 @@
 
 namespace velmora {
 
+// "/token": a fresh token controller for each visit.
 class TokenBinding final : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override;
 };
 
 } // namespace velmora

@@ -4,9 +4,10 @@
 
 namespace velmora {
 
+// "/transaksi-digital": a fresh history controller for each visit.
 class TransaksiDigitalBinding final : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override;
 };
 
 } // namespace velmora

@@ -4,9 +4,10 @@
 
 namespace velmora {
 
+// "/transaksi-fisik": a fresh loan-history controller for each visit.
 class TransaksiFisikBinding final : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override;
 };
 
 } // namespace velmora

@@ -1,0 +1,382 @@
+#include "presentation/book/controller/book_controller.h"
+
+#include "api/buku-perpustakaan/data/buku_perpustakaan_get_one.h"
+#include "api/json/wire_variant.h"
+#include "api/koleksi/data/check_collection.h"
+#include "api/skema-sewa/data/skema_sewa_get_all.h"
+#include "api/transaksi/data/pinjam_create_one.h"
+#include "api/transaksi/data/sewa_create_one.h"
+#include "api/wishlist/model/model_wishlist_all.h"
+#include "presentation/book/controller/keterangan_pinjam.h"
+#include "presentation/collection/controller/collection_controller.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "presentation/wishlist/controller/wishlist_toggle.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+#include "shared/widget/notices.h"
+#include "utils/detached_task.h"
+#include "utils/token_text.h"
+
+#include <QCoro/QCoroTimer>
+
+namespace velmora {
+
+namespace {
+
+const QString kRead = QStringLiteral("/read");
+
+QString orDash(const std::optional<QString>& text) {
+    return text ? *text : QStringLiteral("-");
+}
+
+// After a borrowing or a rental whose screen is gone: the refreshes still run.
+void refreshShared() {
+    Registry& registry = Registry::global();
+    if (registry.isRegistered<CollectionController>())
+        startDetached(registry.find<CollectionController>().onInit(), "Collection refresh");
+    if (registry.isRegistered<ProfileController>())
+        startDetached(registry.find<ProfileController>().onInit(), "Profile refresh");
+}
+
+} // namespace
+
+BookController::BookController(std::optional<model_all_buku_perpustakaan::Payload> item,
+                               QObject* parent)
+    : Controller(parent), m_item(std::move(item)) {
+    Registry& registry = Registry::global();
+    if (registry.isRegistered<CollectionController>())
+        m_collectionController = &registry.find<CollectionController>();
+    if (registry.isRegistered<ProfileController>())
+        m_profileController = &registry.find<ProfileController>();
+
+    // The wishlist button takes the item as the wishlist reads a catalogue item.
+    const wire::Json itemJson = m_item ? wire::write(*m_item) : wire::Json(wire::Json::object());
+    m_wishlistBook =
+        QVariant::fromValue(wire::tryRead<model_wishlist_all::BukuPerpustakaan>(itemJson).value_or(
+            model_wishlist_all::BukuPerpustakaan{}));
+
+    // The note's rental hint follows the schemes as they arrive.
+    connect(&m_skemaSewa, &RecordListModelBase::loadedChanged, this,
+            &BookController::catatanPinjamChanged);
+    connect(&m_skemaSewa, &RecordListModelBase::countChanged, this,
+            &BookController::catatanPinjamChanged);
+}
+
+std::optional<model_all_buku_perpustakaan::Payload>
+BookController::itemFrom(const QVariant& argument) {
+    using model_all_buku_perpustakaan::Payload;
+    if (argument.metaType() == QMetaType::fromType<Payload>())
+        return argument.value<Payload>();
+    if (argument.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const wire::Json json = wire::fromVariant(argument);
+    if (auto item = wire::tryRead<Payload>(json))
+        return item;
+    // A map whose numbers went through JavaScript: the two ids are what matters here.
+    Payload item;
+    if (json.contains("id") && json["id"].is_string())
+        item.id = QString::fromStdString(json["id"].get<std::string>());
+    if (json.contains("buku") && json["buku"].is_object() && json["buku"].contains("id") &&
+        json["buku"]["id"].is_string()) {
+        item.buku = model_all_buku_perpustakaan::Buku{};
+        item.buku->id = QString::fromStdString(json["buku"]["id"].get<std::string>());
+    }
+    return item;
+}
+
+QString BookController::bookId() const {
+    return m_item && m_item->buku ? m_item->buku->id.value_or(QString()) : QString();
+}
+
+QCoro::Task<> BookController::onInit() {
+    QPointer<BookController> self(this);
+    const QString idBukuPerpustakaan = m_item ? m_item->id.value_or(QString()) : QString();
+    const QString idBuku = bookId();
+    if (idBukuPerpustakaan.isEmpty() || idBuku.isEmpty()) {
+        // Every screen hands over a complete item; without one there is nothing to ask for.
+        qDebug() << "Book detail opened without a complete catalogue item";
+        showSnackbarGagal(QStringLiteral("Terjadi kesalahan"));
+        m_skemaSewa.setRecords({});
+        co_return;
+    }
+
+    // One after another; the copy's answer is used only once the collection check is in.
+    const auto copy = co_await getOneBukuPerpustakaan(idBukuPerpustakaan);
+    if (!self)
+        co_return;
+    const bool held = co_await _cekKoleksi();
+    if (!self)
+        co_return;
+    if (held)
+        setDiKoleksi();
+    if (!copy.data) {
+        showSnackbarGagal(QStringLiteral("Terjadi kesalahan"));
+    } else {
+        m_bukuPerpustakaan = *copy.data;
+        m_facts.setRecords(bookFacts(m_bukuPerpustakaan->buku));
+        emit bukuPerpustakaanChanged();
+    }
+    co_await muatSkemaSewa();
+}
+
+QCoro::Task<bool> BookController::_cekKoleksi() {
+    const QString idBuku = bookId();
+    const auto response = co_await checkCollection(idBuku);
+    co_return response.data.has_value();
+}
+
+QCoro::Task<> BookController::muatSkemaSewa() {
+    QPointer<BookController> self(this);
+    const QString idBuku = bookId();
+    const auto response = co_await getAllSkemaSewa(idBuku);
+    if (!self)
+        co_return;
+    m_skemaSewa.setRecords(response.data ? response.data->listSkemaSewa : QList<SkemaSewa>{});
+}
+
+QCoro::Task<> BookController::submitOption() {
+    QPointer<BookController> self(this);
+    setSubmitState(ButtonState::Loading);
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.start(m_submitDelay);
+    co_await wait;
+    if (!self)
+        co_return;
+    const std::optional<QString> choice = m_opsiTerpilih;
+    if (choice == pinjam)
+        co_await pinjamBuku();
+    else if (choice && !choice->isEmpty())
+        co_await sewaBuku(*choice);
+    if (self)
+        setSubmitState(ButtonState::Enable);
+}
+
+QCoro::Task<> BookController::pinjamBuku() {
+    QPointer<BookController> self(this);
+    // Named, not built inside the co_await: GCC 12 destroys such temporaries twice.
+    const QString idBukuPerpustakaan = m_item ? m_item->id.value_or(QString()) : QString();
+    const auto response = co_await pinjamCreateOne(idBukuPerpustakaan);
+    if (!self) {
+        if (response.data)
+            refreshShared();
+        co_return;
+    }
+    if (!response.data) {
+        _gagalKirim(response);
+        co_return;
+    }
+    co_await _setelahBerhasil();
+}
+
+QCoro::Task<> BookController::sewaBuku(QString idSkemaSewa) {
+    QPointer<BookController> self(this);
+    const QString idBuku = bookId();
+    const auto response = co_await sewaCreateOne(idBuku, idSkemaSewa);
+    if (!self) {
+        if (response.data)
+            refreshShared();
+        co_return;
+    }
+    if (!response.data) {
+        _gagalKirim(response);
+        co_return;
+    }
+    co_await _setelahBerhasil();
+}
+
+template <class Response> void BookController::_gagalKirim(const Response& response) {
+    // A request that got no answer carries no message of the service.
+    if (response.isConnectionError())
+        showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+    else
+        showSnackbarGagal(response.message());
+}
+
+QCoro::Task<> BookController::_setelahBerhasil() {
+    QPointer<BookController> self(this);
+    const QPointer<ProfileController> profile = m_profileController;
+    if (m_collectionController)
+        startDetached(m_collectionController->onInit(), "Collection refresh");
+    _segarkanBukuSaya();
+    showSnackbarSukses(QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
+
+    // The reader takes the place of the top-most route: the sheet when it is open (the page
+    // stays beneath the reader), the page itself when the sheet was closed already.
+    Navigator& navigator = Navigator::global();
+    if (navigator.currentRoute() != kRead) {
+        const QVariantMap arguments = readerArguments(QStringLiteral("read"));
+        if (m_optionsOpen) {
+            setOptionsOpen(false);
+            startDetached(navigator.toNamed(kRead, arguments), "Reader");
+        } else {
+            navigator.offNamed(kRead, arguments);
+        }
+    }
+
+    // So the page offers "Baca Buku" when the member comes back from the reader.
+    const bool held = co_await _cekKoleksi();
+    if (self && held)
+        setDiKoleksi();
+    if (profile)
+        startDetached(profile->onInit(), "Profile refresh");
+}
+
+void BookController::_segarkanBukuSaya() {
+    Registry& registry = Registry::global();
+    const QString name = QStringLiteral("BukuSayaController");
+    if (!registry.isRegisteredByName(name))
+        return;
+    QObject* shelves = registry.findByName(name);
+    if (!shelves || !QMetaObject::invokeMethod(shelves, "load", Q_ARG(bool, true)))
+        qDebug() << "Shelves refresh could not be started";
+}
+
+QVariantMap BookController::readerArguments(const QString& type) const {
+    const std::optional<QString> id = m_bukuPerpustakaan && m_bukuPerpustakaan->buku
+                                          ? m_bukuPerpustakaan->buku->id
+                                          : std::nullopt;
+    return {{QStringLiteral("asset"), id ? QVariant(*id) : QVariant()},
+            {QStringLiteral("type"), type}};
+}
+
+void BookController::showOptions() {
+    m_opsiCopy = m_bukuPerpustakaan;
+    const QString token = m_profileController && m_profileController->profile()
+                              ? m_profileController->profile()->token.value_or(QString())
+                              : QString();
+    m_sisaToken = teksSaldoToken(token);
+    emit optionsSnapshotChanged();
+    emit catatanPinjamChanged();
+    setOptionsOpen(true);
+}
+
+void BookController::closeOptions() {
+    setOptionsOpen(false);
+}
+
+void BookController::pilihOpsi(const QString& optionValue, bool enabled) {
+    if (!enabled || m_submitState == ButtonState::Loading)
+        return;
+    if (m_opsiTerpilih != optionValue) {
+        m_opsiTerpilih = optionValue;
+        emit opsiTerpilihChanged();
+    }
+    setSubmitState(ButtonState::Enable);
+}
+
+void BookController::kirim() {
+    if (m_submitState != ButtonState::Enable)
+        return;
+    startDetached(submitOption(), "Borrow or rent");
+}
+
+void BookController::bacaBuku() {
+    startDetached(Navigator::global().toNamed(kRead, readerArguments(QStringLiteral("read"))),
+                  "Reader");
+}
+
+void BookController::bacaSampel() {
+    startDetached(Navigator::global().toNamed(kRead, readerArguments(QStringLiteral("sample"))),
+                  "Sample reader");
+}
+
+QString BookController::heading() const {
+    if (!m_bukuPerpustakaan || !m_bukuPerpustakaan->buku || !m_bukuPerpustakaan->buku->kategori)
+        return {};
+    return m_bukuPerpustakaan->buku->kategori->nama.value_or(QString()).toUpper();
+}
+
+QString BookController::judul() const {
+    return orDash(m_bukuPerpustakaan && m_bukuPerpustakaan->buku ? m_bukuPerpustakaan->buku->judul
+                                                                 : std::nullopt);
+}
+
+QString BookController::tahunTerbit() const {
+    return orDash(m_bukuPerpustakaan && m_bukuPerpustakaan->buku
+                      ? m_bukuPerpustakaan->buku->tahunTerbit
+                      : std::nullopt);
+}
+
+QString BookController::penulis() const {
+    return orDash(m_bukuPerpustakaan && m_bukuPerpustakaan->buku ? m_bukuPerpustakaan->buku->penulis
+                                                                 : std::nullopt);
+}
+
+QString BookController::sinopsis() const {
+    return orDash(m_bukuPerpustakaan && m_bukuPerpustakaan->buku
+                      ? m_bukuPerpustakaan->buku->sinopsis
+                      : std::nullopt);
+}
+
+QString BookController::sampulId() const {
+    return m_bukuPerpustakaan && m_bukuPerpustakaan->buku
+               ? m_bukuPerpustakaan->buku->assetSampulId.value_or(QString())
+               : QString();
+}
+
+QVariant BookController::opsiTerpilihVariant() const {
+    return m_opsiTerpilih ? QVariant(*m_opsiTerpilih) : QVariant();
+}
+
+QString BookController::opsiJudul() const {
+    return orDash(m_opsiCopy && m_opsiCopy->buku ? m_opsiCopy->buku->judul : std::nullopt);
+}
+
+QString BookController::opsiPenerbit() const {
+    return orDash(m_opsiCopy && m_opsiCopy->buku && m_opsiCopy->buku->penerbit
+                      ? m_opsiCopy->buku->penerbit->nama
+                      : std::nullopt);
+}
+
+QString BookController::opsiTahun() const {
+    return orDash(m_opsiCopy && m_opsiCopy->buku ? m_opsiCopy->buku->tahunTerbit : std::nullopt);
+}
+
+QString BookController::opsiSampulId() const {
+    return m_opsiCopy && m_opsiCopy->buku ? m_opsiCopy->buku->assetSampulId.value_or(QString())
+                                          : QString();
+}
+
+bool BookController::pinjamEnabled() const {
+    return m_opsiCopy && m_opsiCopy->jumlahSiapPinjam.value_or(0) > 0;
+}
+
+QString BookController::pinjamSideNote() const {
+    if (!pinjamEnabled())
+        return {};
+    return QStringLiteral("Tersedia: ") + QString::number(*m_opsiCopy->jumlahSiapPinjam);
+}
+
+QString BookController::catatanPinjam() const {
+    const bool adaSkema = m_skemaSewa.loaded() && m_skemaSewa.count() > 0;
+    std::optional<QDateTime> kembali;
+    if (m_opsiCopy && m_opsiCopy->pinjamTersediaLagi && m_opsiCopy->pinjamTersediaLagi->isValid())
+        kembali = m_opsiCopy->pinjamTersediaLagi->toQDateTime();
+    return keteranganPinjam(adaSkema, m_opsiCopy ? m_opsiCopy->jumlahSiapPinjam.value_or(0) : 0,
+                            m_opsiCopy ? m_opsiCopy->jumlahSoftCopy.value_or(0) : 0, kembali)
+        .value_or(QString());
+}
+
+void BookController::setSubmitState(ButtonState state) {
+    if (m_submitState == state)
+        return;
+    m_submitState = state;
+    emit submitStateChanged();
+}
+
+void BookController::setDiKoleksi() {
+    if (m_diKoleksi)
+        return;
+    m_diKoleksi = true;
+    emit diKoleksiChanged();
+}
+
+void BookController::setOptionsOpen(bool open) {
+    if (m_optionsOpen == open)
+        return;
+    m_optionsOpen = open;
+    emit optionsOpenChanged();
+}
+
+} // namespace velmora

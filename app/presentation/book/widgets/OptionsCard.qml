@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// One choice of the options sheet: a pill with a radio mark, the title and its subtitle, and a
+// side note. A card that cannot be chosen is drawn at half opacity; no card reacts while the
+// choice is being sent.
+Rectangle {
+    id: card
+
+    property BookController controller
+    property string optionValue
+    property string title
+    property string subtitle
+    property string sideNote
+    property bool enabledOption: true
+
+    readonly property bool selected: controller.opsiTerpilih === optionValue
+    readonly property bool reacts: enabledOption && controller.submitState !== ButtonState.Loading
+
+    implicitHeight: 52
+    radius: height / 2
+    color: "transparent"
+    border.width: 1
+    border.color: selected ? ThemeController.colors.primary : ThemeController.colors.border
+    opacity: enabledOption ? 1 : 0.5
+    activeFocusOnTab: reacts
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: title + " " + subtitle + (sideNote.length > 0 ? ", " + sideNote : "")
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: choose()
+    Keys.onReturnPressed: choose()
+    Keys.onSpacePressed: choose()
+
+    function choose() {
+        if (card.reacts)
+            card.controller.pilihOpsi(card.optionValue, card.enabledOption)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Dimens.spacingL
+        anchors.rightMargin: Dimens.spacingL
+        spacing: Dimens.spacingS
+
+        Rectangle {
+            width: 20
+            height: 20
+            radius: 10
+            color: "transparent"
+            border.width: 2
+            border.color: card.selected ? ThemeController.colors.primary : ThemeController.colors.textMuted
+            Rectangle {
+                anchors.centerIn: parent
+                width: 10
+                height: 10
+                radius: 5
+                visible: card.selected
+                color: ThemeController.colors.primary
+            }
+        }
+        Text {
+            text: card.title
+            color: ThemeController.colors.textPrimary
+            font.pixelSize: Dimens.fontBody
+            font.weight: Font.Bold
+        }
+        Text {
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+            text: card.subtitle
+            color: ThemeController.colors.textPrimary
+            font.pixelSize: Dimens.fontBody
+        }
+        Text {
+            visible: card.sideNote.length > 0
+            text: card.sideNote
+            color: ThemeController.colors.textSecondary
+            font.pixelSize: Dimens.fontCaption
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: ThemeController.colors.primary
+        visible: card.activeFocus
+    }
+    TapHandler {
+        enabled: card.reacts
+        onTapped: card.choose()
+    }
+    HoverHandler {
+        enabled: card.reacts
+        cursorShape: Qt.PointingHandCursor
+    }
+}

@@ -1,0 +1,307 @@
+#include "presentation/buy_token/controller/buy_token_controller.h"
+
+#include "api/paket-token/data/get_paket_token.h"
+#include "api/topup/data/get_topup_status.h"
+#include "api/topup/data/post_topup.h"
+#include "api/topup/topup_amount.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+#include "shared/widget/notices.h"
+#include "shared/widget/qr_image.h"
+#include "utils/detached_task.h"
+#include "utils/failure_notice.h"
+#include "utils/money_text.h"
+
+#include <QClipboard>
+#include <QCoro/QCoroTimer>
+#include <QGuiApplication>
+
+namespace velmora {
+
+namespace {
+std::chrono::milliseconds g_pollInterval{5000};
+const QStringList kBanks{QStringLiteral("BCA"), QStringLiteral("BNI"), QStringLiteral("BRI"),
+                         QStringLiteral("MANDIRI"), QStringLiteral("PERMATA")};
+} // namespace
+
+BuyTokenController::BuyTokenController(QObject* parent) : Controller(parent), m_paketModel(this) {
+    Registry& registry = Registry::global();
+    if (registry.isRegistered<ProfileController>()) {
+        m_profileController = &registry.find<ProfileController>();
+        connect(m_profileController, &ProfileController::profileChanged, this,
+                &BuyTokenController::saldoChanged);
+    }
+}
+
+BuyTokenController::~BuyTokenController() {
+    m_closed = true;
+}
+
+void BuyTokenController::setPollInterval(std::chrono::milliseconds interval) {
+    g_pollInterval = interval;
+}
+
+std::chrono::milliseconds BuyTokenController::pollInterval() {
+    return g_pollInterval;
+}
+
+QCoro::Task<> BuyTokenController::onInit() {
+    startDetached(loadPaket(), "Token package load");
+    co_return;
+}
+
+void BuyTokenController::onClose() {
+    m_closed = true;
+    stopPolling();
+}
+
+QString BuyTokenController::saldo() const {
+    std::optional<QString> text;
+    if (m_profileController && m_profileController->profile())
+        text = tokenBalanceText(m_profileController->profile()->token);
+    return text.value_or(QStringLiteral("0")) + QStringLiteral(" token");
+}
+
+QCoro::Task<> BuyTokenController::loadPaket() {
+    QPointer<BuyTokenController> self(this);
+    setLoading(true);
+    const auto response = co_await getPaketToken();
+    if (!self)
+        co_return;
+    if (response.data) {
+        m_paket = response.data->listPaketToken;
+        QList<PaketKartu> cards;
+        for (const PaketToken& p : *m_paket)
+            cards.append({formatTokenCount(p.jumlahToken) + QStringLiteral(" token"),
+                          QStringLiteral("Berlaku %1 hari").arg(p.tambahanMasaAktif.value_or(0)),
+                          formatRupiah(p.harga)});
+        m_paketModel.setRecords(cards);
+    } else {
+        showFailure(response);
+    }
+    setLoading(false);
+}
+
+void BuyTokenController::setCustomText(const QString& typed) {
+    const qint64 tokens = topup_amount::tokensFromTyped(typed);
+    if (tokens == m_customTokens)
+        return;
+    m_customTokens = tokens;
+    emit customTokensChanged();
+}
+
+std::optional<qint64> BuyTokenController::customRupiah() const {
+    return topup_amount::rupiahForTokens(m_customTokens);
+}
+
+QString BuyTokenController::customHarga() const {
+    const auto rupiah = customRupiah();
+    return rupiah ? formatRupiah(rupiah) : QStringLiteral("-");
+}
+
+QString BuyTokenController::customError() const {
+    return customRupiah() ? QString() : topup_amount::amountTooLargeMessage();
+}
+
+bool BuyTokenController::canChooseMethod() const {
+    return m_customTokens >= 1 && customRupiah().has_value();
+}
+
+std::optional<QString> BuyTokenController::bankOf(const QString& bankCode) {
+    if (bankCode.isEmpty())
+        return std::nullopt;
+    return bankCode;
+}
+
+void BuyTokenController::pilihPaket(int index, const QString& metode, const QString& bankCode) {
+    if (!m_paket || index < 0 || index >= m_paket->size())
+        return;
+    if (!bankCode.isEmpty() && !kBanks.contains(bankCode))
+        return;
+    startDetached(submitTopup(m_paket->at(index), metode, bankOf(bankCode)), "Token purchase");
+}
+
+void BuyTokenController::pilihCustom(const QString& metode, const QString& bankCode) {
+    if (!bankCode.isEmpty() && !kBanks.contains(bankCode))
+        return;
+    startDetached(submitCustomTopup(m_customTokens, metode, bankOf(bankCode)), "Token purchase");
+}
+
+QCoro::Task<> BuyTokenController::submitTopup(PaketToken paket, QString metode,
+                                              std::optional<QString> bankCode) {
+    Order order;
+    order.paketTokenId = paket.id.value_or(QString());
+    co_await submit(std::move(metode), std::move(bankCode), std::move(order));
+}
+
+QCoro::Task<> BuyTokenController::submitCustomTopup(qint64 tokens, QString metode,
+                                                    std::optional<QString> bankCode) {
+    const auto rupiah = topup_amount::rupiahForTokens(tokens);
+    // A price beyond the 64-bit range would wrap: it is refused here and never sent.
+    if (!rupiah) {
+        showSnackbarGagal(topup_amount::amountTooLargeMessage());
+        co_return;
+    }
+    Order order;
+    order.customAmount = *rupiah;
+    co_await submit(std::move(metode), std::move(bankCode), std::move(order));
+}
+
+QCoro::Task<> BuyTokenController::submit(QString metode, std::optional<QString> bankCode,
+                                         Order order) {
+    QPointer<BuyTokenController> self(this);
+    PostTopupArgs args;
+    args.metode = metode;
+    args.paketTokenId = order.paketTokenId;
+    args.customAmount = order.customAmount;
+    args.bankCode = bankCode;
+    const auto response = co_await postTopup(std::move(args));
+    if (!self || m_closed)
+        co_return;
+    if (!response.data || !response.data->id) {
+        showFailure(response);
+        co_return;
+    }
+    m_topup = *response.data;
+    emit topupChanged();
+    setStatus(m_topup->status.value_or(QStringLiteral("PENDING")));
+    const QString id = *m_topup->id;
+    startDetached(Navigator::global().toNamed(QStringLiteral("/topup-detail")),
+                  "Opening /topup-detail");
+    startDetached(startPolling(id), "Top-up status polling");
+}
+
+QCoro::Task<> BuyTokenController::startPolling(QString id) {
+    QPointer<BuyTokenController> self(this);
+    const quint64 generation = ++m_pollGeneration;
+    m_isPolling = true;
+    const auto current = [&] {
+        return self && !m_closed && m_isPolling && generation == m_pollGeneration;
+    };
+    while (current()) {
+        co_await QCoro::sleepFor(g_pollInterval);
+        if (!current())
+            co_return;
+        co_await checkStatus(id, true);
+    }
+}
+
+QCoro::Task<> BuyTokenController::checkStatus(QString id, bool silent) {
+    QPointer<BuyTokenController> self(this);
+    const auto response = co_await getTopupStatus(id);
+    if (!self || m_closed)
+        co_return;
+    // An answer about an order that is no longer the shown one changes nothing.
+    if (!m_topup || m_topup->id.value_or(QString()) != id)
+        co_return;
+    if (!response.data || !response.data->status) {
+        if (!silent)
+            showFailure(response);
+        co_return;
+    }
+    const QString status = *response.data->status;
+    setStatus(status);
+    if (status == QLatin1String("PAID")) {
+        co_await paid();
+    } else if (status == QLatin1String("EXPIRED") || status == QLatin1String("FAILED")) {
+        if (!silent)
+            showSnackbarGagal(QStringLiteral("Pembayaran ") + status);
+    }
+}
+
+QCoro::Task<> BuyTokenController::paid() {
+    stopPolling();
+    showSnackbarSukses(QStringLiteral("Pembayaran berhasil! Token telah ditambahkan."));
+    QPointer<ProfileController> profile = m_profileController;
+    if (profile)
+        co_await profile->onInit();
+    // This controller may be gone by now; the way back does not need it.
+    Navigator::global().until(
+        [](const QString& route) { return route == QLatin1String("/token"); });
+}
+
+void BuyTokenController::stopPolling() {
+    m_isPolling = false;
+}
+
+void BuyTokenController::cekStatus() {
+    if (!m_topup)
+        return;
+    startDetached(checkStatus(m_topup->id.value_or(QString()), false), "Top-up status check");
+}
+
+void BuyTokenController::salinVa() {
+    if (!m_topup || !m_topup->vaNumber)
+        return;
+    if (auto* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(*m_topup->vaNumber);
+    showSnackbarSukses(QStringLiteral("Nomor VA disalin"));
+}
+
+void BuyTokenController::selesai() {
+    Navigator::global().back();
+}
+
+QString BuyTokenController::statusKind() const {
+    if (m_status == QLatin1String("PAID"))
+        return QStringLiteral("paid");
+    if (m_status == QLatin1String("PENDING"))
+        return QStringLiteral("pending");
+    return QStringLiteral("failed");
+}
+
+QString BuyTokenController::statusText() const {
+    if (m_status == QLatin1String("PAID"))
+        return QStringLiteral("Pembayaran Berhasil");
+    if (m_status == QLatin1String("PENDING"))
+        return QStringLiteral("Menunggu Pembayaran");
+    return QStringLiteral("Pembayaran ") + m_status;
+}
+
+QString BuyTokenController::hargaText() const {
+    return formatRupiah(m_topup ? m_topup->harga : std::nullopt);
+}
+
+QString BuyTokenController::jumlahTokenText() const {
+    return formatTokenCount(m_topup ? m_topup->jumlahToken : std::nullopt) +
+           QStringLiteral(" token");
+}
+
+bool BuyTokenController::isQris() const {
+    return m_topup && m_topup->metode.value_or(QString()) == QLatin1String("QRIS");
+}
+
+QString BuyTokenController::vaHeading() const {
+    const QString bank = m_topup ? m_topup->bankCode.value_or(QString()) : QString();
+    return (QStringLiteral("Virtual Account ") + bank).trimmed();
+}
+
+QString BuyTokenController::vaNumber() const {
+    return m_topup && m_topup->vaNumber ? *m_topup->vaNumber : QStringLiteral("-");
+}
+
+bool BuyTokenController::qrAvailable() const {
+    return m_topup && m_topup->qrString && !m_topup->qrString->isEmpty() &&
+           qr::canEncode(*m_topup->qrString);
+}
+
+QString BuyTokenController::qrSource() const {
+    return qrAvailable() ? qr::imageSource(*m_topup->qrString) : QString();
+}
+
+void BuyTokenController::setLoading(bool on) {
+    if (m_isLoading == on)
+        return;
+    m_isLoading = on;
+    emit isLoadingChanged();
+}
+
+void BuyTokenController::setStatus(const QString& status) {
+    if (m_status == status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}
+
+} // namespace velmora

@@ -1,0 +1,138 @@
+#include "presentation/edit_profile/controller/edit_profile_controller.h"
+
+#include "api/auth/data/auth_update_profile.h"
+#include "presentation/profile/controller/pesan_galat.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+#include "shared/widget/notices.h"
+#include "utils/detached_task.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+namespace {
+const QString kLaki = QStringLiteral("Laki-Laki");
+const QString kPerempuan = QStringLiteral("Perempuan");
+} // namespace
+
+EditProfileController::EditProfileController(QObject* parent) : Controller(parent) {
+    m_akademik.setParent(this);
+}
+
+QCoro::Task<> EditProfileController::onInit() {
+    const std::optional<AuthProfile> profile =
+        Registry::global().find<ProfileController>().profile();
+    m_nama = profile ? profile->nama.value_or(QString()) : QString();
+    m_noTelepon = profile ? profile->noTelepon.value_or(QString()) : QString();
+    m_jenisKelamin = profile ? profile->jenisKelamin : std::nullopt;
+    if (profile)
+        m_akademik.isiDari(profile->profil);
+    emit namaChanged();
+    emit noTeleponChanged();
+    emit jenisKelaminChanged();
+    co_return;
+}
+
+void EditProfileController::setNama(const QString& nama) {
+    if (m_nama == nama)
+        return;
+    m_nama = nama;
+    emit namaChanged();
+}
+
+void EditProfileController::setNoTelepon(const QString& noTelepon) {
+    if (m_noTelepon == noTelepon)
+        return;
+    m_noTelepon = noTelepon;
+    emit noTeleponChanged();
+}
+
+int EditProfileController::jenisKelaminIndex() const {
+    if (!m_jenisKelamin)
+        return 0;
+    if (*m_jenisKelamin == kLaki)
+        return 1;
+    if (*m_jenisKelamin == kPerempuan)
+        return 2;
+    return -1;
+}
+
+void EditProfileController::pilihJenisKelamin(int index) {
+    if (index == 1)
+        m_jenisKelamin = kLaki;
+    else if (index == 2)
+        m_jenisKelamin = kPerempuan;
+    else if (index == 0)
+        m_jenisKelamin.reset();
+    else
+        return;
+    emit jenisKelaminChanged();
+    onFormChange();
+}
+
+bool EditProfileController::formLengkap() const {
+    return !m_nama.trimmed().isEmpty() && m_akademik.lengkap();
+}
+
+void EditProfileController::onFormChange() {
+    if (m_isError)
+        setError(false, QString());
+    // A change made while the call runs recomputes the state at once, as the form is editable.
+    setSimpanState(formLengkap() ? ButtonState::Enable : ButtonState::Disable);
+}
+
+void EditProfileController::simpanSekarang() {
+    if (m_simpanState == ButtonState::Loading)
+        return;
+    startDetached(simpan(), "Profile save");
+}
+
+QCoro::Task<> EditProfileController::simpan() {
+    if (!formLengkap()) {
+        setError(true, QStringLiteral("Lengkapi nama dan seluruh data Profil Akademik."));
+        co_return;
+    }
+    QPointer<EditProfileController> self(this);
+    setSimpanState(ButtonState::Loading);
+    UpdateProfileInput input;
+    input.nama = m_nama.trimmed();
+    input.noTelepon = m_noTelepon.trimmed();
+    input.jenisKelamin = m_jenisKelamin;
+    if (auto profil = m_akademik.toJson())
+        input.profil = std::move(*profil);
+    const auto response = co_await updateYourProfile(std::move(input));
+    if (!self)
+        co_return;
+    if (!response.data) {
+        setError(true, response.isConnectionError()
+                           ? QStringLiteral("Kesalahan koneksi")
+                           : pesanGalat(response.error).value_or(QStringLiteral("null")));
+        setSimpanState(ButtonState::Enable);
+        co_return;
+    }
+    co_await Registry::global().find<ProfileController>().muatProfil();
+    if (!self)
+        co_return;
+    setSimpanState(ButtonState::Enable);
+    Navigator::global().back();
+    showSnackbarSukses(QStringLiteral("Profil berhasil diperbarui"));
+}
+
+void EditProfileController::setSimpanState(ButtonState state) {
+    if (m_simpanState == state)
+        return;
+    m_simpanState = state;
+    emit simpanStateChanged();
+}
+
+void EditProfileController::setError(bool isError, const QString& text) {
+    if (m_isError == isError && m_errorText == text)
+        return;
+    m_isError = isError;
+    m_errorText = text;
+    emit errorChanged();
+}
+
+} // namespace velmora

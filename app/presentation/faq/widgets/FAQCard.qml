@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// One question; its answer shows while the card is open.
+ItemDelegate {
+    id: card
+
+    property string pertanyaan
+    property string jawaban
+    property bool open: false
+    signal tapped()
+
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    text: pertanyaan.length > 0 ? pertanyaan : "-"
+    Keys.onReturnPressed: tapped()
+    Keys.onSpacePressed: tapped()
+    onClicked: tapped()
+    padding: Dimens.spacingM
+
+    background: Rectangle {
+        radius: Dimens.radiusS
+        color: card.open ? Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g, ThemeController.colors.primary.b, 0.25) : "transparent"
+        border.width: card.activeFocus ? 2 : 0
+        border.color: ThemeController.colors.primary
+    }
+    contentItem: ColumnLayout {
+        spacing: Dimens.spacingS
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Dimens.spacingS
+            Text {
+                Layout.fillWidth: true
+                text: card.text
+                font.pixelSize: Dimens.fontBody
+                font.bold: true
+                color: ThemeController.colors.primary
+                horizontalAlignment: Text.AlignJustify
+                wrapMode: Text.Wrap
+            }
+            TintedIcon {
+                icon: card.open ? "assets/icons/chevron-up.svg" : "assets/icons/chevron-down.svg"
+                color: ThemeController.colors.primary
+                size: 18
+            }
+        }
+        Text {
+            objectName: "jawaban"
+            Layout.fillWidth: true
+            visible: card.open
+            text: card.jawaban.length > 0 ? card.jawaban : "-"
+            font.pixelSize: Dimens.fontBody
+            font.weight: Font.Light
+            color: ThemeController.colors.textPrimary
+            horizontalAlignment: Text.AlignJustify
+            wrapMode: Text.Wrap
+        }
+    }
+}

@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The home banners: a carousel of the banner ids (the centre one enlarged) that turns every 8 s
+// while the home tab is the screen on top, the dots under it and "Lihat Semua". Absent while
+// there are no banners.
+Column {
+    id: root
+    property IndexController index
+    readonly property var ids: index ? index.bannerIds : []
+    readonly property real bannerHeight: ResponsiveHelper.responsive(250, 150, 200)
+    readonly property real fraction: ResponsiveHelper.responsive(0.6, 0.8, 0.7)
+    readonly property real itemWidth: width * fraction
+    readonly property alias current: carousel.currentIndex
+    // The route this carousel was built under; it turns only while that route is on top.
+    property string ownRoute
+    Component.onCompleted: ownRoute = Navigator.currentRoute
+
+    visible: ids.length > 0
+    height: visible ? implicitHeight : 0
+    spacing: 8
+
+    // The cubic Bézier curve through (0,0), (x1,y1), (x2,y2), (1,1) at x.
+    function bezier(x1, y1, x2, y2, x) {
+        function at(a, b, t) { return 3 * a * t * (1 - t) * (1 - t) + 3 * b * t * t * (1 - t) + t * t * t }
+        let lo = 0, hi = 1, t = x
+        for (let i = 0; i < 30; ++i) {
+            t = (lo + hi) / 2
+            if (at(x1, x2, t) < x) lo = t; else hi = t
+        }
+        return at(y1, y2, t)
+    }
+    // Scale of a slide d pages away from the centre.
+    function slideScale(d) {
+        const v = Math.max(0, Math.min(1, 1 - 0.25 * Math.abs(d)))
+        return bezier(0, 0, 0.58, 1, v)
+    }
+    function goTo(i, duration) {
+        carousel.highlightMoveDuration = duration
+        carousel.currentIndex = i
+    }
+
+    ListView {
+        id: carousel
+        objectName: "bannerCarousel"
+        width: root.width
+        height: root.bannerHeight
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        preferredHighlightBegin: (width - root.itemWidth) / 2
+        preferredHighlightEnd: (width + root.itemWidth) / 2
+        highlightMoveDuration: 800
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: root.ids
+        activeFocusOnTab: true
+        Accessible.role: Accessible.List
+        Accessible.name: "Banner"
+        Keys.onLeftPressed: root.goTo(Math.max(0, currentIndex - 1), 300)
+        Keys.onRightPressed: root.goTo(Math.min(count - 1, currentIndex + 1), 300)
+        Keys.onReturnPressed: root.index.showLargeBanner(root.ids, root.ids.indexOf(root.ids[currentIndex]))
+
+        delegate: Item {
+            id: slide
+            required property int index
+            required property string modelData
+            width: root.itemWidth
+            height: root.bannerHeight
+            readonly property real distance: (x + width / 2 - carousel.contentX - carousel.width / 2) / root.itemWidth
+            Item {
+                anchors.centerIn: parent
+                width: parent.width
+                height: parent.height
+                scale: root.slideScale(slide.distance)
+                NetworkImage {
+                    anchors.fill: parent
+                    anchors.leftMargin: 4
+                    anchors.rightMargin: 4
+                    assetId: slide.modelData
+                    description: "Banner " + (slide.index + 1)
+                    RoundedCorners {
+                        radius: 8
+                        color: ThemeController.colors.background
+                    }
+                }
+            }
+            TapHandler {
+                onTapped: root.index.showLargeBanner(root.ids, root.ids.indexOf(slide.modelData))
+            }
+        }
+
+        Timer {
+            id: autoPlay
+            interval: 8000
+            repeat: true
+            running: carousel.count > 0 && !carousel.dragging && !carousel.flicking && !carousel.moving
+            onTriggered: {
+                if (!root.visible || !carousel.visible) {
+                    stop()
+                    return
+                }
+                if (Navigator.currentRoute !== root.ownRoute)
+                    return
+                const next = carousel.currentIndex + 1
+                root.goTo(next >= carousel.count ? 0 : next, 800)
+            }
+        }
+    }
+
+    Item {
+        x: 20
+        width: root.width - 40
+        height: Math.max(dots.height, lihatSemua.implicitHeight)
+        Row {
+            id: dots
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Repeater {
+                model: root.ids
+                Rectangle {
+                    required property int index
+                    required property string modelData
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: root.ids[carousel.currentIndex] === modelData ? ThemeController.colors.primary
+                                                                         : ThemeController.colors.border
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Banner " + (index + 1)
+                    TapHandler { onTapped: root.goTo(root.ids.indexOf(parent.modelData), 300) }
+                }
+            }
+        }
+        Text {
+            id: lihatSemua
+            objectName: "lihatSemua"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Lihat Semua"
+            font.pixelSize: 12
+            font.underline: lihatSemuaHover.hovered || activeFocus
+            color: ThemeController.colors.primary
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+            Keys.onReturnPressed: Navigator.toNamed("/highlight")
+            Keys.onSpacePressed: Navigator.toNamed("/highlight")
+            HoverHandler { id: lihatSemuaHover; cursorShape: Qt.PointingHandCursor }
+            TapHandler { onTapped: Navigator.toNamed("/highlight") }
+        }
+    }
+    Item { width: 1; height: 4 }
+}

@@ -1,0 +1,103 @@
+#include "presentation/kategori_minat/controller/kategori_minat_controller.h"
+
+#include "api/auth/data/auth_update_profile.h"
+#include "presentation/index/controller/index_controller.h"
+#include "presentation/profile/controller/pesan_galat.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+#include "shared/widget/notices.h"
+#include "utils/detached_task.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+KategoriMinatController::KategoriMinatController(QObject* parent)
+    : Controller(parent), m_kategori(this) {}
+
+QCoro::Task<> KategoriMinatController::onInit() {
+    Registry& registry = Registry::global();
+    const std::optional<AuthProfile>& profile = registry.find<ProfileController>().profile();
+    m_awal = profile && profile->kategoriMinat ? *profile->kategoriMinat : QStringList();
+    // Duplicates in the stored list count once, as in a set.
+    m_dipilih.clear();
+    for (const QString& id : std::as_const(m_awal)) {
+        if (!m_dipilih.contains(id))
+            m_dipilih.append(id);
+    }
+    emit dipilihChanged();
+
+    QList<model_katalog_perpus_all::KatalogBukuPerpustakaan> shown;
+    if (registry.isRegistered<IndexController>()) {
+        if (const auto& katalog = registry.find<IndexController>().katalog()) {
+            for (const auto& kategori : *katalog) {
+                if (!kategori.deletedAt && kategori.id && !kategori.id->isEmpty())
+                    shown.append(kategori);
+            }
+        }
+    }
+    m_kategori.setRecords(std::move(shown));
+    co_return;
+}
+
+bool KategoriMinatController::adaPerubahan() const {
+    if (m_dipilih.size() != m_awal.size())
+        return true;
+    for (const QString& id : m_awal) {
+        if (!m_dipilih.contains(id))
+            return true;
+    }
+    return false;
+}
+
+void KategoriMinatController::toggle(const QString& id) {
+    // Taking an id away and choosing it again moves it to the end.
+    if (!m_dipilih.removeOne(id))
+        m_dipilih.append(id);
+    emit dipilihChanged();
+    if (m_simpanState != ButtonState::Loading)
+        setSimpanState(adaPerubahan() ? ButtonState::Enable : ButtonState::Disable);
+}
+
+void KategoriMinatController::simpanSekarang() {
+    if (m_simpanState == ButtonState::Loading)
+        return;
+    startDetached(simpan(), "Reading interests");
+}
+
+QCoro::Task<> KategoriMinatController::simpan() {
+    if (!adaPerubahan()) {
+        Navigator::global().back();
+        co_return;
+    }
+    QPointer<KategoriMinatController> self(this);
+    setSimpanState(ButtonState::Loading);
+    UpdateProfileInput input;
+    input.kategoriMinat = QList<QString>(m_dipilih.begin(), m_dipilih.end());
+    const auto response = co_await updateYourProfile(std::move(input));
+    if (!self)
+        co_return;
+    if (!response.data) {
+        setSimpanState(ButtonState::Enable);
+        showSnackbarGagal(response.isConnectionError()
+                              ? QStringLiteral("Kesalahan koneksi")
+                              : pesanGalat(response.error).value_or(QStringLiteral("null")));
+        co_return;
+    }
+    co_await Registry::global().find<ProfileController>().muatProfil();
+    if (!self)
+        co_return;
+    setSimpanState(ButtonState::Enable);
+    Navigator::global().back();
+    showSnackbarSukses(QStringLiteral("Kategori minat diperbarui"));
+}
+
+void KategoriMinatController::setSimpanState(ButtonState state) {
+    if (m_simpanState == state)
+        return;
+    m_simpanState = state;
+    emit simpanStateChanged();
+}
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#include "presentation/navigator/controller/navigator_controller.h"
+
+#include "presentation/index/controller/index_controller.h"
+#include "routes/registry.h"
+#include "shared/widget/notices.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace velmora {
+
+NavigatorController::NavigatorController(QObject* parent)
+    : Controller(parent), m_clock([] { return std::chrono::steady_clock::now(); }),
+      // Queued, so that the request that led here finishes first.
+      m_closeApp([] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }) {}
+
+void NavigatorController::back() {
+    TabController* tabs = m_tabs;
+    Registry& registry = Registry::global();
+    if (!tabs && registry.isRegistered<IndexController>())
+        tabs = registry.find<IndexController>().tabController();
+    if (tabs && tabs->index() != 0) {
+        tabs->jumpTo(0);
+        return;
+    }
+    if (konfirmasiKeluar())
+        m_closeApp();
+}
+
+bool NavigatorController::konfirmasiKeluar() {
+    const auto now = m_clock();
+    if (m_lastRefused && now - *m_lastRefused < kExitWindow)
+        return true;
+    m_lastRefused = now;
+    showToast();
+    return false;
+}
+
+} // namespace velmora

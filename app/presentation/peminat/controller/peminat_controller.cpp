@@ -1,0 +1,98 @@
+#include "presentation/peminat/controller/peminat_controller.h"
+
+#include "api/peminat/data/peminat_create.h"
+#include "presentation/auth_user/controller/auth_form_rules.h"
+#include "presentation/profile/controller/pesan_galat.h"
+#include "routes/navigator.h"
+#include "shared/widget/notices.h"
+#include "utils/detached_task.h"
+#include "utils/launch_url.h"
+#include "utils/pesan_bantuan.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+bool nomorMasukAkal(const QString& entry) {
+    int digits = 0;
+    for (const QChar c : entry) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ++digits;
+    }
+    return digits >= 8 && digits <= 15;
+}
+
+void PeminatController::isi(const QString& nama, const QString& email, const QString& noWhatsapp,
+                            const QString& asalKampus, const QString& prodi) {
+    m_nama = nama;
+    m_email = email;
+    m_noWhatsapp = noWhatsapp;
+    m_asalKampus = asalKampus;
+    m_prodi = prodi;
+    emit textsChanged();
+    periksaIsian();
+}
+
+void PeminatController::periksaIsian() {
+    if (m_kirimState == ButtonState::Loading)
+        return;
+    const bool siap = !m_nama.trimmed().isEmpty() && isValidEmail(m_email.trimmed()) &&
+                      nomorMasukAkal(m_noWhatsapp) && !m_asalKampus.trimmed().isEmpty();
+    setKirimState(siap ? ButtonState::Enable : ButtonState::Disable);
+}
+
+void PeminatController::kirimSekarang() {
+    startDetached(kirim(), "Interest form");
+}
+
+namespace {
+
+// Opens the chat after the screen has closed; its outcome is told over the previous screen.
+QCoro::Task<> bukaObrolan(QString tautan) {
+    bool opened = false;
+    try {
+        opened = co_await launchUrl(tautan);
+    } catch (...) {
+        opened = false;
+    }
+    if (!opened)
+        showSnackbarSukses(
+            QStringLiteral("Data Anda tersimpan. WhatsApp tidak bisa dibuka dari perangkat ini."));
+}
+
+} // namespace
+
+QCoro::Task<> PeminatController::kirim() {
+    // A second tap during the call, or a tap on a form that is not ready, does nothing.
+    if (m_kirimState != ButtonState::Enable)
+        co_return;
+    QPointer<PeminatController> self(this);
+    setKirimState(ButtonState::Loading);
+    const QString nama = m_nama.trimmed();
+    const QString kampus = m_asalKampus.trimmed();
+    const QString prodi = m_prodi.trimmed();
+    const auto response =
+        co_await daftarPeminat(kampus, m_email.trimmed(), nama, m_noWhatsapp.trimmed(), prodi);
+    if (!self)
+        co_return;
+    setKirimState(ButtonState::Enable);
+    if (!response.data) {
+        showSnackbarGagal(response.isConnectionError()
+                              ? QStringLiteral("Terjadi kesalahan koneksi")
+                              : pesanGalat(response.error, QStringLiteral(", "))
+                                    .value_or(QStringLiteral("Data gagal dikirim")));
+        co_return;
+    }
+    Navigator::global().back();
+    showSnackbarSukses(QStringLiteral("Data Anda sudah kami catat"));
+    startDetached(bukaObrolan(PesanBantuan::tautanPeminat(kampus, nama, prodi)), "Support chat");
+}
+
+void PeminatController::setKirimState(ButtonState state) {
+    if (m_kirimState == state)
+        return;
+    m_kirimState = state;
+    emit kirimStateChanged();
+}
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#include "presentation/read/binding/reader_services_registry.h"
+
+#include "platform/screen_guard.h"
+#include "presentation/collection/controller/collection_controller.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/registry.h"
+#include "shared/widget/notices.h"
+#include "sql/sql_helper.h"
+#include "storage/book_file_service.h"
+#include "utils/detached_task.h"
+
+namespace velmora {
+
+ReaderServices readerServicesFromRegistry() {
+    Registry& registry = Registry::global();
+    ReaderServices services;
+    services.books = &registry.find<BookFileService>();
+    services.guard = &registry.find<ScreenGuard>();
+    services.db = &sqlHelper();
+    // A clock registered in place of the system's (journeys move it by hand).
+    if (registry.isRegistered<ReaderClock>())
+        services.clock =
+            std::shared_ptr<ReaderClock>(&registry.find<ReaderClock>(), [](ReaderClock*) {});
+    else
+        services.clock = std::make_shared<SystemReaderClock>();
+    services.memberId = [] {
+        Registry& registry = Registry::global();
+        if (!registry.isRegistered<ProfileController>())
+            return QString();
+        const auto& profile = registry.find<ProfileController>().profile();
+        return profile && profile->id ? *profile->id : QString();
+    };
+    services.refreshCollection = []() -> QCoro::Task<> {
+        Registry& registry = Registry::global();
+        if (registry.isRegistered<CollectionController>())
+            co_await registry.find<CollectionController>().onInit();
+    };
+    services.reloadShelves = [] {
+        // The shelves' controller is looked up by name: it lives with its own screen.
+        Registry& registry = Registry::global();
+        const QString name = QStringLiteral("BukuSayaController");
+        if (!registry.isRegisteredByName(name))
+            return;
+        QObject* shelves = registry.findByName(name);
+        if (shelves && shelves->metaObject()->indexOfMethod("load(bool)") >= 0)
+            QMetaObject::invokeMethod(shelves, "load", Qt::QueuedConnection, Q_ARG(bool, true));
+    };
+    services.showFailure = [](const QString& text) { showSnackbarGagal(text); };
+    return services;
+}
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The online reader's commands: close, search, go to a page, star the page, review and the
+// book's details. Hidden (height 0) in immersive mode.
+AppBar {
+    id: bar
+
+    required property ReadController reader
+    property var showDetails: function () {}
+    readonly property bool sample: reader.isSample
+    readonly property bool starred: reader.isCurrentStarred
+
+    title: reader.bookTitle
+    backVisible: false
+    implicitHeight: reader.isImmersive ? 0 : Dimens.appBarHeight
+    clip: true
+    visible: implicitHeight > 0
+    Behavior on implicitHeight { NumberAnimation { duration: 150 } }
+
+    AppBarAction {
+        objectName: "readClose"
+        iconPath: "assets/icons/close.svg"
+        tooltip: "Tutup"
+        onClicked: Navigator.back()
+    }
+    AppBarAction {
+        objectName: "readSearch"
+        visible: !bar.reader.isSearchOpen && !bar.sample
+        iconPath: "assets/icons/search.svg"
+        tooltip: "Cari dalam buku"
+        onClicked: {
+            bar.reader.isSearchOpen = true
+            bar.reader.isImmersive = true
+        }
+    }
+    AppBarAction {
+        objectName: "readGoToPage"
+        iconPath: "assets/icons/page-jump.svg"
+        tooltip: "Menuju halaman"
+        onClicked: bar.reader.showPageSearchDiaog()
+    }
+    AppBarAction {
+        objectName: "readStar"
+        iconPath: bar.starred ? "assets/icons/bookmark-filled.svg" : "assets/icons/bookmark.svg"
+        iconColor: bar.starred ? ThemeController.colors.primary : ThemeController.colors.textPrimary
+        tooltip: bar.starred ? "Hapus tanda halaman ini" : "Tandai halaman ini"
+        onClicked: bar.reader.onStarChanged()
+    }
+    AppBarAction {
+        objectName: "readReview"
+        visible: !bar.sample
+        iconPath: "assets/icons/edit.svg"
+        tooltip: "Beri resensi"
+        onClicked: bar.reader.review()
+    }
+    AppBarAction {
+        objectName: "readInfo"
+        iconPath: "assets/icons/info.svg"
+        tooltip: "Info buku"
+        onClicked: bar.showDetails()
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// "Resensi": a member who read more than 80 % of the book writes or rewrites his review.
+Dialog {
+    id: dialog
+
+    required property var reader
+    property string bukuId
+
+    title: "Resensi"
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(480, Overlay.overlay ? Overlay.overlay.width - 32 : 480)
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 100 } }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
+    // A popup is no item: the dialog's own item takes the Dialog role and the title as its name.
+
+    ReviewState {
+        id: state
+        onReviewLoaded: function (text) {
+            dialog.reader.reviewText = text
+            field.text = text
+        }
+    }
+
+    onAboutToShow: {
+        bukuId = reader.bookId
+        state.start(bukuId)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Dimens.spacingL
+
+        Spinner {
+            visible: state.isChecking
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+            color: ThemeController.colors.primary
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: "Memeriksa"
+        }
+
+        AppTextField {
+            id: field
+            objectName: "reviewInput"
+            visible: !state.isChecking && state.isEligible
+            Layout.fillWidth: true
+            label: "Pesan"
+            maxLines: 8
+            Accessible.role: Accessible.EditableText
+            Accessible.name: "Pesan"
+            onChanged: function (text) { dialog.reader.reviewText = text }
+            onVisibleChanged: if (visible) field.input.forceActiveFocus()
+        }
+        Label {
+            objectName: "reviewNotYet"
+            visible: !state.isChecking && !state.isEligible
+            Layout.fillWidth: true
+            text: state.notYetText
+            wrapMode: Text.Wrap
+            color: ThemeController.colors.textPrimary
+            font.pixelSize: Dimens.fontBody
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        RowLayout {
+            visible: !state.isChecking
+            Layout.fillWidth: true
+            spacing: Dimens.spacingS
+            AppButton {
+                objectName: "reviewCancel"
+                visible: state.isEligible
+                Layout.fillWidth: true
+                type: ButtonType.Outlined
+                text: "Batal"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: dialog.close()
+            }
+            AppButton {
+                objectName: "reviewSend"
+                visible: state.isEligible
+                Layout.fillWidth: true
+                text: "Kirim"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: {
+                    state.send(dialog.bukuId, dialog.reader.reviewText)
+                    dialog.close()
+                }
+            }
+            AppButton {
+                objectName: "reviewClose"
+                visible: !state.isEligible
+                Layout.fillWidth: true
+                text: "Tutup"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: dialog.close()
+            }
+        }
+    }
+}

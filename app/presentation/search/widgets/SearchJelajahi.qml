@@ -1,0 +1,223 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The explore view of the search tab while nothing is asked: the member's interest categories
+// (or an invitation to choose them) and a grid of all categories. Every card opens its category.
+Flickable {
+    id: root
+    property SearchPageController controller
+    readonly property var categories: controller ? controller.categories : []
+    readonly property var minat: controller ? controller.kategoriMinat : []
+    readonly property bool compact: ResponsiveHelper.windowSize === WindowSize.Compact
+    readonly property real inset: ResponsiveHelper.horizontalPadding
+    readonly property real gridWidth: width - 2 * inset
+    readonly property int columns: compact ? 2 : Math.max(1, Math.ceil((gridWidth + 12) / (220 + 12)))
+
+    contentWidth: width
+    contentHeight: column.height + 24
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    function hashtag(nama) {
+        return "#" + (nama || "-").replace(/\s+/g, "")
+    }
+    function sampul(kategori) {
+        if (kategori.icon && kategori.icon.id)
+            return kategori.icon.id
+        return kategori.sampulId ? kategori.sampulId : ""
+    }
+    function nama(kategori) { return kategori.nama ? kategori.nama : "-" }
+
+    Text {
+        objectName: "kategoriKosong"
+        visible: root.categories.length === 0
+        anchors.centerIn: parent
+        text: "Kategori belum tersedia"
+        font.pixelSize: 14
+        color: ThemeController.colors.textMuted
+    }
+
+    Column {
+        id: column
+        visible: root.categories.length > 0
+        x: root.inset
+        width: root.gridWidth
+        spacing: 12
+
+        Item {
+            width: parent.width
+            height: Math.max(judulMinat.implicitHeight, atur.implicitHeight)
+            Text {
+                id: judulMinat
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - atur.width - 8
+                text: "Jelajahi Kategori Kamu"
+                font.pixelSize: 16
+                font.bold: true
+                color: ThemeController.colors.textPrimary
+                elide: Text.ElideRight
+            }
+            Button {
+                id: atur
+                objectName: "aturMinat"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: "Atur"
+                font.pixelSize: 12
+                Accessible.role: Accessible.Button
+                Accessible.name: "Atur kategori minat"
+                onClicked: Navigator.toNamed("/kategori-minat")
+            }
+        }
+
+        // The invitation, when there is no interest card.
+        Rectangle {
+            id: ajakan
+            objectName: "ajakanMinat"
+            visible: root.minat.length === 0
+            width: parent.width
+            height: ajakanRow.implicitHeight + 24
+            radius: 12
+            color: ThemeController.colors.surface
+            border.color: ajakanFocus.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
+            Row {
+                id: ajakanRow
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 24
+                spacing: 12
+                TintedIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "assets/icons/interests.svg"
+                    color: ThemeController.colors.primary
+                    size: 24
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 24 - 24 - 24
+                    text: "Pilih kategori favoritmu untuk rekomendasi yang lebih pas."
+                    font.pixelSize: 13
+                    color: ThemeController.colors.textPrimary
+                    wrapMode: Text.Wrap
+                }
+                TintedIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "assets/icons/chevron-right.svg"
+                    color: ThemeController.colors.textMuted
+                    size: 20
+                }
+            }
+            Item {
+                id: ajakanFocus
+                anchors.fill: parent
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "Pilih kategori favoritmu untuk rekomendasi yang lebih pas."
+                Keys.onReturnPressed: Navigator.toNamed("/kategori-minat")
+                Keys.onSpacePressed: Navigator.toNamed("/kategori-minat")
+            }
+            TapHandler { onTapped: Navigator.toNamed("/kategori-minat") }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+
+        ListView {
+            objectName: "barisMinat"
+            visible: root.minat.length > 0
+            width: parent.width
+            height: visible ? 152 : 0
+            orientation: ListView.Horizontal
+            spacing: 12
+            clip: true
+            model: root.minat
+            activeFocusOnTab: true
+            delegate: Rectangle {
+                id: kartu
+                required property var modelData
+                required property int index
+                width: 112
+                height: 152
+                radius: 12
+                clip: true
+                color: ThemeController.kategoriWarna(root.nama(modelData))
+                Accessible.role: Accessible.Button
+                Accessible.name: root.nama(modelData)
+                KategoriSampul {
+                    assetId: root.sampul(kartu.modelData)
+                    coverWidth: 66
+                }
+                Text {
+                    x: 10
+                    width: parent.width - 20
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 10
+                    text: root.hashtag(kartu.modelData.nama)
+                    font.pixelSize: 13
+                    font.bold: true
+                    color: ThemeController.colors.onPrimary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                TapHandler { onTapped: root.controller.openCategory(kartu.modelData.id) }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+        }
+
+        Text {
+            text: "Jelajahi Semua"
+            font.pixelSize: 16
+            font.bold: true
+            color: ThemeController.colors.textPrimary
+        }
+
+        Grid {
+            id: petak
+            objectName: "petakKategori"
+            width: parent.width
+            columns: root.columns
+            spacing: 12
+            readonly property real tileWidth: (width - (columns - 1) * spacing) / columns
+            Repeater {
+                model: root.categories
+                Rectangle {
+                    id: tile
+                    required property var modelData
+                    required property int index
+                    objectName: "kategori-" + index
+                    width: petak.tileWidth
+                    height: width / 2
+                    radius: 12
+                    clip: true
+                    color: ThemeController.kategoriWarna(root.nama(modelData))
+                    activeFocusOnTab: true
+                    border.width: activeFocus ? 2 : 0
+                    border.color: ThemeController.colors.primary
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.nama(modelData)
+                    Keys.onReturnPressed: root.controller.openCategory(modelData.id)
+                    Keys.onSpacePressed: root.controller.openCategory(modelData.id)
+                    KategoriSampul {
+                        assetId: root.sampul(tile.modelData)
+                        coverWidth: 68
+                    }
+                    Text {
+                        x: 12
+                        y: 10
+                        width: parent.width - 24 - 68 * 0.84
+                        text: root.nama(tile.modelData)
+                        font.pixelSize: 14
+                        font.bold: true
+                        color: ThemeController.colors.onPrimary
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                    TapHandler { onTapped: root.controller.openCategory(tile.modelData.id) }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
+            }
+        }
+    }
+}

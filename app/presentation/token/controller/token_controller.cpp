@@ -1,0 +1,161 @@
+#include "presentation/token/controller/token_controller.h"
+
+#include "api/api_path.h"
+#include "api/voucher-info/data/get_voucher_info_all.h"
+#include "api/voucher/data/redeem_voucher.h"
+#include "presentation/index/controller/index_controller.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+#include "shared/widget/notices.h"
+#include "utils/detached_task.h"
+#include "utils/failure_notice.h"
+#include "utils/launch_url.h"
+#include "utils/money_text.h"
+
+#include <QUrl>
+
+namespace velmora {
+
+TokenController::TokenController(QObject* parent) : Controller(parent), m_sumber(this) {
+    Registry& registry = Registry::global();
+    if (registry.isRegistered<ProfileController>()) {
+        m_profileController = &registry.find<ProfileController>();
+        connect(m_profileController, &ProfileController::profileChanged, this, [this] {
+            emit saldoChanged();
+            susunSumber();
+        });
+    }
+    // The library's logo comes from the active library, when the shell has loaded it.
+    if (registry.isCreated<IndexController>())
+        connect(&registry.find<IndexController>(), &IndexController::perpustakaanChanged, this,
+                &TokenController::susunSumber);
+    susunSumber();
+}
+
+QCoro::Task<> TokenController::onInit() {
+    QPointer<TokenController> self(this);
+    const auto response = co_await getVoucherInfoAll();
+    if (!self)
+        co_return;
+    if (response.data) {
+        m_voucherSources = response.data->listGetVoucher;
+        susunSumber();
+    } else {
+        showFailure(response);
+    }
+}
+
+QString TokenController::saldo() const {
+    if (!m_profileController || !m_profileController->profile())
+        return {};
+    return tokenBalanceText(m_profileController->profile()->token).value_or(QString());
+}
+
+void TokenController::onChanged(const QString& text) {
+    if (m_voucherText != text) {
+        m_voucherText = text;
+        emit voucherTextChanged();
+    }
+    setRedeemState(text.isEmpty() ? ButtonState::Disable : ButtonState::Enable);
+}
+
+void TokenController::submit(const QString& text) {
+    if (text.isEmpty())
+        return;
+    onChanged(text);
+    startDetached(redeem(), "Voucher redemption");
+}
+
+void TokenController::redeemNow() {
+    if (m_redeemState != ButtonState::Enable)
+        return;
+    startDetached(redeem(), "Voucher redemption");
+}
+
+QCoro::Task<> TokenController::redeem() {
+    QPointer<TokenController> self(this);
+    setRedeemState(ButtonState::Loading);
+    // Sent exactly as typed, blanks included.
+    const QString kode = m_voucherText;
+    const auto response = co_await redeemVoucher(kode);
+    if (!self)
+        co_return;
+    if (response.data) {
+        onChanged(QString());
+        setRedeemState(ButtonState::Disable);
+        showSnackbarSukses(QStringLiteral("Voucher berhasil digunakan!"));
+        if (m_profileController)
+            startDetached(m_profileController->onInit(), "Profile reload after a voucher");
+        co_return;
+    }
+    showFailure(response);
+    setRedeemState(ButtonState::Enable);
+}
+
+SumberVoucher TokenController::entriPerpustakaan(const std::optional<QString>& nama,
+                                                 const std::optional<QString>& noTelepon,
+                                                 const QString& logoId) {
+    SumberVoucher entry;
+    entry.judul = nama && !nama->isEmpty() ? *nama : QStringLiteral("-");
+    // Without a telephone number there is nobody to write to: the entry links nowhere.
+    if (noTelepon && !noTelepon->trimmed().isEmpty())
+        entry.link = QStringLiteral(VELMORA_CHAT_URL) + QStringLiteral("?phone=") +
+                     QString::fromLatin1(QUrl::toPercentEncoding(noTelepon->trimmed()));
+    if (!logoId.isEmpty())
+        entry.ikonUrl = APIPath::publicAsset(logoId);
+    return entry;
+}
+
+void TokenController::susunSumber() {
+    std::optional<QString> nama;
+    std::optional<QString> telepon;
+    if (m_profileController && m_profileController->profile() &&
+        m_profileController->profile()->perpustakaan) {
+        nama = m_profileController->profile()->perpustakaan->nama;
+        telepon = m_profileController->profile()->perpustakaan->noTelepon;
+    }
+    Registry& registry = Registry::global();
+    const QString logoId = registry.isCreated<IndexController>()
+                               ? registry.find<IndexController>().logoId()
+                               : QString();
+    QList<SumberVoucher> rows{entriPerpustakaan(nama, telepon, logoId)};
+    for (const GetVoucher& source : m_voucherSources.value_or(QList<GetVoucher>())) {
+        SumberVoucher row;
+        row.judul = source.judul.value_or(QStringLiteral("-"));
+        row.link = source.link;
+        if (source.icon && source.icon->id && !source.icon->id->isEmpty())
+            row.ikonUrl = APIPath::publicAsset(*source.icon->id);
+        rows.append(row);
+    }
+    m_sumber.setRecords(rows);
+}
+
+bool TokenController::bolehDibuka(const QString& link) {
+    return isWebAddress(QUrl(link, QUrl::StrictMode));
+}
+
+void TokenController::bukaSumber(int index) {
+    if (index < 0 || index >= m_sumber.count())
+        return;
+    const QString link = m_sumber.at(index).link.value_or(QString());
+    // Links come from the service: only web addresses are handed to the system.
+    if (!bolehDibuka(link)) {
+        qDebug().noquote() << "Voucher source link ignored: not a web address";
+        return;
+    }
+    startDetached(launchUrl(link), "Opening a voucher source");
+}
+
+void TokenController::bukaPembelian() {
+    startDetached(Navigator::global().toNamed(QStringLiteral("/buy-token")), "Opening /buy-token");
+}
+
+void TokenController::setRedeemState(ButtonState state) {
+    if (m_redeemState == state)
+        return;
+    m_redeemState = state;
+    emit redeemStateChanged();
+}
+
+} // namespace velmora

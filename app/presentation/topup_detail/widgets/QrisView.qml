@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// "Scan QRIS untuk membayar" above the QR code in a bordered box, or "QR tidak tersedia".
+ColumnLayout {
+    id: view
+    property bool available
+    property string source
+
+    spacing: Dimens.spacingM
+    Text {
+        Layout.alignment: Qt.AlignHCenter
+        text: "Scan QRIS untuk membayar"
+        font.pixelSize: Dimens.fontSubtitle
+        font.weight: Font.DemiBold
+        color: ThemeController.colors.textPrimary
+    }
+    Rectangle {
+        Layout.alignment: Qt.AlignHCenter
+        visible: view.available
+        width: 200 + 2 * Dimens.spacingS
+        height: width
+        radius: Dimens.radiusS
+        color: "transparent"
+        border.width: 1
+        border.color: ThemeController.colors.border
+        Image {
+            objectName: "qrImage"
+            anchors.centerIn: parent
+            width: 200
+            height: 200
+            source: view.available ? view.source : ""
+            sourceSize: Qt.size(200, 200)
+            smooth: false
+            cache: false
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "qr code"
+        }
+    }
+    Text {
+        objectName: "qrMissing"
+        Layout.alignment: Qt.AlignHCenter
+        visible: !view.available
+        text: "QR tidak tersedia"
+        font.pixelSize: Dimens.fontBody
+        color: ThemeController.colors.textMuted
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The virtual account: its bank, the number with a copy button, and how to pay.
+ColumnLayout {
+    id: view
+    property string heading
+    property string number
+    signal copy
+
+    spacing: Dimens.spacingS
+    Text {
+        objectName: "vaHeading"
+        text: view.heading
+        font.pixelSize: Dimens.fontBody
+        font.weight: Font.DemiBold
+        color: ThemeController.colors.textPrimary
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 56
+        radius: Dimens.radiusM
+        color: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,
+                       ThemeController.colors.primary.b, 0.08)
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Dimens.spacingL
+            anchors.rightMargin: Dimens.spacingS
+            Text {
+                objectName: "vaNumber"
+                Layout.fillWidth: true
+                text: view.number
+                font.pixelSize: Dimens.fontHeadline
+                font.weight: Font.Bold
+                color: ThemeController.colors.textPrimary
+            }
+            AppBarAction {
+                objectName: "copyVa"
+                iconPath: "assets/icons/copy.svg"
+                tooltip: "Salin nomor VA"
+                onClicked: view.copy()
+            }
+        }
+    }
+    Text {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: "Transfer tepat sejumlah total ke nomor VA di atas."
+        font.pixelSize: Dimens.fontCaption
+        color: ThemeController.colors.textSecondary
+    }
+}

@@ -1,0 +1,57 @@
+#include "presentation/transaksi_fisik/controller/transaksi_fisik_controller.h"
+
+#include "api/transaksi-fisik/data/transaksi_fisik_my_history.h"
+#include "presentation/transaksi_fisik/controller/riwayat_fisik.h"
+#include "utils/detached_task.h"
+#include "utils/failure_notice.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace velmora {
+
+TransaksiFisikController::TransaksiFisikController(QObject* parent)
+    : Controller(parent), m_list(this) {
+    connect(&m_list, &RiwayatTab::filtersChanged, this, &TransaksiFisikController::saring);
+    // The pill's close icon also puts the status back to "Semua".
+    connect(&m_list, &RiwayatTab::filtersCleared, this, [this] { setStatusFilter(QString()); });
+}
+
+QCoro::Task<> TransaksiFisikController::onInit() {
+    QPointer<TransaksiFisikController> self(this);
+    m_items.reset();
+    saring();
+    const auto response = co_await getTransaksiFisikMyHistory();
+    if (!self)
+        co_return;
+    if (response.data) {
+        m_items = response.data->payload;
+    } else {
+        showFailure(response);
+        m_items = QList<TransaksiFisikItem>();
+    }
+    saring();
+}
+
+void TransaksiFisikController::refresh() {
+    startDetached(onInit(), "Loan history refresh");
+}
+
+void TransaksiFisikController::setStatusFilter(const QString& status) {
+    if (m_statusFilter == status)
+        return;
+    m_statusFilter = status;
+    emit statusFilterChanged();
+    saring();
+}
+
+void TransaksiFisikController::saring() {
+    if (!m_items) {
+        m_list.cards().clear();
+        return;
+    }
+    m_list.cards().setRecords(riwayat::saringFisik(*m_items, m_list.query(), m_statusFilter,
+                                                   m_list.rentang(), QDateTime::currentDateTime()));
+}
+
+} // namespace velmora

@@ -1,0 +1,237 @@
+#include "shared/image/public_image_provider.h"
+
+#include "api/api_path.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QImageReader>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QQuickTextureFactory>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUrl>
+
+namespace velmora {
+
+namespace {
+
+constexpr qint64 kDiskCacheBytes = 200LL * 1024 * 1024;
+
+// How long an answer without an expiry of its own is taken as fresh.
+constexpr int kFreshDays = 30;
+
+// Public assets never change under the same id. An answer that names no expiry is kept as fresh
+// for a while, so the next view of it (another display size, another screen, the next start)
+// reads the disk instead of downloading it again. An expiry the service sets is left as it is.
+class PublicAssetCache : public QNetworkDiskCache {
+public:
+    using QNetworkDiskCache::QNetworkDiskCache;
+
+    QIODevice* prepare(const QNetworkCacheMetaData& metaData) override {
+        if (metaData.expirationDate().isValid() ||
+            !metaData.url().path().contains(QLatin1String("/asset/public/")))
+            return QNetworkDiskCache::prepare(metaData);
+        QNetworkCacheMetaData kept(metaData);
+        kept.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(kFreshDays));
+        return QNetworkDiskCache::prepare(kept);
+    }
+};
+
+QNetworkAccessManager* makeCachedManager(QObject* parent) {
+    auto* manager = new QNetworkAccessManager(parent);
+    auto* cache = new PublicAssetCache(manager);
+    cache->setCacheDirectory(PublicImageLoader::diskCacheDirectory());
+    cache->setMaximumCacheSize(kDiskCacheBytes);
+    manager->setCache(cache);
+    return manager;
+}
+
+// Plain network images of the views (a logo bound to its address) share the disk cache.
+class CachedManagerFactory : public QQmlNetworkAccessManagerFactory {
+public:
+    QNetworkAccessManager* create(QObject* parent) override { return makeCachedManager(parent); }
+};
+
+class PublicImageResponse : public QQuickImageResponse {
+    Q_OBJECT
+public:
+    QQuickTextureFactory* textureFactory() const override {
+        QMutexLocker lock(&m_mutex);
+        return QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
+    QString errorString() const override {
+        QMutexLocker lock(&m_mutex);
+        return m_error;
+    }
+    Q_INVOKABLE void finish(const QImage& image, const QString& error) {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_image = image;
+            m_error = error;
+        }
+        emit finished();
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QImage m_image;
+    QString m_error;
+};
+
+void finishLater(QObject* response, const QImage& image, const QString& error) {
+    QMetaObject::invokeMethod(response, "finish", Qt::QueuedConnection, Q_ARG(QImage, image),
+                              Q_ARG(QString, error));
+}
+
+} // namespace
+
+QQuickImageResponse* PublicImageProvider::requestImageResponse(const QString& id,
+                                                               const QSize& requestedSize) {
+    auto* response = new PublicImageResponse;
+    PublicImageLoader& loader = PublicImageLoader::instance();
+    const QString assetId = QUrl::fromPercentEncoding(id.toUtf8());
+    if (assetId.isEmpty()) {
+        finishLater(response, {}, QStringLiteral("no image id"));
+        return response;
+    }
+    if (std::optional<QImage> image =
+            loader.cached(PublicImageLoader::cacheKey(assetId, requestedSize))) {
+        finishLater(response, *image, {});
+        return response;
+    }
+    QPointer<QObject> target(response);
+    QMetaObject::invokeMethod(&loader, [&loader, assetId, requestedSize, target] {
+        if (target)
+            loader.fetch(assetId, requestedSize, target);
+    });
+    return response;
+}
+
+void PublicImageProvider::installInto(QQmlEngine* engine) {
+    if (!engine || engine->imageProvider(QLatin1String(name)))
+        return;
+    engine->addImageProvider(QLatin1String(name), new PublicImageProvider);
+    if (!engine->networkAccessManagerFactory()) {
+        static CachedManagerFactory factory;
+        engine->setNetworkAccessManagerFactory(&factory);
+    }
+}
+
+PublicImageLoader& PublicImageLoader::instance() {
+    static PublicImageLoader* loader = [] {
+        auto* made = new PublicImageLoader;
+        made->moveToThread(QCoreApplication::instance()->thread());
+        return made;
+    }();
+    return *loader;
+}
+
+PublicImageLoader::PublicImageLoader() = default;
+
+QNetworkAccessManager* PublicImageLoader::manager() {
+    if (!m_manager)
+        m_manager = makeCachedManager(this);
+    return m_manager;
+}
+
+void PublicImageLoader::clearMemoryCache() {
+    QMutexLocker lock(&m_mutex);
+    m_decoded.clear();
+}
+
+std::optional<QImage> PublicImageLoader::cached(const QString& key) {
+    QMutexLocker lock(&m_mutex);
+    if (const QImage* image = m_decoded.object(key))
+        return *image;
+    return std::nullopt;
+}
+
+void PublicImageLoader::fetch(const QString& id, QSize requested, QObject* response) {
+    const QString key = cacheKey(id, requested);
+    if (std::optional<QImage> image = cached(key)) {
+        finishLater(response, *image, {});
+        return;
+    }
+    QNetworkRequest request{QUrl(APIPath::publicAsset(id))};
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = manager()->get(request);
+    QPointer<QObject> target(response);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, target, key, requested] {
+        reply->deleteLater();
+        if (!target)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status >= 400) {
+            finishLater(target, {}, QStringLiteral("image not loaded (%1)").arg(status));
+            return;
+        }
+        const QByteArray bytes = reply->readAll();
+        // Decoding runs off the UI thread.
+        QThreadPool::globalInstance()->start([this, bytes, requested, key, target] {
+            QImage image = decode(bytes, requested);
+            ++m_decodes;
+            if (image.isNull()) {
+                if (target)
+                    finishLater(target, {}, QStringLiteral("image unreadable"));
+                return;
+            }
+            {
+                QMutexLocker lock(&m_mutex);
+                const qsizetype kib = qMax<qsizetype>(1, image.sizeInBytes() / 1024);
+                m_decoded.insert(key, new QImage(image), int(kib));
+            }
+            if (target)
+                finishLater(target, image, {});
+        });
+    });
+}
+
+QString PublicImageLoader::diskCacheDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/images");
+}
+
+QSize PublicImageLoader::decodeSize(QSize original, QSize requested) {
+    if (!original.isValid() || original.isEmpty())
+        return original;
+    const int w = requested.width() > 0 ? requested.width() : 0;
+    const int h = requested.height() > 0 ? requested.height() : 0;
+    if (w == 0 && h == 0)
+        return original;
+    const double sx = w > 0 ? double(w) / original.width() : 0;
+    const double sy = h > 0 ? double(h) / original.height() : 0;
+    const double scale = qMin(1.0, qMax(sx, sy));
+    return QSize(qMax(1, qRound(original.width() * scale)),
+                 qMax(1, qRound(original.height() * scale)));
+}
+
+QString PublicImageLoader::cacheKey(const QString& id, QSize requested) {
+    return id + u'@' + QString::number(qMax(0, requested.width())) + u'x' +
+           QString::number(qMax(0, requested.height()));
+}
+
+QImage PublicImageLoader::decode(const QByteArray& bytes, QSize requested) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = decodeSize(reader.size(), requested);
+    if (size.isValid() && size != reader.size())
+        reader.setScaledSize(size);
+    return reader.read();
+}
+
+} // namespace velmora
+
+#include "public_image_provider.moc"

@@ -1,0 +1,4 @@
+# Typed list models: lists of records handed to QML views.
+target_sources(velmora_app PRIVATE
+    shared/model/record_list_model.h shared/model/record_list_model.cpp
+)

@@ -1,0 +1,156 @@
+#include "shared/paging/catalogue_pager.h"
+
+#include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
+#include "presentation/index/controller/index_controller.h"
+#include "shared/paging/open_book.h"
+#include "utils/detached_task.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace velmora {
+
+CataloguePager::CataloguePager(QueryBuilder query, QObject* parent, LibraryId libraryId)
+    : QObject(parent), m_query(std::move(query)), m_libraryId(std::move(libraryId)),
+      m_fetch([](QString id, wire::Json q, std::optional<CancelToken> cancel) {
+          return getAllBukuPerpustakaan(std::move(id), std::move(q), std::move(cancel));
+      }),
+      m_items(this) {
+    if (!m_libraryId)
+        m_libraryId = [] { return idPerpustakaanAktif(); };
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(kDebounce);
+    connect(&m_debounce, &QTimer::timeout, this,
+            [this] { startDetached(searchNow(), "Catalogue search"); });
+}
+
+void CataloguePager::search() {
+    m_debounce.start();
+}
+
+QCoro::Task<> CataloguePager::searchNow() {
+    m_debounce.stop();
+    setPage(2);
+    CatalogueQuery query = m_query();
+    query.page.reset();
+    if (m_cancel)
+        m_cancel->cancel();
+    m_cancel = CancelToken();
+    const CancelToken cancel = *m_cancel;
+    // A new first page: load-more answers of the one before are stale from here on.
+    const quint64 generation = m_items.nextGeneration();
+    m_firstPagePending = true;
+    const std::optional<QString> libraryId = m_libraryId();
+    if (!libraryId) {
+        m_firstPagePending = false;
+        m_items.setRecords({});
+        setLoadingMore(false);
+        emit firstPageApplied();
+        co_return;
+    }
+    QPointer<CataloguePager> self(this);
+    // Named, not built inside the co_await (GCC 12 destroys such temporaries twice).
+    const wire::Json json = query.toJson();
+    const std::optional<CancelToken> token = cancel;
+    const QString id = *libraryId;
+    APIResponse<ModelAllBukuPerpustakaan> response = co_await m_fetch(id, json, token);
+    if (!self || cancel.isCancelled() || generation != m_items.generation())
+        co_return;
+    m_firstPagePending = false;
+    // A failed search keeps what was shown; there is no message.
+    if (!response.data)
+        co_return;
+    m_items.setRecords(visibleItems(response.data->payload));
+    emit firstPageApplied();
+}
+
+void CataloguePager::setFirstPage(const QList<Item>& payload) {
+    m_items.nextGeneration();
+    m_firstPagePending = false;
+    m_items.setRecords(visibleItems(payload));
+    setPage(2);
+}
+
+void CataloguePager::reset(int page) {
+    m_debounce.stop();
+    if (m_cancel)
+        m_cancel->cancel();
+    m_items.clear();
+    m_firstPagePending = false;
+    setLoadingMore(false);
+    setPage(page);
+}
+
+void CataloguePager::onScrolled(double offset, double maxExtent) {
+    if (!atEnd(offset, maxExtent) || m_isLoadingMore)
+        return;
+    startDetached(loadMore(), "Catalogue next page");
+}
+
+QCoro::Task<> CataloguePager::loadMore() {
+    // While a new first page is on its way the list still shows the previous query's results:
+    // their next page would be asked with the new query and land under the old results.
+    if (m_isLoadingMore || m_debounce.isActive() || m_firstPagePending)
+        co_return;
+    setLoadingMore(true);
+    const quint64 generation = m_items.generation();
+    const std::optional<QString> libraryId = m_libraryId();
+    if (!libraryId) {
+        m_items.setRecords({});
+        setLoadingMore(false);
+        co_return;
+    }
+    CatalogueQuery query = m_query();
+    query.page = m_page;
+    const wire::Json json = query.toJson();
+    const std::optional<CancelToken> noToken;
+    const QString id = *libraryId;
+    QPointer<CataloguePager> self(this);
+    APIResponse<ModelAllBukuPerpustakaan> response = co_await m_fetch(id, json, noToken);
+    if (!self)
+        co_return;
+    // An empty page or a failure leaves the counter, so the next end asks for the same page.
+    const bool stale = generation != m_items.generation();
+    if (!stale && response.data && !response.data->payload.isEmpty()) {
+        if (m_items.loaded())
+            m_items.append(visibleItems(response.data->payload));
+        setPage(m_page + 1);
+    }
+    setLoadingMore(false);
+}
+
+void CataloguePager::openBook(int row) {
+    if (row < 0 || row >= m_items.count())
+        return;
+    openBookPage(m_items.at(row));
+}
+
+QList<CataloguePager::Item> CataloguePager::visibleItems(const QList<Item>& payload) {
+    QList<Item> out;
+    for (const Item& item : payload) {
+        if (item.isVisible.value_or(false))
+            out.append(item);
+    }
+    return out;
+}
+
+bool CataloguePager::atEnd(double offset, double maxExtent) {
+    return std::isfinite(offset) && std::isfinite(maxExtent) && offset >= maxExtent - 0.5;
+}
+
+void CataloguePager::setLoadingMore(bool loading) {
+    if (m_isLoadingMore == loading)
+        return;
+    m_isLoadingMore = loading;
+    emit isLoadingMoreChanged();
+}
+
+void CataloguePager::setPage(int page) {
+    if (m_page == page)
+        return;
+    m_page = page;
+    emit pageChanged();
+}
+
+} // namespace velmora

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "velmora_app.h"
+
+#include "api/api_response.h"
+#include "api/buku-perpustakaan/data/catalogue_query.h"
+#include "api/buku-perpustakaan/model/model_all_buku_perpustakaan.h"
+#include "api/cancel_token.h"
+#include "shared/model/record_list_model.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace velmora {
+
+// The paging of every catalogue list that grows as the member scrolls: the list (none until the
+// first answer), the next page to ask for, the load-more flag, debounced and cancellable first
+// pages, and the rule that only visible items are kept.
+//
+// The owner gives the query of its current first page and where the library id comes from. A
+// new first page bumps the list's generation; a load-more page of an older first page that comes
+// back after it is dropped instead of being appended to the newer results.
+class VELMORA_APP_EXPORT CataloguePager : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by a screen controller")
+    Q_PROPERTY(velmora::RecordListModelBase* items READ items CONSTANT)
+    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY isLoadingMoreChanged)
+    Q_PROPERTY(int page READ page NOTIFY pageChanged)
+
+public:
+    using Item = model_all_buku_perpustakaan::Payload;
+    using QueryBuilder = std::function<CatalogueQuery()>;
+    using LibraryId = std::function<std::optional<QString>()>;
+    using Fetch = std::function<QCoro::Task<APIResponse<ModelAllBukuPerpustakaan>>(
+        QString libraryId, wire::Json query, std::optional<CancelToken> cancel)>;
+
+    static constexpr std::chrono::milliseconds kDebounce{250};
+
+    // `libraryId` defaults to the active library (idPerpustakaanAktif).
+    explicit CataloguePager(QueryBuilder query, QObject* parent = nullptr,
+                            LibraryId libraryId = {});
+
+    RecordListModelBase* items() { return &m_items; }
+    RecordListModel<Item>& list() { return m_items; }
+    bool isLoadingMore() const { return m_isLoadingMore; }
+    int page() const { return m_page; }
+
+    // Tests and the benchmark replace the request or shorten the wait.
+    void setFetch(Fetch fetch) { m_fetch = std::move(fetch); }
+    void setDebounce(std::chrono::milliseconds wait) { m_debounce.setInterval(wait); }
+
+    // Restarts the wait; when it ends, the first page is asked for (cancelling the one before).
+    Q_INVOKABLE void search();
+    // The first page now, without the wait.
+    QCoro::Task<> searchNow();
+
+    // A first page that came another way (the home context's own request): it becomes the list
+    // and the next page is 2. A failed first page leaves the list and the counter alone.
+    void setFirstPage(const QList<Item>& payload);
+    // Back to none with the given next page, dropping whatever is in flight.
+    void reset(int page = 2);
+
+    // The scroll hook of the list: loads the next page when the position is at the very end.
+    Q_INVOKABLE void onScrolled(double offset, double maxExtent);
+    // The next page; nothing while a new first page waits or is on its way.
+    QCoro::Task<> loadMore();
+
+    // Opens the book page with the item at this row.
+    Q_INVOKABLE void openBook(int row);
+
+    // The items of a page that are to be shown: those whose isVisible is true, in order.
+    static QList<Item> visibleItems(const QList<Item>& payload);
+    // Whether a scroll position stands at the end: equal up to half a pixel, because QML
+    // positions are reals that need not land exactly on the extent.
+    static bool atEnd(double offset, double maxExtent);
+
+signals:
+    void isLoadingMoreChanged();
+    void pageChanged();
+    // A first page has been applied (or found empty for want of a library).
+    void firstPageApplied();
+
+private:
+    void setLoadingMore(bool loading);
+    void setPage(int page);
+
+    QueryBuilder m_query;
+    LibraryId m_libraryId;
+    Fetch m_fetch;
+    RecordListModel<Item> m_items;
+    QTimer m_debounce;
+    std::optional<CancelToken> m_cancel;
+    int m_page = 2;
+    bool m_isLoadingMore = false;
+    bool m_firstPagePending = false; // asked for, not yet answered
+};
+
+} // namespace velmora

@@ -1,0 +1,5 @@
+# The catalogue paging helper of every list that grows as the member scrolls.
+target_sources(velmora_app PRIVATE
+    shared/paging/catalogue_pager.h shared/paging/catalogue_pager.cpp
+    shared/paging/open_book.h shared/paging/open_book.cpp
+)

@@ -1,0 +1,126 @@
+#include "shared/pdf/pdf_viewer_controller.h"
+
+#include <QTimer>
+
+namespace velmora {
+
+PdfViewerController::PdfViewerController(QObject* parent) : QObject(parent) {}
+
+PdfViewerController::~PdfViewerController() = default;
+
+QString PdfViewerController::damagedText() {
+    return QStringLiteral("Dokumen tidak dapat dibuka: berkas rusak atau bukan PDF.");
+}
+QString PdfViewerController::emptyText() {
+    return QStringLiteral("Dokumen tidak memiliki halaman.");
+}
+QString PdfViewerController::lockedText() {
+    return QStringLiteral("Dokumen terkunci dengan kata sandi dan tidak dapat dibuka.");
+}
+
+void PdfViewerController::load(const QByteArray& bytes) {
+    clearSearch();
+    const quint64 generation = ++m_generation;
+    m_document = openPdfDocument(bytes);
+    QPdfDocument& document = m_document->document;
+    if (document.status() != QPdfDocument::Status::Ready) {
+        fail(document.error() == QPdfDocument::Error::IncorrectPassword ? lockedText()
+                                                                        : damagedText());
+        return;
+    }
+    if (document.pageCount() <= 0) {
+        fail(emptyText());
+        return;
+    }
+    m_status = Ready;
+    m_errorText.clear();
+    m_pageCount = document.pageCount();
+    const bool moved = m_currentPage != 1;
+    m_currentPage = 1;
+    emit statusChanged();
+    if (moved) {
+        emit currentPageChanged();
+        emit pageChanged(1);
+    }
+    // Listeners see a complete state: the view has its document before the loaded report.
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == m_generation && m_status == Ready)
+            emit documentLoaded(m_pageCount);
+    });
+}
+
+void PdfViewerController::fail(const QString& text) {
+    qDebug() << "PDF document not shown:" << text;
+    m_document.reset();
+    m_status = Failed;
+    m_errorText = text;
+    m_pageCount = 0;
+    emit statusChanged();
+    emit loadFailed(text);
+}
+
+void PdfViewerController::unload() {
+    clearSearch();
+    ++m_generation;
+    m_document.reset();
+    m_pageCount = 0;
+    m_errorText.clear();
+    m_status = Empty;
+    emit statusChanged();
+}
+
+void PdfViewerController::jumpToPage(int page) {
+    if (m_status != Ready)
+        return;
+    setCurrent(std::clamp(page, 1, m_pageCount), true);
+}
+
+void PdfViewerController::setVisiblePage(int page) {
+    if (m_status != Ready)
+        return;
+    setCurrent(std::clamp(page, 1, m_pageCount), false);
+}
+
+void PdfViewerController::setCurrent(int page, bool scroll) {
+    if (scroll)
+        emit jumpRequested(page);
+    if (page == m_currentPage)
+        return;
+    m_currentPage = page;
+    emit currentPageChanged();
+    emit pageChanged(page);
+}
+
+PdfSearchResult* PdfViewerController::searchText(const QString& text) {
+    clearSearch();
+    auto* result =
+        new PdfSearchResult(m_status == Ready ? m_document : PdfDocumentHandle{}, text, this);
+    m_search = result;
+    connect(result, &PdfSearchResult::changed, this, &PdfViewerController::highlightsChanged);
+    connect(result, &PdfSearchResult::currentHitChanged, this, [this](int page) {
+        jumpToPage(page + 1);
+        emit highlightsChanged();
+    });
+    emit searchResultChanged();
+    emit highlightsChanged();
+    return result;
+}
+
+void PdfViewerController::clearSearch() {
+    if (!m_search)
+        return;
+    PdfSearchResult* old = m_search;
+    m_search = nullptr;
+    old->clear();
+    old->disconnect(this);
+    old->deleteLater();
+    emit searchResultChanged();
+    emit highlightsChanged();
+}
+
+void PdfViewerController::clearSelection() {
+    // Text selection is off in every view of this app, so there is never a selection to drop;
+    // search highlights belong to the search and go with clearSearch.
+}
+
+} // namespace velmora

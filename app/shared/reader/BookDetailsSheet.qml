@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// "Info Buku": the open book's details, one row per known value.
+BottomSheet {
+    id: sheet
+
+    required property var reader
+
+    Label {
+        width: sheet.bodyWidth
+        text: "Info Buku"
+        font.pixelSize: Dimens.fontTitle
+        font.weight: Font.DemiBold
+        color: ThemeController.colors.textPrimary
+        bottomPadding: Dimens.spacingM
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    Repeater {
+        model: sheet.opened || sheet.visible ? sheet.reader.bookDetails : []
+        Row {
+            id: detail
+            required property var modelData
+            width: sheet.bodyWidth
+            spacing: Dimens.spacingS
+            bottomPadding: Dimens.spacingS
+            Label {
+                width: 110
+                text: detail.modelData.label
+                color: ThemeController.colors.textSecondary
+                font.pixelSize: Dimens.fontBody
+            }
+            Label {
+                width: parent.width - 110 - Dimens.spacingS
+                text: detail.modelData.value
+                wrapMode: Text.Wrap
+                color: ThemeController.colors.textPrimary
+                font.pixelSize: Dimens.fontBody
+                Accessible.role: Accessible.StaticText
+                Accessible.name: detail.modelData.label + ": " + detail.modelData.value
+            }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// A reader's page area: the waiting, failed and missing states, then the page with its covers,
+// the search notice and the three tap zones (1 : 2 : 1).
+Item {
+    id: area
+
+    required property var reader
+    // Called after a tap so the page keys keep working.
+    property var afterTap: function () {}
+    readonly property var viewer: reader.pdfViewerController
+    readonly property bool reading: reader.hasBook && reader.hasBytes
+    readonly property bool viewerFailed: viewer.status === PdfViewerController.Failed
+
+    Column {
+        objectName: "readerState"
+        visible: !area.reading || area.viewerFailed
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Dimens.spacingL, 420)
+        spacing: Dimens.spacingL
+
+        EmptyList {
+            message: area.viewerFailed && area.reading ? area.viewer.errorText
+                   : area.reader.errorMessage.length > 0 ? area.reader.errorMessage
+                   : area.reader.isBookMissing ? "Buku tidak ditemukan, mohon hubungi admin perguruan tinggi Anda"
+                   : "Buku sedang dimuat"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: message
+        }
+        ProgressBar {
+            objectName: "downloadProgress"
+            visible: area.reader.isLoading
+            width: parent.width
+            from: 0
+            to: 1
+            value: area.reader.downloadProgress
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: "Mengunduh buku"
+        }
+    }
+
+    PdfPageView {
+        id: pageView
+        objectName: "pdfPageView"
+        visible: area.reading && !area.viewerFailed
+        anchors.fill: parent
+        controller: area.viewer
+        layout: PdfPageView.SinglePage
+        spacing: 0
+        maxZoom: 3
+        backgroundColor: ThemeController.colors.background
+        currentHitColor: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,
+                                 ThemeController.colors.primary.b, 0.5)
+        hitColor: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,
+                          ThemeController.colors.primary.b, 0.25)
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Halaman " + area.reader.currentPage
+
+        PinchHandler {
+            target: null
+            property real startZoom: 1
+            onActiveChanged: if (active) startZoom = pageView.zoom
+            // Qt 6.4 reports scale changes through updated(); activeScale counts from 1 at
+            // the start of this gesture.
+            onUpdated: if (active) pageView.zoomAt(startZoom * activeScale, centroid.position)
+        }
+    }
+
+    // What lies over the page: a cover while a capture is reported, else the search notice,
+    // else the tap zones.
+    Rectangle {
+        objectName: "captureCover"
+        visible: area.reading && (area.reader.isCaptureCovered || area.reader.isRecording)
+        anchors.fill: parent
+        color: ThemeController.colors.background
+        MouseArea { anchors.fill: parent }
+    }
+
+    Rectangle {
+        objectName: "searchNotFound"
+        visible: area.reading && !area.reader.isCaptureCovered && !area.reader.isRecording
+                 && area.reader.isSearchNotFound
+        anchors.fill: parent
+        color: ThemeController.colors.background
+        EmptyList {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Dimens.spacingL, 420)
+            message: "Kata tidak ditemukan"
+        }
+    }
+
+    Row {
+        objectName: "tapZones"
+        visible: area.reading && !area.viewerFailed && !area.reader.isCaptureCovered
+                 && !area.reader.isRecording && !area.reader.isSearchNotFound
+        anchors.fill: parent
+
+        MouseArea {
+            objectName: "tapLeft"
+            width: parent.width / 4
+            height: parent.height
+            acceptedButtons: Qt.LeftButton
+            Accessible.role: Accessible.Button
+            Accessible.name: "Halaman sebelumnya"
+            onClicked: { area.reader.tapZone(-1); area.afterTap() }
+        }
+        MouseArea {
+            objectName: "tapMiddle"
+            width: parent.width / 2
+            height: parent.height
+            Accessible.role: Accessible.Button
+            Accessible.name: "Tampilkan atau sembunyikan menu"
+            onClicked: { area.reader.tapZone(0); area.afterTap() }
+            onWheel: function (wheel) { wheel.accepted = false }
+        }
+        MouseArea {
+            objectName: "tapRight"
+            width: parent.width / 4
+            height: parent.height
+            Accessible.role: Accessible.Button
+            Accessible.name: "Halaman berikutnya"
+            onClicked: { area.reader.tapZone(1); area.afterTap() }
+        }
+    }
+}

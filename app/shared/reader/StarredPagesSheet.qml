@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The member's starred pages of the open book, as they were when the sheet opened.
+BottomSheet {
+    id: sheet
+
+    required property var reader
+    property var pages: []
+
+    onAboutToShow: sheet.pages = reader.starredPages.slice().sort(function (a, b) { return a - b })
+
+    Label {
+        width: sheet.bodyWidth
+        text: "Halaman Bertanda"
+        font.pixelSize: Dimens.fontTitle
+        font.weight: Font.DemiBold
+        color: ThemeController.colors.textPrimary
+        bottomPadding: Dimens.spacingS
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    ItemDelegate {
+        objectName: "resumeLastPage"
+        width: sheet.bodyWidth
+        text: "Lanjutkan dari halaman terakhir dibaca"
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        onClicked: {
+            sheet.close()
+            sheet.reader.goToLastPageSeen()
+        }
+    }
+    AppDivider { visible: sheet.pages.length > 0; width: sheet.bodyWidth }
+    Repeater {
+        model: sheet.pages
+        ItemDelegate {
+            required property var modelData
+            objectName: "starredPage" + modelData
+            width: sheet.bodyWidth
+            text: "Halaman " + modelData
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: {
+                sheet.close()
+                sheet.reader.pdfViewerController.jumpToPage(modelData)
+            }
+        }
+    }
+    Label {
+        visible: sheet.pages.length === 0
+        width: sheet.bodyWidth
+        topPadding: Dimens.spacingS
+        text: "Belum ada halaman yang ditandai. Ketuk ikon penanda di atas."
+        wrapMode: Text.Wrap
+        color: ThemeController.colors.textMuted
+        font.pixelSize: Dimens.fontBody
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

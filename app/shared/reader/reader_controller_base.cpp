@@ -1,0 +1,496 @@
+#include "shared/reader/reader_controller_base.h"
+
+#include "api/laporan-literasi/data/post_laporan_literasi.h"
+#include "sql/buku_sqlite.h"
+#include "storage/book_file_service.h"
+#include "utils/detached_task.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+const QString belumSelesai = QStringLiteral("Belum Selesai");
+const QString selesaiDibaca = QStringLiteral("Selesai Dibaca");
+const QString belumTersimpan = QStringLiteral(
+    "Buku belum tersimpan di perangkat ini. Sambungkan ke internet untuk membukanya.");
+
+// One progress save, complete in itself: at close it outlives the reader.
+struct SaveJob {
+    QString bookId;
+    QString memberId;
+    QString path;
+    int furthest = 1;
+    qint64 total = 1;
+    SQLHelper* db = nullptr;
+};
+
+QCoro::Task<> writeProgress(SaveJob job) {
+    QVariantMap values;
+    values.insert(QStringLiteral("last_page_seen"), job.furthest);
+    values.insert(QStringLiteral("status"),
+                  job.furthest < job.total ? belumSelesai : selesaiDibaca);
+    values.insert(QStringLiteral("asset_buku_path"), job.path);
+    co_await updateBukuSQLite(job.bookId, job.memberId, values, *job.db);
+}
+
+} // namespace
+
+ReaderControllerBase::ReaderControllerBase(ReaderServices services, QObject* parent)
+    : Controller(parent), m_services(std::move(services)), m_viewer(new PdfViewerController(this)),
+      m_readingTime(m_services.clock ? m_services.clock : std::make_shared<SystemReaderClock>()),
+      m_saver([this] { simpanProgres(); }) {
+    if (!m_services.db)
+        m_services.db = &sqlHelper();
+    connect(m_viewer, &PdfViewerController::pageChanged, this,
+            &ReaderControllerBase::onPageChanged);
+    connect(m_viewer, &PdfViewerController::documentLoaded, this, [this](int pages) {
+        setDocumentPageCount(pages);
+        lanjutkanKeTerakhir();
+    });
+}
+
+ReaderControllerBase::~ReaderControllerBase() = default;
+
+QCoro::Task<> ReaderControllerBase::onInit() {
+    QPointer<ReaderControllerBase> self(this);
+    if (m_services.guard)
+        m_captureConnection = connect(m_services.guard, &ScreenGuard::events, this,
+                                      &ReaderControllerBase::onCaptureEvent);
+    co_await fetchRecord();
+    if (!self || m_closed)
+        co_return;
+    if (!m_isOffline && m_book)
+        co_await bukaBerkas();
+    if (!self || m_closed)
+        co_return;
+    QList<int> stars = co_await getStaredPages();
+    if (!self || m_closed)
+        co_return;
+    setStarredPages(std::move(stars));
+    m_readingTime.start();
+}
+
+void ReaderControllerBase::onClose() {
+    m_closed = true;
+    disconnect(m_captureConnection);
+    m_readingTime.stop();
+    m_saver.flush();
+    if (m_services.reloadShelves)
+        m_services.reloadShelves();
+}
+
+QCoro::Task<> ReaderControllerBase::bukaBerkas() {
+    if (!hasFile()) {
+        setBookMissing(true);
+        co_return;
+    }
+    QPointer<ReaderControllerBase> self(this);
+    setLoading(true);
+    auto progress = [self](double fraction) {
+        if (self)
+            self->setDownloadProgress(fraction);
+    };
+    try {
+        QByteArray bytes = co_await openBytes(progress);
+        if (!self)
+            co_return;
+        setBookBytes(std::move(bytes));
+    } catch (const BookLoadException& e) {
+        if (!self)
+            co_return;
+        setErrorMessage(e.message());
+    }
+    setLoading(false);
+}
+
+QCoro::Task<> ReaderControllerBase::offlineFallback(QString bookId) {
+    QPointer<ReaderControllerBase> self(this);
+    std::optional<ModelBukuSql> row;
+    try {
+        row = co_await getOneBukuSQLite(bookId, memberId(), *m_services.db);
+    } catch (const std::exception& e) {
+        // A row that cannot be read gives nothing to open from: the member is told so
+        // instead of the reader waiting forever.
+        qWarning() << "The stored row of the book could not be read:" << e.what();
+    }
+    bool stored = false;
+    if (row && self && m_services.books)
+        stored = co_await m_services.books->isAvailableOffline(bookId);
+    if (!self)
+        co_return;
+    if (!row || !stored) {
+        setErrorMessage(belumTersimpan);
+        co_return;
+    }
+    ReaderBook book;
+    book.id = row->idBuku;
+    book.judul = row->judul;
+    book.penulis = row->penulis;
+    book.jumlahHalaman = row->totalPages;
+    setBook(book);
+    setLastPageSeen(int(row->lastPageSeen));
+    setOffline(true);
+    co_await resolveStorePath(bookId);
+    if (!self)
+        co_return;
+    try {
+        QByteArray bytes = co_await m_services.books->openOffline(bookId);
+        if (!self)
+            co_return;
+        setBookBytes(std::move(bytes));
+    } catch (const BookLoadException& e) {
+        if (self)
+            setErrorMessage(e.message());
+    }
+}
+
+QCoro::Task<QString> ReaderControllerBase::resolveStorePath(QString bookId) {
+    QPointer<ReaderControllerBase> self(this);
+    QString path;
+    if (m_services.books) {
+        try {
+            path = co_await m_services.books->store().fileFor(bookId);
+        } catch (const std::exception& e) {
+            // An id the store refuses has no file; the row keeps an empty path.
+            qDebug() << "No store path for the book:" << e.what();
+        }
+    }
+    if (self)
+        m_storePath = path;
+    co_return path;
+}
+
+void ReaderControllerBase::lanjutkanKeTerakhir() {
+    if (m_hasResumed || m_isSample)
+        return;
+    const int target = m_lastPageSeen.value_or(1);
+    if (target <= 1)
+        return;
+    m_hasResumed = true;
+    // After the frame that shows the document; the jump then lands on a laid-out view.
+    QTimer::singleShot(0, this, [this, target] {
+        setCurrentPage(target);
+        m_viewer->jumpToPage(target);
+    });
+}
+
+void ReaderControllerBase::goToLastPageSeen() {
+    m_viewer->jumpToPage(m_lastPageSeen.value_or(1));
+}
+
+void ReaderControllerBase::onPageChanged(int page) {
+    if (m_closed)
+        return;
+    if (page != m_currentPage) {
+        if (const std::optional<qint64> seconds = m_readingTime.pageLeft())
+            reportPageLeft(m_currentPage, *seconds);
+    }
+    setCurrentPage(page);
+    if (m_isSample && page > samplePageLimitValue) {
+        m_viewer->jumpToPage(samplePageLimitValue);
+        return;
+    }
+    if (page <= m_lastPageSeen.value_or(1))
+        return;
+    setLastPageSeen(page);
+    m_saver.schedule();
+}
+
+void ReaderControllerBase::reportPageLeft(int page, qint64 seconds) {
+    const QString id = reportBookId();
+    if (id.isEmpty())
+        return;
+    const QDateTime when =
+        m_services.clock ? m_services.clock->now() : QDateTime::currentDateTime();
+    auto post = [](QString id, qint64 seconds, qint64 page, QDateTime when) -> QCoro::Task<> {
+        const auto response = co_await postLaporanLiterasi(id, seconds, page,
+                                                           wire::WireDateTime::fromQDateTime(when));
+        if (!response.data)
+            qDebug() << "Reading-time report not taken for page" << page;
+    };
+    startDetached(post(id, seconds, page, when), "Reading-time report");
+}
+
+qint64 ReaderControllerBase::totalPages() const {
+    if (m_documentPageCount)
+        return *m_documentPageCount;
+    if (m_book && m_book->jumlahHalaman)
+        return *m_book->jumlahHalaman;
+    return 1;
+}
+
+QCoro::Task<> ReaderControllerBase::refreshAfterSave() {
+    if (!m_isOffline && m_services.refreshCollection)
+        co_await m_services.refreshCollection();
+}
+
+void ReaderControllerBase::simpanProgres() {
+    const QString id = storeKey();
+    if (m_isSample || id.isEmpty())
+        return;
+    SaveJob job{id,           memberId(),   m_storePath, m_lastPageSeen.value_or(1),
+                totalPages(), m_services.db};
+    const QString status = job.furthest < job.total ? belumSelesai : selesaiDibaca;
+    // The row is written before this returns (the database works on the calling thread), so a
+    // save flushed at close is on disk before the shelves reload.
+    startDetached(writeProgress(job), "Progress save");
+    emit progressSaved(job.furthest, status);
+    if (!m_closed) {
+        QPointer<ReaderControllerBase> self(this);
+        auto refresh = [](QPointer<ReaderControllerBase> self) -> QCoro::Task<> {
+            if (self)
+                co_await self->refreshAfterSave();
+        };
+        startDetached(refresh(self), "Collection refresh after a save");
+    }
+}
+
+QCoro::Task<QList<int>> ReaderControllerBase::getStaredPages() {
+    const QList<ModelStaredPagesSql> rows =
+        co_await getStaredPagesSQLite(storeKey(), memberId(), *m_services.db);
+    QList<int> pages;
+    for (const ModelStaredPagesSql& row : rows)
+        pages.append(int(row.halaman.value_or(0)));
+    std::sort(pages.begin(), pages.end());
+    co_return pages;
+}
+
+QCoro::Task<int> ReaderControllerBase::getLastPageSeen(QString bookId) {
+    const std::optional<ModelBukuSql> row =
+        co_await getOneBukuSQLite(bookId, memberId(), *m_services.db);
+    co_return row ? int(row->lastPageSeen) : 1;
+}
+
+QCoro::Task<> ReaderControllerBase::toggleStar() {
+    QPointer<ReaderControllerBase> self(this);
+    const int page = m_currentPage;
+    const QString id = storeKey();
+    const QString member = memberId();
+    if (isCurrentStarred())
+        co_await deleteStaredPageSQLite(page, id, member, *m_services.db);
+    else
+        co_await insertStaredPageSQLite(page, id, member, *m_services.db);
+    if (!self)
+        co_return;
+    QList<int> stars = co_await getStaredPages();
+    if (self)
+        setStarredPages(std::move(stars));
+}
+
+void ReaderControllerBase::onStarChanged() {
+    startDetached(toggleStar(), "Star toggle");
+}
+
+void ReaderControllerBase::onCaptureEvent(ScreenGuard::CaptureEvent event) {
+    switch (event) {
+    case ScreenGuard::ScreenshotTaken:
+        setCaptureCovered(true);
+        QTimer::singleShot(screenshotCoverMs, this, [this] { setCaptureCovered(false); });
+        break;
+    case ScreenGuard::RecordingStarted:
+        setRecording(true);
+        break;
+    case ScreenGuard::RecordingStopped:
+        setRecording(false);
+        break;
+    }
+}
+
+void ReaderControllerBase::onSearchAction(const QString& word) {
+    if (word == QLatin1String("onChanged") || word == QLatin1String("Clear Text")) {
+        setSearchNotFound(false);
+    } else if (word == QLatin1String("Cancel Search")) {
+        setSearchOpen(false);
+        setImmersive(false);
+        setSearchNotFound(false);
+        m_viewer->jumpToPage(m_currentPage);
+    } else if (word == QLatin1String("noResultFound")) {
+        setSearchNotFound(true);
+    }
+}
+
+void ReaderControllerBase::openSearch() {
+    setSearchOpen(true);
+    setImmersive(true);
+}
+
+void ReaderControllerBase::escape() {
+    if (m_isSearchOpen) {
+        m_viewer->clearSearch();
+        setSearchOpen(false);
+        setImmersive(false);
+        setSearchNotFound(false);
+        m_viewer->jumpToPage(m_currentPage);
+    } else if (m_isImmersive) {
+        setImmersive(false);
+    }
+}
+
+void ReaderControllerBase::tapZone(int zone) {
+    if (zone == 0) {
+        if (!m_isSearchOpen)
+            setImmersive(!m_isImmersive);
+        return;
+    }
+    if (!m_isImmersive) {
+        setImmersive(true);
+        return;
+    }
+    if (zone < 0)
+        m_viewer->previousPage();
+    else
+        m_viewer->nextPage();
+}
+
+QString ReaderControllerBase::limitPageText(const QString& text) const {
+    if (text.isEmpty())
+        return text;
+    qlonglong limit = m_viewer->pageCount();
+    if (m_isSample)
+        limit = std::min<qlonglong>(samplePageLimitValue, limit);
+    bool ok = false;
+    const qlonglong typed = text.toLongLong(&ok);
+    if (!ok) {
+        // Digits too many to count are still a page past the end.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        return limit > 0 && digits.match(text).hasMatch() ? QString::number(limit) : QString();
+    }
+    if (limit > 0 && typed > limit)
+        return QString::number(limit);
+    return text;
+}
+
+bool ReaderControllerBase::searchTypedPage() {
+    bool ok = false;
+    const int page = m_pageInputText.toInt(&ok);
+    if (!ok)
+        return false;
+    m_viewer->jumpToPage(std::max(1, page));
+    return true;
+}
+
+bool ReaderControllerBase::submitTypedPage() {
+    bool ok = false;
+    const int page = m_pageInputText.toInt(&ok);
+    if (!ok)
+        return false;
+    // Pages below 1 mean the first; the viewer clamps the rest.
+    const int target = std::clamp(page, 1, std::max(1, m_viewer->pageCount()));
+    onPageChanged(target);
+    m_viewer->jumpToPage(target);
+    return true;
+}
+
+QVariantList ReaderControllerBase::bookDetails() const {
+    return m_book ? m_book->details(documentPageCount()) : QVariantList();
+}
+
+QVariantList ReaderControllerBase::starredPagesList() const {
+    QVariantList out;
+    if (m_starredPages)
+        for (int page : *m_starredPages)
+            out.append(page);
+    return out;
+}
+
+bool ReaderControllerBase::isCurrentStarred() const {
+    return m_starredPages && m_starredPages->contains(m_currentPage);
+}
+
+// Setters: each notifies only on a real change.
+#define VELMORA_SET(member, value, signal)                                                         \
+    do {                                                                                           \
+        if (member == (value))                                                                     \
+            return;                                                                                \
+        member = (value);                                                                          \
+        emit signal();                                                                             \
+    } while (false)
+
+void ReaderControllerBase::setImmersive(bool on) {
+    VELMORA_SET(m_isImmersive, on, isImmersiveChanged);
+}
+void ReaderControllerBase::setSearchOpen(bool on) {
+    VELMORA_SET(m_isSearchOpen, on, isSearchOpenChanged);
+}
+void ReaderControllerBase::setSearchNotFound(bool on) {
+    VELMORA_SET(m_isSearchNotFound, on, isSearchNotFoundChanged);
+}
+void ReaderControllerBase::setPageInputText(const QString& text) {
+    VELMORA_SET(m_pageInputText, text, pageInputTextChanged);
+}
+void ReaderControllerBase::setReviewText(const QString& text) {
+    VELMORA_SET(m_reviewText, text, reviewTextChanged);
+}
+void ReaderControllerBase::setLoading(bool loading) {
+    VELMORA_SET(m_isLoading, loading, isLoadingChanged);
+}
+void ReaderControllerBase::setDownloadProgress(double fraction) {
+    VELMORA_SET(m_downloadProgress, fraction, downloadProgressChanged);
+}
+void ReaderControllerBase::setBookMissing(bool on) {
+    VELMORA_SET(m_isBookMissing, on, isBookMissingChanged);
+}
+void ReaderControllerBase::setCaptureCovered(bool on) {
+    VELMORA_SET(m_isCaptureCovered, on, isCaptureCoveredChanged);
+}
+void ReaderControllerBase::setRecording(bool on) {
+    VELMORA_SET(m_isRecording, on, isRecordingChanged);
+}
+void ReaderControllerBase::setSample(bool sample) {
+    VELMORA_SET(m_isSample, sample, isSampleChanged);
+}
+void ReaderControllerBase::setOffline(bool offline) {
+    VELMORA_SET(m_isOffline, offline, isOfflineChanged);
+}
+void ReaderControllerBase::setLastPageSeen(std::optional<int> page) {
+    VELMORA_SET(m_lastPageSeen, page, lastPageSeenChanged);
+}
+
+#undef VELMORA_SET
+
+void ReaderControllerBase::setCurrentPage(int page) {
+    if (m_currentPage == page)
+        return;
+    m_currentPage = page;
+    emit currentPageChanged();
+    emit starredPagesChanged(); // whether the shown page is starred
+}
+
+void ReaderControllerBase::setDocumentPageCount(int pages) {
+    if (m_documentPageCount == pages)
+        return;
+    m_documentPageCount = pages;
+    emit documentPageCountChanged();
+    emit bookDetailsChanged();
+}
+
+void ReaderControllerBase::setStarredPages(QList<int> pages) {
+    m_starredPages = std::move(pages);
+    emit starredPagesChanged();
+}
+
+void ReaderControllerBase::setBook(std::optional<ReaderBook> book) {
+    m_book = std::move(book);
+    emit bookChanged();
+    emit bookDetailsChanged();
+}
+
+void ReaderControllerBase::setBookBytes(QByteArray bytes) {
+    m_bookBytes = bytes;
+    m_viewer->load(bytes);
+    emit bookBytesChanged();
+}
+
+void ReaderControllerBase::setErrorMessage(const QString& text) {
+    if (m_errorMessage == text)
+        return;
+    m_errorMessage = text;
+    emit errorMessageChanged();
+}
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+#include "shared/reader/review_state.h"
+
+#include "api/poin-membaca/data/check_status_poin_membaca.h"
+#include "api/poin-membaca/data/get_resensi_poin_membaca.h"
+#include "api/poin-membaca/data/post_resensi_poin_membaca.h"
+#include "utils/detached_task.h"
+
+#include <QLocale>
+#include <QPointer>
+
+namespace velmora {
+
+ReviewState::ReviewState(QObject* parent) : QObject(parent) {}
+
+QString ReviewState::percentText(double value) {
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) &&
+        !text.contains(QLatin1Char('n')) && !text.contains(QLatin1Char('i')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString ReviewState::notYetText() const {
+    return QStringLiteral("Anda belum dapat memberi resensi, karena Anda belum menyelesaikan buku "
+                          "ini (") +
+           percentText(m_readPercentage) + QStringLiteral("%).");
+}
+
+void ReviewState::start(const QString& bukuId) {
+    startDetached(load(bukuId), "Review dialog");
+}
+
+QCoro::Task<> ReviewState::load(QString bukuId) {
+    QPointer<ReviewState> self(this);
+    const auto review = co_await getResensi(bukuId);
+    if (!self)
+        co_return;
+    QString earlier;
+    if (review.data && review.data->resensi.is_string())
+        earlier = QString::fromStdString(review.data->resensi.get<std::string>());
+    emit reviewLoaded(earlier);
+    m_isChecking = true;
+    emit changed();
+    const auto status = co_await checkStatusPoinMembaca(bukuId);
+    if (!self)
+        co_return;
+    if (status.data) {
+        m_readPercentage = status.data->persentaseBacaBuku.value_or(0.0);
+        m_isEligible = m_readPercentage > eligibleAbove;
+    }
+    m_isChecking = false;
+    emit changed();
+}
+
+void ReviewState::send(const QString& bukuId, const QString& text) {
+    auto post = [](QString id, QString text) -> QCoro::Task<> {
+        const auto answer = co_await postResensi(id, text);
+        if (!answer.data)
+            qDebug() << "Review not taken by the service";
+    };
+    startDetached(post(bukuId, text), "Review");
+}
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Velmora
+
+// The bar on top of a page: back, title and the page's actions (AppBarAction items).
+T.ToolBar {
+    id: bar
+
+    property string title
+    property bool backVisible: true
+    // What back does; a page may replace it (for example to confirm before leaving).
+    property var backAction: function () { Navigator.back() }
+    default property alias actions: actionRow.data
+
+    implicitWidth: 320
+    implicitHeight: Dimens.appBarHeight
+    Accessible.role: Accessible.ToolBar
+    Accessible.name: title
+
+    background: Rectangle {
+        color: ThemeController.colors.surface
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: ThemeController.colors.border
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: Dimens.spacingS
+
+        AppBarAction {
+            objectName: "appBarBack"
+            Layout.leftMargin: Dimens.spacingS
+            visible: bar.backVisible
+            iconPath: "assets/icons/chevron-left.svg"
+            tooltip: "Kembali"
+            onClicked: bar.backAction()
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.leftMargin: bar.backVisible ? 0 : Dimens.spacingL
+            text: bar.title
+            elide: Text.ElideRight
+            font.pixelSize: Dimens.fontTitle
+            font.weight: Font.Bold
+            color: ThemeController.colors.textPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        RowLayout {
+            id: actionRow
+            Layout.rightMargin: Dimens.spacingS
+            spacing: Dimens.spacingXs
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Templates as T
+import Velmora
+
+// An icon command of the app bar; its tooltip is also its accessible name.
+T.ToolButton {
+    id: action
+
+    // Resource path of the icon, e.g. "assets/icons/close.svg".
+    property string iconPath
+    property string tooltip
+    // A command in an "on" state may draw its icon in another colour role.
+    property color iconColor: ThemeController.colors.textPrimary
+
+    implicitWidth: 40
+    implicitHeight: 40
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: tooltip
+
+    Keys.onReturnPressed: action.clicked()
+    Keys.onEnterPressed: action.clicked()
+
+    T.ToolTip.visible: (hovered || visualFocus) && tooltip.length > 0
+    T.ToolTip.delay: 600
+    T.ToolTip.text: tooltip
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: ThemeController.colors.textPrimary
+            opacity: action.down ? 0.12 : (action.hovered ? 0.06 : 0)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border.width: 2
+            border.color: ThemeController.colors.primary
+            visible: action.visualFocus
+        }
+    }
+
+    contentItem: Item {
+        TintedIcon {
+            anchors.centerIn: parent
+            icon: action.iconPath
+            color: action.enabled ? action.iconColor : ThemeController.colors.textMuted
+            size: Dimens.iconSize
+        }
+    }
+}

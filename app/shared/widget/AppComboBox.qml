@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Templates as T
+import Velmora
+
+// A drop-down drawn like the form's text fields; its list uses the theme's surface and text
+// colours in both themes.
+T.ComboBox {
+    id: control
+
+    // Read by screen readers; the visible label sits above the box.
+    property string accessibleName
+
+    implicitWidth: 200
+    implicitHeight: 52
+    leftPadding: 20
+    rightPadding: 44
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: accessibleName
+    Accessible.description: displayText
+
+    delegate: T.ItemDelegate {
+        id: row
+        required property int index
+        required property var model
+        width: ListView.view ? ListView.view.width : implicitWidth
+        implicitHeight: 44
+        leftPadding: 16
+        rightPadding: 16
+        highlighted: control.highlightedIndex === index
+        text: control.textRole ? (Array.isArray(control.model) ? model.modelData[control.textRole]
+                                                              : model[control.textRole])
+                               : model.modelData
+        Accessible.role: Accessible.ListItem
+        Accessible.name: text
+        contentItem: Text {
+            text: row.text
+            font.pixelSize: Dimens.fontBody
+            font.weight: control.currentIndex === row.index ? Font.DemiBold : Font.Normal
+            color: control.currentIndex === row.index ? ThemeController.colors.primary
+                                                     : ThemeController.colors.textPrimary
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: row.highlighted || row.hovered ? ThemeController.colors.surfaceAlt
+                                                  : ThemeController.colors.surface
+        }
+    }
+
+    indicator: TintedIcon {
+        x: control.width - width - 16
+        y: (control.height - height) / 2
+        rotation: 90
+        icon: "assets/icons/chevron-right.svg"
+        color: control.enabled ? ThemeController.colors.textSecondary : ThemeController.colors.textMuted
+        size: 18
+    }
+
+    contentItem: Text {
+        text: control.displayText
+        font.pixelSize: Dimens.fontBody
+        color: control.enabled ? ThemeController.colors.textPrimary : ThemeController.colors.textMuted
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        implicitHeight: 52
+        radius: Dimens.radiusS
+        color: ThemeController.colors.surface
+        border.width: control.activeFocus ? 2 : 1
+        border.color: control.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
+    }
+
+    popup: T.Popup {
+        y: control.height + 2
+        width: control.width
+        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 320)
+        padding: 4
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: control.delegateModel
+            currentIndex: control.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+        }
+        background: Rectangle {
+            radius: Dimens.radiusS
+            color: ThemeController.colors.surface
+            border.width: 1
+            border.color: ThemeController.colors.border
+        }
+    }
+}

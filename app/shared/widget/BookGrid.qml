@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The grid of book cards of the catalogue screens: 4 columns on an expanded window, 3 on a
+// medium and 2 on a compact one; 10 placeholder cards while the list is none, `emptyText` when it
+// is empty. With a `pager` it reports its scroll position for the next page and shows the small
+// progress indicator under the cards while one loads.
+//
+// `scrolls: false` makes it as tall as its cards, to sit inside a page that scrolls as a whole.
+GridView {
+    id: grid
+    // A list model of catalogue items (RecordListModelBase).
+    property var items: null
+    property CataloguePager pager: null
+    property string emptyText
+    property bool scrolls: true
+    property real spacing: 16
+    // Asked before a wishlist removal (see WishlistButton); none lets it go on.
+    property var onRemoveConfirm: null
+
+    readonly property bool loaded: items !== null && items.loaded
+    readonly property int columns: ResponsiveHelper.getCrossAxisCount(4, 2, 3)
+    readonly property real cardWidth: Math.max(1, (width - leftMargin - rightMargin) / columns)
+    readonly property real cardHeight: (cardWidth - spacing) * 1.9 + spacing
+
+    interactive: scrolls
+    Binding on height {
+        when: !grid.scrolls
+        value: grid.contentHeight + grid.topMargin + grid.bottomMargin
+    }
+    implicitHeight: contentHeight + topMargin + bottomMargin
+    clip: scrolls
+    cellWidth: cardWidth
+    cellHeight: cardHeight
+    boundsBehavior: Flickable.StopAtBounds
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    currentIndex: -1
+    reuseItems: true
+    cacheBuffer: 0
+
+    Accessible.role: Accessible.List
+    Accessible.name: "Daftar buku"
+
+    model: loaded ? items : 10
+    delegate: loaded ? cardDelegate : skeletonDelegate
+
+    // Only a move of the position counts: the progress row under the cards coming and going
+    // changes the content's height at the end, and an empty last page would be asked again.
+    onContentYChanged: reportScroll()
+    function reportScroll() {
+        if (pager && loaded && scrolls && contentHeight > height)
+            pager.onScrolled(contentY - originY, Math.max(0, contentHeight + topMargin + bottomMargin - height))
+    }
+
+    Component {
+        id: skeletonDelegate
+        Item {
+            width: grid.cellWidth
+            height: grid.cellHeight
+            BookCardSkeleton {
+                x: grid.spacing / 2
+                y: grid.spacing / 2
+                width: parent.width - grid.spacing
+                height: parent.height - grid.spacing
+            }
+        }
+    }
+    Component {
+        id: cardDelegate
+        Item {
+            id: cell
+            required property int index
+            required property var record
+            readonly property var card: BookRoutes.card(record)
+            width: grid.cellWidth
+            height: grid.cellHeight
+            BookCard {
+                objectName: "bookCard-" + cell.index
+                x: grid.spacing / 2
+                y: grid.spacing / 2
+                width: parent.width - grid.spacing
+                height: parent.height - grid.spacing
+                book: cell.record
+                coverId: cell.card.coverId
+                title: cell.card.title
+                author: cell.card.author
+                priceTokens: cell.card.priceTokens
+                readyCopies: cell.card.readyCopies
+                promo: cell.card.promo
+                onRemoveConfirm: grid.onRemoveConfirm
+                focus: grid.currentIndex === cell.index
+                Accessible.role: Accessible.Button
+                Accessible.name: cell.card.title
+                onTapped: BookRoutes.openBook(grid.items, cell.index)
+                Keys.onReturnPressed: BookRoutes.openBook(grid.items, cell.index)
+                Keys.onSpacePressed: BookRoutes.openBook(grid.items, cell.index)
+            }
+        }
+    }
+
+    EmptyList {
+        objectName: "emptyText"
+        visible: grid.loaded && grid.count === 0
+        y: 32
+        width: grid.width
+        message: grid.emptyText
+    }
+
+    footer: Item {
+        width: grid.width
+        height: grid.pager && grid.pager.isLoadingMore ? 48 : 0
+        BusyIndicator {
+            objectName: "loadMoreIndicator"
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            visible: grid.pager !== null && grid.pager.isLoadingMore
+            running: visible
+        }
+    }
+}

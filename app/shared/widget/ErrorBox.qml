@@ -1,0 +1,34 @@
+import QtQuick
+import Velmora
+
+// A boxed failure message above a form. It scrolls itself into view when it appears, so an
+// answer that arrives while the member looks at the bottom of the form is not missed.
+Rectangle {
+    id: box
+
+    property string text
+
+    implicitHeight: message.implicitHeight + 2 * Dimens.spacingXl
+    radius: Dimens.radiusS
+    // A light wash of the danger colour over the surface, readable in both themes.
+    color: Qt.tint(ThemeController.colors.surface, Qt.rgba(ThemeController.colors.danger.r,
+                   ThemeController.colors.danger.g, ThemeController.colors.danger.b, 0.1))
+    border.color: Qt.rgba(ThemeController.colors.danger.r, ThemeController.colors.danger.g,
+                          ThemeController.colors.danger.b, 0.6)
+    border.width: 1
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: text
+
+    onVisibleChanged: if (visible) Qt.callLater(() => WidgetHelpers.ensureVisible(box))
+    onTextChanged: if (visible) Qt.callLater(() => WidgetHelpers.ensureVisible(box))
+
+    Text {
+        id: message
+        objectName: "errorBoxText"
+        anchors { fill: parent; margins: Dimens.spacingXl }
+        text: box.text
+        font.pixelSize: Dimens.fontCaption
+        color: ThemeController.colors.danger
+        wrapMode: Text.Wrap
+    }
+}

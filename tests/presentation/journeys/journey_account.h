@@ -1,0 +1,60 @@
+#pragma once
+
+// The account journeys start with the sample member signed in, on the shell, as a previous run
+// would have left him.
+
+#include <QFloat16>
+
+#include "journey_app.h"
+
+#include "fake_sample_data.h"
+#include "routes/navigator.h"
+#include "shared/widget/notifier.h"
+
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+// Stands in for the browser: records the addresses the app hands to it.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlRecorder(const QString& scheme) : m_scheme(scheme) {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(m_scheme); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+
+private:
+    QString m_scheme;
+};
+
+namespace journey {
+
+// Stores the sign-in of the sample member (fresh tokens) and starts the app on the shell.
+inline FakeTokens startSignedIn(JourneyApp& app) {
+    const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
+    app.storePrefs(
+        {{QStringLiteral("isLogin"), true},
+         {QStringLiteral("username"), QString::fromUtf8(fake_sample::kMemberUsername)},
+         {QStringLiteral("idUser"), QString::fromUtf8(fake_sample::kMemberId)},
+         {QStringLiteral("kodePerpustakaan"), QString::fromUtf8(fake_sample::kLibraryCode)},
+         {QStringLiteral("idPerpustakaan"), QString::fromUtf8(fake_sample::kLibraryId)},
+         {QStringLiteral("access"), tokens.accessToken},
+         {QStringLiteral("refresh"), tokens.refreshToken}});
+    if (!app.start())
+        qWarning("the app did not start");
+    return tokens;
+}
+
+inline QString notice() {
+    return velmora::Notifier::instance()->message();
+}
+
+inline QString noticeTitle() {
+    return velmora::Notifier::instance()->title();
+}
+
+} // namespace journey

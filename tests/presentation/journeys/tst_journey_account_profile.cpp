@@ -1,0 +1,172 @@
+// The profile tab as a member uses it: his details, editing them, choosing reading interests and
+// changing or removing his photo, each checked against what the service received.
+
+#include "journey_account.h"
+
+#include "presentation/index/controller/index_controller.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/registry.h"
+#include "utils/detached_task.h"
+
+#include <QCoro/QCoroTask>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace velmora;
+
+namespace {
+
+wire::Json lastBody(JourneyApp& app, const QByteArray& method, const QString& path) {
+    const auto requests = app.service().requests(method, path);
+    return requests.isEmpty() ? wire::Json() : requests.last().json();
+}
+
+QStringList keysOf(const wire::Json& object) {
+    QStringList keys;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        keys.append(QString::fromStdString(it.key()));
+    return keys;
+}
+
+bool visible(JourneyApp& app, const QString& name) {
+    QQuickItem* item = app.item(name);
+    return item && item->isVisible();
+}
+
+} // namespace
+
+class TstJourneyAccountProfile : public QObject {
+    Q_OBJECT
+private slots:
+    void profileEditInterestsPhoto() {
+        JourneyApp app;
+        journey::startSignedIn(app);
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        // The shell holds the active library and its categories.
+        IndexController& index = Registry::global().find<IndexController>();
+        QTRY_VERIFY(index.katalog().has_value());
+
+        startDetached(Navigator::global().toNamed(QStringLiteral("/profile")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/profile"));
+        ProfileController& profile = Registry::global().find<ProfileController>();
+
+        // The header and the details, in order, with the birth date as a date.
+        QTRY_VERIFY(app.shows(QStringLiteral("Anggota Contoh")));
+        QVERIFY(app.shows(QStringLiteral("VLM-2021-0001")));
+        QVERIFY(app.shows(QStringLiteral("Aktif")));
+        QVERIFY(app.shows(QStringLiteral("1 Buku Fisik Dipinjam")));
+        QCOMPARE(profile.detailLabels(),
+                 (QStringList{"Username", "Email", "No. Ponsel", "Profil Akademik", "NIM",
+                              "Program Studi", "Fakultas", "Tanggal Lahir", "Tahun Masuk",
+                              "Status Mahasiswa", "Perguruan Tinggi", "Pengelola Literatur"}));
+        QVERIFY(app.shows(QStringLiteral("5 April 2003")));
+        QVERIFY(app.shows(QStringLiteral("v1.0.0")));
+        QVERIFY(visible(app, QStringLiteral("fotoPlaceholder")));
+
+        // Editing: the name is sent trimmed and a cleared telephone as an empty text.
+        QVERIFY(app.click(QStringLiteral("setting_ubahProfil")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/edit-profile"));
+        QTRY_VERIFY(app.service().count("GET", QStringLiteral("/fakultas/perpustakaan/") +
+                                                   fake_sample::kLibraryId) > 0);
+        QQuickItem* simpan = app.item(QStringLiteral("simpan"));
+        QVERIFY(simpan);
+        QCOMPARE(simpan->property("buttonState").toInt(), int(ButtonState::Disable));
+        QVERIFY(app.type(QStringLiteral("namaField"), QStringLiteral(" Budi S ")));
+        QVERIFY(app.type(QStringLiteral("teleponField"), QString()));
+        QTRY_COMPARE(simpan->property("buttonState").toInt(), int(ButtonState::Enable));
+        QVERIFY(app.click(QStringLiteral("simpan")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/profile"));
+        const wire::Json edit = lastBody(app, "PATCH", QStringLiteral("/auth/update-your-profile"));
+        QCOMPARE(keysOf(edit), (QStringList{"nama", "noTelepon", "jenisKelamin", "profil"}));
+        QCOMPARE(edit["nama"], wire::Json("Budi S"));
+        QCOMPARE(edit["noTelepon"], wire::Json(""));
+        QCOMPARE(edit["jenisKelamin"], wire::Json("Perempuan"));
+        QCOMPARE(edit["profil"]["civitas"], wire::Json("Mahasiswa"));
+        QCOMPARE(edit["profil"]["nim"], wire::Json("2101001"));
+        QTRY_COMPARE(journey::notice(), QStringLiteral("Profil berhasil diperbarui"));
+        QTRY_VERIFY(app.shows(QStringLiteral("Budi S")));
+        QVERIFY(!profile.detailLabels().contains(QStringLiteral("No. Ponsel")));
+
+        // Interests: the ids go in the order they were chosen, not the grid's.
+        QVERIFY(app.click(QStringLiteral("setting_kategoriMinat")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/kategori-minat"));
+        QTRY_VERIFY(app.item(QStringLiteral("petak_kat-sains")));
+        QVERIFY(app.click(QStringLiteral("petak_kat-sains")));
+        QVERIFY(app.click(QStringLiteral("petak_kat-fiksi")));
+        QVERIFY(app.click(QStringLiteral("simpan")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/profile"));
+        QCOMPARE(lastBody(app, "PATCH", QStringLiteral("/auth/update-your-profile")),
+                 (wire::Json{{"kategoriMinat", {"kat-sains", "kat-fiksi"}}}));
+        QTRY_COMPARE(journey::notice(), QStringLiteral("Kategori minat diperbarui"));
+        QTRY_COMPARE(profile.profile()->kategoriMinat.value_or(QList<QString>()),
+                     (QList<QString>{"kat-sains", "kat-fiksi"}));
+
+        // Taking one away and choosing it again moves it to the end; the same set saves nothing.
+        QVERIFY(app.click(QStringLiteral("setting_kategoriMinat")));
+        QTRY_VERIFY(app.item(QStringLiteral("petak_kat-sains")));
+        simpan = app.item(QStringLiteral("simpan"));
+        QVERIFY(app.click(QStringLiteral("petak_kat-sains")));
+        QCOMPARE(simpan->property("buttonState").toInt(), int(ButtonState::Enable));
+        QVERIFY(app.click(QStringLiteral("petak_kat-sains")));
+        QCOMPARE(simpan->property("buttonState").toInt(), int(ButtonState::Disable));
+        QVERIFY(app.click(QStringLiteral("petak_kat-sejarah")));
+        QVERIFY(app.click(QStringLiteral("simpan")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/profile"));
+        QCOMPARE(lastBody(app, "PATCH", QStringLiteral("/auth/update-your-profile")),
+                 (wire::Json{{"kategoriMinat", {"kat-fiksi", "kat-sains", "kat-sejarah"}}}));
+
+        // A new photo through the sheet and the file dialog.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wajah saya.png"));
+        {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+            QVERIFY(image.save(file));
+        }
+        QVERIFY(app.click(QStringLiteral("ubahFoto")));
+        QTRY_VERIFY(visible(app, QStringLiteral("pilihGaleri")));
+        QVERIFY(!visible(app, QStringLiteral("hapusFoto")));
+        QSignalSpy picker(&profile, &ProfileController::pickerRequested);
+        QVERIFY(app.click(QStringLiteral("pilihGaleri")));
+        QTRY_COMPARE(picker.count(), 1);
+        QObject* dialog = nullptr;
+        QTRY_VERIFY((dialog = app.find(QStringLiteral("fotoPicker"))));
+        // The system dialog is not driven here: it is closed and the file handed over as its
+        // accept does.
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(!app.find(QStringLiteral("fotoPicker")));
+        profile.fotoDipilih(QUrl::fromLocalFile(file));
+        QVERIFY(profile.isPhotoBusy());
+        QTRY_COMPARE(journey::notice(), QStringLiteral("Foto profil berhasil diganti"));
+        QVERIFY(!profile.isPhotoBusy());
+        const FakeRequest upload = app.service().requests("PATCH", "/auth/foto-profil").last();
+        QVERIFY(upload.body.contains("name=\"foto\"; filename=\"wajah saya.png\""));
+        QVERIFY(upload.body.contains("Content-Type: image/jpeg"));
+        QTRY_VERIFY(visible(app, QStringLiteral("fotoProfil")));
+        // The home greeting under this page shows the new photo too: each fetch goes without
+        // the bearer.
+        QTRY_VERIFY(app.service().count("GET", QStringLiteral("/asset/public/foto-1")) > 0);
+        for (const FakeRequest& photo : app.service().requests("GET", "/asset/public/foto-1"))
+            QVERIFY(!photo.hasHeader("authorization"));
+
+        // A file that cannot be read sends nothing.
+        const int uploads = app.service().count("PATCH", "/auth/foto-profil");
+        profile.fotoDipilih(QUrl::fromLocalFile(dir.filePath(QStringLiteral("hilang.jpg"))));
+        QTRY_COMPARE(journey::notice(), QStringLiteral("Gagal mengunggah foto"));
+        QVERIFY(!profile.isPhotoBusy());
+        QCOMPARE(app.service().count("PATCH", "/auth/foto-profil"), uploads);
+
+        // Removal, offered now that there is a photo.
+        QVERIFY(app.click(QStringLiteral("ubahFoto")));
+        QTRY_VERIFY(visible(app, QStringLiteral("hapusFoto")));
+        QVERIFY(app.click(QStringLiteral("hapusFoto")));
+        QTRY_COMPARE(journey::notice(), QStringLiteral("Foto profil dihapus"));
+        QCOMPARE(app.service().count("DELETE", "/auth/foto-profil"), 1);
+        QTRY_VERIFY(visible(app, QStringLiteral("fotoPlaceholder")));
+        QVERIFY(!profile.hasPhoto());
+    }
+};
+
+QTEST_MAIN(TstJourneyAccountProfile)
+#include "tst_journey_account_profile.moc"

@@ -1,0 +1,228 @@
+// A member opens books from the catalogue, borrows one (balance unchanged, collection mirrored,
+// straight into the reader), rents another by a scheme (the profile's balance drops by its
+// price), and meets a refused borrowing that keeps the sheet and his choice.
+
+#include "journey_app.h"
+#include "journey_routes.h"
+
+#include "fake_catalogue_data.h"
+#include "fake_sample_data.h"
+#include "presentation/book/controller/book_controller.h"
+#include "presentation/collection/controller/collection_controller.h"
+#include "presentation/index/controller/index_controller.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+#include "shared/widget/notifier.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+
+const QString kLibrary = QString::fromLatin1(fake_sample::kLibraryId);
+
+} // namespace
+
+class TstJourneyBook : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    std::unique_ptr<JourneyApp> app;
+
+    // The catalogue item of a book as the catalogue lists carry it.
+    model_all_buku_perpustakaan::Payload item(const QString& bookId) {
+        auto& catalogue = app->service().state<fake_catalogue::CatalogueState>();
+        return wire::read<model_all_buku_perpustakaan::Payload>(
+            fake_catalogue::itemJson(catalogue, *catalogue.bookById(bookId)));
+    }
+    // Opens the book's detail over the shell, as a catalogue card does; `mainButton` is the label
+    // the main button settles on (a held book reads "Baca Buku" as soon as the check answers).
+    void openBook(const QString& bookId, const QString& title,
+                  const QString& mainButton = QStringLiteral("Pinjam / Sewa Buku")) {
+        Navigator::global().until([](const QString& route) { return route == QLatin1String("/"); });
+        app->service().clearLog();
+        auto opening =
+            Navigator::global().toNamed(QStringLiteral("/book"), QVariant::fromValue(item(bookId)));
+        Q_UNUSED(opening)
+        QTRY_VERIFY(app->shows(title));
+        QTRY_VERIFY(app->shows(mainButton));
+        QTRY_VERIFY(Registry::global().find<BookController>().skemaSewa().loaded());
+    }
+    // What the book screen asked, without the loads of the wishlist its wishlist button made.
+    QStringList bookRequests() const {
+        QStringList out;
+        for (const QString& request : app->apiRequests())
+            if (!request.startsWith(QStringLiteral("GET /wishlist/")))
+                out << request;
+        return out;
+    }
+    static QStringList localIds(const CollectionController& collection) {
+        QStringList ids;
+        if (collection.bukuLokal())
+            for (const ModelBukuSql& row : *collection.bukuLokal())
+                ids << row.idBuku;
+        return ids;
+    }
+    bool showsPart(const QString& part) const {
+        for (const QString& text : app->visibleTexts())
+            if (text.contains(part))
+                return true;
+        return false;
+    }
+    QString token() {
+        const auto& profile = Registry::global().find<ProfileController>().profile();
+        return profile ? profile->token.value_or(QString()) : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        // The local database and the cover cache of this run only.
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+        app = std::make_unique<JourneyApp>();
+        journey::installValidate(app->service());
+        const FakeTokens tokens = app->service().auth().issueTokens(fake_sample::kMemberId);
+        app->storePrefs(
+            {{QStringLiteral("isLogin"), true},
+             {QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)},
+             {QStringLiteral("idPerpustakaan"), kLibrary},
+             {QStringLiteral("access"), tokens.accessToken},
+             {QStringLiteral("refresh"), tokens.refreshToken}});
+        QVERIFY(app->start());
+        QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
+        QTRY_COMPARE(token(), QStringLiteral("25.00"));
+        // The member's two books are mirrored before he opens any. The collection is made here,
+        // once the home screen has its library: without one it loads nothing.
+        QTRY_VERIFY(idPerpustakaanAktif() == kLibrary);
+        CollectionController& collection = Registry::global().find<CollectionController>();
+        QTRY_VERIFY(collection.bukuLokal() && collection.bukuLokal()->size() == 2);
+    }
+
+    void borrowThenRent() {
+        // Borrow a free copy.
+        openBook(QStringLiteral("buku-6"), QStringLiteral("Atlas Bintang"));
+        QVERIFY(app->shows(QStringLiteral("SAINS")));
+        QVERIFY(app->shows(QStringLiteral("Sari Utami")));
+        QVERIFY(app->click(QStringLiteral("bookMainButton")));
+        QTRY_VERIFY(app->item(QStringLiteral("optionsKirim")));
+        QTRY_VERIFY(app->shows(QStringLiteral("Sisa Token Anda 25")));
+        QVERIFY(app->shows(QStringLiteral("Tersedia: 2")));
+        QVERIFY(app->shows(QStringLiteral("Sewa 7 Hari")));
+        QVERIFY(app->shows(QStringLiteral("(20 Token)")));
+        QCOMPARE(app->item(QStringLiteral("optionsKirim"))->property("buttonState").toInt(),
+                 int(ButtonState::Disable));
+        QVERIFY(app->click(QStringLiteral("optionPinjam")));
+        QTRY_COMPARE(app->item(QStringLiteral("optionsKirim"))->property("buttonState").toInt(),
+                     int(ButtonState::Enable));
+        QVERIFY(app->click(QStringLiteral("optionsKirim")));
+
+        QTRY_COMPARE(app->stack(), (QStringList{"/", "/book", "/read"}));
+        QCOMPARE(Navigator::global().arguments().toMap(),
+                 (QVariantMap{{"asset", "buku-6"}, {"type", "read"}}));
+        QTRY_COMPARE(app->service().count("GET", QStringLiteral("/auth/profile")), 1);
+        const QStringList sent = bookRequests();
+        QCOMPARE(sent.mid(0, 4),
+                 (QStringList{"GET /buku-perpustakaan/bp-6", "GET /koleksi/check/buku-6",
+                              "GET /skema-sewa", "POST /pinjam"}));
+        QVERIFY(sent.contains("GET /koleksi/" + kLibrary));
+        QVERIFY(sent.lastIndexOf(QStringLiteral("GET /koleksi/check/buku-6")) <
+                sent.indexOf(QStringLiteral("GET /auth/profile")));
+        QCOMPARE(app->service().requests("POST", QStringLiteral("/pinjam")).first().body,
+                 QByteArray(R"({"bukuPerpustakaanId":"bp-6"})"));
+        QTRY_COMPARE(Notifier::instance()->message(),
+                     QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
+        QCOMPARE(token(), QStringLiteral("25.00")); // borrowing is free
+        // The member's new copy is mirrored once (the reader keeps a row of its own for the
+        // book it opened, keyed by the book's id).
+        CollectionController& collection = Registry::global().find<CollectionController>();
+        QTRY_VERIFY(localIds(collection).contains(QStringLiteral("ba-buku-6")));
+        QCOMPARE(localIds(collection).count(QStringLiteral("ba-buku-6")), 1);
+        QVERIFY(localIds(collection).contains(QStringLiteral("ba-buku-1")));
+        QVERIFY(localIds(collection).contains(QStringLiteral("ba-buku-4")));
+        QVERIFY(QFileInfo(collection.coverPath(QStringLiteral("ba-buku-6"))).size() > 0);
+        QVERIFY(collection.coverPath(QStringLiteral("ba-buku-6")).startsWith(home.path()));
+
+        // Back from the reader, the page offers reading.
+        Navigator::global().back();
+        QTRY_VERIFY(app->shows(QStringLiteral("Baca Buku")));
+
+        // Rent a book whose free copies are all out.
+        openBook(QStringLiteral("buku-2"), QStringLiteral("Bumi dan Bintang"));
+        QVERIFY(app->click(QStringLiteral("bookMainButton")));
+        QTRY_VERIFY(app->item(QStringLiteral("optionSewa-skema-7-buku-2")));
+        QVERIFY(showsPart(QStringLiteral("Mau langsung baca? Pilih sewa di bawah.")));
+        QVERIFY(app->click(QStringLiteral("optionPinjam"))); // cannot be chosen
+        QCOMPARE(app->item(QStringLiteral("optionsKirim"))->property("buttonState").toInt(),
+                 int(ButtonState::Disable));
+        QVERIFY(app->click(QStringLiteral("optionSewa-skema-7-buku-2")));
+        QTRY_COMPARE(app->item(QStringLiteral("optionsKirim"))->property("buttonState").toInt(),
+                     int(ButtonState::Enable));
+        QVERIFY(app->click(QStringLiteral("optionsKirim")));
+        QTRY_COMPARE(app->stack(), (QStringList{"/", "/book", "/read"}));
+        QCOMPARE(Navigator::global().arguments().toMap(),
+                 (QVariantMap{{"asset", "buku-2"}, {"type", "read"}}));
+        QCOMPARE(app->service().requests("POST", QStringLiteral("/sewa")).first().body,
+                 QByteArray(R"({"bukuId":"buku-2","skemaSewaId":"skema-7-buku-2"})"));
+        QTRY_COMPARE(token(), QStringLiteral("6.00")); // 25 less the scheme's 19 tokens
+    }
+
+    void refusedBorrowKeepsTheSheet() {
+        app->service().route("POST", QStringLiteral("/pinjam"), [](FakeRequest&) {
+            return FakeResponse::error(400, "Kuota pinjam Anda sudah habis");
+        });
+        // A cover that fails to load shows the placeholder.
+        app->service().route(
+            "GET", QStringLiteral("/buku-perpustakaan/bp-5"), [this](FakeRequest&) {
+                auto& catalogue = app->service().state<fake_catalogue::CatalogueState>();
+                wire::Json detail =
+                    fake_catalogue::itemDetailJson(catalogue, *catalogue.bookById("buku-5"));
+                detail["buku"]["assetSampulId"] = "hilang-5";
+                return FakeResponse::result(detail);
+            });
+        openBook(QStringLiteral("buku-5"), QStringLiteral("The Quiet Ocean"));
+        QTRY_VERIFY(app->shows(QStringLiteral("Sampul Kosong")));
+        QVERIFY(app->click(QStringLiteral("bookMainButton")));
+        QTRY_VERIFY(app->item(QStringLiteral("optionPinjam")));
+        QVERIFY(app->click(QStringLiteral("optionPinjam")));
+        QVERIFY(app->click(QStringLiteral("optionsKirim")));
+        QTRY_COMPARE(Notifier::instance()->message(),
+                     QStringLiteral("Kuota pinjam Anda sudah habis"));
+        QCOMPARE(Notifier::instance()->title(), QString());
+        QTRY_COMPARE(app->item(QStringLiteral("optionsKirim"))->property("buttonState").toInt(),
+                     int(ButtonState::Enable));
+        QVERIFY(app->item(QStringLiteral("optionsKirim")));
+        QCOMPARE(Registry::global().find<BookController>().opsiTerpilih(),
+                 std::optional(BookController::pinjam));
+        QCOMPARE(app->stack(), (QStringList{"/", "/book"}));
+
+        // "Tutup" closes the sheet; opened again it still holds the choice.
+        QVERIFY(app->click(QStringLiteral("optionsTutup")));
+        QTRY_VERIFY(!app->item(QStringLiteral("optionsKirim")));
+        QVERIFY(app->click(QStringLiteral("bookMainButton")));
+        QTRY_VERIFY(app->item(QStringLiteral("optionsKirim")));
+        QCOMPARE(app->item(QStringLiteral("optionsKirim"))->property("buttonState").toInt(),
+                 int(ButtonState::Enable));
+    }
+
+    void layoutFollowsTheWindow() {
+        openBook(QStringLiteral("buku-1"), QStringLiteral("Laut Bercerita"),
+                 QStringLiteral("Baca Buku")); // he holds it already
+        const QQuickItem* wide = app->item(QStringLiteral("bookTitle"));
+        QVERIFY(wide);
+        app->window().resize(420, 900);
+        QTRY_VERIFY(app->item(QStringLiteral("bookTitle")) &&
+                    app->item(QStringLiteral("bookTitle")) != wide);
+        QVERIFY(app->shows(QStringLiteral("Laut Bercerita")));
+        QVERIFY(app->shows(QStringLiteral("Penerbit")));
+        QVERIFY(app->shows(QStringLiteral("Penerbit Samudra")));
+    }
+
+    void cleanupTestCase() { app.reset(); }
+};
+
+QTEST_MAIN(TstJourneyBook)
+#include "tst_journey_book.moc"

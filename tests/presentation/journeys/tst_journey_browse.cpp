@@ -1,0 +1,148 @@
+// Browsing after sign-in: the member lands on the home tab with every row of books filled (the
+// ten list requests sent), then searches a title on the search tab and pages the results to
+// their end.
+
+#include "journey_app.h"
+
+#include "fake_sample_data.h"
+#include "presentation/search/controller/search_page_controller.h"
+#include "routes/registry.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace velmora;
+
+namespace {
+
+const QString kLib = QString::fromLatin1(fake_sample::kLibraryId);
+
+QSet<QString> tenRequests() {
+    return {"GET /hak-akses/all-access",
+            "GET /perpustakaan/" + QString::fromLatin1(fake_sample::kLibraryCode),
+            "GET /buku-perpustakaan/by-id/" + kLib + "?isPin=true",
+            "GET /buku-perpustakaan/by-id/" + kLib + "?buku%5Bpromo%5D%5Bnoteql%5D=null",
+            "GET /buku-perpustakaan/by-id/" + kLib,
+            "GET /katalog-buku-perpustakaan/" + kLib,
+            "GET /buku-perpustakaan/baru-dibaca/" + kLib,
+            "GET /buku-perpustakaan/terpopuler/" + kLib,
+            "GET /buku-perpustakaan/terpopuler/" + kLib + "?days=7",
+            "GET /buku-perpustakaan/terbaru/" + kLib};
+}
+
+// The requests of the ten that the service has received.
+QSet<QString> tenReceived(FakeService& service) {
+    const QSet<QString> ten = tenRequests();
+    QSet<QString> got;
+    for (const FakeRequest& r : service.requests()) {
+        const QString line = QString::fromLatin1(r.method) + u' ' + QString::fromLatin1(r.target);
+        if (ten.contains(line))
+            got.insert(line);
+    }
+    return got;
+}
+
+// Turns the mouse wheel over the middle of an item, as the member scrolls a list. The events
+// carry the time they are sent at: a view takes a wheel turn that seems to come at the same
+// moment as the one before for a repeat and ignores it.
+void wheel(QQuickWindow& window, QQuickItem* item, int notches) {
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QWheelEvent event(at, window.mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(ulong(clock.elapsed()) + 1);
+    QGuiApplication::sendEvent(&window, &event);
+}
+
+} // namespace
+
+class TstJourneyBrowse : public QObject {
+    Q_OBJECT
+private slots:
+    void signInHomeAndSearch() {
+        JourneyApp app;
+        QVERIFY(app.start(QSize(1280, 720)));
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
+
+        QVERIFY(
+            app.type(QStringLiteral("kodeField"), QString::fromLatin1(fake_sample::kLibraryCode)));
+        QVERIFY(app.pressEnter(QStringLiteral("kodeField")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
+        QVERIFY(app.type(QStringLiteral("usernameField"),
+                         QString::fromLatin1(fake_sample::kMemberUsername)));
+        QVERIFY(app.type(QStringLiteral("passwordField"),
+                         QString::fromLatin1(fake_sample::kMemberPassword)));
+        // Every answer from here on takes 200 ms.
+        app.service().faults().delayMs = 200;
+        QVERIFY(app.click(QStringLiteral("masuk")));
+        QTRY_COMPARE_WITH_TIMEOUT(app.stack(), QStringList{QStringLiteral("/")}, 8000);
+
+        // All ten list requests go out (how close together is measured by the browse benchmark;
+        // the index controller test checks they are not sent one after the other).
+        QTRY_COMPARE_WITH_TIMEOUT(tenReceived(app.service()), tenRequests(), 8000);
+
+        // The home tab with its greeting and all five rows filled.
+        QTRY_VERIFY_WITH_TIMEOUT(app.shows(QStringLiteral("Hai ") + fake_sample::kMemberName),
+                                 5000);
+        for (const char* row :
+             {"rowBaruDibaca", "rowTerpopuler", "rowPin", "rowTerbaru", "rowMingguan"})
+            QTRY_VERIFY2(app.item(QString::fromLatin1(row)) &&
+                             app.item(QString::fromLatin1(row))->property("count").toInt() > 0,
+                         row);
+        for (const char* title : {"Baru-baru Ini Dibaca", "Sepuluh Buku Teratas",
+                                  "Rekomendasi Buku untukmu", "Buku Terbaru", "Populer Minggu Ini"})
+            QVERIFY2(app.shows(QString::fromUtf8(title)), title);
+        QVERIFY(app.item(QStringLiteral("bannerCarousel")));
+        app.service().faults().delayMs = 0;
+
+        // The search tab: the explore view first, results as soon as something is typed.
+        QVERIFY(app.click(QStringLiteral("railButton-1")));
+        QTRY_VERIFY(app.item(QStringLiteral("searchBox")));
+        QTRY_VERIFY(app.shows(QStringLiteral("Jelajahi Semua")));
+        app.service().clearLog();
+        QVERIFY(app.type(QStringLiteral("searchBox"), QStringLiteral("a")));
+        QTRY_VERIFY(app.item(QStringLiteral("hasil-0")));
+        auto& search = Registry::global().find<SearchPageController>();
+        QCOMPARE(search.query(), QStringLiteral("a"));
+        QQuickItem* results = app.item(QStringLiteral("searchResults"));
+        QVERIFY(results);
+        QCOMPARE(results->property("count").toInt(), 5);
+
+        // Scrolling to the end brings page 2; the end again asks for page 3, which is empty.
+        auto searched = [&app] {
+            QList<FakeRequest> out;
+            for (const FakeRequest& r :
+                 app.service().requests("GET", "/buku-perpustakaan/by-id/" + kLib))
+                if (r.queryValue("q") == QLatin1String("a"))
+                    out.append(r);
+            return out;
+        };
+        for (int i = 0; i < 40 && searched().size() < 3; ++i) {
+            wheel(app.window(), results, 5);
+            QTest::qWait(60);
+        }
+        QTRY_COMPARE(results->property("count").toInt(), 7);
+        // A turn still under way may reach the end once more and ask the empty page again; once
+        // the list rests, nothing more is asked.
+        QTRY_VERIFY(!results->property("moving").toBool());
+        QTRY_VERIFY(!search.pager()->isLoadingMore());
+        const auto pages = searched();
+        QVERIFY(pages.size() >= 3);
+        QCOMPARE(pages.at(0).queryValue("q"), QStringLiteral("a"));
+        QVERIFY(!pages.at(0).hasQuery("page"));
+        QCOMPARE(pages.at(1).queryValue("page"), QStringLiteral("2"));
+        for (qsizetype i = 2; i < pages.size(); ++i)
+            QCOMPARE(pages.at(i).queryValue("page"), QStringLiteral("3"));
+        QCOMPARE(results->property("count").toInt(), 7);
+        QTest::qWait(300);
+        QCOMPARE(searched().size(), pages.size());
+        QCOMPARE(app.route(), QStringLiteral("/"));
+    }
+};
+
+QTEST_MAIN(TstJourneyBrowse)
+#include "tst_journey_browse.moc"

@@ -1,0 +1,106 @@
+// Every page of the route table, opened by its name in the running app against the fake
+// service, signed in: each control a member can reach (by Tab, or by its role) carries a role and
+// a name that a screen reader can say. New routes are covered as soon as they are in the table.
+
+#include "journey_app.h"
+#include "journey_routes.h"
+
+#include "fake_sample_data.h"
+#include "routes/navigator.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+
+bool interactiveRole(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::Link:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString describe(QQuickItem* item) {
+    QString name = QString::fromLatin1(item->metaObject()->className());
+    name = name.left(name.indexOf(u'_') > 0 ? name.indexOf(u'_') : name.size());
+    if (!item->objectName().isEmpty())
+        name += QStringLiteral(" \"") + item->objectName() + QLatin1Char('"');
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->objectName().isEmpty()) {
+            name += QStringLiteral(" in \"") + up->objectName() + QLatin1Char('"');
+            break;
+        }
+    }
+    return name;
+}
+
+// Visible items a member can reach that a screen reader could not name.
+void walk(QQuickItem* item, QStringList& faults) {
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+    const QAccessible::Role role = iface ? iface->role() : QAccessible::NoRole;
+    const bool reachable = item->activeFocusOnTab() && item->isEnabled();
+    if (reachable || interactiveRole(role)) {
+        const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
+        if (name.isEmpty())
+            faults.append(describe(item) + QStringLiteral(": no accessible name"));
+        else if (role == QAccessible::NoRole || role == QAccessible::Client)
+            faults.append(describe(item) + QStringLiteral(" (") + name + QStringLiteral("): reachable but without a role"));
+    }
+    for (QQuickItem* child : item->childItems())
+        walk(child, faults);
+}
+
+} // namespace
+
+class TstScreensAccessible : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    // One app for the whole table: the registry and the navigator live once per process.
+    void everyRoute() {
+        JourneyApp app;
+        journey::installValidate(app.service());
+        journey::installLibraryLookup(app.service());
+        journey::installLogin(app.service());
+        journey::installShellBasics(app.service());
+        const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
+        app.storePrefs({{QStringLiteral("isLogin"), true},
+                        {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
+                        {QStringLiteral("idPerpustakaan"), QStringLiteral("lib-1")},
+                        {QStringLiteral("access"), tokens.accessToken},
+                        {QStringLiteral("refresh"), tokens.refreshToken}});
+        QVERIFY(app.start(QSize(1280, 800)));
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+
+        QStringList faults;
+        for (const QString& route : Navigator::global().tableNames()) {
+            Navigator::global().offAllNamed(route);
+            // A guard may send the member elsewhere; whatever is shown is checked.
+            QTest::qWait(200);
+            QStringList found;
+            walk(app.window().contentItem(), found);
+            for (const QString& fault : found)
+                faults.append(route + QStringLiteral(" (shown: ") + app.route() + QStringLiteral("): ") + fault);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TstScreensAccessible)
+#include "tst_screens_accessible.moc"

@@ -1,0 +1,163 @@
+// The purchase controller against the fake service: the order body, the status watch (one query
+// at a time, ended by the close, owned by one order), the manual check's notices and the amounts
+// that are refused before anything is sent.
+
+#include "fake_member_books.h"
+#include "fake_service_fixture.h"
+
+#include "presentation/buy_token/controller/buy_token_controller.h"
+#include "shared/widget/notifier.h"
+
+#include "../../common/run_task.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace velmora;
+using namespace std::chrono_literals;
+using fake_member_books::MemberBooksState;
+
+class TstBuyTokenController : public QObject {
+    Q_OBJECT
+    FakeServiceFixture fake;
+
+    MemberBooksState& state() { return fake.service().state<MemberBooksState>(); }
+    int statusAsks(const QString& id) {
+        return fake.service().count("GET", QStringLiteral("/topup/") + id);
+    }
+
+private slots:
+    void initTestCase() { BuyTokenController::setPollInterval(20ms); }
+    void init() {
+        fake.reset();
+        fake.signIn();
+        state().pollsUntilPaid = 1000;
+    }
+
+    void watchKeepsOneQueryInFlightAndEndsWithTheClose() {
+        BuyTokenController controller;
+        test::runTask(controller.submitCustomTopup(5, QStringLiteral("VA"), QStringLiteral("BNI")));
+        QCOMPARE(fake.service().requests("POST", QStringLiteral("/topup")).first().body,
+                 QByteArray(R"({"customAmount":500,"metode":"VA","bankCode":"BNI"})"));
+        QVERIFY(controller.hasTopup());
+        const QString id = *controller.topup()->id;
+        QCOMPARE(controller.status(), QStringLiteral("PENDING"));
+
+        // Answers take 150 ms while the interval is 20 ms: a second query waits for the first.
+        fake.service().faults().pathFilter = QStringLiteral("/topup/") + id;
+        fake.service().faults().delayMs = 150;
+        QTRY_COMPARE(statusAsks(id), 1);
+        QTest::qWait(100);
+        QCOMPARE(statusAsks(id), 1);
+        QTRY_COMPARE(statusAsks(id), 2);
+
+        controller.onClose();
+        QVERIFY(!controller.isPolling());
+        const int asked = statusAsks(id);
+        QTest::qWait(250);
+        QCOMPARE(statusAsks(id), asked);
+    }
+
+    void answerForAReplacedOrderChangesNothing() {
+        BuyTokenController controller;
+        test::runTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
+        const QString first = *controller.topup()->id;
+        // The first order is paid, but its answer comes late: a second order is current by then.
+        state().topups.first().status = QStringLiteral("PAID");
+        fake.service().faults().pathFilter = QStringLiteral("/topup/") + first;
+        fake.service().faults().delayMs = 200;
+        QTRY_COMPARE(statusAsks(first), 1);
+        test::runTask(controller.submitCustomTopup(7, QStringLiteral("QRIS"), std::nullopt));
+        const QString second = *controller.topup()->id;
+        QVERIFY(second != first);
+        QTest::qWait(350);
+
+        QCOMPARE(controller.status(), QStringLiteral("PENDING"));
+        QCOMPARE(*controller.topup()->id, second);
+        QVERIFY(controller.isPolling());
+        QVERIFY(Notifier::instance()->message() !=
+                QStringLiteral("Pembayaran berhasil! Token telah ditambahkan."));
+        // The first order's watch ended; the second one goes on.
+        QCOMPARE(statusAsks(first), 1);
+        QTRY_VERIFY(statusAsks(second) >= 2);
+        controller.onClose();
+    }
+
+    void manualCheck_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("banner");
+        QTest::addColumn<QString>("notice"); // empty: none
+        QTest::newRow("pending") << "PENDING" << false << "Menunggu Pembayaran"
+                                 << "";
+        QTest::newRow("expired, button") << "EXPIRED" << false << "Pembayaran EXPIRED"
+                                         << "Pembayaran EXPIRED";
+        QTest::newRow("failed, button") << "FAILED" << false << "Pembayaran FAILED"
+                                        << "Pembayaran FAILED";
+        QTest::newRow("expired, watch") << "EXPIRED" << true << "Pembayaran EXPIRED"
+                                        << "";
+        QTest::newRow("unknown, button") << "REFUNDED" << false << "Pembayaran REFUNDED"
+                                         << "";
+    }
+    void manualCheck() {
+        QFETCH(QString, status);
+        QFETCH(bool, silent);
+        QFETCH(QString, banner);
+        QFETCH(QString, notice);
+        BuyTokenController::setPollInterval(1h);
+        BuyTokenController controller;
+        test::runTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
+        BuyTokenController::setPollInterval(20ms);
+        state().topups.first().status = status;
+        const int noticesBefore = Notifier::instance()->serial();
+        test::runTask(controller.checkStatus(*controller.topup()->id, silent));
+        QCOMPARE(controller.statusText(), banner);
+        if (notice.isEmpty()) {
+            QCOMPARE(Notifier::instance()->serial(), noticesBefore);
+        } else {
+            QTRY_COMPARE(Notifier::instance()->message(), notice);
+            QCOMPARE(Notifier::instance()->title(), QString());
+        }
+        // Only "PAID" ends the watch.
+        QVERIFY(controller.isPolling());
+        controller.onClose();
+    }
+
+    void priceBeyondTheRangeIsRefusedAndNeverSent() {
+        BuyTokenController controller;
+        controller.setCustomText(QStringLiteral("1a2b"));
+        QCOMPARE(controller.customTokens(), qint64(12));
+        QCOMPARE(controller.customHarga(), QStringLiteral("Rp 1.200"));
+        QVERIFY(controller.canChooseMethod());
+
+        // One token more than a 64-bit price can hold.
+        const qint64 tooMany = std::numeric_limits<qint64>::max() / 100 + 1;
+        controller.setCustomText(QString::number(tooMany));
+        QCOMPARE(controller.customTokens(), tooMany);
+        QVERIFY(!controller.canChooseMethod());
+        QVERIFY(!controller.customError().isEmpty());
+        test::runTask(controller.submitCustomTopup(tooMany, QStringLiteral("QRIS"), std::nullopt));
+        QCOMPARE(fake.service().count("POST", QStringLiteral("/topup")), 0);
+        QTRY_COMPARE(Notifier::instance()->message(), controller.customError());
+
+        controller.setCustomText(QString());
+        QCOMPARE(controller.customTokens(), qint64(0));
+        QCOMPARE(controller.customHarga(), QStringLiteral("Rp 0"));
+        QVERIFY(!controller.canChooseMethod());
+    }
+
+    void orderWithoutIdIsAFailure() {
+        fake.service().faults().pathFilter = QStringLiteral("/topup");
+        fake.service().faults().rewriteJson = [](wire::Json& body) { body["result"].erase("id"); };
+        BuyTokenController controller;
+        test::runTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
+        QVERIFY(!controller.hasTopup());
+        QVERIFY(!controller.isPolling());
+        QTRY_COMPARE(Notifier::instance()->title(), QStringLiteral("Error 201"));
+        QCOMPARE(Notifier::instance()->message(), QStringLiteral("Terjadi kesalahan"));
+    }
+};
+
+QTEST_MAIN(TstBuyTokenController)
+#include "tst_buy_token_controller.moc"

@@ -1,0 +1,135 @@
+// Money and balance texts, the voucher sheet's library entry and link check, and the QR image.
+
+#include "presentation/token/controller/token_controller.h"
+#include "shared/widget/qr_image.h"
+#include "utils/money_text.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace velmora;
+
+class TstTokenRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rupiah_data() {
+        QTest::addColumn<std::optional<qint64>>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("absent") << std::optional<qint64>() << "Rp 0";
+        QTest::newRow("0") << std::optional<qint64>(0) << "Rp 0";
+        QTest::newRow("999") << std::optional<qint64>(999) << "Rp 999";
+        QTest::newRow("1500") << std::optional<qint64>(1500) << "Rp 1.500";
+        QTest::newRow("15000") << std::optional<qint64>(15000) << "Rp 15.000";
+        QTest::newRow("1000000") << std::optional<qint64>(1000000) << "Rp 1.000.000";
+        QTest::newRow("largest") << std::optional<qint64>(std::numeric_limits<qint64>::max())
+                                 << "Rp 9.223.372.036.854.775.807";
+    }
+    void rupiah() {
+        QFETCH(std::optional<qint64>, amount);
+        QFETCH(QString, text);
+        QCOMPARE(formatRupiah(amount), text);
+    }
+
+    void balance_data() {
+        QTest::addColumn<std::optional<QString>>("token");
+        QTest::addColumn<std::optional<QString>>("shown");
+        QTest::newRow("decimal") << std::optional(QStringLiteral("250.00"))
+                                 << std::optional(QStringLiteral("250"));
+        QTest::newRow("whole") << std::optional(QStringLiteral("7"))
+                               << std::optional(QStringLiteral("7"));
+        QTest::newRow("no rounding")
+            << std::optional(QStringLiteral("1999.99")) << std::optional(QStringLiteral("1999"));
+        QTest::newRow("absent") << std::optional<QString>() << std::optional<QString>();
+    }
+    void balance() {
+        QFETCH(std::optional<QString>, token);
+        QFETCH(std::optional<QString>, shown);
+        QCOMPARE(tokenBalanceText(token), shown);
+    }
+
+    void tokenCount() {
+        QCOMPARE(formatTokenCount(150.0), QStringLiteral("150"));
+        QCOMPARE(formatTokenCount(12.5), QStringLiteral("12.5"));
+        QCOMPARE(formatTokenCount(std::nullopt), QStringLiteral("0"));
+    }
+
+    void onlyWebLinksOpen_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://velmora.test/voucher" << true;
+        QTest::newRow("http") << "http://toko.test/a?b=c" << true;
+        QTest::newRow("upper-case scheme") << "HTTPS://velmora.test" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("custom scheme") << "smb://server/share" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "https://" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlyWebLinksOpen() {
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        QCOMPARE(TokenController::bolehDibuka(link), opens);
+    }
+
+    void libraryEntry() {
+        const SumberVoucher entry =
+            TokenController::entriPerpustakaan(QStringLiteral("Perpustakaan Pusat"),
+                                               QStringLiteral("+62 811"), QStringLiteral("logo-1"));
+        QCOMPARE(entry.judul, std::optional(QStringLiteral("Perpustakaan Pusat")));
+        // The number is query-encoded and no text is added.
+        QVERIFY(entry.link->endsWith(QStringLiteral("?phone=%2B62%20811")));
+        QVERIFY(!entry.link->contains(QStringLiteral("text=")));
+        QVERIFY(entry.ikonUrl->endsWith(QStringLiteral("/asset/public/logo-1")));
+
+        const SumberVoucher bare = TokenController::entriPerpustakaan({}, {}, {});
+        QCOMPARE(bare.judul, std::optional(QStringLiteral("-")));
+        QVERIFY(!bare.link);
+        QVERIFY(!bare.ikonUrl);
+    }
+
+    void qrIsCrispOnTransparent() {
+        const QImage image = qr::render(QStringLiteral("00020101021226VELMORA-topup-1"));
+        QCOMPARE(image.size(), QSize(200, 200));
+        // The margin stays blank and every pixel is either transparent or opaque black.
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(qAlpha(image.pixel(i, i)), 0);
+            QCOMPARE(qAlpha(image.pixel(199 - i, 100)), 0);
+        }
+        int black = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QRgb p = image.pixel(x, y);
+                QVERIFY(qAlpha(p) == 0 || p == qRgba(0, 0, 0, 255));
+                black += qAlpha(p) == 255;
+            }
+        QVERIFY(black > 1000);
+        // The top-left finder pattern starts with a dark module.
+        const int firstDark = [&] {
+            for (int x = 0; x < 200; ++x)
+                if (qAlpha(image.pixel(x, x)) == 255)
+                    return x;
+            return -1;
+        }();
+        QVERIFY(firstDark >= 10 && firstDark < 30);
+    }
+
+    void qrTooLongOrEmptyIsRefused() {
+        QVERIFY(qr::canEncode(QString(2900, u'a')));
+        QVERIFY(!qr::canEncode(QString(3000, u'a')));
+        QVERIFY(qr::render(QString(3000, u'a')).isNull());
+        QVERIFY(!qr::canEncode(QString()));
+        // The image address round-trips any text through the provider.
+        qr::ImageProvider provider;
+        QSize size;
+        const QString text = QStringLiteral("a/b?c d#é");
+        const QString id = qr::imageSource(text).mid(QStringLiteral("image://qr/").size());
+        const QImage image = provider.requestImage(id, &size, QSize(200, 200));
+        QCOMPARE(size, QSize(200, 200));
+        QCOMPARE(image, qr::render(text));
+    }
+};
+
+QTEST_MAIN(TstTokenRules)
+#include "tst_token_rules.moc"

@@ -1,0 +1,252 @@
+#include "fake_sample_data.h"
+#include "fake_service_fixture.h"
+#include "routes/fake_catalogue_data.h"
+
+#include "shared/paging/catalogue_pager.h"
+#include "shared/paging/open_book.h"
+
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+
+const QString kById = QStringLiteral("/buku-perpustakaan/by-id/") + fake_sample::kLibraryId;
+
+QStringList titles(CataloguePager& pager) {
+    QStringList out;
+    for (const auto& item : pager.list().records())
+        out.append(item.buku->judul.value_or(QString()));
+    return out;
+}
+
+// Each catalogue request's query as "key=value" pairs, in order.
+QList<QStringList> queries(FakeService& service) {
+    QList<QStringList> out;
+    for (const FakeRequest& request : service.requests("GET", kById)) {
+        QStringList pairs;
+        for (const auto& [key, value] : request.query)
+            pairs.append(key + u'=' + value);
+        out.append(pairs);
+    }
+    return out;
+}
+
+} // namespace
+
+// The paging of the catalogue lists against the fake service, whose sample library has eight
+// copies (one hidden) served five to a page.
+class TstCataloguePager : public QObject {
+    Q_OBJECT
+    FakeServiceFixture fake;
+    QString q;
+    std::optional<QString> library;
+
+    std::unique_ptr<CataloguePager> makePager() {
+        auto pager = std::make_unique<CataloguePager>(
+            [this] {
+                CatalogueQuery query;
+                query.q = q;
+                query.filter = wire::Json{{"urut", "terbaru"}};
+                return query;
+            },
+            nullptr, [this] { return library; });
+        return pager;
+    }
+
+private slots:
+    void init() {
+        fake.reset();
+        fake.signIn();
+        q.clear();
+        library = QString::fromLatin1(fake_sample::kLibraryId);
+    }
+
+    // Pages 2 and 3 follow the first; an empty page keeps the counter, a position short of the
+    // end asks for nothing, hidden items are left out but still advance the counter.
+    void pagesToTheEnd() {
+        auto pager = makePager();
+        QVERIFY(!pager->items()->loaded());
+        QCoro::waitFor(pager->searchNow());
+        QCOMPARE(pager->list().count(), 4); // the first page holds the hidden copy
+        QCOMPARE(pager->page(), 2);
+
+        pager->onScrolled(999, 1000);
+        QVERIFY(!pager->isLoadingMore());
+        QCOMPARE(fake.service().count("GET", kById), 1);
+
+        pager->onScrolled(1000, 1000);
+        QVERIFY(pager->isLoadingMore());
+        pager->onScrolled(1000, 1000); // while one waits, no second
+        QTRY_VERIFY(!pager->isLoadingMore());
+        QCOMPARE(pager->page(), 3);
+        QCOMPARE(pager->list().count(), 7);
+        QVERIFY(!titles(*pager).contains(QStringLiteral("Catatan Tersembunyi")));
+
+        pager->onScrolled(1000.2, 1000); // a real position just past the end counts
+        QTRY_VERIFY(!pager->isLoadingMore());
+        QCOMPARE(pager->page(), 3);
+        QCOMPARE(pager->list().count(), 7);
+
+        QCOMPARE(queries(fake.service()),
+                 (QList<QStringList>{
+                     {"urut=terbaru"}, {"page=2", "urut=terbaru"}, {"page=3", "urut=terbaru"}}));
+
+        // A new first page starts again without "page".
+        q = QStringLiteral("  laut ");
+        QCoro::waitFor(pager->searchNow());
+        QCOMPARE(pager->page(), 2);
+        QCOMPARE(titles(*pager), QStringList{QStringLiteral("Laut Bercerita")});
+        QCOMPARE(queries(fake.service()).last(), (QStringList{"q=laut", "urut=terbaru"}));
+    }
+
+    // A page of the older search that arrives after a newer search is dropped, not appended.
+    void staleNextPageIsDropped() {
+        auto pager = makePager();
+        QCoro::waitFor(pager->searchNow());
+        fake.service().faults().pathFilter = kById;
+        fake.service().faults().delayMs = 400;
+        pager->onScrolled(10, 10);
+        QTRY_COMPARE(fake.service().count("GET", kById), 2);
+        fake.service().faults().delayMs = 0;
+        q = QStringLiteral("Bintang");
+        QCoro::waitFor(pager->searchNow());
+        QCOMPARE(titles(*pager), (QStringList{QStringLiteral("Bumi dan Bintang"),
+                                              QStringLiteral("Atlas Bintang")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!pager->isLoadingMore(), 3000);
+        QCOMPARE(titles(*pager), (QStringList{QStringLiteral("Bumi dan Bintang"),
+                                              QStringLiteral("Atlas Bintang")}));
+        QCOMPARE(pager->page(), 2);
+    }
+
+    // Keys typed within the wait give one request with the last text; a search that a newer one
+    // overtakes is cancelled and its answer changes nothing.
+    void debounceAndCancel() {
+        auto pager = makePager();
+        for (const char* text : {"b", "bu", "bum"}) {
+            q = QString::fromLatin1(text);
+            pager->search();
+            QTest::qWait(50);
+        }
+        QCOMPARE(fake.service().count("GET", kById), 0);
+        QTRY_VERIFY(pager->items()->loaded());
+        QCOMPARE(queries(fake.service()), (QList<QStringList>{{"q=bum", "urut=terbaru"}}));
+
+        fake.service().faults().pathFilter = kById;
+        fake.service().faults().delayMs = 300;
+        q = QStringLiteral("Laut");
+        auto slow = pager->searchNow();
+        fake.service().faults().delayMs = 0;
+        QTRY_COMPARE(fake.service().count("GET", kById), 2);
+        q = QStringLiteral("Sejarah");
+        QCoro::waitFor(pager->searchNow());
+        QCoro::waitFor(std::move(slow));
+        QCOMPARE(titles(*pager), QStringList{QStringLiteral("Sejarah Nusantara")});
+    }
+
+    // While a new search waits or is on its way, the end of the old results asks for nothing:
+    // that page would come with the new query and land under the old results.
+    void noNextPageWhileSearching() {
+        auto pager = makePager();
+        QCoro::waitFor(pager->searchNow());
+        q = QStringLiteral("Bintang");
+        pager->search();
+        pager->onScrolled(10, 10);
+        QVERIFY(!pager->isLoadingMore());
+
+        fake.service().faults().pathFilter = kById;
+        fake.service().faults().delayMs = 300;
+        auto pending = pager->searchNow();
+        pager->onScrolled(10, 10);
+        QVERIFY(!pager->isLoadingMore());
+        QCoro::waitFor(std::move(pending));
+        fake.service().faults().delayMs = 0;
+
+        pager->onScrolled(10, 10);
+        QVERIFY(pager->isLoadingMore());
+        QTRY_VERIFY(!pager->isLoadingMore());
+        const QList<FakeRequest> asked = fake.service().requests("GET", kById);
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked.at(1).queryValue("q"), QStringLiteral("Bintang"));
+        QVERIFY(!asked.at(1).hasQuery("page"));
+        QCOMPARE(asked.at(2).queryValue("q"), QStringLiteral("Bintang"));
+        QCOMPARE(asked.at(2).queryValue("page"), QStringLiteral("2"));
+    }
+
+    // Without an active library nothing is sent and the list is empty, not none.
+    void noLibrary() {
+        auto pager = makePager();
+        library.reset();
+        QCoro::waitFor(pager->searchNow());
+        QVERIFY(pager->items()->loaded());
+        QCOMPARE(pager->list().count(), 0);
+        QCoro::waitFor(pager->loadMore());
+        QVERIFY(!pager->isLoadingMore());
+        QCOMPARE(fake.service().count("GET", kById), 0);
+    }
+
+    // A failed first page keeps what was shown; a failed next page keeps the counter.
+    void failuresKeepTheList() {
+        auto pager = makePager();
+        QCoro::waitFor(pager->searchNow());
+        // Twice: the client retries a GET once when the connection closes unanswered.
+        fake.service().faults().dropNext = 2;
+        q = QStringLiteral("Laut");
+        QCoro::waitFor(pager->searchNow());
+        QCOMPARE(pager->list().count(), 4);
+        fake.service().faults().dropNext = 2;
+        QCoro::waitFor(pager->loadMore());
+        QCOMPARE(pager->page(), 2);
+        QCOMPARE(pager->list().count(), 4);
+    }
+
+    void card_data() {
+        QTest::addColumn<QVariantMap>("record");
+        QTest::addColumn<QVariantMap>("expected");
+        const QVariantMap fallback{{"coverId", ""},      {"title", "-"},       {"author", "-"},
+                                   {"priceTokens", "0"}, {"readyCopies", "-"}, {"promo", false}};
+        QTest::newRow("nothing") << QVariantMap{} << fallback;
+        QTest::newRow("wrong kinds")
+            << QVariantMap{{"jumlahSiapPinjam", "tiga"},
+                           {"buku", QVariantMap{{"judul", 12}, {"hargaSewa", "150"}}}}
+            << fallback;
+        QTest::newRow("full") << QVariantMap{{"jumlahSiapPinjam", 3},
+                                             {"buku",
+                                              QVariantMap{{"judul", "Laut"},
+                                                          {"penulis", "Rina"},
+                                                          {"assetSampulId", "s-1"},
+                                                          {"hargaSewa", 2599},
+                                                          {"promo", QVariantMap{{"id", "p"}}}}}}
+                              << QVariantMap{{"coverId", "s-1"},   {"title", "Laut"},
+                                             {"author", "Rina"},   {"priceTokens", "25"},
+                                             {"readyCopies", "3"}, {"promo", true}};
+        QTest::newRow("below one token")
+            << QVariantMap{{"jumlahSiapPinjam", 0.0}, {"buku", QVariantMap{{"hargaSewa", 50.0}}}}
+            << QVariantMap{{"coverId", ""},      {"title", "-"},       {"author", "-"},
+                           {"priceTokens", "0"}, {"readyCopies", "0"}, {"promo", false}};
+    }
+    void card() {
+        QFETCH(QVariantMap, record);
+        QFETCH(QVariantMap, expected);
+        QCOMPARE(BookRoutes::card(record), expected);
+    }
+
+    void atEnd_data() {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<bool>("end");
+        QTest::newRow("exact") << 500.0 << 500.0 << true;
+        QTest::newRow("one pixel short") << 499.0 << 500.0 << false;
+        QTest::newRow("rounding") << 499.75 << 500.0 << true;
+        QTest::newRow("not a number") << qQNaN() << 500.0 << false;
+    }
+    void atEnd() {
+        QFETCH(double, offset);
+        QFETCH(double, max);
+        QFETCH(bool, end);
+        QCOMPARE(CataloguePager::atEnd(offset, max), end);
+    }
+};
+
+QTEST_MAIN(TstCataloguePager)
+#include "tst_catalogue_pager.moc"

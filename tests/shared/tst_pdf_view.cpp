@@ -1,0 +1,353 @@
+// The PDF page view and its controller: loading from memory with clear failures, page moves
+// clamped into the document, the incremental search and off-thread rendering at the drawn size.
+
+#include "shared/pdf/pdf_page_view.h"
+#include "shared/pdf/pdf_viewer_controller.h"
+
+#include "../support/test_pdf.h"
+
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+QByteArray zeroPagePdf() {
+    return QByteArrayLiteral("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                             "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"
+                             "trailer\n<< /Root 1 0 R >>\n%%EOF\n");
+}
+
+// Twelve pages; "merpati" is on page 2 once and on page 5 twice.
+QByteArray searchablePdf() {
+    return test::makeTestPdf(12, [](int page) {
+        if (page == 2)
+            return QStringLiteral("seekor merpati terbang");
+        if (page == 5)
+            return QStringLiteral("Merpati putih dan merpati abu");
+        return QStringLiteral("kata biasa saja");
+    });
+}
+
+} // namespace
+
+class TestPdfView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void load_data();
+    void load();
+    void loadedBytesOutliveTheCaller();
+    void moves_data();
+    void moves();
+    void movesBeforeALoadDoNothing();
+    void search_data();
+    void search();
+    void searchMovesThroughHits();
+    void newSearchReplacesTheOld();
+    void rendersAtDrawnSizeAndAhead();
+    void zoomRendersSharperAndClamps();
+    void cacheStaysBoundedWhileTurning();
+    void stackedPagesScrollAndFollowJumps();
+    void hitsAreDrawnOverThePage();
+};
+
+void TestPdfView::load_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("a 3-page book") << test::makeTestPdf(3) << true << 3;
+    QTest::newRow("no bytes") << QByteArray() << false << 0;
+    QTest::newRow("not a PDF") << QByteArray("this is plain text, not a document") << false << 0;
+    QTest::newRow("cut short") << test::makeTestPdf(3).left(64) << false << 0;
+    QTest::newRow("no pages") << zeroPagePdf() << false << 0;
+}
+
+void TestPdfView::load() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ready);
+    QFETCH(int, pages);
+    PdfViewerController controller;
+    QSignalSpy loaded(&controller, &PdfViewerController::documentLoaded);
+    QSignalSpy failed(&controller, &PdfViewerController::loadFailed);
+    controller.load(bytes);
+    QCOMPARE(controller.status(), ready ? PdfViewerController::Ready : PdfViewerController::Failed);
+    QCOMPARE(controller.pageCount(), pages);
+    QCOMPARE(controller.currentPage(), 1);
+    if (ready) {
+        QVERIFY(controller.errorText().isEmpty());
+        QVERIFY(loaded.wait(1000));
+        QCOMPARE(loaded.constFirst().constFirst().toInt(), pages);
+        QCOMPARE(failed.count(), 0);
+    } else {
+        QVERIFY(!controller.errorText().isEmpty());
+        QCOMPARE(failed.count(), 1);
+        QTest::qWait(20);
+        QCOMPARE(loaded.count(), 0);
+    }
+}
+
+void TestPdfView::loadedBytesOutliveTheCaller() {
+    PdfViewerController controller;
+    {
+        QByteArray bytes = test::makeTestPdf(4);
+        controller.load(bytes);
+        bytes.fill('x'); // the caller's copy changes; the document keeps its own
+    }
+    QCOMPARE(controller.pageCount(), 4);
+    const QImage page = controller.document()->document.render(3, QSize(100, 140));
+    QVERIFY(!page.isNull());
+    QCOMPARE(controller.document()->document.getAllText(3).text().trimmed(),
+             QStringLiteral("Halaman 4"));
+}
+
+void TestPdfView::moves_data() {
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("jump inside") << "jump:7" << 1 << 7;
+    QTest::newRow("jump to 0 clamps to the first") << "jump:0" << 5 << 1;
+    QTest::newRow("jump below zero") << "jump:-3" << 5 << 1;
+    QTest::newRow("jump past the end clamps to the last") << "jump:99" << 1 << 12;
+    QTest::newRow("next") << "next" << 4 << 5;
+    QTest::newRow("next on the last stays") << "next" << 12 << 12;
+    QTest::newRow("previous") << "previous" << 4 << 3;
+    QTest::newRow("previous on the first stays") << "previous" << 1 << 1;
+    QTest::newRow("first") << "first" << 9 << 1;
+    QTest::newRow("last") << "last" << 3 << 12;
+}
+
+void TestPdfView::moves() {
+    QFETCH(QString, move);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    PdfViewerController controller;
+    controller.load(test::makeTestPdf(12));
+    controller.jumpToPage(from);
+    QCOMPARE(controller.currentPage(), from);
+    QSignalSpy changed(&controller, &PdfViewerController::pageChanged);
+    if (move.startsWith("jump:"))
+        controller.jumpToPage(move.mid(5).toInt());
+    else if (move == "next")
+        controller.nextPage();
+    else if (move == "previous")
+        controller.previousPage();
+    else if (move == "first")
+        controller.firstPage();
+    else
+        controller.lastPage();
+    QCOMPARE(controller.currentPage(), expected);
+    // A page change is reported once, and only when the page really changed.
+    QCOMPARE(changed.count(), expected == from ? 0 : 1);
+    if (expected != from)
+        QCOMPARE(changed.constFirst().constFirst().toInt(), expected);
+}
+
+void TestPdfView::movesBeforeALoadDoNothing() {
+    PdfViewerController controller;
+    QSignalSpy changed(&controller, &PdfViewerController::pageChanged);
+    controller.jumpToPage(4);
+    controller.nextPage();
+    controller.lastPage();
+    QCOMPARE(controller.currentPage(), 1);
+    controller.load("broken");
+    controller.nextPage();
+    QCOMPARE(controller.currentPage(), 1);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestPdfView::search_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("page");
+    QTest::newRow("a word on two pages, any case") << "MERPATI" << 3 << 2;
+    QTest::newRow("a word on every page") << "halaman" << 12 << 1;
+    QTest::newRow("nowhere") << "gajah" << 0 << 1;
+    QTest::newRow("empty") << "" << 0 << 1;
+    QTest::newRow("blank") << "   " << 0 << 1;
+    QTest::newRow("very long") << QString(5000, QChar('a')) << 0 << 1;
+}
+
+void TestPdfView::search() {
+    QFETCH(QString, text);
+    QFETCH(int, hits);
+    QFETCH(int, page);
+    PdfViewerController controller;
+    controller.load(searchablePdf());
+    PdfSearchResult* result = controller.searchText(text);
+    QVERIFY(result);
+    QCOMPARE(controller.searchResult(), result);
+    QTRY_VERIFY_WITH_TIMEOUT(result->isCompleted(), 5000);
+    QCOMPARE(result->totalCount(), hits);
+    QCOMPARE(result->hasResult(), hits > 0);
+    QCOMPARE(result->currentIndex(), hits > 0 ? 1 : 0);
+    QCOMPARE(controller.currentPage(), page);
+    for (const auto& hit : result->hits())
+        QVERIFY(!hit.rects.isEmpty());
+}
+
+void TestPdfView::searchMovesThroughHits() {
+    PdfViewerController controller;
+    controller.load(searchablePdf());
+    PdfSearchResult* result = controller.searchText("merpati");
+    result->finish();
+    QCOMPARE(result->totalCount(), 3);
+    QCOMPARE(controller.currentPage(), 2);
+    result->nextInstance();
+    QCOMPARE(result->currentIndex(), 2);
+    QCOMPARE(controller.currentPage(), 5);
+    result->nextInstance();
+    result->nextInstance(); // past the last hit comes the first
+    QCOMPARE(result->currentIndex(), 1);
+    QCOMPARE(controller.currentPage(), 2);
+    result->previousInstance(); // before the first comes the last
+    QCOMPARE(result->currentIndex(), 3);
+    QCOMPARE(controller.currentPage(), 5);
+    result->clear();
+    QCOMPARE(result->totalCount(), 0);
+    QVERIFY(!result->hasResult());
+    result->nextInstance();
+    QCOMPARE(controller.currentPage(), 5);
+}
+
+void TestPdfView::newSearchReplacesTheOld() {
+    PdfViewerController controller;
+    controller.load(searchablePdf());
+    QPointer<PdfSearchResult> first = controller.searchText("halaman");
+    PdfSearchResult* second = controller.searchText("merpati");
+    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY(second->isCompleted());
+    QCOMPARE(second->totalCount(), 3);
+    controller.clearSearch();
+    QCOMPARE(controller.searchResult(), nullptr);
+    // A search on a document that failed to load completes at once without a hit.
+    controller.load("not a pdf");
+    PdfSearchResult* none = controller.searchText("merpati");
+    QVERIFY(none->isCompleted());
+    QVERIFY(!none->hasResult());
+}
+
+namespace {
+
+struct ViewFixture {
+    ViewFixture(QByteArray bytes, QSize size = QSize(400, 600)) {
+        window.resize(size);
+        view = new PdfPageView(window.contentItem());
+        view->setSize(size);
+        view->setController(&controller);
+        controller.load(bytes);
+        window.show();
+    }
+    bool waitDrawn(int page) {
+        QSignalSpy drawn(view, &PdfPageView::pageDrawn);
+        if (view->currentPageDrawn() && controller.currentPage() == page)
+            return true;
+        for (int i = 0; i < 50; ++i) {
+            if (drawn.wait(200) || !drawn.isEmpty()) {
+                if (drawn.constLast().constFirst().toInt() == page)
+                    return true;
+            }
+            if (view->currentPageDrawn() && controller.currentPage() == page)
+                return true;
+        }
+        return false;
+    }
+    QQuickWindow window;
+    PdfViewerController controller;
+    PdfPageView* view = nullptr;
+};
+
+} // namespace
+
+void TestPdfView::rendersAtDrawnSizeAndAhead() {
+    ViewFixture f(test::makeTestPdf(6));
+    QVERIFY(f.waitDrawn(1));
+    // An A5 page fitted into 400 x 600 is as wide as the item.
+    const QRectF rect = f.view->pageRect(0);
+    QCOMPARE(qRound(rect.width()), 400);
+    QVERIFY(rect.height() < 600);
+    QVERIFY(f.view->renderer().cache().contains(0, f.view->renderSize(0)));
+    // The next page is rendered ahead, so a turn finds it ready.
+    QTRY_VERIFY(f.view->renderer().cache().contains(1, f.view->renderSize(1)));
+    f.controller.nextPage();
+    QVERIFY(f.waitDrawn(2));
+}
+
+void TestPdfView::zoomRendersSharperAndClamps() {
+    ViewFixture f(test::makeTestPdf(3));
+    QVERIFY(f.waitDrawn(1));
+    const QSize base = f.view->renderSize(0);
+    f.view->setZoom(2);
+    QCOMPARE(f.view->zoom(), 2.0);
+    const QSize zoomed = f.view->renderSize(0);
+    QVERIFY(qAbs(zoomed.width() - 2 * base.width()) <= 1);
+    QVERIFY(qAbs(zoomed.height() - 2 * base.height()) <= 1);
+    QVERIFY(f.waitDrawn(1));
+    QVERIFY(f.view->renderer().cache().contains(0, zoomed));
+    QVERIFY(f.view->contentWidth() > f.view->width());
+    f.view->setZoom(9);
+    QCOMPARE(f.view->zoom(), 3.0);
+    f.view->setZoom(0.2);
+    QCOMPARE(f.view->zoom(), 1.0);
+    QCOMPARE(f.view->contentX(), 0.0);
+}
+
+void TestPdfView::cacheStaysBoundedWhileTurning() {
+    ViewFixture f(test::makeTestPdf(30));
+    QVERIFY(f.waitDrawn(1));
+    for (int page = 2; page <= 30; ++page) {
+        f.controller.nextPage();
+        QVERIFY2(f.waitDrawn(page), qPrintable(QString::number(page)));
+        QVERIFY(f.view->renderer().cache().count() <= 8);
+    }
+}
+
+void TestPdfView::stackedPagesScrollAndFollowJumps() {
+    ViewFixture f(test::makeTestPdf(10));
+    f.view->setLayout(PdfPageView::Continuous);
+    f.view->setSpacing(8);
+    QVERIFY(f.waitDrawn(1));
+    QVERIFY(f.view->contentHeight() > 9 * f.view->height() / 2);
+    // A jump scrolls the page to the top.
+    f.controller.jumpToPage(5);
+    QCOMPARE(f.view->contentY(), f.view->pageRect(4).top());
+    QVERIFY(f.waitDrawn(5));
+    // Scrolling makes the page in sight the current one.
+    QSignalSpy changed(&f.controller, &PdfViewerController::pageChanged);
+    f.view->setContentY(f.view->pageRect(2).top() + 5);
+    QCOMPARE(f.controller.currentPage(), 3);
+    QCOMPARE(changed.count(), 1);
+    // Scrolling past the end stops at the last page.
+    f.view->setContentY(1e9);
+    QCOMPARE(f.view->contentY(), f.view->contentHeight() - f.view->height());
+    QCOMPARE(f.controller.currentPage(), 10);
+}
+
+void TestPdfView::hitsAreDrawnOverThePage() {
+    ViewFixture f(searchablePdf());
+    f.view->setProperty("currentHitColor", QColor(255, 0, 0, 255));
+    f.view->setProperty("hitColor", QColor(0, 0, 255, 255));
+    QVERIFY(f.waitDrawn(1));
+    PdfSearchResult* result = f.controller.searchText("merpati");
+    result->finish();
+    f.controller.jumpToPage(5);
+    result->nextInstance(); // the first hit of page 5
+    QVERIFY(f.waitDrawn(5));
+    QTest::qWait(50);
+    const QImage shot = f.window.grabWindow();
+    const qreal scale = f.view->pageRect(4).width() / 420.0; // A5 is 420 points wide
+    const QPointF origin = f.view->pageRect(4).topLeft();
+    auto colourAt = [&](const QRectF& points) {
+        const QPointF centre = origin + points.center() * scale;
+        return shot.pixelColor((centre * shot.devicePixelRatio()).toPoint());
+    };
+    const auto& hits = result->hits();
+    QCOMPARE(hits[1].page, 4);
+    QCOMPARE(colourAt(hits[1].rects.first()), QColor(255, 0, 0));
+    QCOMPARE(colourAt(hits[2].rects.first()), QColor(0, 0, 255));
+}
+
+QTEST_MAIN(TestPdfView)
+#include "tst_pdf_view.moc"

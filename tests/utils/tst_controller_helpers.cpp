@@ -1,0 +1,89 @@
+// The two helpers every screen controller leans on: the notifying setter and the wait that
+// gives up when its controller is gone.
+
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
+
+#include <QCoro/QCoroTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+using namespace velmora;
+using namespace std::chrono_literals;
+
+namespace {
+
+class Holder : public QObject {
+    Q_OBJECT
+public:
+    QString name;
+    int derived = 0;
+    void setName(const QString& v) {
+        if (setIfChanged(this, name, v, &Holder::nameChanged))
+            ++derived;
+    }
+signals:
+    void nameChanged();
+};
+
+QCoro::Task<int> answerLater(int value) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(10ms);
+    co_await timer;
+    co_return value;
+}
+
+QCoro::Task<> pauseLater() {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(10ms);
+    co_await timer;
+}
+
+} // namespace
+
+class TstControllerHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void setterNotifiesOnlyOnChange() {
+        Holder holder;
+        QSignalSpy spy(&holder, &Holder::nameChanged);
+        holder.setName(QStringLiteral("a"));
+        holder.setName(QStringLiteral("a"));
+        holder.setName(QStringLiteral("b"));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(holder.derived, 2);
+        QCOMPARE(holder.name, QStringLiteral("b"));
+    }
+
+    // The result arrives only while the context lives; a context deleted during the wait makes
+    // the caller stop instead of touching freed state.
+    void resultOnlyWhileAlive_data() {
+        QTest::addColumn<bool>("deleteDuringWait");
+        QTest::newRow("alive") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void resultOnlyWhileAlive() {
+        QFETCH(bool, deleteDuringWait);
+        auto context = std::make_unique<QObject>();
+        if (deleteDuringWait)
+            QTimer::singleShot(0, [&context] { context.reset(); });
+        const std::optional<int> value = QCoro::waitFor(whileAlive(context.get(), answerLater(42)));
+        QCOMPARE(value.has_value(), !deleteDuringWait);
+        if (value)
+            QCOMPARE(*value, 42);
+
+        auto other = std::make_unique<QObject>();
+        if (deleteDuringWait)
+            QTimer::singleShot(0, [&other] { other.reset(); });
+        QCOMPARE(QCoro::waitFor(whileAlive(other.get(), pauseLater())), !deleteDuringWait);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstControllerHelpers)
+#include "tst_controller_helpers.moc"
