@@ -328,9 +328,21 @@ APIError decodeErrorBody(const RawReply& reply) {
     return QString::fromUtf8(reply.body);
 }
 
+namespace {
+QPointer<APIClient> g_apiClient;
+
+// The network manager's thread must stop while the application still exists. As a plain child
+// it would be deleted only after the application had gone, and a late socket event in that
+// thread then crashed in QCoreApplication::notifyInternal2 at exit.
+void deleteApiClient() {
+    delete g_apiClient.data();
+}
+} // namespace
+
 APIClient& apiClient() {
-    static QPointer<APIClient> instance;
-    if (!instance)
-        instance = new APIClient(QCoreApplication::instance());
-    return *instance;
+    if (!g_apiClient) {
+        g_apiClient = new APIClient(QCoreApplication::instance());
+        qAddPostRoutine(deleteApiClient);
+    }
+    return *g_apiClient;
 }
