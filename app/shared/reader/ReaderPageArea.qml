@@ -10,6 +10,11 @@ Item {
     required property var reader
     // Called after a tap so the page keys keep working.
     property var afterTap: function () {}
+    // The page's background (the collection and offline readers use the surface colour).
+    property color pageBackground: ThemeController.colors.background
+    // Whether the waiting state shows the download's progress (the offline reader downloads
+    // nothing).
+    property bool showsDownload: true
     readonly property var viewer: reader.pdfViewerController
     readonly property bool reading: reader.hasBook && reader.hasBytes
     readonly property bool viewerFailed: viewer.status === PdfViewerController.Failed
@@ -31,7 +36,7 @@ Item {
         }
         ProgressBar {
             objectName: "downloadProgress"
-            visible: area.reader.isLoading
+            visible: area.showsDownload && area.reader.isLoading
             width: parent.width
             from: 0
             to: 1
@@ -50,7 +55,7 @@ Item {
         layout: PdfPageView.SinglePage
         spacing: 0
         maxZoom: 3
-        backgroundColor: ThemeController.colors.background
+        backgroundColor: area.pageBackground
         currentHitColor: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,
                                  ThemeController.colors.primary.b, 0.5)
         hitColor: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,

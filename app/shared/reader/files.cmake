@@ -16,4 +16,8 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/reader/ReaderPageArea.qml
     shared/reader/StarredPagesSheet.qml
     shared/reader/BookDetailsSheet.qml
+    shared/reader/ReaderBookHeader.qml
+    shared/reader/ReaderStarBar.qml
+    shared/reader/ReaderMenuAppBar.qml
+    shared/reader/ReaderBody.qml
 )

@@ -61,17 +61,33 @@ QCoro::Task<> ReaderControllerBase::onInit() {
     if (m_services.guard)
         m_captureConnection = connect(m_services.guard, &ScreenGuard::events, this,
                                       &ReaderControllerBase::onCaptureEvent);
-    co_await fetchRecord();
+    // Nobody awaits the opening: a failure is logged here and the screen says so, instead of
+    // waiting on "Buku sedang dimuat" for ever.
+    bool failed = false;
+    try {
+        co_await fetchRecord();
+        if (!self || m_closed)
+            co_return;
+        if (!m_isOffline && m_book)
+            co_await bukaBerkas();
+        if (!self || m_closed)
+            co_return;
+        QList<int> stars = co_await getStaredPages();
+        if (!self || m_closed)
+            co_return;
+        setStarredPages(std::move(stars));
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "The reader could not open the book:" << e.what();
+        failed = true;
+    }
     if (!self || m_closed)
         co_return;
-    if (!m_isOffline && m_book)
-        co_await bukaBerkas();
-    if (!self || m_closed)
+    if (failed) {
+        setLoading(false);
+        if (!m_errorMessage)
+            setErrorMessage(BookLoadException::cannotOpen);
         co_return;
-    QList<int> stars = co_await getStaredPages();
-    if (!self || m_closed)
-        co_return;
-    setStarredPages(std::move(stars));
+    }
     m_readingTime.start();
 }
 
@@ -186,7 +202,7 @@ void ReaderControllerBase::goToLastPageSeen() {
 void ReaderControllerBase::onPageChanged(int page) {
     if (m_closed)
         return;
-    if (page != m_currentPage) {
+    if (page != m_currentPage && tracksReadingTime()) {
         if (const std::optional<qint64> seconds = m_readingTime.pageLeft())
             reportPageLeft(m_currentPage, *seconds);
     }
@@ -388,6 +404,22 @@ bool ReaderControllerBase::submitTypedPage() {
 
 QVariantList ReaderControllerBase::bookDetails() const {
     return m_book ? m_book->details(documentPageCount()) : QVariantList();
+}
+
+QString ReaderControllerBase::headerTitle() const {
+    const QString text = m_book ? m_book->judul : QString();
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+QString ReaderControllerBase::headerAuthor() const {
+    const QString text = m_book ? m_book->penulis : QString();
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+QString ReaderControllerBase::headerPages() const {
+    const bool counted = m_book && m_book->jumlahHalaman;
+    return (counted ? QString::number(*m_book->jumlahHalaman) : QStringLiteral("-")) +
+           QStringLiteral(" halaman");
 }
 
 QVariantList ReaderControllerBase::starredPagesList() const {

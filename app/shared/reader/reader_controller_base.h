@@ -32,6 +32,10 @@ class VELMORA_APP_EXPORT ReaderControllerBase : public Controller {
     Q_PROPERTY(bool hasBook READ hasBook NOTIFY bookChanged)
     Q_PROPERTY(QString bookId READ bookId NOTIFY bookChanged)
     Q_PROPERTY(QString bookTitle READ bookTitle NOTIFY bookChanged)
+    Q_PROPERTY(QString reviewBookId READ reviewBookId NOTIFY bookChanged)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY bookChanged)
+    Q_PROPERTY(QString headerAuthor READ headerAuthor NOTIFY bookChanged)
+    Q_PROPERTY(QString headerPages READ headerPages NOTIFY bookChanged)
     Q_PROPERTY(QVariantList bookDetails READ bookDetails NOTIFY bookDetailsChanged)
     Q_PROPERTY(bool hasBytes READ hasBytes NOTIFY bookBytesChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
@@ -74,6 +78,13 @@ public:
     const std::optional<ReaderBook>& book() const { return m_book; }
     QString bookId() const { return m_book ? m_book->id : QString(); }
     QString bookTitle() const { return m_book ? m_book->judul : QString(); }
+    // The three centred lines over the page: title, author ("-" when blank) and
+    // "<pages> halaman" ("-" without a count).
+    QString headerTitle() const;
+    QString headerAuthor() const;
+    QString headerPages() const;
+    // Id the review dialog asks about.
+    virtual QString reviewBookId() const { return bookId(); }
     QVariantList bookDetails() const;
     bool hasBytes() const { return m_bookBytes.has_value(); }
     QString errorMessage() const { return m_errorMessage.value_or(QString()); }
@@ -166,6 +177,8 @@ protected:
     virtual QString storeKey() const { return bookId(); }
     // Id the reading-time reports name; empty sends none.
     virtual QString reportBookId() const { return bookId(); }
+    // Whether page changes count reading time at all; when not, the seconds keep adding up.
+    virtual bool tracksReadingTime() const { return true; }
     // Pages of a finished book.
     virtual qint64 totalPages() const;
     // After a progress save: the online readers refresh the collection unless offline.

@@ -10,6 +10,8 @@ Popup {
     default property alias content: body.data
     // Grows up to the window's height, scrolling its content when it does not fit.
     property bool fullHeight: false
+    // Whether a drag down closes it.
+    property bool draggable: true
     readonly property real bodyWidth: width - 32
 
     parent: Overlay.overlay
@@ -51,6 +53,7 @@ Popup {
     // Dragging the sheet down far enough closes it.
     DragHandler {
         target: null
+        enabled: sheet.draggable
         yAxis.enabled: true
         xAxis.enabled: false
         onActiveChanged: if (!active && translation.y > 80) sheet.close()

@@ -4,9 +4,10 @@
 
 namespace velmora {
 
+// Makes the offline library's controller when "/offline" first looks it up.
 class OfflineBinding final : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override;
 };
 
 } // namespace velmora

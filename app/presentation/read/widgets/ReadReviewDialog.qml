@@ -27,7 +27,7 @@ Dialog {
     }
 
     onAboutToShow: {
-        bukuId = reader.bookId
+        bukuId = reader.reviewBookId
         state.start(bukuId)
     }
 

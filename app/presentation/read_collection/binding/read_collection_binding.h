@@ -4,9 +4,11 @@
 
 namespace velmora {
 
+// Makes the collection reader's controller when the screen of "/read-collection" first looks
+// it up.
 class ReadCollectionBinding final : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override;
 };
 
 } // namespace velmora

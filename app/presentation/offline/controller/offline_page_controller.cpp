@@ -1,0 +1,112 @@
+#include "presentation/offline/controller/offline_page_controller.h"
+
+#include "presentation/splash/controller/splash_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+#include "services/shared_preferences_manager.h"
+#include "sql/buku_sqlite.h"
+#include "utils/detached_task.h"
+
+namespace velmora {
+
+QCoro::Task<QString> OfflinePageController::storedMemberId() {
+    try {
+        const std::optional<QString> id =
+            co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("idUser"));
+        co_return id.value_or(QString());
+    } catch (const std::exception& e) {
+        // A stored value of another kind names no member.
+        qWarning().noquote() << "The stored member id could not be read:" << e.what();
+    }
+    co_return QString();
+}
+
+OfflinePageController::OfflinePageController(QObject* parent)
+    : OfflinePageController(Services{}, parent) {}
+
+OfflinePageController::OfflinePageController(Services services, QObject* parent)
+    : Controller(parent), m_services(std::move(services)) {
+    if (!m_services.db)
+        m_services.db = &sqlHelper();
+    if (!m_services.memberId)
+        m_services.memberId = storedMemberId;
+    if (!m_services.now)
+        m_services.now = [] { return QDateTime::currentDateTime(); };
+    m_searchDebounce.setSingleShot(true);
+    connect(&m_searchDebounce, &QTimer::timeout, this,
+            [this] { startDetached(load(m_searchText), "Offline library search"); });
+}
+
+QCoro::Task<> OfflinePageController::onInit() {
+    co_await load(QString());
+}
+
+QCoro::Task<> OfflinePageController::load(QString text) {
+    QPointer<OfflinePageController> self(this);
+    // QCoro's std::function call: name the callable before awaiting it.
+    auto readMemberId = m_services.memberId;
+    const QString member = co_await readMemberId();
+    if (!self)
+        co_return;
+    m_buku.clear(); // the placeholders while the rows are read
+    const QList<ModelBukuSql> all = co_await getBukuSQLite(member, *m_services.db);
+    if (!self)
+        co_return;
+    QList<ModelBukuSql> kept;
+    QList<OfflineBookRow> cards;
+    const QDateTime now = m_services.now();
+    for (const ModelBukuSql& row : all) {
+        // Rows never opened on this device have no file to read.
+        if (!row.assetBukuPath)
+            continue;
+        if (!text.isEmpty() && !row.judul.contains(text, Qt::CaseSensitive))
+            continue;
+        kept.append(row);
+        cards.append(OfflineBookRow::fromSql(row, now));
+    }
+    m_rows = std::move(kept);
+    m_buku.setRecords(std::move(cards));
+}
+
+void OfflinePageController::search(const QString& text) {
+    m_searchDebounce.stop();
+    if (m_searchText != text) {
+        m_searchText = text;
+        emit searchTextChanged();
+    }
+    m_searchDebounce.start(text.isEmpty() ? 0 : searchDelayMs);
+}
+
+void OfflinePageController::onSearch() {
+    m_isSearchOpen = !m_isSearchOpen;
+    emit isSearchOpenChanged();
+}
+
+void OfflinePageController::closeSearchField() {
+    if (m_searchText.isEmpty())
+        onSearch();
+    else
+        search(QString());
+}
+
+QString OfflinePageController::bookIdAt(int index) const {
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index).idBuku : QString();
+}
+
+void OfflinePageController::openBook(int index) {
+    if (index < 0 || index >= m_rows.size())
+        return;
+    startDetached(Navigator::global().toNamed(QStringLiteral("/offline-read"),
+                                              QVariant(m_rows.at(index).idBuku)),
+                  "Offline reader");
+}
+
+void OfflinePageController::back() {
+    // Leaving the route removes this controller: nothing of it is used after the replacement.
+    Navigator::global().offAllNamed(QStringLiteral("/splash"));
+    Registry& registry = Registry::global();
+    if (registry.isRegistered<SplashController>())
+        startDetached(registry.find<SplashController>().onInit(), "Start-up decision");
+}
+
+} // namespace velmora

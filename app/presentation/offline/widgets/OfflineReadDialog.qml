@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The read dialog of a stored book, half the window high: the book as its card shows it, its
+// type and pages, then "Baca" (the offline reader) and "Batal".
+BottomSheet {
+    id: sheet
+    objectName: "offlineReadDialog"
+
+    property int index: -1
+    property var record: ({})
+    // The pages as they were when the card was tapped.
+    property int lastPageSeen: 0
+    property int totalPages: 0
+    signal read(int index)
+
+    draggable: false
+    width: parent ? parent.width : 640
+    height: parent ? parent.height / 2 : 400
+
+    function show(index, record) {
+        sheet.index = index
+        sheet.record = record
+        sheet.lastPageSeen = record.lastPageSeen
+        sheet.totalPages = record.totalPages
+        sheet.open()
+    }
+
+    RowLayout {
+        width: sheet.bodyWidth
+        spacing: Dimens.spacingL
+
+        OfflineCover {
+            Layout.preferredWidth: 75
+            Layout.preferredHeight: 100
+            expiresToday: sheet.record.expiresToday === true
+            timeLeft: sheet.record.timeLeft || ""
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: Dimens.spacingXs
+            Label {
+                objectName: "offlineDialogTitle"
+                Layout.fillWidth: true
+                text: sheet.record.judul || ""
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                font.pixelSize: Dimens.fontBody
+                font.weight: Font.DemiBold
+                color: ThemeController.colors.textPrimary
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Label {
+                Layout.fillWidth: true
+                text: sheet.record.penulis || ""
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                color: ThemeController.colors.textSecondary
+            }
+            RowLayout {
+                spacing: Dimens.spacingS
+                OfflineStatusLabel {
+                    visible: text.length > 0
+                    text: sheet.record.tipe || ""
+                    fill: ThemeController.colors.primary
+                }
+                Label {
+                    text: "Hal - " + sheet.lastPageSeen + " / " + sheet.totalPages
+                    font.pixelSize: 12
+                    color: ThemeController.colors.textSecondary
+                }
+            }
+        }
+    }
+    AppDivider {
+        width: sheet.bodyWidth
+        height: 48
+    }
+    AppButton {
+        objectName: "offlineRead"
+        width: sheet.bodyWidth
+        text: "Baca"
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        onClicked: {
+            const index = sheet.index
+            sheet.close()
+            sheet.read(index)
+        }
+    }
+    Item { width: 1; height: Dimens.spacingS }
+    AppButton {
+        objectName: "offlineCancel"
+        width: sheet.bodyWidth
+        type: ButtonType.Outlined
+        text: "Batal"
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        onClicked: sheet.close()
+    }
+}

@@ -1,0 +1,74 @@
+#include "presentation/offline_read/controller/offline_read_controller.h"
+
+#include "presentation/offline/controller/offline_page_controller.h"
+#include "sql/buku_sqlite.h"
+#include "storage/book_file_service.h"
+
+namespace velmora {
+
+OfflineReadController::OfflineReadController(QVariant argument, ReaderServices services,
+                                             QPointer<OfflinePageController> offline,
+                                             std::function<QCoro::Task<QString>()> memberId,
+                                             QObject* parent)
+    : ReaderControllerBase(std::move(services), parent), m_bookId(argument.toString()),
+      m_offline(std::move(offline)), m_readMember(std::move(memberId)) {
+    // No capture guard, no reports, no collection: this reader never leaves the device.
+    m_services.guard = nullptr;
+    m_services.refreshCollection = {};
+    m_services.memberId = [this] { return m_member; };
+}
+
+QCoro::Task<> OfflineReadController::getBuku() {
+    QPointer<OfflineReadController> self(this);
+    if (m_readMember) {
+        auto readMember = m_readMember;
+        const QString member = co_await readMember();
+        if (!self)
+            co_return;
+        m_member = member;
+    }
+    std::optional<ModelBukuSql> row = co_await getOneBukuSQLite(m_bookId, m_member, *m_services.db);
+    if (!self)
+        co_return;
+    m_bukuSql = row;
+    const QString id = row ? row->idBuku : QString();
+    const QString path = co_await resolveStorePath(id);
+    if (!self)
+        co_return;
+    QVariantMap values;
+    values.insert(QStringLiteral("asset_buku_path"), path);
+    co_await updateBukuSQLite(id, m_member, values, *m_services.db);
+    if (!self)
+        co_return;
+    const int last = co_await getLastPageSeen(id);
+    if (!self)
+        co_return;
+    setLastPageSeen(last);
+    if (row && !row->idBuku.isEmpty()) {
+        ReaderBook book;
+        book.id = row->idBuku;
+        book.judul = row->judul;
+        book.penulis = row->penulis;
+        book.jumlahHalaman = row->totalPages;
+        m_totalPages = row->totalPages;
+        setBook(book);
+    }
+    co_await refreshList();
+}
+
+QCoro::Task<QByteArray> OfflineReadController::openBytes(std::function<void(double)>) {
+    const QString id = book()->id;
+    co_return co_await m_services.books->openOffline(id);
+}
+
+QCoro::Task<> OfflineReadController::refreshAfterSave() {
+    co_await refreshList();
+}
+
+QCoro::Task<> OfflineReadController::refreshList() {
+    QPointer<OfflinePageController> list = m_offline;
+    if (list)
+        co_await list->onInit();
+}
+
+} // namespace velmora

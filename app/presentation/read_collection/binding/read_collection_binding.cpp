@@ -1,0 +1,18 @@
+#include "presentation/read_collection/binding/read_collection_binding.h"
+
+#include "presentation/read/binding/reader_services_registry.h"
+#include "presentation/read_collection/controller/read_collection_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+
+namespace velmora {
+
+void ReadCollectionBinding::dependencies() {
+    std::function<std::unique_ptr<ReadCollectionController>()> make = [] {
+        return std::make_unique<ReadCollectionController>(Navigator::global().arguments(),
+                                                          readerServicesFromRegistry());
+    };
+    Registry::global().lazyPut<ReadCollectionController>(std::move(make));
+}
+
+} // namespace velmora

@@ -1,0 +1,115 @@
+#include "presentation/read_collection/controller/read_collection_controller.h"
+
+#include "api/buku/data/buku_anggota_get_one.h"
+#include "sql/buku_sqlite.h"
+#include "storage/book_file_service.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velmora {
+
+namespace {
+
+constexpr qint64 newRowLifetimeSeconds = 604800; // 7 days
+
+ReaderBook fromCopy(const model_koleksi::BukuAnggota& copy) {
+    ReaderBook book;
+    book.id = copy.id.value_or(QString());
+    book.assetBukuId = copy.assetBukuId.value_or(QString());
+    book.judul = copy.judul.value_or(QString());
+    book.penulis = copy.penulis.value_or(QString());
+    book.penerbit = copy.namaPenerbit.value_or(QString());
+    book.tahunTerbit = copy.tahunTerbit.value_or(QString());
+    book.jumlahHalaman = copy.jumlahHalaman;
+    book.bahasa = copy.bahasa.value_or(QString());
+    book.isbn = copy.isbn.value_or(QString());
+    return book;
+}
+
+} // namespace
+
+ReadCollectionController::ReadCollectionController(QVariant arguments, ReaderServices services,
+                                                   QObject* parent)
+    : ReaderControllerBase(std::move(services), parent), m_arguments(std::move(arguments)) {
+    m_catalogueId = m_arguments.toMap().value(QStringLiteral("bukuId")).toString();
+}
+
+QCoro::Task<> ReadCollectionController::getBuku() {
+    QPointer<ReadCollectionController> self(this);
+    const QString member = memberId();
+    const QVariantMap arguments = m_arguments.toMap();
+    setSample(arguments.value(QStringLiteral("type")).toString() == QLatin1String("sample"));
+    const QString copyId = arguments.value(QStringLiteral("asset")).toString();
+
+    const APIResponse<model_koleksi::BukuAnggota> response = co_await getOneBukuAnggota(copyId);
+    if (!self)
+        co_return;
+    if (!response.data) {
+        // No stored copy stands in here: the copy is only known to the service.
+        if (m_services.showFailure)
+            m_services.showFailure(QStringLiteral("Terjadi kesalahan"));
+        co_return;
+    }
+
+    m_bukuAnggota = *response.data;
+    setBook(fromCopy(*response.data));
+    const QString id = bookId();
+    const QString path = co_await resolveStorePath(id);
+    if (!self)
+        co_return;
+    if (!isSample()) {
+        const std::optional<ModelBukuSql> row =
+            co_await getOneBukuSQLite(id, member, *m_services.db);
+        if (!self)
+            co_return;
+        if (!row) {
+            ModelBukuSql fresh;
+            fresh.idBuku = id;
+            fresh.idUser = member;
+            fresh.lastPageSeen = 1;
+            fresh.totalPages = response.data->jumlahHalaman.value_or(1);
+            fresh.expired = wire::WireDateTime::fromQDateTime(
+                QDateTime::currentDateTime().addSecs(newRowLifetimeSeconds));
+            fresh.status = QStringLiteral("Belum Dibaca");
+            // The cover's place beside the stored copies (nothing is written there).
+            fresh.assetSampulPath = path.isEmpty() ? QString() : QFileInfo(path).dir().filePath(id);
+            fresh.assetBukuPath = path;
+            fresh.judul = response.data->judul.value_or(QStringLiteral("-"));
+            fresh.penulis = response.data->penulis.value_or(QStringLiteral("-"));
+            fresh.tipe = QString();
+            co_await insertBukuSQLite(fresh, *m_services.db);
+        } else {
+            QVariantMap values;
+            values.insert(QStringLiteral("asset_buku_path"), path);
+            co_await updateBukuSQLite(id, member, values, *m_services.db);
+        }
+        if (!self)
+            co_return;
+    }
+    const int last = co_await getLastPageSeen(id);
+    if (!self)
+        co_return;
+    setLastPageSeen(last);
+    if (m_services.refreshCollection)
+        co_await m_services.refreshCollection();
+}
+
+QCoro::Task<QByteArray> ReadCollectionController::openBytes(std::function<void(double)> progress) {
+    // The whole file in sample mode too: the viewer holds the sample's page limit.
+    const ReaderBook record = *book();
+    co_return co_await m_services.books->openOnline(record.assetBukuId, record.id, progress);
+}
+
+qint64 ReadCollectionController::totalPages() const {
+    if (m_bukuAnggota && m_bukuAnggota->jumlahHalaman)
+        return *m_bukuAnggota->jumlahHalaman;
+    return 1;
+}
+
+QCoro::Task<> ReadCollectionController::refreshAfterSave() {
+    if (m_services.refreshCollection)
+        co_await m_services.refreshCollection();
+}
+
+} // namespace velmora

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// Three centred lines over the page: the book's title, its author and its page count.
+Column {
+    id: header
+
+    required property var reader
+
+    topPadding: Dimens.spacingS
+    bottomPadding: Dimens.spacingS
+    spacing: 2
+
+    Label {
+        objectName: "headerTitle"
+        width: header.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: header.reader.headerTitle
+        font.pixelSize: 16
+        font.weight: Font.Bold
+        color: ThemeController.colors.textPrimary
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    Label {
+        objectName: "headerAuthor"
+        width: header.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: header.reader.headerAuthor
+        font.pixelSize: 14
+        color: ThemeController.colors.textSecondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Label {
+        objectName: "headerPages"
+        width: header.width
+        horizontalAlignment: Text.AlignHCenter
+        text: header.reader.headerPages
+        font.pixelSize: 14
+        color: ThemeController.colors.textSecondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The app bar of the collection and offline readers: back, the search (not in a sample) and a
+// menu of "Menuju halaman", "Terakhir Dibaca" and, where the reader reviews, "Beri Resensi".
+// Hidden (height 0) in immersive mode.
+AppBar {
+    id: bar
+
+    required property var reader
+    property bool offersReview: false
+
+    title: reader.bookTitle
+    implicitHeight: reader.isImmersive ? 0 : Dimens.appBarHeight
+    clip: true
+    visible: implicitHeight > 0
+    Behavior on implicitHeight { NumberAnimation { duration: 150 } }
+
+    AppBarAction {
+        objectName: "readerSearch"
+        visible: !bar.reader.isSearchOpen && !bar.reader.isSample
+        iconPath: "assets/icons/search.svg"
+        tooltip: "Cari dalam buku"
+        onClicked: bar.reader.openSearch()
+    }
+    AppBarAction {
+        objectName: "readerMenu"
+        iconPath: "assets/icons/more-vert.svg"
+        tooltip: "Menu"
+        onClicked: menu.open()
+
+        Menu {
+            id: menu
+            objectName: "readerMenuList"
+            y: parent.height
+
+            MenuItem {
+                objectName: "menuGoToPage"
+                text: "Menuju halaman"
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: text
+                onTriggered: bar.reader.showPageSearchDiaog()
+            }
+            MenuItem {
+                objectName: "menuLastPage"
+                text: "Terakhir Dibaca"
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: text
+                onTriggered: bar.reader.goToLastPageSeen()
+            }
+            MenuItem {
+                objectName: "menuReview"
+                visible: bar.offersReview
+                height: visible ? implicitHeight : 0
+                text: "Beri Resensi"
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: text
+                onTriggered: bar.reader.review()
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The bottom bar of the collection and offline readers: the star of the shown page, a menu of
+// the starred pages (from the first star on) and the page number in the middle. Height 0 in
+// immersive mode.
+Rectangle {
+    id: bar
+
+    required property var reader
+
+    // Animated through a plain property: a Behavior cannot sit on an attached one.
+    property real barHeight: reader.isImmersive ? 0 : Dimens.appBarHeight
+    Behavior on barHeight { NumberAnimation { duration: 150 } }
+    implicitHeight: barHeight
+    visible: barHeight > 0
+    clip: true
+    color: ThemeController.colors.surface
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: ThemeController.colors.border
+    }
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: Dimens.spacingS
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Dimens.spacingXs
+
+        AppBarAction {
+            objectName: "starToggle"
+            iconPath: bar.reader.isCurrentStarred ? "assets/icons/star-filled.svg"
+                                                  : "assets/icons/star.svg"
+            iconColor: bar.reader.isCurrentStarred ? ThemeController.colors.primary
+                                                   : ThemeController.colors.textPrimary
+            tooltip: bar.reader.isCurrentStarred ? "Hapus tanda halaman ini" : "Tandai halaman ini"
+            onClicked: bar.reader.onStarChanged()
+        }
+        AppBarAction {
+            id: starredButton
+            objectName: "starredMenuButton"
+            visible: bar.reader.starredPages.length > 0
+            iconPath: "assets/icons/chevron-up.svg"
+            tooltip: "Halaman Bertanda"
+            onClicked: starredMenu.open()
+
+            Menu {
+                id: starredMenu
+                objectName: "starredMenu"
+                y: -height
+
+                Instantiator {
+                    model: bar.reader.starredPages
+                    delegate: MenuItem {
+                        required property var modelData
+                        objectName: "starredPage" + modelData
+                        text: String(modelData)
+                        Accessible.role: Accessible.MenuItem
+                        Accessible.name: "Halaman " + modelData
+                        onTriggered: bar.reader.pdfViewerController.jumpToPage(modelData)
+                    }
+                    onObjectAdded: function (index, object) { starredMenu.insertItem(index, object) }
+                    onObjectRemoved: function (index, object) { starredMenu.removeItem(object) }
+                }
+            }
+        }
+    }
+
+    Label {
+        objectName: "pageIndicator"
+        anchors.centerIn: parent
+        text: String(bar.reader.currentPage)
+        color: ThemeController.colors.textPrimary
+        font.pixelSize: Dimens.fontBody
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Halaman " + text
+    }
+}
