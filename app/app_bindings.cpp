@@ -1,12 +1,14 @@
 #include "app_bindings.h"
 
 #include "platform/screen_guard.h"
+#include "presentation/buku_saya/controller/buku_saya_controller.h"
 #include "presentation/collection/controller/collection_controller.h"
 #include "presentation/index/controller/index_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
 #include "services/keychain_secure_store.h"
+#include "shared/refresh/shelves_refresh.h"
 #include "storage/book_file_service.h"
 #include "storage/book_key_provider.h"
 #include "storage/encrypted_book_store.h"
@@ -35,6 +37,14 @@ void AppBindings::dependencies() {
     registry.lazyPut<WishlistController>(true);
     registry.lazyPut<CollectionController>(true);
     registry.lazyPut<ProfileController>(true);
+
+    // The book page and the readers refresh the shelves quietly; a shelves screen not built yet
+    // loads in full when it is, so nothing is made for the request.
+    ShelvesRefresh::setHandler([] {
+        Registry& registry = Registry::global();
+        if (registry.isCreated<BukuSayaController>())
+            startDetached(registry.find<BukuSayaController>().load(true), "Shelves quiet reload");
+    });
 
     // The help links greet with the member's name and library once those are loaded.
     PesanBantuan::useIdentitas([] {

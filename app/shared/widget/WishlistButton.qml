@@ -9,8 +9,8 @@ Item {
 
     // The library copy (its JSON map); its id is what the service gets.
     property var book
-    // Asked before a removal: a function giving a bool, a promise of one, or a task with then();
-    // none lets the removal go on.
+    // Asked before a removal, with the book: a function giving a bool, a promise of one, or a
+    // task with then(); none lets the removal go on.
     property var onRemoveConfirm: null
     property color color: ThemeController.colors.primary
     property string label
@@ -37,7 +37,7 @@ Item {
 
     function tap() {
         if (toggle.isWishlist === true && root.onRemoveConfirm) {
-            answer(root.onRemoveConfirm(), function (yes) {
+            answer(root.onRemoveConfirm(root.book), function (yes) {
                 if (yes)
                     proceed()
             })

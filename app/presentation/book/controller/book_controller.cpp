@@ -13,6 +13,7 @@
 #include "presentation/wishlist/controller/wishlist_toggle.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "shared/refresh/shelves_refresh.h"
 #include "shared/widget/notices.h"
 #include "utils/detached_task.h"
 #include "utils/token_text.h"
@@ -223,13 +224,7 @@ QCoro::Task<> BookController::_setelahBerhasil() {
 }
 
 void BookController::_segarkanBukuSaya() {
-    Registry& registry = Registry::global();
-    const QString name = QStringLiteral("BukuSayaController");
-    if (!registry.isRegisteredByName(name))
-        return;
-    QObject* shelves = registry.findByName(name);
-    if (!shelves || !QMetaObject::invokeMethod(shelves, "load", Q_ARG(bool, true)))
-        qDebug() << "Shelves refresh could not be started";
+    ShelvesRefresh::request();
 }
 
 QVariantMap BookController::readerArguments(const QString& type) const {

@@ -4,6 +4,7 @@
 #include "presentation/collection/controller/collection_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
+#include "shared/refresh/shelves_refresh.h"
 #include "shared/widget/notices.h"
 #include "sql/sql_helper.h"
 #include "storage/book_file_service.h"
@@ -35,16 +36,7 @@ ReaderServices readerServicesFromRegistry() {
         if (registry.isRegistered<CollectionController>())
             co_await registry.find<CollectionController>().onInit();
     };
-    services.reloadShelves = [] {
-        // The shelves' controller is looked up by name: it lives with its own screen.
-        Registry& registry = Registry::global();
-        const QString name = QStringLiteral("BukuSayaController");
-        if (!registry.isRegisteredByName(name))
-            return;
-        QObject* shelves = registry.findByName(name);
-        if (shelves && shelves->metaObject()->indexOfMethod("load(bool)") >= 0)
-            QMetaObject::invokeMethod(shelves, "load", Qt::QueuedConnection, Q_ARG(bool, true));
-    };
+    services.reloadShelves = [] { ShelvesRefresh::request(); };
     services.showFailure = [](const QString& text) { showSnackbarGagal(text); };
     return services;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/binding.h"
+#include "routes/registry.h"
 
 namespace velmora {
 
+// The wishlist screen uses the application-wide controller; registering it again changes
+// nothing while the start-up bindings' registration stands.
 class WishlistBinding final : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override { Registry::global().lazyPut<WishlistController>(true); }
 };
 
 } // namespace velmora

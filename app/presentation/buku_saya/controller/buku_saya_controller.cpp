@@ -1,0 +1,382 @@
+#include "presentation/buku_saya/controller/buku_saya_controller.h"
+
+#include "api/api_path.h"
+#include "api/buku-perpustakaan/data/get_baru_dibaca.h"
+#include "api/json/wire_fields.h"
+#include "api/koleksi/data/get_koleksi.h"
+#include "api/wishlist/data/wishlist_get_all.h"
+#include "presentation/index/controller/index_controller.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+#include "shared/paging/open_book.h"
+#include "sql/buku_sqlite.h"
+#include "utils/detached_task.h"
+
+#include <QCoro/QCoroTimer>
+
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTabBukuSaya = 2;
+
+// Waits until `filled` holds for `source`, looking again at each `changed`, for at most `limit`.
+// False when the time ran out or the source went away first.
+template <class Source, class Signal>
+QCoro::Task<bool> tungguTerisi(QPointer<Source> source, Signal changed,
+                               std::function<bool(const Source&)> filled,
+                               std::chrono::milliseconds limit) {
+    if (!source)
+        co_return false;
+    if (filled(*source))
+        co_return true;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(limit);
+    QObject watch; // ends both connections with the wait
+    QObject::connect(source.data(), changed, &watch, [&] {
+        if (source && filled(*source))
+            timer.start(0);
+    });
+    QObject::connect(source.data(), &QObject::destroyed, &watch, [&] { timer.start(0); });
+    co_await timer;
+    co_return source&& filled(*source);
+}
+
+template <class T> QPointer<T> registered() {
+    Registry& registry = Registry::global();
+    return registry.isRegistered<T>() ? &registry.find<T>() : nullptr;
+}
+
+QString nonEmpty(const std::optional<QString>& text) {
+    return text.value_or(QString());
+}
+
+QVariantMap cover(const QString& coverId, const QString& localPath, const QString& judul,
+                  bool tappable) {
+    return {{QStringLiteral("coverId"), coverId},
+            {QStringLiteral("localPath"),
+             localPath.isEmpty() ? QString() : QUrl::fromLocalFile(localPath).toString()},
+            {QStringLiteral("judul"), judul.isEmpty() ? QStringLiteral("Sampul buku") : judul},
+            {QStringLiteral("tappable"), tappable}};
+}
+
+void bukaPembaca(const QString& bookId) {
+    const QVariantMap arguments{{QStringLiteral("asset"), bookId},
+                                {QStringLiteral("type"), QStringLiteral("read")}};
+    startDetached(Navigator::global().toNamed(QStringLiteral("/read"), arguments),
+                  "Opening the reader");
+}
+
+} // namespace
+
+BukuSayaController::BukuSayaController(QObject* parent) : Controller(parent) {}
+
+QCoro::Task<> BukuSayaController::onInit() {
+    co_await Controller::onInit();
+    startDetached(load(), "Shelves load");
+    if (QPointer<IndexController> index = registered<IndexController>())
+        m_tabListener = connect(index->tabController(), &TabController::indexChanged, this,
+                                &BukuSayaController::onTab);
+}
+
+void BukuSayaController::onClose() {
+    disconnect(m_tabListener);
+}
+
+// Selecting the tab refreshes it quietly, unless its first load still shows the spinner.
+void BukuSayaController::onTab() {
+    auto* tabs = qobject_cast<TabController*>(sender());
+    if (!tabs || tabs->index() != kTabBukuSaya || m_isLoading)
+        return;
+    startDetached(load(true), "Shelves quiet reload");
+}
+
+QCoro::Task<> BukuSayaController::load(bool diam) {
+    QPointer<BukuSayaController> self(this);
+    if (!diam)
+        setLoading(true);
+    // Cleared however the load ends, a thrown failure included.
+    struct Selesai {
+        QPointer<BukuSayaController> controller;
+        ~Selesai() {
+            if (controller)
+                controller->setLoading(false);
+        }
+    } selesai{self};
+
+    QPointer<ProfileController> profil = registered<ProfileController>();
+    std::function<bool(const ProfileController&)> adaProfil = [](const ProfileController& p) {
+        return p.profile().has_value();
+    };
+    co_await tungguTerisi(profil, &ProfileController::profileChanged, adaProfil, m_tunggu);
+    if (!self)
+        co_return;
+    QPointer<IndexController> index = registered<IndexController>();
+    std::function<bool(const IndexController&)> adaPerpustakaan = [](const IndexController& i) {
+        return i.perpustakaan().has_value();
+    };
+    co_await tungguTerisi(index, &IndexController::perpustakaanChanged, adaPerpustakaan, m_tunggu);
+    if (!self)
+        co_return;
+
+    std::optional<AuthProfile> profile = profil ? profil->profile() : std::nullopt;
+    if (profile)
+        setProfil(nonEmpty(profile->nama), nonEmpty(profile->assetFotoProfilId));
+    const QString memberId = profile ? nonEmpty(profile->id) : QString();
+    const QString perpustakaanId =
+        index && index->perpustakaan() ? nonEmpty(index->perpustakaan()->id) : QString();
+    if (!profile) {
+        m_nama.reset();
+        m_fotoUrl.reset();
+        m_fotoId.clear();
+        emit namaChanged();
+        emit fotoUrlChanged();
+    }
+
+    if (memberId.isEmpty() || perpustakaanId.isEmpty()) {
+        // Nothing to ask: shelves never loaded show as empty, the others keep their books.
+        if (!m_baruDibaca)
+            setBaruDibaca(QList<Item>{});
+        if (!m_lanjutkanBaca)
+            setLanjutkanBaca(QList<ModelBukuSql>{});
+        if (!m_lemariBuku)
+            setLemariBuku(QList<Koleksi>{});
+        if (!m_wishlist)
+            setWishlist(QList<Wishlist>{});
+        co_return;
+    }
+
+    // Sent together; each fills its shelf as it answers.
+    QCoro::Task<> baru = muatBaruDibaca(perpustakaanId);
+    QCoro::Task<> lemari = muatLemariBuku(perpustakaanId);
+    QCoro::Task<> wish = muatWishlist(perpustakaanId);
+    co_await std::move(baru);
+    co_await std::move(lemari);
+    co_await std::move(wish);
+    if (!self)
+        co_return;
+    m_sampulById = petaSampul(m_lemariBuku, m_baruDibaca);
+    co_await muatLokal(memberId);
+}
+
+QCoro::QmlTask BukuSayaController::refresh() {
+    return load(false);
+}
+
+QCoro::Task<> BukuSayaController::muatBaruDibaca(QString perpustakaanId) {
+    QPointer<BukuSayaController> self(this);
+    const auto response = co_await getBaruDibaca(perpustakaanId);
+    if (!self)
+        co_return;
+    if (response.data)
+        setBaruDibaca(response.data->listData);
+    else
+        setBaruDibaca(std::nullopt);
+}
+
+QCoro::Task<> BukuSayaController::muatLemariBuku(QString perpustakaanId) {
+    QPointer<BukuSayaController> self(this);
+    const auto response = co_await getCollections(perpustakaanId);
+    if (!self)
+        co_return;
+    if (response.data)
+        setLemariBuku(response.data->payload);
+    else
+        setLemariBuku(std::nullopt);
+}
+
+QCoro::Task<> BukuSayaController::muatWishlist(QString perpustakaanId) {
+    QPointer<BukuSayaController> self(this);
+    const auto response = co_await getAllWishlist(perpustakaanId);
+    if (!self)
+        co_return;
+    if (!response.data) {
+        setWishlist(std::nullopt);
+        co_return;
+    }
+    QList<Wishlist> visible;
+    for (const Wishlist& entry : response.data->listWishlist) {
+        if (entry.bukuPerpustakaan && entry.bukuPerpustakaan->isVisible.value_or(false))
+            visible.append(entry);
+    }
+    setWishlist(std::move(visible));
+}
+
+QCoro::Task<> BukuSayaController::muatLokal(QString memberId) {
+    QPointer<BukuSayaController> self(this);
+    const QList<ModelBukuSql> rows =
+        co_await getBukuSQLite(memberId, m_database ? *m_database : sqlHelper());
+    if (!self)
+        co_return;
+    setLanjutkanBaca(pilihLanjutkanBaca(rows));
+}
+
+QList<ModelBukuSql> BukuSayaController::pilihLanjutkanBaca(const QList<ModelBukuSql>& rows) {
+    QList<ModelBukuSql> out;
+    for (const ModelBukuSql& row : rows) {
+        if (row.lastPageSeen > 1 && row.lastPageSeen < row.totalPages)
+            out.append(row);
+    }
+    return out;
+}
+
+QHash<QString, QString>
+BukuSayaController::petaSampul(const std::optional<QList<Koleksi>>& koleksi,
+                               const std::optional<QList<Item>>& baruDibaca) {
+    QHash<QString, QString> peta;
+    if (koleksi) {
+        for (const Koleksi& entry : *koleksi) {
+            const QString sampul =
+                entry.bukuAnggota ? nonEmpty(entry.bukuAnggota->assetSampulId) : QString();
+            if (sampul.isEmpty())
+                continue;
+            if (const QString id = nonEmpty(entry.bukuAnggota->id); !id.isEmpty())
+                peta.insert(id, sampul);
+            if (const QString id = nonEmpty(entry.bukuId); !id.isEmpty())
+                peta.insert(id, sampul);
+        }
+    }
+    if (baruDibaca) {
+        for (const Item& item : *baruDibaca) {
+            if (!item.buku)
+                continue;
+            const QString id = nonEmpty(item.buku->id);
+            const QString sampul = nonEmpty(item.buku->assetSampulId);
+            if (!id.isEmpty() && !sampul.isEmpty() && !peta.contains(id))
+                peta.insert(id, sampul);
+        }
+    }
+    return peta;
+}
+
+void BukuSayaController::bukaBaruDibaca(int index) {
+    if (m_baruDibaca && index >= 0 && index < m_baruDibaca->size())
+        openBookPage(m_baruDibaca->at(index));
+}
+
+void BukuSayaController::bukaLanjutkanBaca(int index) {
+    if (!m_lanjutkanBaca || index < 0 || index >= m_lanjutkanBaca->size())
+        return;
+    const QString id = m_lanjutkanBaca->at(index).idBuku;
+    if (!id.isEmpty())
+        bukaPembaca(id);
+}
+
+void BukuSayaController::bukaLemariBuku(int index) {
+    if (!m_lemariBuku || index < 0 || index >= m_lemariBuku->size())
+        return;
+    const QString id = nonEmpty(m_lemariBuku->at(index).bukuId);
+    if (!id.isEmpty())
+        bukaPembaca(id);
+}
+
+void BukuSayaController::bukaWishlist(int index) {
+    if (!m_wishlist || index < 0 || index >= m_wishlist->size())
+        return;
+    const Wishlist& entry = m_wishlist->at(index);
+    if (!entry.bukuPerpustakaan)
+        return;
+    // The book page takes the catalogue item that the copy's own JSON reads as.
+    openBookPage(wire::tryRead<Item>(wire::write(*entry.bukuPerpustakaan)).value_or(Item{}));
+}
+
+void BukuSayaController::setLoading(bool on) {
+    if (m_isLoading == on)
+        return;
+    m_isLoading = on;
+    emit isLoadingChanged();
+}
+
+void BukuSayaController::setProfil(const QString& nama, const QString& fotoId) {
+    const std::optional<QString> url =
+        fotoId.isEmpty() ? std::nullopt : std::optional(APIPath::publicAsset(fotoId));
+    if (m_nama != std::optional(nama)) {
+        m_nama = nama;
+        emit namaChanged();
+    }
+    if (m_fotoId != fotoId || m_fotoUrl != url) {
+        m_fotoId = fotoId;
+        m_fotoUrl = url;
+        emit fotoUrlChanged();
+    }
+}
+
+void BukuSayaController::setBaruDibaca(std::optional<QList<Item>> list) {
+    m_baruDibaca = std::move(list);
+    emit baruDibacaChanged();
+}
+
+void BukuSayaController::setLemariBuku(std::optional<QList<Koleksi>> list) {
+    m_lemariBuku = std::move(list);
+    emit lemariBukuChanged();
+}
+
+void BukuSayaController::setWishlist(std::optional<QList<Wishlist>> list) {
+    m_wishlist = std::move(list);
+    emit wishlistChanged();
+}
+
+void BukuSayaController::setLanjutkanBaca(std::optional<QList<ModelBukuSql>> list) {
+    m_lanjutkanBaca = std::move(list);
+    emit lanjutkanBacaChanged();
+}
+
+QVariant BukuSayaController::baruDibacaVariant() const {
+    if (!m_baruDibaca)
+        return {};
+    QVariantList out;
+    for (const Item& item : *m_baruDibaca)
+        out.append(cover(item.buku ? nonEmpty(item.buku->assetSampulId) : QString(), {},
+                         item.buku ? nonEmpty(item.buku->judul) : QString(), true));
+    return out;
+}
+
+QVariant BukuSayaController::lanjutkanBacaVariant() const {
+    if (!m_lanjutkanBaca)
+        return {};
+    QVariantList out;
+    for (const ModelBukuSql& row : *m_lanjutkanBaca)
+        out.append(cover(m_sampulById.value(row.idBuku), nonEmpty(row.assetSampulPath), row.judul,
+                         !row.idBuku.isEmpty()));
+    return out;
+}
+
+QVariant BukuSayaController::lemariBukuVariant() const {
+    if (!m_lemariBuku)
+        return {};
+    QVariantList out;
+    for (const Koleksi& entry : *m_lemariBuku)
+        out.append(cover(entry.bukuAnggota ? nonEmpty(entry.bukuAnggota->assetSampulId) : QString(),
+                         {}, entry.bukuAnggota ? nonEmpty(entry.bukuAnggota->judul) : QString(),
+                         !nonEmpty(entry.bukuId).isEmpty()));
+    return out;
+}
+
+QVariant BukuSayaController::wishlistVariant() const {
+    if (!m_wishlist)
+        return {};
+    QVariantList out;
+    for (const Wishlist& entry : *m_wishlist) {
+        const auto& buku = entry.bukuPerpustakaan ? entry.bukuPerpustakaan->buku : std::nullopt;
+        out.append(cover(buku ? nonEmpty(buku->assetSampulId) : QString(), {},
+                         buku ? nonEmpty(buku->judul) : QString(), true));
+    }
+    return out;
+}
+
+QVariant BukuSayaController::namaVariant() const {
+    return m_nama ? QVariant(*m_nama) : QVariant();
+}
+
+QVariant BukuSayaController::fotoUrlVariant() const {
+    return m_fotoUrl ? QVariant(*m_fotoUrl) : QVariant();
+}
+
+} // namespace velmora

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// One shelf of "Buku Saya": its title over a row of covers, or "Belum ada buku". A cover shows
+// its file on this computer first, else its image on the service, else the book placeholder.
+Column {
+    id: shelf
+    property string title
+    // Null or a list of {coverId, localPath, judul, tappable}.
+    property var items: null
+    readonly property int count: items ? items.length : 0
+    signal opened(int index)
+
+    width: parent ? parent.width : 360
+    spacing: 0
+
+    Text {
+        x: 20
+        width: shelf.width - 40
+        topPadding: 12
+        bottomPadding: 12
+        text: shelf.title
+        font.pixelSize: 15
+        font.bold: true
+        color: ThemeController.colors.textPrimary
+        elide: Text.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Item {
+        visible: shelf.count === 0
+        width: shelf.width
+        height: visible ? 90 : 0
+        Text {
+            x: 20
+            width: parent.width - 40
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Belum ada buku"
+            font.pixelSize: 13
+            color: ThemeController.colors.textMuted
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "covers"
+        visible: shelf.count > 0
+        width: shelf.width
+        height: visible ? 132 : 0
+        orientation: ListView.Horizontal
+        leftMargin: 20
+        rightMargin: 20
+        spacing: 12
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: shelf.items ? shelf.items : []
+        delegate: Item {
+            id: entry
+            required property int index
+            required property var modelData
+            readonly property bool tappable: modelData.tappable === true
+            readonly property bool useNetwork: modelData.localPath.length === 0
+                                               || local.status === Image.Error
+            width: 92
+            height: 132
+
+            Rectangle {
+                anchors.fill: parent
+                color: ThemeController.colors.surfaceAlt
+            }
+            TintedIcon {
+                anchors.centerIn: parent
+                visible: local.status !== Image.Ready && !network.ready
+                icon: "assets/icons/menu-book.svg"
+                color: ThemeController.colors.textMuted
+                size: 32
+            }
+            Image {
+                id: local
+                anchors.fill: parent
+                visible: status === Image.Ready
+                asynchronous: true
+                fillMode: Image.PreserveAspectCrop
+                sourceSize: Qt.size(184, 264)
+                source: entry.modelData.localPath
+            }
+            NetworkImage {
+                id: network
+                anchors.fill: parent
+                visible: entry.useNetwork && ready
+                placeholder: false
+                assetId: entry.useNetwork ? entry.modelData.coverId : ""
+                description: entry.modelData.judul
+            }
+            RoundedCorners {
+                radius: 8
+                color: ThemeController.colors.background
+            }
+
+            Accessible.role: entry.tappable ? Accessible.Button : Accessible.Graphic
+            Accessible.name: entry.modelData.judul
+            activeFocusOnTab: entry.tappable
+            Keys.onReturnPressed: shelf.opened(entry.index)
+            Keys.onEnterPressed: shelf.opened(entry.index)
+            Keys.onSpacePressed: shelf.opened(entry.index)
+            FocusRing { radiusOf: 8 }
+            TapHandler {
+                enabled: entry.tappable
+                onTapped: shelf.opened(entry.index)
+            }
+            HoverHandler {
+                enabled: entry.tappable
+                cursorShape: Qt.PointingHandCursor
+            }
+        }
+    }
+
+    Item { width: 1; height: 8 }
+}

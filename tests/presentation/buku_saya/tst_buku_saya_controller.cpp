@@ -1,0 +1,290 @@
+// The "Buku Saya" shelves against the fake service and a database in a temporary folder: the
+// three requests and the local rows, the cover map, the two waits, the tab's quiet reload and
+// the failures that empty one shelf only.
+
+#include "fake_sample_data.h"
+#include "fake_service_fixture.h"
+#include "run_task.h"
+
+#include "presentation/buku_saya/controller/buku_saya_controller.h"
+#include "presentation/index/controller/index_controller.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "routes/registry.h"
+#include "services/shared_preferences_manager.h"
+#include "sql/buku_sqlite.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace velmora;
+using velmora::test::runTask;
+
+namespace {
+
+const QString kMember = QString::fromLatin1(fake_sample::kMemberId);
+const QString kLib = QString::fromLatin1(fake_sample::kLibraryId);
+
+ModelBukuSql row(const QString& id, qint64 last, qint64 total, const QString& cover = {}) {
+    ModelBukuSql r;
+    r.idBuku = id;
+    r.idUser = kMember;
+    r.lastPageSeen = last;
+    r.totalPages = total;
+    r.expired = wire::WireDateTime::fromQDateTime(QDateTime::currentDateTime().addDays(7));
+    r.status = QStringLiteral("Belum Selesai");
+    if (!cover.isEmpty())
+        r.assetSampulPath = cover;
+    r.judul = QStringLiteral("Judul ") + id;
+    r.penulis = QStringLiteral("Penulis");
+    r.tipe = QStringLiteral("PINJAM");
+    return r;
+}
+
+model_koleksi::Payload koleksi(const std::optional<QString>& copyId,
+                               const std::optional<QString>& bukuId,
+                               const std::optional<QString>& sampul) {
+    model_koleksi::Payload p;
+    model_koleksi::BukuAnggota anggota;
+    anggota.id = copyId;
+    anggota.assetSampulId = sampul;
+    p.bukuAnggota = anggota;
+    p.bukuId = bukuId;
+    return p;
+}
+
+model_all_buku_perpustakaan::Payload dibaca(const QString& bukuId, const QString& sampul) {
+    model_all_buku_perpustakaan::Payload p;
+    model_all_buku_perpustakaan::Buku buku;
+    buku.id = bukuId;
+    buku.assetSampulId = sampul;
+    p.buku = buku;
+    return p;
+}
+
+QStringList ids(const QList<ModelBukuSql>& rows) {
+    QStringList out;
+    for (const ModelBukuSql& r : rows)
+        out << r.idBuku;
+    return out;
+}
+
+QStringList shelfTitles(const QVariant& shelf) {
+    QStringList out;
+    for (const QVariant& cover : shelf.toList())
+        out << cover.toMap().value(QStringLiteral("judul")).toString();
+    return out;
+}
+
+} // namespace
+
+class TstBukuSayaController : public QObject {
+    Q_OBJECT
+    FakeServiceFixture fake;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<SQLHelper> db;
+
+    // The shelves' controller as the shell makes it, with this test's database and waits.
+    BukuSayaController& shelves(std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
+        Registry& registry = Registry::global();
+        SQLHelper* database = db.get();
+        registry.lazyPut<BukuSayaController>([database, wait] {
+            auto c = std::make_unique<BukuSayaController>();
+            c->setDatabase(database);
+            c->setTunggu(wait);
+            return c;
+        });
+        return registry.find<BukuSayaController>();
+    }
+    int sent(const char* method, const QString& path) {
+        return fake.service().count(QByteArray(method), path);
+    }
+    int shelfRequests() {
+        return sent("GET", "/buku-perpustakaan/baru-dibaca/" + kLib) +
+               sent("GET", "/koleksi/" + kLib) + sent("GET", "/wishlist/" + kLib);
+    }
+
+private slots:
+    void init() {
+        fake.reset();
+        fake.signIn();
+        dir = std::make_unique<QTemporaryDir>();
+        const QString path = dir->path();
+        db = std::make_unique<SQLHelper>([path] { return path; });
+        QCoro::waitFor(SharedPreferencesManager::writePref(
+            QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
+        Registry::global().clear();
+        Registry::global().lazyPut<IndexController>(true);
+        Registry::global().lazyPut<ProfileController>(true);
+    }
+    void cleanup() {
+        QTest::qWait(20);
+        Registry::global().clear();
+        db.reset();
+    }
+
+    void lanjutkanBacaRule_data() {
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("page 2 of 10") << qint64(2) << qint64(10) << true;
+        QTest::newRow("page 9 of 10") << qint64(9) << qint64(10) << true;
+        QTest::newRow("first page") << qint64(1) << qint64(10) << false;
+        QTest::newRow("last page") << qint64(10) << qint64(10) << false;
+        QTest::newRow("past the count") << qint64(11) << qint64(10) << false;
+        QTest::newRow("unknown count") << qint64(3) << qint64(0) << false;
+    }
+    void lanjutkanBacaRule() {
+        QFETCH(qint64, last);
+        QFETCH(qint64, total);
+        QFETCH(bool, shown);
+        const QList<ModelBukuSql> picked = BukuSayaController::pilihLanjutkanBaca(
+            {row("a", 2, 5), row("x", last, total), row("b", 3, 4)});
+        const QStringList expected = shown ? QStringList{"a", "x", "b"} : QStringList{"a", "b"};
+        QCOMPARE(ids(picked), expected);
+    }
+
+    // The collection's covers by copy id and by book id (later entries win), then the recently
+    // read items' for ids still missing: the collection's cover wins.
+    void coverMap() {
+        const auto peta = BukuSayaController::petaSampul(
+            QList<model_koleksi::Payload>{koleksi("ba-1", "buku-1", "s-koleksi-1"),
+                                          koleksi("ba-2", std::nullopt, "s-koleksi-2"),
+                                          koleksi("ba-3", "buku-3", std::nullopt),
+                                          koleksi("ba-1b", "buku-1", "s-koleksi-1b")},
+            QList<model_all_buku_perpustakaan::Payload>{dibaca("buku-1", "s-dibaca-1"),
+                                                        dibaca("buku-5", "s-dibaca-5")});
+        QCOMPARE(peta.value("ba-1"), QStringLiteral("s-koleksi-1"));
+        QCOMPARE(peta.value("buku-1"), QStringLiteral("s-koleksi-1b"));
+        QCOMPARE(peta.value("ba-2"), QStringLiteral("s-koleksi-2"));
+        QVERIFY(!peta.contains("ba-3"));
+        QVERIFY(!peta.contains("buku-3"));
+        QCOMPARE(peta.value("buku-5"), QStringLiteral("s-dibaca-5"));
+        QCOMPARE(peta.size(), 5);
+        // Without a collection the recent covers alone.
+        QCOMPARE(BukuSayaController::petaSampul(std::nullopt, QList{dibaca("buku-1", "s")}).size(),
+                 1);
+    }
+
+    // The three requests go out together; the shelves fill, the local rows come last.
+    void loadFillsEveryShelf() {
+        runTask(insertBukuSQLite(row("buku-1", 2, 10, dir->filePath("hilang.png")), *db));
+        runTask(insertBukuSQLite(row("buku-4", 1, 10), *db));
+        runTask(insertBukuSQLite(row("buku-9", 10, 10), *db));
+        fake.service().faults().delayMs = 100;
+        BukuSayaController& c = shelves();
+        QVERIFY(c.isLoading());
+        QTRY_COMPARE(shelfRequests(), 3);
+        // All three were asked before the first answered.
+        QVERIFY(!c.baruDibaca() && !c.lemariBuku() && !c.wishlist());
+        QTRY_VERIFY(!c.isLoading());
+        fake.service().faults().delayMs = 0;
+
+        QCOMPARE(c.nama(), std::optional<QString>(QStringLiteral("Anggota Contoh")));
+        QVERIFY(c.baruDibaca() && !c.baruDibaca()->isEmpty());
+        QVERIFY(c.lemariBuku() && c.lemariBuku()->size() == 2);
+        // The hidden copy is on no shelf.
+        QCOMPARE(shelfTitles(c.property("wishlist")), QStringList{"Laut Bercerita"});
+        QCOMPARE(ids(*c.lanjutkanBaca()), QStringList{"buku-1"});
+        // The local row's cover is gone from disk: the network cover of the same book stands in.
+        const QVariantMap cover = c.property("lanjutkanBaca").toList().first().toMap();
+        QCOMPARE(cover.value("coverId").toString(), QStringLiteral("sampul-buku-1"));
+        QVERIFY(cover.value("localPath").toString().startsWith("file://"));
+        QCOMPARE(c.sampulById().value("ba-buku-1"), QStringLiteral("sampul-buku-1"));
+    }
+
+    // A request that fails empties its own shelf only; nothing is shown to the member.
+    void failedRequestEmptiesItsShelf() {
+        fake.service().route("GET", "/koleksi/:id",
+                             [](FakeRequest&) { return FakeResponse::error(500, "Rusak"); });
+        BukuSayaController& c = shelves();
+        QTRY_VERIFY(!c.isLoading());
+        QVERIFY(!c.lemariBuku());
+        QVERIFY(c.property("lemariBuku").isNull());
+        QVERIFY(c.baruDibaca());
+        QVERIFY(c.wishlist());
+        QVERIFY(c.lanjutkanBaca());
+    }
+
+    // The load waits for the profile and then for the library; a library that comes late is
+    // used, one that never comes leaves nothing asked and the never-loaded shelves empty.
+    void waitsForTheLibrary() {
+        IndexController& index = Registry::global().find<IndexController>();
+        QTRY_VERIFY(index.perpustakaan().has_value());
+        const auto library = index.perpustakaan();
+        Registry::global().find<ProfileController>();
+
+        index.setPerpustakaan(std::nullopt);
+        fake.service().clearLog();
+        BukuSayaController& c = shelves(std::chrono::milliseconds(400));
+        QTest::qWait(100);
+        QVERIFY(c.isLoading());
+        QCOMPARE(shelfRequests(), 0);
+        QTimer::singleShot(100, &index, [&index, library] { index.setPerpustakaan(library); });
+        QTRY_COMPARE(shelfRequests(), 3);
+        QTRY_VERIFY(!c.isLoading());
+        QVERIFY(c.lemariBuku() && !c.lemariBuku()->isEmpty());
+
+        // Gone for good: nothing is asked, the shelves keep their books.
+        index.setPerpustakaan(std::nullopt);
+        const int before = shelfRequests();
+        QCoro::waitFor(c.load());
+        QCOMPARE(shelfRequests(), before);
+        QVERIFY(!c.isLoading());
+        QVERIFY(c.lemariBuku() && !c.lemariBuku()->isEmpty());
+    }
+
+    void neverLoadedShelvesShowEmpty() {
+        IndexController& index = Registry::global().find<IndexController>();
+        QTRY_VERIFY(index.perpustakaan().has_value());
+        index.setPerpustakaan(std::nullopt);
+        BukuSayaController& c = shelves(std::chrono::milliseconds(100));
+        QTRY_VERIFY(!c.isLoading());
+        for (const char* shelf : {"baruDibaca", "lanjutkanBaca", "lemariBuku", "wishlist"}) {
+            const QVariant value = c.property(shelf);
+            QVERIFY2(!value.isNull() && value.toList().isEmpty(), shelf);
+        }
+        QCOMPARE(shelfRequests(), 0);
+    }
+
+    // Selecting the tab reloads quietly; not while the first load still shows its spinner.
+    void tabReloadsQuietly() {
+        IndexController& index = Registry::global().find<IndexController>();
+        QTRY_VERIFY(index.perpustakaan().has_value());
+        fake.service().clearLog();
+        fake.service().faults().delayMs = 200;
+        BukuSayaController& c = shelves();
+        QTRY_COMPARE(shelfRequests(), 3);
+        index.tabController()->jumpTo(2);
+        QTRY_VERIFY(!c.isLoading());
+        QCOMPARE(shelfRequests(), 3);
+
+        QSignalSpy loading(&c, &BukuSayaController::isLoadingChanged);
+        index.tabController()->jumpTo(0);
+        index.tabController()->jumpTo(2);
+        QTRY_COMPARE(shelfRequests(), 6);
+        QTest::qWait(300);
+        QCOMPARE(loading.size(), 0);
+        QVERIFY(!c.isLoading());
+        fake.service().faults().delayMs = 0;
+    }
+
+    // A failure of the local read clears the spinner and reaches the caller who waits; a load
+    // nobody waits for (the tab's) ends as a log line.
+    void localReadFailure() {
+        BukuSayaController& c = shelves();
+        QTRY_VERIFY(!c.isLoading());
+        // A folder where the database file should be: the database cannot be opened.
+        db.reset();
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("buka-gagal/velmora.db")));
+        const QString path = dir->filePath(QStringLiteral("buka-gagal"));
+        db = std::make_unique<SQLHelper>([path] { return path; });
+        c.setDatabase(db.get());
+        QVERIFY_THROWS_EXCEPTION(std::exception, runTask(c.load()));
+        QVERIFY(!c.isLoading());
+    }
+};
+
+QTEST_MAIN(TstBukuSayaController)
+#include "tst_buku_saya_controller.moc"
