@@ -1,15 +1,44 @@
 #pragma once
 
+#include "velmora_app.h"
+
 #include <QDebug>
 
 #include <QCoro/QCoroTask>
 
+#include <coroutine>
+#include <cstddef>
 #include <exception>
 
 namespace velmora {
 
+// Every task started without waiting is held here until it ends. A task still waiting when the
+// process quits (an unanswered request, a polling timer, an open route) is pending work, not lost
+// memory: its frame stays reachable from this list, so leak checks report only what is truly lost.
+class VELMORA_APP_EXPORT PendingTasks {
+public:
+    static void add(const void* frame);
+    static void remove(const void* frame);
+    static std::size_t count();
+};
+
 namespace detail {
+// co_await ownFrame() hands a coroutine its own handle without suspending it.
+struct OwnFrame {
+    std::coroutine_handle<> handle;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<> self) noexcept {
+        handle = self;
+        return false;
+    }
+    std::coroutine_handle<> await_resume() const noexcept { return handle; }
+};
+
 template <class T> QCoro::Task<> runDetached(QCoro::Task<T> task, const char* what) {
+    OwnFrame own; // named: GCC 12 mishandles a temporary awaited in a template
+    const std::coroutine_handle<> self = co_await own;
+    const void* frame = self.address();
+    PendingTasks::add(frame);
     try {
         co_await std::move(task);
     } catch (const std::exception& e) {
@@ -17,6 +46,7 @@ template <class T> QCoro::Task<> runDetached(QCoro::Task<T> task, const char* wh
     } catch (...) {
         qDebug().noquote() << what << "failed";
     }
+    PendingTasks::remove(frame);
 }
 } // namespace detail
 

@@ -234,6 +234,10 @@ private slots:
         QCOMPARE(navigator->routeNames(), QStringList{"/a"});
         navigator->offAllNamed("/nowhere"); // unknown: nothing happens
         QCOMPARE(navigator->routeNames(), QStringList{"/a"});
+        // Every caller still waiting on a closed route ends, with no value.
+        QVERIFY(!runTask(std::move(one)).isValid());
+        QVERIFY(!runTask(std::move(two)).isValid());
+        QVERIFY(!runTask(std::move(three)).isValid());
     }
 
     void lookupOfUnregisteredTypeFailsClearly() {

@@ -1,6 +1,7 @@
 // The two helpers every screen controller leans on: the notifying setter and the wait that
 // gives up when its controller is gone.
 
+#include "utils/detached_task.h"
 #include "utils/set_if_changed.h"
 #include "utils/while_alive.h"
 
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 using namespace velmora;
 using namespace std::chrono_literals;
@@ -82,6 +84,28 @@ private slots:
         if (deleteDuringWait)
             QTimer::singleShot(0, [&other] { other.reset(); });
         QCOMPARE(QCoro::waitFor(whileAlive(other.get(), pauseLater())), !deleteDuringWait);
+    }
+
+    // A task started without waiting is held until it ends, whether it ends well or throws.
+    void detachedTaskIsHeldUntilItEnds_data() {
+        QTest::addColumn<bool>("throws");
+        QTest::newRow("ends") << false;
+        QTest::newRow("throws") << true;
+    }
+    void detachedTaskIsHeldUntilItEnds() {
+        QFETCH(bool, throws);
+        const std::size_t before = PendingTasks::count();
+        bool ended = false;
+        auto work = [](bool fail, bool* done) -> QCoro::Task<> {
+            co_await QCoro::sleepFor(1ms);
+            *done = true;
+            if (fail)
+                throw std::runtime_error("refused");
+        };
+        startDetached(work(throws, &ended), "Test task");
+        QCOMPARE(PendingTasks::count(), before + 1);
+        QTRY_VERIFY(ended);
+        QTRY_COMPARE(PendingTasks::count(), before);
     }
 };
 
