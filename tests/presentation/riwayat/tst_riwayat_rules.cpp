@@ -11,6 +11,8 @@
 
 #include <limits>
 
+#include <time.h>
+
 using namespace velmora;
 using namespace velmora::riwayat;
 
@@ -48,6 +50,31 @@ TransaksiFisikItem loan(const QString& judul, std::optional<QString> status) {
     item.bukuFisik = buku;
     return item;
 }
+
+// Runs a test under another time zone and puts the old one back.
+class TimeZoneScope {
+public:
+    explicit TimeZoneScope(const char* tz)
+        : m_old(qgetenv("TZ")), m_wasSet(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~TimeZoneScope() {
+        if (m_wasSet)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_wasSet;
+};
+
+// Central Europe as a POSIX rule (no zone files needed): summer time begins on 30 March 2025 at
+// 02:00, when the offset goes from +01:00 to +02:00.
+constexpr const char* kSummerTimeZone = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 QStringList titles(const QList<RiwayatKartu>& cards) {
     QStringList out;
@@ -88,6 +115,110 @@ private slots:
                              ? std::nullopt
                              : at(kNow.addSecs(secondsToEnd));
         QCOMPARE(lencanaDigital(end, kNow), (Lencana{teks, warna}));
+    }
+
+    // `now` is 28 March 12:00 (+01:00), two days before summer time: a local end time four wall
+    // days on is an hour short of four real days. UTC instants and times weeks away are placed
+    // without asking the zone, and must come out the same.
+    void digitalBadgeAcrossSummerTime_data() {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("local, 4 wall days = 3 d 23 h") << "2025-04-01T12:00:00"
+                                                       << "Jatuh Tempo";
+        QTest::newRow("local, 4 wall days 1 h = 4 d") << "2025-04-01T13:00:00"
+                                                      << "Aktif";
+        QTest::newRow("UTC, exactly 4 d") << "2025-04-01T11:00:00Z"
+                                          << "Aktif";
+        QTest::newRow("UTC, 1 s short of 4 d") << "2025-04-01T10:59:59Z"
+                                               << "Jatuh Tempo";
+        QTest::newRow("UTC, 1 ms past") << "2025-03-28T10:59:59.999Z"
+                                        << "Berakhir";
+        QTest::newRow("UTC, this instant") << "2025-03-28T11:00:00Z"
+                                           << "Jatuh Tempo";
+        QTest::newRow("local, 1 s past") << "2025-03-28T11:59:59"
+                                         << "Berakhir";
+        QTest::newRow("local, a week ahead") << "2025-04-04T12:00:00"
+                                             << "Aktif";
+        QTest::newRow("local, 8 d ahead") << "2025-04-05T12:00:00"
+                                          << "Aktif";
+        QTest::newRow("local, weeks ahead") << "2025-05-01T00:00:00"
+                                            << "Aktif";
+        QTest::newRow("local, 8 d past") << "2025-03-20T12:00:00"
+                                         << "Berakhir";
+        QTest::newRow("UTC, weeks past") << "2025-02-01T00:00:00Z"
+                                         << "Berakhir";
+    }
+    void digitalBadgeAcrossSummerTime() {
+        QFETCH(QString, end);
+        QFETCH(QString, teks);
+        const TimeZoneScope zone(kSummerTimeZone);
+        const QDateTime now(QDate(2025, 3, 28), QTime(12, 0), Qt::LocalTime);
+        const auto endTime = wire::WireDateTime::parse(end);
+        QVERIFY(endTime);
+        QCOMPARE(lencanaDigital(endTime, Sekarang(now)).teks, teks);
+        QCOMPARE(lencanaDigital(endTime, now).teks, teks);
+        ModelSewa sewa;
+        sewa.tanggalSewa = endTime;
+        sewa.tanggalHabisSewa = endTime;
+        const QList<RiwayatKartu> cards = saringSewa({sewa}, {}, Rentang({}, {}), now);
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(cards.first().lencana, std::optional(teks));
+    }
+
+    // The range of the day summer time begins runs from 23:00Z before to 21:59:59Z on it.
+    void rangeAcrossSummerTime_data() {
+        QTest::addColumn<QString>("waktu");
+        QTest::addColumn<QDate>("akhir");
+        QTest::addColumn<bool>("shown");
+        const QDate day(2025, 3, 30);
+        const QDate month(2025, 4, 29);
+        QTest::newRow("UTC, local midnight") << "2025-03-29T23:00:00Z" << day << true;
+        QTest::newRow("UTC, 1 ms before") << "2025-03-29T22:59:59.999Z" << day << false;
+        QTest::newRow("UTC, 23:59:59 summer time") << "2025-03-30T21:59:59Z" << day << true;
+        QTest::newRow("UTC, 1 ms after") << "2025-03-30T21:59:59.001Z" << day << false;
+        QTest::newRow("local, last second") << "2025-03-30T23:59:59" << day << true;
+        QTest::newRow("local, next day") << "2025-03-31T00:00:00" << day << false;
+        QTest::newRow("local, weeks before") << "2025-03-01T12:00:00" << day << false;
+        QTest::newRow("local, weeks after") << "2025-04-20T12:00:00" << day << false;
+        QTest::newRow("local, mid-range") << "2025-04-10T12:00:00" << month << true;
+        QTest::newRow("local, 3 d before") << "2025-03-27T12:00:00" << month << false;
+        QTest::newRow("local, 1 h before") << "2025-03-29T23:00:00" << month << false;
+        QTest::newRow("local, 3 d after") << "2025-05-02T12:00:00" << month << false;
+        QTest::newRow("UTC, mid-range") << "2025-04-10T12:00:00Z" << month << true;
+    }
+    void rangeAcrossSummerTime() {
+        QFETCH(QString, waktu);
+        QFETCH(QDate, akhir);
+        QFETCH(bool, shown);
+        const TimeZoneScope zone(kSummerTimeZone);
+        QCOMPARE(Rentang(QDate(2025, 3, 30), akhir).lolos(wire::WireDateTime::parse(waktu)), shown);
+    }
+
+    // The day a card shows is the local one: a UTC instant moves to it, a local time keeps its own.
+    void returnDayIsLocal_data() {
+        QTest::addColumn<QString>("waktu");
+        QTest::addColumn<QString>("hari");
+        QTest::newRow("UTC, after local midnight") << "2025-03-29T23:30:00Z"
+                                                   << "30/03/2025";
+        QTest::newRow("UTC, after local midnight in summer") << "2025-03-30T22:30:00Z"
+                                                             << "31/03/2025";
+        QTest::newRow("UTC, before local midnight in summer") << "2025-03-30T21:30:00Z"
+                                                              << "30/03/2025";
+        QTest::newRow("local, late evening") << "2025-03-30T23:30:00"
+                                             << "30/03/2025";
+        QTest::newRow("early year") << "0987-06-05T10:00:00"
+                                    << "05/06/0987";
+    }
+    void returnDayIsLocal() {
+        QFETCH(QString, waktu);
+        QFETCH(QString, hari);
+        const TimeZoneScope zone(kSummerTimeZone);
+        ModelPinjam p;
+        p.tanggalKembali = wire::WireDateTime::parse(waktu);
+        QVERIFY(p.tanggalKembali);
+        QCOMPARE(formatHari(*p.tanggalKembali), hari);
+        const QDateTime now(QDate(2025, 3, 1), QTime(12, 0), Qt::LocalTime);
+        QCOMPARE(kartuPinjam(p, now).kembali, std::optional(QStringLiteral("Kembali: ") + hari));
     }
 
     void physicalBadge_data() {

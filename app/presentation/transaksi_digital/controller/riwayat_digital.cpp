@@ -20,6 +20,10 @@ const model_pinjam::Buku* bukuOf(const ModelPinjam& p) {
 } // namespace
 
 RiwayatKartu kartuPinjam(const ModelPinjam& pinjam, const QDateTime& now) {
+    return kartuPinjam(pinjam, Sekarang(now));
+}
+
+RiwayatKartu kartuPinjam(const ModelPinjam& pinjam, const Sekarang& now) {
     RiwayatKartu kartu;
     const model_pinjam::Buku* buku = bukuOf(pinjam);
     kartu.judul = buku && buku->judul ? *buku->judul : QStringLiteral("-");
@@ -34,6 +38,10 @@ RiwayatKartu kartuPinjam(const ModelPinjam& pinjam, const QDateTime& now) {
 }
 
 RiwayatKartu kartuSewa(const ModelSewa& sewa, const QDateTime& now) {
+    return kartuSewa(sewa, Sekarang(now));
+}
+
+RiwayatKartu kartuSewa(const ModelSewa& sewa, const Sekarang& now) {
     RiwayatKartu kartu;
     const auto& buku = sewa.bukuAnggota;
     kartu.judul = buku && buku->judul ? *buku->judul : QStringLiteral("-");
@@ -49,6 +57,7 @@ RiwayatKartu kartuSewa(const ModelSewa& sewa, const QDateTime& now) {
 
 QList<RiwayatKartu> saringPinjam(const QList<ModelPinjam>& list, const QString& query,
                                  const Rentang& rentang, const QDateTime& now) {
+    const Sekarang sekarang(now);
     QList<RiwayatKartu> out;
     out.reserve(list.size());
     for (const ModelPinjam& p : list) {
@@ -57,13 +66,14 @@ QList<RiwayatKartu> saringPinjam(const QList<ModelPinjam>& list, const QString& 
                        buku ? buku->penulis : std::nullopt) ||
             !rentang.lolos(p.tanggalPinjam))
             continue;
-        out.append(kartuPinjam(p, now));
+        out.append(kartuPinjam(p, sekarang));
     }
     return out;
 }
 
 QList<RiwayatKartu> saringSewa(const QList<ModelSewa>& list, const QString& query,
                                const Rentang& rentang, const QDateTime& now) {
+    const Sekarang sekarang(now);
     QList<RiwayatKartu> out;
     out.reserve(list.size());
     for (const ModelSewa& s : list) {
@@ -72,7 +82,7 @@ QList<RiwayatKartu> saringSewa(const QList<ModelSewa>& list, const QString& quer
                        buku ? buku->penulis : std::nullopt) ||
             !rentang.lolos(s.tanggalSewa))
             continue;
-        out.append(kartuSewa(s, now));
+        out.append(kartuSewa(s, sekarang));
     }
     return out;
 }

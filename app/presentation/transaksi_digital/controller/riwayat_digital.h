@@ -22,5 +22,8 @@ VELMORA_APP_EXPORT QList<RiwayatKartu> saringSewa(const QList<ModelSewa>& list,
 
 VELMORA_APP_EXPORT RiwayatKartu kartuPinjam(const ModelPinjam& pinjam, const QDateTime& now);
 VELMORA_APP_EXPORT RiwayatKartu kartuSewa(const ModelSewa& sewa, const QDateTime& now);
+// The same with `now` placed once, for a whole list.
+VELMORA_APP_EXPORT RiwayatKartu kartuPinjam(const ModelPinjam& pinjam, const Sekarang& now);
+VELMORA_APP_EXPORT RiwayatKartu kartuSewa(const ModelSewa& sewa, const Sekarang& now);
 
 } // namespace velmora::riwayat
