@@ -200,6 +200,43 @@ private slots:
         QCOMPARE(pager->list().count(), 4);
     }
 
+    // What a new first page shows while on its way and after failing, by the owner's choice:
+    // the previous list (the default), or none (placeholders) from the request or from the
+    // failure on. A success shows the answer in every case.
+    void firstPageStates_data() {
+        QTest::addColumn<bool>("noneWhileSearching");
+        QTest::addColumn<bool>("noneOnFailure");
+        QTest::addColumn<bool>("loadedWhileWaiting");
+        QTest::addColumn<bool>("loadedAfterFailure");
+        QTest::newRow("keeps the list") << false << false << true << true;
+        QTest::newRow("none while searching") << true << false << false << false;
+        QTest::newRow("none on failure") << false << true << true << false;
+    }
+    void firstPageStates() {
+        QFETCH(bool, noneWhileSearching);
+        QFETCH(bool, noneOnFailure);
+        QFETCH(bool, loadedWhileWaiting);
+        QFETCH(bool, loadedAfterFailure);
+        auto pager = makePager();
+        pager->setNoneWhileSearching(noneWhileSearching);
+        pager->setNoneOnFailure(noneOnFailure);
+        QCoro::waitFor(pager->searchNow());
+        QCOMPARE(pager->list().count(), 4);
+
+        fake.service().faults().delayMs = 100;
+        q = QStringLiteral("Laut");
+        auto search = pager->searchNow();
+        QCOMPARE(pager->items()->loaded(), loadedWhileWaiting);
+        QCoro::waitFor(std::move(search));
+        QCOMPARE(titles(*pager), QStringList{"Laut Bercerita"});
+
+        fake.service().faults().delayMs = 0;
+        fake.service().faults().dropNext = 2;
+        QCoro::waitFor(pager->searchNow());
+        QCOMPARE(pager->items()->loaded(), loadedAfterFailure);
+        QCOMPARE(pager->list().count(), loadedAfterFailure ? 1 : 0);
+    }
+
     void card_data() {
         QTest::addColumn<QVariantMap>("record");
         QTest::addColumn<QVariantMap>("expected");

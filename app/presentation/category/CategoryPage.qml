@@ -1,5 +1,164 @@
 import QtQuick
+import QtQuick.Controls
 import Velmora
 
-// Stands in for the screen of "/category" until that screen is built.
-PlaceholderPage {}
+// The books of one category ("/category"): the category's name, a search inside it, the
+// catalogue filter and sort, and the list of its books, which grows page by page. Pulling the
+// list down loads it again.
+Page {
+    id: page
+    property string routeName
+    property var routeArguments
+    title: controller.nama
+    Accessible.name: title
+
+    readonly property CategoryController controller: Registry.find("CategoryController")
+    readonly property CataloguePager pager: controller.pager
+    readonly property bool loaded: pager.items.loaded
+
+    background: Rectangle { color: ThemeController.colors.background }
+    header: AppBar {}
+
+    ContentFrame {
+        anchors.fill: parent
+        maxWidth: 900
+
+        Column {
+            id: kepala
+            width: parent.width
+            topPadding: 16
+            leftPadding: ResponsiveHelper.horizontalPadding
+            rightPadding: ResponsiveHelper.horizontalPadding
+            spacing: 12
+
+            Text {
+                objectName: "namaKategori"
+                width: kepala.width - kepala.leftPadding - kepala.rightPadding
+                text: page.controller.nama
+                elide: Text.ElideRight
+                font.pixelSize: 22
+                font.bold: true
+                color: ThemeController.colors.textPrimary
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            SearchBox {
+                objectName: "searchBox"
+                width: kepala.width - kepala.leftPadding - kepala.rightPadding
+                hint: "Cari di kategori ini..."
+                Accessible.role: Accessible.EditableText
+                Accessible.name: hint
+                onChanged: function (text) { page.controller.onSearch(text) }
+            }
+            KatalogFilterBar {
+                objectName: "filterBar"
+                filter: page.controller.filter
+                onApplied: page.controller.terapkanFilter()
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "categoryList"
+            y: kepala.height + 8
+            width: parent.width
+            height: parent.height - y
+            leftMargin: ResponsiveHelper.horizontalPadding
+            rightMargin: ResponsiveHelper.horizontalPadding
+            clip: true
+            spacing: 4
+            model: page.loaded ? page.pager.items : 6
+            delegate: page.loaded ? bookRow : skeletonRow
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            currentIndex: -1
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            reuseItems: true
+            Accessible.role: Accessible.List
+            Accessible.name: "Buku di kategori " + page.controller.nama
+            ScrollBar.vertical: ScrollBar {}
+
+            // Only a move of the position counts (see BookGrid).
+            onContentYChanged: report()
+            function report() {
+                if (page.loaded && contentHeight > height)
+                    page.pager.onScrolled(contentY - originY,
+                                          Math.max(0, contentHeight + topMargin + bottomMargin - height))
+            }
+
+            EmptyList {
+                objectName: "emptyText"
+                visible: page.loaded && page.pager.items.count === 0
+                y: 32
+                width: list.width
+                message: page.controller.emptyText
+            }
+
+            footer: Item {
+                width: list.width
+                height: page.pager.isLoadingMore ? 48 : 0
+                BusyIndicator {
+                    objectName: "loadMoreIndicator"
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    visible: page.pager.isLoadingMore
+                    running: visible
+                }
+            }
+        }
+
+        PullToRefresh {
+            objectName: "categoryRefresh"
+            flickable: list
+            action: function () { return page.controller.refresh() }
+        }
+    }
+
+    Component {
+        id: skeletonRow
+        Row {
+            width: list.width - list.leftMargin - list.rightMargin
+            spacing: 12
+            BookCardSkeleton { width: 75; height: 110 }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Repeater {
+                    model: [0.7, 0.5, 0.35]
+                    Rectangle {
+                        required property real modelData
+                        width: (list.width - 120) * modelData
+                        height: 12
+                        radius: 4
+                        color: ThemeController.colors.border
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: bookRow
+        BookCardHorz {
+            id: row
+            required property int index
+            required property var record
+            readonly property var card: BookRoutes.card(record)
+            objectName: "buku-" + index
+            width: list.width - list.leftMargin - list.rightMargin
+            coverId: card.coverId
+            title: card.title
+            author: card.author
+            price: card.priceTokens
+            readyCopies: card.readyCopies
+            promo: card.promo
+            sideText: record.buku && record.buku.tahunTerbit ? record.buku.tahunTerbit : ""
+            description: record.buku && record.buku.sinopsis ? record.buku.sinopsis : ""
+            Accessible.role: Accessible.Button
+            Accessible.name: card.title
+            onTapped: page.pager.openBook(index)
+            Keys.onReturnPressed: page.pager.openBook(index)
+            Keys.onSpacePressed: page.pager.openBook(index)
+        }
+    }
+}

@@ -38,6 +38,8 @@ QCoro::Task<> CataloguePager::searchNow() {
         m_cancel->cancel();
     m_cancel = CancelToken();
     const CancelToken cancel = *m_cancel;
+    if (m_noneWhileSearching)
+        m_items.clear();
     // A new first page: load-more answers of the one before are stale from here on.
     const quint64 generation = m_items.nextGeneration();
     m_firstPagePending = true;
@@ -58,9 +60,12 @@ QCoro::Task<> CataloguePager::searchNow() {
     if (!self || cancel.isCancelled() || generation != m_items.generation())
         co_return;
     m_firstPagePending = false;
-    // A failed search keeps what was shown; there is no message.
-    if (!response.data)
+    // A failed search shows no message; it keeps what was shown unless told otherwise.
+    if (!response.data) {
+        if (m_noneOnFailure)
+            m_items.clear();
         co_return;
+    }
     m_items.setRecords(visibleItems(response.data->payload));
     emit firstPageApplied();
 }

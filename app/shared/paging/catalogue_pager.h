@@ -57,6 +57,12 @@ public:
     void setFetch(Fetch fetch) { m_fetch = std::move(fetch); }
     void setDebounce(std::chrono::milliseconds wait) { m_debounce.setInterval(wait); }
 
+    // How a new first page shows while it is on its way and when it fails. By default the list
+    // keeps what it shows in both cases; `noneWhileSearching` turns it to none (placeholders)
+    // when the request goes out, `noneOnFailure` when the request fails.
+    void setNoneWhileSearching(bool none) { m_noneWhileSearching = none; }
+    void setNoneOnFailure(bool none) { m_noneOnFailure = none; }
+
     // Restarts the wait; when it ends, the first page is asked for (cancelling the one before).
     Q_INVOKABLE void search();
     // The first page now, without the wait.
@@ -101,6 +107,8 @@ private:
     int m_page = 2;
     bool m_isLoadingMore = false;
     bool m_firstPagePending = false; // asked for, not yet answered
+    bool m_noneWhileSearching = false;
+    bool m_noneOnFailure = false;
 };
 
 } // namespace velmora

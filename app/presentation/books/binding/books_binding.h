@@ -1,12 +1,14 @@
 #pragma once
 
+#include "presentation/books/controller/books_controller.h"
 #include "routes/binding.h"
+#include "routes/registry.h"
 
 namespace velmora {
 
 class BooksBinding final : public Binding {
 public:
-    void dependencies() override {}
+    void dependencies() override { Registry::global().lazyPut<BooksController>(); }
 };
 
 } // namespace velmora

@@ -1,0 +1,89 @@
+#include "presentation/category/controller/category_controller.h"
+
+#include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
+#include "presentation/index/controller/index_controller.h"
+#include "shared/widget/notices.h"
+#include "utils/detached_task.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+CategoryController::CategoryController(const QVariant& argument, QObject* parent)
+    : Controller(parent), m_kategori(argument.value<Kategori>()), m_filter(this),
+      m_pager([this] { return currentQuery(); }, this) {
+    // A search shows the placeholders until it answers; a failed one leaves them.
+    m_pager.setNoneWhileSearching(true);
+}
+
+QCoro::Task<> CategoryController::onInit() {
+    // Back to none: a search or a page still on its way turns stale here.
+    m_pager.reset();
+    const quint64 generation = m_pager.list().generation();
+    const std::optional<QString> libraryId = idPerpustakaanAktif();
+    if (!libraryId) {
+        m_pager.list().setRecords({});
+        co_return;
+    }
+    QPointer<CategoryController> self(this);
+    const wire::Json query = currentQuery().toJson();
+    const QString id = *libraryId;
+    const std::optional<CancelToken> noToken;
+    APIResponse<ModelAllBukuPerpustakaan> response =
+        co_await getAllBukuPerpustakaan(id, query, noToken);
+    // Overtaken by a search (or another refresh): its answer is the one to show.
+    if (!self || generation != m_pager.list().generation())
+        co_return;
+    if (!response.data) {
+        if (response.isConnectionError())
+            showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+        else
+            showSnackbarGagal(response.message(QStringLiteral(", ")),
+                              QStringLiteral("Error: ") +
+                                  QString::number(response.statusCode.value_or(0)));
+        co_return;
+    }
+    m_pager.setFirstPage(response.data->payload);
+}
+
+QCoro::QmlTask CategoryController::refresh() {
+    return [](QPointer<CategoryController> self) -> QCoro::Task<QVariant> {
+        if (self)
+            co_await self->onInit();
+        co_return QVariant();
+    }(this);
+}
+
+void CategoryController::onClose() {
+    m_filter.dispose();
+}
+
+QString CategoryController::nama() const {
+    return m_kategori.nama.value_or(QStringLiteral("-"));
+}
+
+QString CategoryController::emptyText() const {
+    return QStringLiteral("Tidak ada buku di Katalog ") + nama();
+}
+
+void CategoryController::onSearch(const QString& text) {
+    if (m_teks != text) {
+        m_teks = text;
+        emit teksChanged();
+    }
+    m_pager.search();
+}
+
+void CategoryController::terapkanFilter() {
+    onSearch(m_teks);
+}
+
+CatalogueQuery CategoryController::currentQuery() const {
+    CatalogueQuery query;
+    query.q = m_teks.trimmed();
+    query.katalogBukuPerpustakaanId = m_kategori.id;
+    query.filter = m_filter.toQueryJson();
+    return query;
+}
+
+} // namespace velmora

@@ -1,0 +1,230 @@
+#include "catalogue_lists_support.h"
+#include "fake_service_fixture.h"
+#include "routes/fake_catalogue_data.h"
+
+#include "presentation/books/controller/books_controller.h"
+#include "services/auth_storage.h"
+#include "shared/widget/notifier.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velmora;
+using namespace catalogue_lists;
+
+namespace {
+
+const QString kKatalogPath = QStringLiteral("/katalog-buku-perpustakaan/") + kLib;
+
+QList<qint64> prices(RecordListModelBase* list) {
+    QList<qint64> out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->get(i).value("buku").toMap().value("hargaSewa").toLongLong());
+    return out;
+}
+
+} // namespace
+
+// The all-books screen's controller: the entry with its categories, the title search, the chosen
+// category, paging and the alternating price sort.
+class TstBooksController : public QObject {
+    Q_OBJECT
+    FakeServiceFixture fake;
+    std::unique_ptr<BooksController> controller;
+
+    BooksController& open() {
+        controller = std::make_unique<BooksController>();
+        QCoro::waitFor(controller->onInit());
+        return *controller;
+    }
+    RecordListModelBase* list() { return controller->pager()->items(); }
+    // Waits until the service has this many page requests and the last one has been applied.
+    void settle(int requests) {
+        QTRY_COMPARE(pageQueries(fake.service()).size(), requests);
+        QTRY_VERIFY(list()->loaded() && !controller->pager()->isLoadingMore());
+        QTest::qWait(20);
+    }
+
+private slots:
+    void init() {
+        fake.reset();
+        fake.signIn();
+        Notifier::instance()->dismiss();
+        Registry::global().clear();
+        activeLibrary();
+    }
+    void cleanup() {
+        controller.reset();
+        Registry::global().clear();
+        // Ends the session: late 401s of this case's requests cannot sign the next one out.
+        QCoro::waitFor(clearAuthStorage());
+    }
+
+    // The first page at once without any key, the categories beside it (deleted ones left out),
+    // no category chosen.
+    void entry() {
+        BooksController& c = open();
+        QCOMPARE(pageQueries(fake.service()), (QList<QStringList>{{}}));
+        QCOMPARE(list()->count(), 5);
+        QTRY_VERIFY(c.katalog().has_value());
+        QCOMPARE(fake.service().count("GET", kKatalogPath), 1);
+        QStringList names;
+        for (const auto& k : *c.katalog())
+            names.append(*k.nama);
+        QCOMPARE(names, (QStringList{"Fiksi", "Sains", "Sejarah"}));
+        QCOMPARE(c.judulHalaman(), QStringLiteral("Semua Buku "));
+        QCOMPARE(c.kategoriTerpilihIndex(), -1);
+    }
+
+    // Choosing a category asks at once; the chosen one again asks nothing; "Hapus" asks without it.
+    void categories() {
+        BooksController& c = open();
+        QTRY_VERIFY(c.katalog().has_value());
+        c.changeCategoryAt(1);
+        QCOMPARE(c.judulHalaman(), QStringLiteral("Semua Buku Sains"));
+        QCOMPARE(c.kategoriTerpilihIndex(), 1);
+        settle(2);
+        QCOMPARE(pageQueries(fake.service()).last(),
+                 QStringList{"katalogBukuPerpustakaanId=kat-sains"});
+        QCOMPARE(titles(list()),
+                 (QStringList{"Bumi dan Bintang", "C++ untuk Pemula", "Atlas Bintang"}));
+        QCOMPARE(c.pager()->page(), 2);
+
+        c.changeCategoryAt(1);
+        QTest::qWait(50);
+        QCOMPARE(pageQueries(fake.service()).size(), 2);
+
+        c.changeCategoryAt(-1);
+        settle(3);
+        QCOMPARE(pageQueries(fake.service()).last(), QStringList{});
+        QCOMPARE(c.judulHalaman(), QStringLiteral("Semua Buku "));
+    }
+
+    // Typing: one request 250 ms after the last change, with the text as typed.
+    void typing() {
+        BooksController& c = open();
+        QSignalSpy applied(c.pager(), &CataloguePager::firstPageApplied);
+        c.search(QStringLiteral("B"));
+        c.search(QStringLiteral("  Bintang "));
+        QTest::qWait(150);
+        QCOMPARE(pageQueries(fake.service()).size(), 1);
+        // The grid keeps the previous books while it waits.
+        QCOMPARE(list()->count(), 5);
+        settle(2);
+        QCOMPARE(pageQueries(fake.service()).last(), QStringList{"buku[judul][lke]=  Bintang "});
+        QCOMPARE(titles(list()), (QStringList{"Bumi dan Bintang", "Atlas Bintang"}));
+        QCOMPARE(applied.size(), 1);
+
+        // The field's close button with text in it: one request without the title.
+        c.search(QString());
+        settle(3);
+        QCOMPARE(pageQueries(fake.service()).last(), QStringList{});
+        QTest::qWait(300);
+        QCOMPARE(pageQueries(fake.service()).size(), 3);
+    }
+
+    // The end of the grid repeats the title and the category and adds the page.
+    void pagingWithCategoryAndTitle() {
+        auto& catalogue = fake.service().state<fake_catalogue::CatalogueState>();
+        for (int i = 0; i < 5; ++i) {
+            fake_catalogue::Book book = *catalogue.bookById(QStringLiteral("buku-6"));
+            book.id = QStringLiteral("extra-%1").arg(i);
+            book.itemId = QStringLiteral("bp-extra-%1").arg(i);
+            book.judul = QStringLiteral("Atlas Laut %1").arg(i);
+            catalogue.books.append(book);
+        }
+        BooksController& c = open();
+        QTRY_VERIFY(c.katalog().has_value());
+        c.changeCategoryAt(1);
+        settle(2);
+        c.search(QStringLiteral("atlas"));
+        settle(3);
+        QCOMPARE(list()->count(), 5);
+        QCoro::waitFor(c.pager()->loadMore());
+        QCOMPARE(list()->count(), 6);
+        QCOMPARE(c.pager()->page(), 3);
+        QCOMPARE(pageQueries(fake.service()).last(),
+                 (QStringList{"buku[judul][lke]=atlas", "katalogBukuPerpustakaanId=kat-sains",
+                              "page=2"}));
+    }
+
+    // Highest price first, then lowest first, alternating; a missing price counts 0.
+    void sortAlternates() {
+        auto& catalogue = fake.service().state<fake_catalogue::CatalogueState>();
+        catalogue.bookById(QStringLiteral("buku-2"))->hargaSewa = 500;
+        catalogue.bookById(QStringLiteral("buku-3"))->hargaSewa = 100;
+        catalogue.bookById(QStringLiteral("buku-6"))->hargaSewa = 300;
+        BooksController& c = open();
+        QTRY_VERIFY(c.katalog().has_value());
+        c.changeCategoryAt(1);
+        settle(2);
+        QCOMPARE(prices(list()), (QList<qint64>{500, 100, 300}));
+        const QList<QList<qint64>> expected{{500, 300, 100}, {100, 300, 500}, {500, 300, 100}};
+        for (const auto& order : expected) {
+            c.sortBooks();
+            QCOMPARE(prices(list()), order);
+        }
+        QVERIFY(c.sortAscending());
+        // A new search is shown as it comes and keeps the direction.
+        c.changeCategoryAt(-1);
+        settle(3);
+        QVERIFY(c.sortAscending());
+        QCOMPARE(prices(list()).first(), 2500);
+    }
+
+    // A failed search: no notice, the placeholders show until a search succeeds.
+    void failedSearchShowsPlaceholders() {
+        BooksController& c = open();
+        fake.service().faults().pathFilter = kPagePath;
+        fake.service().faults().dropNext = 2;
+        c.search(QStringLiteral("laut"));
+        QTRY_VERIFY(!list()->loaded());
+        QTest::qWait(100);
+        QVERIFY(!list()->loaded());
+        QVERIFY(!Notifier::instance()->isShown());
+        c.search(QStringLiteral("laut"));
+        QTRY_VERIFY(list()->loaded());
+        QCOMPARE(titles(list()), QStringList{"Laut Bercerita"});
+    }
+
+    // The categories fail: the notice titled "Error <status>"; the category button stays hidden.
+    void categoriesFailure() {
+        fake.service().route("GET", "/katalog-buku-perpustakaan/:id",
+                             [](FakeRequest&) { return FakeResponse::error(500, "Rusak"); });
+        BooksController& c = open();
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QCOMPARE(Notifier::instance()->title(), QStringLiteral("Error 500"));
+        QCOMPARE(Notifier::instance()->message(), QStringLiteral("Rusak"));
+        QVERIFY(!c.katalog().has_value());
+        QVERIFY(!c.property("katalog").isValid());
+        QCOMPARE(list()->count(), 5);
+    }
+
+    // The title field shows and hides; hiding keeps the text and the list.
+    void searchFieldToggles() {
+        BooksController& c = open();
+        c.search(QStringLiteral("laut"));
+        settle(2);
+        c.onSearch();
+        QVERIFY(c.isSearchVisible());
+        c.onSearch();
+        QVERIFY(!c.isSearchVisible());
+        QCOMPARE(c.judul(), QStringLiteral("laut"));
+        QCOMPARE(list()->count(), 1);
+    }
+
+    // Without an active library: an empty list and no request at all.
+    void noLibrary() {
+        activeLibrary(false);
+        BooksController& c = open();
+        QVERIFY(list()->loaded());
+        QCOMPARE(list()->count(), 0);
+        QTest::qWait(50);
+        QVERIFY(!c.katalog().has_value());
+        QCOMPARE(fake.service().count("GET", kPagePath), 0);
+        QCOMPARE(fake.service().count("GET", kKatalogPath), 0);
+    }
+};
+
+QTEST_MAIN(TstBooksController)
+#include "tst_books_controller.moc"
