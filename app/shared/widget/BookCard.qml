@@ -68,6 +68,7 @@ Item {
                 }
                 WishlistButton {
                     id: wish
+                    objectName: card.objectName.length > 0 ? card.objectName + "-wishlist" : ""
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: implicitWidth
@@ -96,6 +97,13 @@ Item {
     Keys.onSpacePressed: card.tapped()
     FocusRing { radiusOf: 8 }
 
-    TapHandler { onTapped: card.tapped() }
+    // A tap on the wishlist button is the button's alone: it does not open the book as well.
+    TapHandler {
+        onTapped: eventPoint => {
+            const p = wish.mapFromItem(card, eventPoint.position.x, eventPoint.position.y)
+            if (!wish.contains(p))
+                card.tapped()
+        }
+    }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -190,7 +190,7 @@ private slots:
         // The local row's cover is gone from disk: the network cover of the same book stands in.
         const QVariantMap cover = c.property("lanjutkanBaca").toList().first().toMap();
         QCOMPARE(cover.value("coverId").toString(), QStringLiteral("sampul-buku-1"));
-        QVERIFY(cover.value("localPath").toString().startsWith("file://"));
+        QCOMPARE(cover.value("localPath").toString(), QString());
         QCOMPARE(c.sampulById().value("ba-buku-1"), QStringLiteral("sampul-buku-1"));
     }
 

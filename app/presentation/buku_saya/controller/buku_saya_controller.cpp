@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroTimer>
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -62,7 +63,10 @@ QVariantMap cover(const QString& coverId, const QString& localPath, const QStrin
                   bool tappable) {
     return {{QStringLiteral("coverId"), coverId},
             {QStringLiteral("localPath"),
-             localPath.isEmpty() ? QString() : QUrl::fromLocalFile(localPath).toString()},
+             // A cover file that is gone goes straight to the network cover.
+             localPath.isEmpty() || !QFileInfo::exists(localPath)
+                 ? QString()
+                 : QUrl::fromLocalFile(localPath).toString()},
             {QStringLiteral("judul"), judul.isEmpty() ? QStringLiteral("Sampul buku") : judul},
             {QStringLiteral("tappable"), tappable}};
 }

@@ -45,7 +45,6 @@ Column {
 
     ListView {
         id: list
-        objectName: "covers"
         visible: shelf.count > 0
         width: shelf.width
         height: visible ? 132 : 0
@@ -63,6 +62,7 @@ Column {
             readonly property bool tappable: modelData.tappable === true
             readonly property bool useNetwork: modelData.localPath.length === 0
                                                || local.status === Image.Error
+            objectName: shelf.objectName + "-" + index
             width: 92
             height: 132
 

@@ -1,0 +1,160 @@
+// "Buku Saya": the member opens the tab and sees his shelves, borrows a book (it joins "Lemari
+// Buku"), reads it to page 3 of 10 and closes the reader (it moves to "Lanjutkan Baca"), and
+// opens the reader from a cover of his collection.
+
+#include "journey_app.h"
+#include "journey_routes.h"
+
+#include "fake_catalogue_data.h"
+#include "fake_sample_data.h"
+#include "presentation/buku_saya/controller/buku_saya_controller.h"
+#include "presentation/index/controller/index_controller.h"
+#include "presentation/profile/controller/profile_controller.h"
+#include "presentation/read/controller/read_controller.h"
+#include "routes/navigator.h"
+#include "routes/registry.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+
+const QString kLibrary = QString::fromLatin1(fake_sample::kLibraryId);
+
+} // namespace
+
+class TstJourneyShelves : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    std::unique_ptr<JourneyApp> app;
+
+    model_all_buku_perpustakaan::Payload item(const QString& bookId) {
+        auto& catalogue = app->service().state<fake_catalogue::CatalogueState>();
+        return wire::read<model_all_buku_perpustakaan::Payload>(
+            fake_catalogue::itemJson(catalogue, *catalogue.bookById(bookId)));
+    }
+    int shelfCount(const QString& shelf) {
+        QQuickItem* item = app->item(shelf);
+        return item ? item->property("count").toInt() : -1;
+    }
+    // Titles of a shelf's covers, as the screen reader names them.
+    QStringList coverTitles(const QString& shelf) {
+        QStringList out;
+        if (QQuickItem* item = app->item(shelf))
+            for (const QVariant& cover : item->property("items").toList())
+                out << cover.toMap().value(QStringLiteral("judul")).toString();
+        return out;
+    }
+    int shelfRequests() {
+        return app->service().count("GET", "/buku-perpustakaan/baru-dibaca/" + kLibrary) +
+               app->service().count("GET", "/koleksi/" + kLibrary) +
+               app->service().count("GET", "/wishlist/" + kLibrary);
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+        app = std::make_unique<JourneyApp>();
+        journey::installValidate(app->service());
+        // The book to borrow is ten pages long.
+        app->service().state<fake_catalogue::CatalogueState>().bookById("buku-6")->jumlahHalaman =
+            10;
+        const FakeTokens tokens = app->service().auth().issueTokens(fake_sample::kMemberId);
+        app->storePrefs(
+            {{QStringLiteral("isLogin"), true},
+             {QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)},
+             {QStringLiteral("idPerpustakaan"), kLibrary},
+             {QStringLiteral("access"), tokens.accessToken},
+             {QStringLiteral("refresh"), tokens.refreshToken}});
+        QVERIFY(app->start());
+        QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
+        QTRY_VERIFY(idPerpustakaanAktif() == kLibrary);
+        QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
+    }
+
+    void shelvesAfterBorrowingAndReading() {
+        // The tab: a spinner, then the heading and the four shelves.
+        app->service().clearLog();
+        QVERIFY(app->click(QStringLiteral("railButton-2")));
+        QTRY_VERIFY(app->shows(QStringLiteral("Literatur Anggota Contoh")));
+        QCOMPARE(shelfRequests(), 3);
+        for (const char* title :
+             {"Baru-baru Ini Dibaca", "Lanjutkan Baca", "Lemari Buku", "Wishlist"})
+            QVERIFY2(app->shows(QString::fromLatin1(title)), title);
+        QTRY_COMPARE(shelfCount(QStringLiteral("rakLemariBuku")), 2);
+        QCOMPARE(shelfCount(QStringLiteral("rakLanjutkanBaca")), 0);
+        QVERIFY(app->shows(QStringLiteral("Belum ada buku")));
+        // The hidden copy on his wishlist is on no shelf.
+        QCOMPARE(shelfCount(QStringLiteral("rakWishlist")), 1);
+
+        // Borrow "Atlas Bintang" from its page; the reader opens on it.
+        auto opening = Navigator::global().toNamed(QStringLiteral("/book"),
+                                                   QVariant::fromValue(item("buku-6")));
+        Q_UNUSED(opening)
+        QTRY_VERIFY(app->shows(QStringLiteral("Atlas Bintang")));
+        QTRY_VERIFY(app->shows(QStringLiteral("Pinjam / Sewa Buku")));
+        QVERIFY(app->click(QStringLiteral("bookMainButton")));
+        QTRY_VERIFY(app->item(QStringLiteral("optionPinjam")));
+        QVERIFY(app->click(QStringLiteral("optionPinjam")));
+        QTRY_COMPARE(app->item(QStringLiteral("optionsKirim"))->property("buttonState").toInt(),
+                     int(ButtonState::Enable));
+        QVERIFY(app->click(QStringLiteral("optionsKirim")));
+        QTRY_COMPARE(app->stack(), (QStringList{"/", "/book", "/read"}));
+        // The shelves reloaded quietly behind the reader: the book is in his collection.
+        BukuSayaController& shelves = Registry::global().find<BukuSayaController>();
+        QTRY_VERIFY(shelves.lemariBuku() && shelves.lemariBuku()->size() == 3);
+        QVERIFY(!shelves.isLoading());
+
+        // Read to page 3 of 10: the first tap on the right hides the bars, the next two turn.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app->item("pdfPageView") &&
+                app->item("pdfPageView")->property("currentPageDrawn").toBool(),
+            10000);
+        QTRY_VERIFY(app->shows(QStringLiteral("1 / 10")));
+        auto& reader = Registry::global().find<ReadController>();
+        QVERIFY(app->click(QStringLiteral("tapRight")));
+        QTRY_VERIFY(!app->item(QStringLiteral("readStar")));
+        QVERIFY(app->click(QStringLiteral("tapRight")));
+        QTRY_COMPARE(reader.currentPage(), 2);
+        QVERIFY(app->click(QStringLiteral("tapRight")));
+        QTRY_COMPARE(reader.currentPage(), 3);
+        QVERIFY(app->click(QStringLiteral("tapMiddle")));
+        auto barShown = [this] {
+            QQuickItem* bar = app->item(QStringLiteral("readAppBar"));
+            QQuickItem* close = app->item(QStringLiteral("readClose"));
+            return bar && close && bar->isVisible() &&
+                   close->mapToItem(bar, QPointF(0, close->height())).y() <= bar->height();
+        };
+        QTRY_VERIFY(barShown());
+        const int before = shelfRequests();
+        QVERIFY(app->click(QStringLiteral("readClose")));
+        QTRY_COMPARE(app->route(), QStringLiteral("/book"));
+        Navigator::global().back();
+        QTRY_COMPARE(app->route(), QStringLiteral("/"));
+
+        // Closing the reader reloaded the shelves quietly: the book goes on with page 3.
+        QTRY_VERIFY(shelfRequests() >= before + 3);
+        QTRY_COMPARE(shelfCount(QStringLiteral("rakLanjutkanBaca")), 1);
+        QCOMPARE(coverTitles(QStringLiteral("rakLanjutkanBaca")), QStringList{"Atlas Bintang"});
+        QCOMPARE(shelves.lanjutkanBaca()->first().lastPageSeen, 3);
+        QCOMPARE(shelfCount(QStringLiteral("rakLemariBuku")), 3);
+        QVERIFY(!app->item(QStringLiteral("bukuSayaLoading")));
+
+        // A cover of his collection opens the reader on that book.
+        QVERIFY(app->click(QStringLiteral("rakLemariBuku-0")));
+        QTRY_COMPARE(app->route(), QStringLiteral("/read"));
+        const QVariantMap arguments = Navigator::global().arguments().toMap();
+        QCOMPARE(arguments.value("type").toString(), QStringLiteral("read"));
+        QCOMPARE(arguments.value("asset").toString(),
+                 shelves.lemariBuku()->first().bukuId.value_or(QString()));
+    }
+
+    void cleanupTestCase() { app.reset(); }
+};
+
+QTEST_MAIN(TstJourneyShelves)
+#include "tst_journey_shelves.moc"
