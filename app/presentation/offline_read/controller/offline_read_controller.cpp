@@ -3,6 +3,7 @@
 #include "presentation/offline/controller/offline_page_controller.h"
 #include "sql/buku_sqlite.h"
 #include "storage/book_file_service.h"
+#include "utils/detached_task.h"
 
 namespace velmora {
 
@@ -54,6 +55,14 @@ QCoro::Task<> OfflineReadController::getBuku() {
         setBook(book);
     }
     co_await refreshList();
+}
+
+void OfflineReadController::onClose() {
+    const bool pending = progressSaver().isPending();
+    ReaderControllerBase::onClose();
+    QPointer<OfflinePageController> list = m_offline;
+    if (pending && list)
+        startDetached(list->onInit(), "Offline library refresh after closing");
 }
 
 QCoro::Task<QByteArray> OfflineReadController::openBytes(std::function<void(double)>) {

@@ -34,6 +34,8 @@ public:
 
     // Reads the row, records the store path, the furthest page, and refreshes the list.
     QCoro::Task<> getBuku();
+    // A save flushed here is shown in the list too.
+    void onClose() override;
 
     const std::optional<ModelBukuSql>& bukuSql() const { return m_bukuSql; }
     QString reviewBookId() const override { return {}; }
