@@ -13,6 +13,7 @@
 #include "services/shared_preferences_manager.h"
 #include "sql/buku_sqlite.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,7 +171,13 @@ private slots:
     // The three requests go out together; the shelves fill, the local rows come last.
     void loadFillsEveryShelf() {
         runTask(insertBukuSQLite(row("buku-1", 2, 10, dir->filePath("hilang.png")), *db));
-        runTask(insertBukuSQLite(row("buku-4", 1, 10), *db));
+        // A cover kept on this computer is shown from its file.
+        const QString kept = dir->filePath(QStringLiteral("sampul-4.png"));
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("png") == 3);
+        file.close();
+        runTask(insertBukuSQLite(row("buku-4", 3, 10, kept), *db));
+        runTask(insertBukuSQLite(row("buku-5", 1, 10), *db));
         runTask(insertBukuSQLite(row("buku-9", 10, 10), *db));
         fake.service().faults().delayMs = 100;
         BukuSayaController& c = shelves();
@@ -186,9 +193,12 @@ private slots:
         QVERIFY(c.lemariBuku() && c.lemariBuku()->size() == 2);
         // The hidden copy is on no shelf.
         QCOMPARE(shelfTitles(c.property("wishlist")), QStringList{"Laut Bercerita"});
-        QCOMPARE(ids(*c.lanjutkanBaca()), QStringList{"buku-1"});
+        QCOMPARE(ids(*c.lanjutkanBaca()), (QStringList{"buku-1", "buku-4"}));
+        const QVariantList covers = c.property("lanjutkanBaca").toList();
+        QCOMPARE(covers.at(1).toMap().value("localPath").toString(),
+                 QUrl::fromLocalFile(kept).toString());
         // The local row's cover is gone from disk: the network cover of the same book stands in.
-        const QVariantMap cover = c.property("lanjutkanBaca").toList().first().toMap();
+        const QVariantMap cover = covers.first().toMap();
         QCOMPARE(cover.value("coverId").toString(), QStringLiteral("sampul-buku-1"));
         QCOMPARE(cover.value("localPath").toString(), QString());
         QCOMPARE(c.sampulById().value("ba-buku-1"), QStringLiteral("sampul-buku-1"));

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // One shelf of "Buku Saya": its title over a row of covers, or "Belum ada buku". A cover shows
@@ -62,7 +61,7 @@ Column {
             readonly property bool tappable: modelData.tappable === true
             readonly property bool useNetwork: modelData.localPath.length === 0
                                                || local.status === Image.Error
-            objectName: shelf.objectName + "-" + index
+            objectName: shelf.objectName + "-" + entry.index
             width: 92
             height: 132
 
