@@ -19,6 +19,15 @@ Page {
     background: Rectangle { color: ThemeController.colors.background }
     header: AppBar {}
 
+    // The progress row under the books follows the paging on the next turn: it lengthens the
+    // list while the position that started the paging is still being reported.
+    property bool spinnerShown: false
+    function syncSpinner() { spinnerShown = pager.isLoadingMore }
+    Connections {
+        target: page.pager
+        function onIsLoadingMoreChanged() { Qt.callLater(page.syncSpinner) }
+    }
+
     ContentFrame {
         anchors.fill: parent
         maxWidth: 900
@@ -67,8 +76,8 @@ Page {
             rightMargin: ResponsiveHelper.horizontalPadding
             clip: true
             spacing: 4
-            model: page.loaded ? page.pager.items : 6
-            delegate: page.loaded ? bookRow : skeletonRow
+            model: page.pager.items
+            delegate: bookRow
             activeFocusOnTab: true
             keyNavigationEnabled: true
             currentIndex: -1
@@ -96,14 +105,45 @@ Page {
 
             footer: Item {
                 width: list.width
-                height: page.pager.isLoadingMore ? 48 : 0
+                height: page.spinnerShown ? 48 : 0
                 BusyIndicator {
                     objectName: "loadMoreIndicator"
                     anchors.centerIn: parent
                     width: 24
                     height: 24
-                    visible: page.pager.isLoadingMore
+                    visible: page.spinnerShown
                     running: visible
+                }
+            }
+        }
+
+        // Placeholder rows until the books come.
+        Column {
+            objectName: "categorySkeleton"
+            visible: !page.loaded
+            x: ResponsiveHelper.horizontalPadding
+            y: list.y
+            width: parent.width - 2 * x
+            spacing: 4
+            Repeater {
+                model: 6
+                Row {
+                    spacing: 12
+                    BookCardSkeleton { width: 75; height: 110 }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        Repeater {
+                            model: [0.7, 0.5, 0.35]
+                            Rectangle {
+                                required property real modelData
+                                width: (list.width - 120) * modelData
+                                height: 12
+                                radius: 4
+                                color: ThemeController.colors.border
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -115,28 +155,6 @@ Page {
         }
     }
 
-    Component {
-        id: skeletonRow
-        Row {
-            width: list.width - list.leftMargin - list.rightMargin
-            spacing: 12
-            BookCardSkeleton { width: 75; height: 110 }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                Repeater {
-                    model: [0.7, 0.5, 0.35]
-                    Rectangle {
-                        required property real modelData
-                        width: (list.width - 120) * modelData
-                        height: 12
-                        radius: 4
-                        color: ThemeController.colors.border
-                    }
-                }
-            }
-        }
-    }
     Component {
         id: bookRow
         BookCardHorz {

@@ -29,7 +29,7 @@ Page {
             id: list
             objectName: "highlightList"
             width: parent.width
-            height: parent.height - (page.index.isLoadingMore ? loadMore.height + 8 : 0)
+            height: parent.height - (page.spinnerShown ? loadMore.height + 8 : 0)
             contentWidth: width
             contentHeight: column.implicitHeight + 24
             clip: true
@@ -119,7 +119,7 @@ Page {
             anchors.topMargin: 4
             width: parent.width
             height: 24
-            visible: page.index.isLoadingMore
+            visible: page.spinnerShown
             BusyIndicator {
                 objectName: "loadMoreIndicator"
                 anchors.centerIn: parent
@@ -138,12 +138,21 @@ Page {
 
     HighlightReload { id: reload }
 
+    // The indicator under the list follows the paging on the next turn: it shortens the list,
+    // which moves the position the paging was started from.
+    property bool spinnerShown: false
+    function syncSpinner() { spinnerShown = index.isLoadingMore }
+    Connections {
+        target: page.index
+        function onIsLoadingMoreChanged() { Qt.callLater(page.syncSpinner) }
+    }
+
     Connections {
         target: page.index
         function onLargeBannerRequested(ids, start) {
             if (!page.visible)
                 return
-            const viewer = largeBanner.createObject(Overlay.overlay, { ids: ids, startIndex: start })
+            const viewer = largeBanner.createObject(page.Overlay.overlay, { ids: ids, startIndex: start })
             viewer.closed.connect(viewer.destroy)
             viewer.open()
         }

@@ -1,0 +1,191 @@
+// Catalogue lists after sign-in: from the search tab's explore view the member opens a category,
+// narrows it to books published from 2022 on and scrolls it to its end; from the home tab's
+// banners he opens the promotions and scrolls their books to the end.
+
+#include "journey_app.h"
+
+#include "fake_sample_data.h"
+#include "routes/fake_catalogue_data.h"
+
+#include "presentation/category/controller/category_controller.h"
+#include "presentation/index/controller/index_controller.h"
+#include "routes/registry.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace velmora;
+
+namespace {
+
+const QString kPagePath =
+    QStringLiteral("/buku-perpustakaan/by-id/") + QString::fromLatin1(fake_sample::kLibraryId);
+
+// Turns the mouse wheel over the middle of an item. Each event carries the time it is sent at:
+// a view ignores a turn that seems to come at the same moment as the one before.
+void wheel(QQuickWindow& window, QQuickItem* item, int notches) {
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QWheelEvent event(at, window.mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(ulong(clock.elapsed()) + 1);
+    QGuiApplication::sendEvent(&window, &event);
+}
+
+// The catalogue page requests whose query has this key and value.
+QList<FakeRequest> pagesWith(FakeService& service, const QString& key, const QString& value) {
+    QList<FakeRequest> out;
+    for (const FakeRequest& r : service.requests("GET", kPagePath))
+        if (r.queryValue(key) == value)
+            out.append(r);
+    return out;
+}
+
+// Scrolls the list by wheel until `done` holds or the turns run out.
+template <class Done> void scrollToEnd(JourneyApp& app, QQuickItem* list, Done done) {
+    for (int i = 0; i < 60 && !done(); ++i) {
+        wheel(app.window(), list, 5);
+        QTest::qWait(60);
+    }
+}
+
+bool signIn(JourneyApp& app) {
+    if (!app.start(QSize(1280, 720)))
+        return false;
+    if (!QTest::qWaitFor(
+            [&] { return app.stack() == QStringList{QStringLiteral("/auth-library")}; }))
+        return false;
+    if (!app.type(QStringLiteral("kodeField"), QString::fromLatin1(fake_sample::kLibraryCode)) ||
+        !app.pressEnter(QStringLiteral("kodeField")))
+        return false;
+    if (!QTest::qWaitFor([&] { return app.route() == QStringLiteral("/auth-user"); }))
+        return false;
+    if (!app.type(QStringLiteral("usernameField"),
+                  QString::fromLatin1(fake_sample::kMemberUsername)) ||
+        !app.type(QStringLiteral("passwordField"),
+                  QString::fromLatin1(fake_sample::kMemberPassword)) ||
+        !app.click(QStringLiteral("masuk")))
+        return false;
+    return QTest::qWaitFor([&] { return app.stack() == QStringList{QStringLiteral("/")}; }, 8000);
+}
+
+} // namespace
+
+class TstJourneyCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void categoryFilteredByYearToTheEnd() {
+        JourneyApp app;
+        // Nine more science books from 2024: with the sample's, eleven from 2022 on.
+        auto& catalogue = app.service().state<fake_catalogue::CatalogueState>();
+        for (int i = 0; i < 9; ++i) {
+            fake_catalogue::Book book = *catalogue.bookById(QStringLiteral("buku-6"));
+            book.id = QStringLiteral("sains-%1").arg(i);
+            book.itemId = QStringLiteral("bp-sains-%1").arg(i);
+            book.judul = QStringLiteral("Fisika Bintang %1").arg(i);
+            book.tahunTerbit = 2024;
+            catalogue.books.append(book);
+        }
+        QVERIFY(signIn(app));
+
+        // The search tab's explore view lists the categories; the second is "Sains".
+        QVERIFY(app.click(QStringLiteral("railButton-1")));
+        QTRY_VERIFY(app.item(QStringLiteral("kategori-1")));
+        app.service().clearLog();
+        QVERIFY(app.click(QStringLiteral("kategori-1")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/category"));
+        QTRY_VERIFY(app.item(QStringLiteral("buku-4")));
+        QVERIFY(app.shows(QStringLiteral("Sains")));
+        QVERIFY(app.shows(QStringLiteral("Bumi dan Bintang")));
+        const QList<FakeRequest> entry = app.service().requests("GET", kPagePath);
+        QCOMPARE(entry.size(), 1);
+        QCOMPARE(entry.first().query.size(), 1);
+        QCOMPARE(entry.first().queryValue("katalogBukuPerpustakaanId"),
+                 QStringLiteral("kat-sains"));
+
+        // From 2022 on: the filter sheet, the first year, "Terapkan".
+        QVERIFY(app.click(QStringLiteral("filterChip")));
+        QTRY_VERIFY(app.item(QStringLiteral("tahunDari")));
+        QVERIFY(app.type(QStringLiteral("tahunDari"), QStringLiteral("2022")));
+        QVERIFY(app.click(QStringLiteral("terapkan")));
+        QTRY_COMPARE(pagesWith(app.service(), "tahunMin", "2022").size(), 1);
+        QTRY_VERIFY(app.shows(QStringLiteral("Fisika Bintang 0")));
+        QVERIFY(!app.shows(QStringLiteral("Bumi dan Bintang")));
+
+        // Scrolled to its end: pages 2 and 3, then the empty page 4 once the list rests.
+        QQuickItem* list = app.item(QStringLiteral("categoryList"));
+        QVERIFY(list);
+        auto& controller = Registry::global().find<CategoryController>();
+        scrollToEnd(app, list, [&] { return !pagesWith(app.service(), "page", "4").isEmpty(); });
+        QTRY_COMPARE(controller.pager()->list().count(), 11);
+        QTRY_VERIFY(!list->property("moving").toBool());
+        QTRY_VERIFY(!controller.pager()->isLoadingMore());
+        const QList<FakeRequest> pages = pagesWith(app.service(), "tahunMin", "2022");
+        QVERIFY(pages.size() >= 4);
+        QVERIFY(!pages.at(0).hasQuery("page"));
+        QCOMPARE(pages.at(1).queryValue("page"), QStringLiteral("2"));
+        QCOMPARE(pages.at(2).queryValue("page"), QStringLiteral("3"));
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            QCOMPARE(pages.at(i).queryValue("katalogBukuPerpustakaanId"),
+                     QStringLiteral("kat-sains"));
+            if (i >= 3)
+                QCOMPARE(pages.at(i).queryValue("page"), QStringLiteral("4"));
+        }
+        QCOMPARE(controller.pager()->page(), 4);
+
+        // The last book opens its page; back returns to the category as it was.
+        QVERIFY(app.click(QStringLiteral("buku-10")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/book"));
+        QVERIFY(app.click(QStringLiteral("appBarBack")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/category"));
+        QCOMPARE(controller.pager()->list().count(), 11);
+    }
+
+    void promotionsToTheEnd() {
+        JourneyApp app;
+        // Twelve books on promotion: three pages of five.
+        auto& catalogue = app.service().state<fake_catalogue::CatalogueState>();
+        for (int i = 0; i < 10; ++i) {
+            fake_catalogue::Book book = *catalogue.bookById(QStringLiteral("buku-2"));
+            book.id = QStringLiteral("promo-%1").arg(i);
+            book.itemId = QStringLiteral("bp-promo-%1").arg(i);
+            book.judul = QStringLiteral("Promo %1").arg(i);
+            book.hargaSewa = 150;
+            catalogue.books.append(book);
+        }
+        QVERIFY(signIn(app));
+        QTRY_VERIFY(app.item(QStringLiteral("lihatSemua")));
+        QVERIFY(app.click(QStringLiteral("lihatSemua")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/highlight"));
+        QVERIFY(app.shows(QStringLiteral("Sorotan")));
+        QVERIFY(app.shows(QStringLiteral("Buku yang sedang promo")));
+        IndexController& index = Registry::global().find<IndexController>();
+        for (int i = 0; i < index.bannerIds().size(); ++i)
+            QVERIFY(app.item(QStringLiteral("banner-%1").arg(i)));
+        QTRY_VERIFY(app.item(QStringLiteral("bookCard-4")));
+        QVERIFY(!app.item(QStringLiteral("promoEmpty")));
+
+        QQuickItem* list = app.item(QStringLiteral("highlightList"));
+        QVERIFY(list);
+        scrollToEnd(app, list, [&] { return index.bukuPromo()->count() == 12; });
+        QTRY_COMPARE(index.bukuPromo()->count(), 12);
+        QTRY_VERIFY(!list->property("moving").toBool());
+        QTRY_VERIFY(!index.isLoadingMore());
+        const QList<FakeRequest> promo =
+            pagesWith(app.service(), QStringLiteral("buku[promo][noteql]"), QStringLiteral("null"));
+        QVERIFY(promo.size() >= 3);
+        QCOMPARE(promo.at(1).queryValue("page"), QStringLiteral("2"));
+        QCOMPARE(promo.at(2).queryValue("page"), QStringLiteral("3"));
+        QVERIFY(app.shows(QStringLiteral("Promo 9")));
+
+        // A banner opens the large viewer over this screen.
+        QVERIFY(app.click(QStringLiteral("banner-0")));
+        QTRY_VERIFY(app.find(QStringLiteral("closeLargeBanner")));
+    }
+};
+
+QTEST_MAIN(TstJourneyCatalogue)
+#include "tst_journey_catalogue.moc"
