@@ -19,11 +19,16 @@ void sortByRentPrice(RecordListModel<model_all_buku_perpustakaan::Payload>& list
     std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) {
         return ascending ? a.first < b.first : a.first > b.first;
     });
+    // Rows are replaced in place rather than the list reset: a view keeps its delegates and
+    // only refreshes the rows it shows.
     QList<model_all_buku_perpustakaan::Payload> sorted;
     sorted.reserve(records.size());
     for (const auto& key : keys)
         sorted.append(records.at(key.second));
-    list.setRecords(std::move(sorted));
+    for (int row = 0; row < int(keys.size()); ++row) {
+        if (keys[size_t(row)].second != row)
+            list.replaceAt(row, std::move(sorted[row]));
+    }
 }
 
 } // namespace velmora
