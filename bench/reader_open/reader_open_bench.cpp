@@ -1,13 +1,21 @@
 // The reader's PDF view, offscreen at 1280 x 800:
 // - open: a 100 MiB book read from the sealed offline store (decrypted into memory), loaded and
 //   its first page drawn; median of several opens (target < 150 ms);
+// - offline reader: the same book opened by the offline reader's controller (its local row, the
+//   store path, the stored copy through the book service, the list refresh) to its first page
+//   drawn; median (target: under the online reader's 150 ms);
 // - turn: next page to the new page drawn, a member's pace; median (target < 50 ms);
 // - memory: peak resident memory after 500 turns within 10 % of that after 50;
 // - search: a 300-page generated book, time to the first hit and to completion (reported).
 // Usage: bench_reader_open [opens]
 
+#include "presentation/offline/controller/offline_page_controller.h"
+#include "presentation/offline_read/controller/offline_read_controller.h"
 #include "shared/pdf/pdf_page_view.h"
 #include "shared/pdf/pdf_viewer_controller.h"
+#include "sql/buku_sqlite.h"
+#include "sql/sql_helper.h"
+#include "storage/book_file_service.h"
 #include "storage/encrypted_book_store.h"
 
 #include "fake_key_provider.h"
@@ -153,6 +161,71 @@ int main(int argc, char* argv[]) {
     std::printf("median open to first page drawn: %.1f ms (target < %.0f ms)\n", openMedian,
                 kOpenTargetMs);
     met = met && openMedian < kOpenTargetMs;
+
+    // The offline reader: its row, the stored copy through the book service, the list refresh.
+    {
+        auto keys = std::make_shared<FakeKeyProvider>();
+        auto shared = std::make_shared<EncryptedBookStore>(
+            keys, [storeDir]() -> QCoro::Task<QString> { co_return storeDir; });
+        BookFileService books(shared, {},
+                              [storeDir]() -> QCoro::Task<QString> { co_return storeDir; });
+        SQLHelper db([storeDir] { return storeDir; });
+        const QString member = QStringLiteral("u-1");
+        const QString path = wait(shared->fileFor(QStringLiteral("besar")));
+        wait(insertBukuSQLite(
+            ModelBukuSql{QStringLiteral("besar"),
+                         member,
+                         1,
+                         400,
+                         wire::WireDateTime::fromQDateTime(QDateTime::currentDateTime().addDays(3)),
+                         QStringLiteral("Belum Dibaca"),
+                         {},
+                         path,
+                         QStringLiteral("Buku Besar"),
+                         QStringLiteral("Penulis"),
+                         QStringLiteral("PINJAM")},
+            db));
+        OfflinePageController::Services listServices;
+        listServices.db = &db;
+        listServices.memberId = [member]() -> QCoro::Task<QString> { co_return member; };
+        OfflinePageController list(listServices);
+        std::vector<double> offlineMs;
+        for (int i = 0; i < opens; ++i) {
+            ReaderServices services;
+            services.books = &books;
+            services.db = &db;
+            OfflineReadController reader(QVariant(QStringLiteral("besar")), services, &list,
+                                         [member]() -> QCoro::Task<QString> { co_return member; });
+            Stage stage;
+            stage.view->setController(reader.pdfViewerController());
+            stage.idle(50);
+            QElapsedTimer t;
+            t.start();
+            wait(reader.onInit());
+            if (!reader.hasBytes()) {
+                std::fprintf(stderr, "offline open %d: %s\n", i + 1,
+                             qPrintable(reader.errorMessage()));
+                return 2;
+            }
+            QElapsedTimer w;
+            w.start();
+            while (w.elapsed() < 5000 && !(stage.view->currentPageDrawn() &&
+                                           reader.pdfViewerController()->currentPage() == 1))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            if (!stage.view->currentPageDrawn()) {
+                std::fprintf(stderr, "offline open %d: the first page was not drawn\n", i + 1);
+                return 2;
+            }
+            offlineMs.push_back(double(t.nsecsElapsed()) / 1e6);
+            std::printf("offline reader open %d: %.1f ms\n", i + 1, offlineMs.back());
+            reader.onClose();
+        }
+        const double offlineMedian = median(offlineMs);
+        std::printf("median offline reader open to first page drawn: %.1f ms (target < %.0f ms, "
+                    "the online reader's)\n",
+                    offlineMedian, kOpenTargetMs);
+        met = met && offlineMedian < kOpenTargetMs;
+    }
 
     // Turns and memory, over a 520-page book turned front to back.
     {
