@@ -316,6 +316,20 @@ QCoro::Task<QList<QVariantMap>> SQLHelper::read(SQLParam param) {
     co_return rows;
 }
 
+QCoro::Task<> SQLHelper::transaction(std::function<QCoro::Task<>()> work) {
+    sqlite3* database = openNow();
+    execute(database, QStringLiteral("BEGIN"));
+    try {
+        co_await work();
+        execute(database, QStringLiteral("COMMIT"));
+    } catch (...) {
+        // A failed COMMIT may leave the transaction open as well.
+        if (!sqlite3_get_autocommit(database))
+            sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 SQLHelper& sqlHelper() {
     static SQLHelper helper;
     return helper;

@@ -39,6 +39,11 @@ public:
     QCoro::Task<int> update(SQLParam param);
     QCoro::Task<int> deleteRows(SQLParam param); // "delete"
     QCoro::Task<QList<QVariantMap>> read(SQLParam param);
+    // Runs `work` as one transaction: its statements are committed, and so synced to disk, once
+    // instead of one by one. When `work` throws nothing of it stays and the error goes on.
+    // `work` awaits only this helper's statements (they run at once), so nothing else can
+    // slip into the transaction.
+    QCoro::Task<> transaction(std::function<QCoro::Task<>()> work);
 
     // The statement that makes a table, exactly as the file holds it.
     static QString createTableStatement(const QString& table);

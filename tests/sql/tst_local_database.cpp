@@ -229,6 +229,39 @@ private slots:
                  "2027-02-03T04:05:06.789Z");
     }
 
+    // All of a transaction stays, or none of it: a statement that fails takes the earlier ones
+    // with it, and the helper works on afterwards.
+    void transactionKeepsAllOrNothing() {
+        const wire::WireDateTime expired = wire::WireDateTime::currentUtc();
+        std::function<QCoro::Task<>()> failing = [this, expired]() -> QCoro::Task<> {
+            // Named first: GCC 12 mishandles braced temporaries inside co_await.
+            const QVariantMap judul{{"judul", "Diubah"}};
+            SQLParam unknownColumn{"buku", SqlValues{{"no_such_column", 1}}, std::nullopt, {}};
+            co_await insertBukuSQLite(row("b1", "u1", expired), *m_db);
+            co_await updateBukuSQLite("b1", "u1", judul, *m_db);
+            co_await m_db->update(std::move(unknownColumn));
+        };
+        QVERIFY_THROWS_EXCEPTION(SqlError, waitTask(m_db->transaction(std::move(failing))));
+        QCOMPARE(waitTask(getBukuSQLite("u1", *m_db)), QList<ModelBukuSql>());
+
+        std::function<QCoro::Task<>()> good = [this, expired]() -> QCoro::Task<> {
+            const QVariantMap judul{{"judul", "Diubah"}};
+            co_await insertBukuSQLite(row("b1", "u1", expired), *m_db);
+            co_await insertBukuSQLite(row("b2", "u1", expired), *m_db);
+            co_await updateBukuSQLite("b1", "u1", judul, *m_db);
+        };
+        waitTask(m_db->transaction(std::move(good)));
+        const auto rows = waitTask(getBukuSQLite("u1", *m_db));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].judul, "Diubah");
+        QVERIFY(sqlite3_get_autocommit(waitTask(m_db->db())));
+        // Reopened, the file holds them.
+        m_db.reset();
+        const QString dir = m_dir;
+        SQLHelper again([dir] { return dir; });
+        QCOMPARE(waitTask(getBukuSQLite("u1", again)).size(), 2);
+    }
+
     void rowThatDoesNotFitFailsTheRead() {
         waitTask(insertBukuSQLite(row("b1", "u1", wire::WireDateTime::currentLocal()), *m_db));
         waitTask(updateBukuSQLite("b1", "u1", {{"last_page_seen", QVariant()}}, *m_db));

@@ -168,6 +168,38 @@ private slots:
         QCOMPARE(all[1].idBuku, QStringLiteral("c-2"));
     }
 
+    // A copy listed twice with other terms ends with the later ones; a run that changes
+    // nothing leaves the database file as it was.
+    void laterListingWinsAndUnchangedRunWritesNothing() {
+        withActiveLibrary(true);
+        auto controller = makeController();
+        auto again = wire::read<model_koleksi::Payload>(
+            entry(QStringLiteral("d-1"), "2032-02-03T04:05:06.000Z"));
+        again.tipe = QStringLiteral("SEWA");
+        const QList<model_koleksi::Payload> twice{
+            wire::read<model_koleksi::Payload>(entry(QStringLiteral("d-1"))),
+            wire::read<model_koleksi::Payload>(entry(QStringLiteral("d-2"))), again};
+        runTask(controller->synchronizeData(twice));
+        const QList<ModelBukuSql> first = rows();
+        QCOMPARE(first.size(), 2);
+        QCOMPARE(first[0].idBuku, QStringLiteral("d-1"));
+        QCOMPARE(first[0].expired.toIsoString(), QStringLiteral("2032-02-03T04:05:06.000Z"));
+        QCOMPARE(first[0].tipe, QStringLiteral("SEWA"));
+        QCOMPARE(fake.service().count("GET", QStringLiteral("/asset/public/sampul-d-1")), 1);
+
+        // SQLite counts every change of the file in its header.
+        const auto changeCounter = [this] {
+            QFile file(dir->filePath(QStringLiteral("velmora.db")));
+            return file.open(QIODevice::ReadOnly) ? file.read(28).mid(24) : QByteArray();
+        };
+        const QByteArray before = changeCounter();
+        QCOMPARE(before.size(), 4);
+        runTask(controller->synchronizeData({twice[1], again}));
+        QCOMPARE(changeCounter(), before);
+        QCOMPARE(rows(), first);
+        QCOMPARE(*controller->bukuLokal(), first);
+    }
+
     void entriesWithoutUsableCopyAreSkipped() {
         withActiveLibrary(true);
         wire::Json noCopy = entry(QStringLiteral("x"));

@@ -182,6 +182,15 @@ QCoro::Task<> CollectionController::_synchronize(QList<model_koleksi::Payload> e
         co_return;
     m_bukuLokal = rows;
 
+    // The rows' changes in list order, written together once the covers are in: one commit (one
+    // sync to disk) for the run instead of one per row.
+    struct Write {
+        std::optional<ModelBukuSql> insert;
+        QString copyId;
+        QVariantMap values;
+    };
+    QList<Write> writes;
+    QString coverDirectory;
     for (const model_koleksi::Payload& entry : entries) {
         // Without the member's copy there is no book id to key a row or a cover by.
         const QString copyId =
@@ -191,15 +200,19 @@ QCoro::Task<> CollectionController::_synchronize(QList<model_koleksi::Payload> e
             continue;
         }
         const model_koleksi::BukuAnggota& copy = *entry.bukuAnggota;
-        const auto known = std::find_if(rows.cbegin(), rows.cend(), [&](const ModelBukuSql& row) {
+        const auto known = std::find_if(rows.begin(), rows.end(), [&](const ModelBukuSql& row) {
             return row.idBuku == copyId;
         });
-        if (known != rows.cend()) {
-            const QVariantMap values{{QStringLiteral("expired"), expiryText(entry)},
-                                     {QStringLiteral("tipe"), entry.tipe.value_or(QString())}};
-            co_await updateBukuSQLite(copyId, idUser, values, db);
-            if (!self)
-                co_return;
+        if (known != rows.end()) {
+            const QString expired = expiryText(entry);
+            const QString tipe = entry.tipe.value_or(QString());
+            if (known->expired.toIsoString() == expired && known->tipe == tipe)
+                continue; // nothing to write
+            writes.append({std::nullopt, copyId,
+                           QVariantMap{{QStringLiteral("expired"), expired},
+                                       {QStringLiteral("tipe"), tipe}}});
+            known->expired = wire::WireDateTime::parse(expired).value_or(known->expired);
+            known->tipe = tipe;
             continue;
         }
 
@@ -210,7 +223,11 @@ QCoro::Task<> CollectionController::_synchronize(QList<model_koleksi::Payload> e
             qDebug().noquote() << "Collection entry with an unusable copy id skipped:" << e.what();
             continue;
         }
-        QDir().mkpath(QFileInfo(cover).absolutePath());
+        const QString directory = QFileInfo(cover).absolutePath();
+        if (directory != coverDirectory) {
+            QDir().mkpath(directory);
+            coverDirectory = directory;
+        }
         APIParam<wire::Json> param{
             .path = APIPath::publicAsset(copy.assetSampulId.value_or(QString()))};
         // A cover that does not come still leaves the row; the screens then find no file.
@@ -229,10 +246,22 @@ QCoro::Task<> CollectionController::_synchronize(QList<model_koleksi::Payload> e
         row.judul = copy.judul.value_or(QStringLiteral("-"));
         row.penulis = copy.penulis.value_or(QStringLiteral("-"));
         row.tipe = entry.tipe.value_or(QString());
-        co_await insertBukuSQLite(row, db);
+        writes.append({row, copyId, {}});
+        rows.append(row); // a copy listed twice gets one row
+    }
+
+    if (!writes.isEmpty()) {
+        std::function<QCoro::Task<>()> writeAll = [&db, &writes, &idUser]() -> QCoro::Task<> {
+            for (const Write& write : std::as_const(writes)) {
+                if (write.insert)
+                    co_await insertBukuSQLite(*write.insert, db);
+                else
+                    co_await updateBukuSQLite(write.copyId, idUser, write.values, db);
+            }
+        };
+        co_await db.transaction(std::move(writeAll));
         if (!self)
             co_return;
-        rows.append(row); // a copy listed twice gets one row
     }
 
     QList<ModelBukuSql> fresh = co_await getBukuSQLite(idUser, db);
