@@ -5,7 +5,6 @@
 #include "routes/registry.h"
 #include "shared/image/public_image_provider.h"
 #include "shared/layout/responsive_helper.h"
-#include "shared/widget/image_cache.h"
 #include "shared/widget/qr_image.h"
 #include "sign_in_hooks.h"
 #include "theme/theme_controller.h"
@@ -91,7 +90,6 @@ bool appMain(QQmlEngine& engine, QQuickWindow& window) {
     // Covers, banners and logos: one disk-cached road for every view.
     PublicImageProvider::installInto(&engine);
     engine.addImageProvider(QStringLiteral("qr"), new qr::ImageProvider);
-    ImageNetworkFactory::installInto(engine);
 
     ThemeController& theme =
         Registry::global().put(std::make_unique<ThemeController>(&ThemeController::platformIsDark));

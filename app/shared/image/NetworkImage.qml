@@ -34,7 +34,10 @@ Item {
         smooth: true
         visible: status === Image.Ready
         sourceSize: Qt.size(root.step(root.width), root.step(root.height))
-        source: root.assetId.length > 0 && root.width > 0 && root.height > 0
+        // Follows the size the image already has, not the box: were the address set first, the
+        // image would be asked for once without a size (another cache key, another decode at
+        // full size) before the size arrived.
+        source: root.assetId.length > 0 && image.sourceSize.width > 0 && image.sourceSize.height > 0
                 ? "image://publik/" + encodeURIComponent(root.assetId) : ""
     }
 }

@@ -19,6 +19,8 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -160,40 +162,54 @@ void PublicImageLoader::fetch(const QString& id, QSize requested, QObject* respo
         finishLater(response, *image, {});
         return;
     }
+    const auto waiting = m_waiting.find(key);
+    if (waiting != m_waiting.end()) {
+        waiting->append(response);
+        return;
+    }
+    m_waiting.insert(key, {response});
     QNetworkRequest request{QUrl(APIPath::publicAsset(id))};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager()->get(request);
-    QPointer<QObject> target(response);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, target, key, requested] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, key, requested] {
         reply->deleteLater();
-        if (!target)
+        const QList<QPointer<QObject>> targets = m_waiting.value(key);
+        if (std::none_of(targets.cbegin(), targets.cend(),
+                         [](const auto& t) { return !t.isNull(); })) {
+            m_waiting.remove(key); // nobody waits any more
             return;
+        }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status >= 400) {
-            finishLater(target, {}, QStringLiteral("image not loaded (%1)").arg(status));
+            finishWaiting(key, {}, QStringLiteral("image not loaded (%1)").arg(status));
             return;
         }
         const QByteArray bytes = reply->readAll();
-        // Decoding runs off the UI thread.
-        QThreadPool::globalInstance()->start([this, bytes, requested, key, target] {
+        // Decoding runs off the UI thread; the waiting views are answered back on it.
+        QThreadPool::globalInstance()->start([this, bytes, requested, key] {
             QImage image = decode(bytes, requested);
             ++m_decodes;
-            if (image.isNull()) {
-                if (target)
-                    finishLater(target, {}, QStringLiteral("image unreadable"));
-                return;
-            }
-            {
+            if (!image.isNull()) {
                 QMutexLocker lock(&m_mutex);
                 const qsizetype kib = qMax<qsizetype>(1, image.sizeInBytes() / 1024);
                 m_decoded.insert(key, new QImage(image), int(kib));
             }
-            if (target)
-                finishLater(target, image, {});
+            QMetaObject::invokeMethod(this, [this, key, image] {
+                finishWaiting(key, image,
+                              image.isNull() ? QStringLiteral("image unreadable") : QString());
+            });
         });
     });
+}
+
+void PublicImageLoader::finishWaiting(const QString& key, const QImage& image,
+                                      const QString& error) {
+    for (const QPointer<QObject>& target : m_waiting.take(key)) {
+        if (target)
+            finishLater(target, image, error);
+    }
 }
 
 QString PublicImageLoader::diskCacheDirectory() {

@@ -3,9 +3,11 @@
 #include "velmora_app.h"
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QQuickAsyncImageProvider>
 #include <QSize>
 
@@ -62,11 +64,16 @@ public:
 private:
     PublicImageLoader();
     QNetworkAccessManager* manager();
+    // Answers everyone waiting for `key` and forgets them; main thread.
+    void finishWaiting(const QString& key, const QImage& image, const QString& error);
 
     QNetworkAccessManager* m_manager = nullptr;
     QMutex m_mutex;
     QCache<QString, QImage> m_decoded{kDecodedCacheKiB};
     std::atomic<int> m_decodes{0};
+    // The responses waiting for an image on its way, by cache key: a second view asking for it
+    // meanwhile joins the first instead of loading and decoding it again. Main thread only.
+    QHash<QString, QList<QPointer<QObject>>> m_waiting;
 };
 
 } // namespace velmora

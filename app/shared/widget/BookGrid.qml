@@ -38,7 +38,9 @@ GridView {
     keyNavigationEnabled: true
     currentIndex: -1
     reuseItems: true
-    cacheBuffer: 0
+    // A screen of cards kept ready on each side: their covers are decoded before they scroll
+    // in, and scrolling back shows covers still in memory instead of making their cards anew.
+    cacheBuffer: scrolls ? Math.max(0, height) : 0
 
     Accessible.role: Accessible.List
     Accessible.name: "Daftar buku"

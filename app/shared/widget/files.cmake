@@ -10,7 +10,6 @@ target_sources(velmora_app PRIVATE
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
     shared/widget/qr_image.h shared/widget/qr_image.cpp
-    shared/widget/image_cache.h shared/widget/image_cache.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
