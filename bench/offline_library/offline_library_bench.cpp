@@ -54,8 +54,8 @@ int main(int argc, char* argv[]) {
                                       .arg(QString::fromLatin1(kWords[i % 8]),
                                            QString::fromLatin1(kWords[(i / 8) % 8]))
                                       .arg(i);
-            co_await insertBukuSQLite(
-                ModelBukuSql{QStringLiteral("buku-%1").arg(i),
+            // Named first: GCC 12 destroys a braced temporary of a co_await twice.
+            ModelBukuSql row{QStringLiteral("buku-%1").arg(i),
                              member,
                              1 + i % 50,
                              120,
@@ -65,8 +65,8 @@ int main(int argc, char* argv[]) {
                              stored ? std::optional<QString>(path + "/buku.vlb") : std::nullopt,
                              title,
                              QStringLiteral("Penulis %1").arg(i),
-                             QStringLiteral("PINJAM")},
-                db);
+                             QStringLiteral("PINJAM")};
+            co_await insertBukuSQLite(std::move(row), db);
         }
     }));
 
