@@ -14,6 +14,7 @@ Item {
     property string description
     readonly property alias status: image.status
     readonly property bool ready: image.status === Image.Ready
+    property bool sized: false
 
     // Sizes rounded up to a step, so a layout settling by a pixel does not decode again.
     function step(v) { return Math.ceil(v * Screen.devicePixelRatio / 16) * 16 }
@@ -34,10 +35,11 @@ Item {
         smooth: true
         visible: status === Image.Ready
         sourceSize: Qt.size(root.step(root.width), root.step(root.height))
-        // Follows the size the image already has, not the box: were the address set first, the
-        // image would be asked for once without a size (another cache key, another decode at
-        // full size) before the size arrived.
-        source: root.assetId.length > 0 && image.sourceSize.width > 0 && image.sourceSize.height > 0
+        // The address waits for the image to have its size: were it set in the same pass as the
+        // box's size, it could reach the image first, which would then be asked for once at no
+        // size (another cache key, a full-size decode) and again at its size.
+        onSourceSizeChanged: root.sized = sourceSize.width > 0 && sourceSize.height > 0
+        source: root.assetId.length > 0 && root.sized
                 ? "image://publik/" + encodeURIComponent(root.assetId) : ""
     }
 }
