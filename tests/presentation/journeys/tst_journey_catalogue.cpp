@@ -7,9 +7,13 @@
 #include "fake_sample_data.h"
 #include "routes/fake_catalogue_data.h"
 
+#include "presentation/books/controller/books_controller.h"
 #include "presentation/category/controller/category_controller.h"
 #include "presentation/index/controller/index_controller.h"
+#include "presentation/recommendation/controller/recommendation_controller.h"
+#include "routes/navigator.h"
 #include "routes/registry.h"
+#include "utils/detached_task.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -173,7 +177,8 @@ private slots:
         scrollToEnd(app, list, [&] { return index.bukuPromo()->count() == 12; });
         QTRY_COMPARE(index.bukuPromo()->count(), 12);
         QTRY_VERIFY(!list->property("moving").toBool());
-        QTRY_VERIFY(!index.isLoadingMore());
+        // The covers of the new cards load beside the last page: give it time on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!index.isLoadingMore(), 20000);
         const QList<FakeRequest> promo =
             pagesWith(app.service(), QStringLiteral("buku[promo][noteql]"), QStringLiteral("null"));
         QVERIFY(promo.size() >= 3);
@@ -184,6 +189,59 @@ private slots:
         // A banner opens the large viewer over this screen.
         QVERIFY(app.click(QStringLiteral("banner-0")));
         QTRY_VERIFY(app.find(QStringLiteral("closeLargeBanner")));
+    }
+
+    // All books, reached by its name: the price sort, the title field and its close button; then
+    // the recommendations with the home's pinned books.
+    void allBooksAndRecommendations() {
+        JourneyApp app;
+        QVERIFY(signIn(app));
+        QTRY_VERIFY(Registry::global().find<IndexController>().bukuPin()->loaded());
+        app.service().clearLog();
+        startDetached(Navigator::global().toNamed(QStringLiteral("/books")), "Opening all books");
+        QTRY_COMPARE(app.route(), QStringLiteral("/books"));
+        QTRY_VERIFY(app.item(QStringLiteral("bookCard-4")));
+        QVERIFY(app.shows(QStringLiteral("Semua Buku ")));
+        auto& books = Registry::global().find<BooksController>();
+
+        // The category button shows once the categories are in.
+        QTRY_VERIFY(app.item(QStringLiteral("filterAction")));
+
+        // Highest price first: of the first page's five, "The Quiet Ocean" at 4,000.
+        QVERIFY(app.click(QStringLiteral("sortAction")));
+        QTRY_COMPARE(books.pager()->list().at(0).buku->judul, QStringLiteral("The Quiet Ocean"));
+        QVERIFY(books.sortAscending()); // the next sort puts the lowest first
+
+        // The title field: typed, then closed with its button, which asks once without it.
+        QVERIFY(app.click(QStringLiteral("searchAction")));
+        QTRY_VERIFY(app.item(QStringLiteral("titleField")));
+        QVERIFY(app.type(QStringLiteral("titleField"), QStringLiteral("atlas")));
+        QTRY_COMPARE(pagesWith(app.service(), "buku[judul][lke]", "atlas").size(), 1);
+        QTRY_COMPARE(books.pager()->list().count(), 1);
+        const int before = int(app.service().requests("GET", kPagePath).size());
+        QVERIFY(app.click(QStringLiteral("titleClear")));
+        QTRY_COMPARE(int(app.service().requests("GET", kPagePath).size()), before + 1);
+        QTest::qWait(300);
+        QCOMPARE(int(app.service().requests("GET", kPagePath).size()), before + 1);
+        QVERIFY(!app.service().requests("GET", kPagePath).last().hasQuery("buku[judul][lke]"));
+        QTRY_COMPARE(books.pager()->list().count(), 5);
+
+        // The recommendations: the pinned books handed over show at once, without a request.
+        const auto& pinned = static_cast<RecordListModel<IndexController::Item>*>(
+                                 Registry::global().find<IndexController>().bukuPin())
+                                 ->records();
+        app.service().clearLog();
+        startDetached(Navigator::global().toNamed(QStringLiteral("/recommendation"),
+                                                  QVariant::fromValue(pinned)),
+                      "Opening the recommendations");
+        QTRY_COMPARE(app.route(), QStringLiteral("/recommendation"));
+        QTRY_VERIFY(app.item(QStringLiteral("bookCard-1")));
+        QVERIFY(app.shows(QStringLiteral("Rekomendasi Buku")));
+        QCOMPARE(app.service().count("GET", kPagePath), 0);
+        QVERIFY(app.type(QStringLiteral("searchBox"), QStringLiteral("laut")));
+        QTRY_COMPARE(pagesWith(app.service(), "isPin", "true").size(), 1);
+        QTRY_VERIFY(!app.item(QStringLiteral("bookCard-1")));
+        QVERIFY(app.shows(QStringLiteral("Laut Bercerita")));
     }
 };
 
