@@ -99,6 +99,12 @@ private slots:
         QVERIFY(app.item(QStringLiteral("bannerCarousel")));
         app.service().faults().delayMs = 0;
 
+        // A banner opens the large viewer over the home tab, and its close button ends it.
+        QVERIFY(app.click(QStringLiteral("bannerCarousel")));
+        QTRY_VERIFY(app.find(QStringLiteral("closeLargeBanner")));
+        QVERIFY(app.click(QStringLiteral("closeLargeBanner")));
+        QTRY_VERIFY(!app.find(QStringLiteral("closeLargeBanner")));
+
         // The search tab: the explore view first, results as soon as something is typed.
         QVERIFY(app.click(QStringLiteral("railButton-1")));
         QTRY_VERIFY(app.item(QStringLiteral("searchBox")));
