@@ -57,8 +57,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown code") << "TIDAKADA" << 0 << "Error 404"
                                       << "";
-        QTest::newRow("no connection") << QString::fromLatin1(fake_sample::kLibraryCode) << 4 << ""
-                                       << "Terjadi kesalahan koneksi";
+        // Every connection drops: a fixed count could be used up by a late request of the row
+        // before, and the chain would then be answered.
+        QTest::newRow("no connection")
+            << QString::fromLatin1(fake_sample::kLibraryCode) << 100 << ""
+            << "Terjadi kesalahan koneksi";
     }
     void failuresAreNoticed() {
         QFETCH(QString, kode);
