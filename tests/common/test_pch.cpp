@@ -1,1 +1,0 @@
-// Only the carrier of the tests' shared precompiled header.
