@@ -13,6 +13,10 @@ Popup {
     // Whether a drag down closes it.
     property bool draggable: true
     readonly property real bodyWidth: width - 32
+    // The room the content has inside the sheet's own height. A sheet given a fixed height lays
+    // its content out in this, so its own parts (a list that scrolls, buttons kept below it) stay
+    // on screen instead of the whole body scrolling.
+    readonly property real bodyHeight: Math.max(0, height - 16 - 24)
 
     parent: Overlay.overlay
     modal: true
@@ -25,7 +29,9 @@ Popup {
     y: parent ? parent.height - height : 0
     height: Math.min(body.implicitHeight + 16 + 24, parent ? parent.height - (fullHeight ? 0 : 48) : 600)
 
-    enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 200; easing.type: Easing.OutCubic } }
+    // The rise names its end: without it the animation ends where y stands, which after a closing
+    // is below the window, and a sheet whose height never changes would then open out of sight.
+    enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; to: sheet.parent ? sheet.parent.height - sheet.height : 0; duration: 200; easing.type: Easing.OutCubic } }
     exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 150; easing.type: Easing.InCubic } }
 
     background: Item {

@@ -76,6 +76,10 @@ bool signIn(JourneyApp& app) {
     return QTest::qWaitFor([&] { return app.stack() == QStringList{QStringLiteral("/")}; }, 8000);
 }
 
+// Where "Sains" sits among the sheet's tiles: the thirty added, "Fiksi" and "Sejarah" ahead of it
+// ("Arsip Lama" is deleted and left out).
+constexpr int kSainsIndex = 32;
+
 } // namespace
 
 class TstJourneyCatalogue : public QObject {
@@ -195,6 +199,17 @@ private slots:
     // the recommendations with the home's pinned books.
     void allBooksAndRecommendations() {
         JourneyApp app;
+        // Thirty more categories ahead of "Sains", which comes last in the sheet.
+        auto& catalogue = app.service().state<fake_catalogue::CatalogueState>();
+        for (int i = 0; i < 30; ++i)
+            catalogue.categories.insert(0, {QStringLiteral("kat-x%1").arg(i),
+                                            QStringLiteral("Rak %1").arg(i), 10 + i, false});
+        for (qsizetype i = 0; i < catalogue.categories.size(); ++i) {
+            if (catalogue.categories.at(i).id == QStringLiteral("kat-sains")) {
+                catalogue.categories.append(catalogue.categories.takeAt(i));
+                break;
+            }
+        }
         QVERIFY(signIn(app));
         QTRY_VERIFY(Registry::global().find<IndexController>().bukuPin()->loaded());
         app.service().clearLog();
@@ -226,6 +241,50 @@ private slots:
         QVERIFY(!app.service().requests("GET", kPagePath).last().hasQuery("buku[judul][lke]"));
         QTRY_COMPARE(books.pager()->list().count(), 5);
 
+        // The category sheet: its tiles run past the sheet's height, so the member scrolls to
+        // "Sains" at the end; the buttons stay on screen all the while.
+        QVERIFY(app.click(QStringLiteral("filterAction")));
+        QTRY_VERIFY(app.find(QStringLiteral("booksCategorySheet")));
+        QObject* sheet = app.find(QStringLiteral("booksCategorySheet"));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QVERIFY(app.inView(QStringLiteral("tutupKategori")));
+        QVERIFY(!app.inView(QStringLiteral("pilihKategori-%1").arg(kSainsIndex)));
+        app.service().clearLog();
+        QVERIFY(app.click(QStringLiteral("pilihKategori-%1").arg(kSainsIndex)));
+        QTRY_VERIFY(app.shows(QStringLiteral("Semua Buku Sains")));
+        QTRY_COMPARE(pagesWith(app.service(), "katalogBukuPerpustakaanId", "kat-sains").size(), 1);
+        QStringList sains;
+        for (const fake_catalogue::Book& b : catalogue.books)
+            if (b.categoryId == QStringLiteral("kat-sains") &&
+                b.libraryId == QString::fromLatin1(fake_sample::kLibraryId) && b.isVisible)
+                sains.append(b.judul);
+        QVERIFY(sains.size() > 1 && sains.size() < 5);
+        QTRY_COMPARE(int(books.pager()->list().count()), int(sains.size()));
+        for (const auto& record : books.pager()->list().records())
+            QVERIFY(sains.contains(record.buku->judul.value_or(QString())));
+        // The sheet stays open for another choice; "Hapus" now shows beside "Tutup".
+        QVERIFY(sheet->property("opened").toBool());
+        QTRY_VERIFY(app.inView(QStringLiteral("hapusKategori")));
+        QVERIFY(app.inView(QStringLiteral("tutupKategori")));
+        QVERIFY(app.click(QStringLiteral("tutupKategori")));
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QVERIFY(app.shows(QStringLiteral("Semua Buku Sains")));
+
+        // Reopened: "Hapus" clears the choice and the whole list comes back.
+        QVERIFY(app.click(QStringLiteral("filterAction")));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QVERIFY(app.inView(QStringLiteral("hapusKategori")));
+        app.service().clearLog();
+        QVERIFY(app.click(QStringLiteral("hapusKategori")));
+        QTRY_VERIFY(!app.item(QStringLiteral("hapusKategori")));
+        QTRY_COMPARE(books.pager()->list().count(), 5);
+        QVERIFY(
+            !app.service().requests("GET", kPagePath).last().hasQuery("katalogBukuPerpustakaanId"));
+        QVERIFY(!app.shows(QStringLiteral("Semua Buku Sains")));
+        QVERIFY(app.inView(QStringLiteral("tutupKategori")));
+        QVERIFY(app.click(QStringLiteral("tutupKategori")));
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+
         // The recommendations: the pinned books handed over show at once, without a request.
         const auto& pinned = static_cast<RecordListModel<IndexController::Item>*>(
                                  Registry::global().find<IndexController>().bukuPin())
@@ -240,8 +299,10 @@ private slots:
         QCOMPARE(app.service().count("GET", kPagePath), 0);
         QVERIFY(app.type(QStringLiteral("searchBox"), QStringLiteral("laut")));
         QTRY_COMPARE(pagesWith(app.service(), "isPin", "true").size(), 1);
-        QTRY_VERIFY(!app.item(QStringLiteral("bookCard-1")));
-        QVERIFY(app.shows(QStringLiteral("Laut Bercerita")));
+        // While the search runs the list shows skeletons, so the second card goes before the
+        // answer lands.
+        QTRY_VERIFY(app.shows(QStringLiteral("Laut Bercerita")));
+        QVERIFY(!app.item(QStringLiteral("bookCard-1")));
     }
 };
 

@@ -14,89 +14,116 @@ BottomSheet {
     readonly property int columns: ResponsiveHelper.getCrossAxisCount(8, 4, 6)
 
     width: parent ? parent.width : 640
-    height: parent ? parent.height * 0.6 : 480
+    // 60 % of the window, but never so little that a row of tiles and the buttons do not fit, nor
+    // more than the window.
+    height: parent ? Math.min(parent.height, Math.max(parent.height * 0.6, 300)) : 480
     fullHeight: true
 
-    Text {
-        text: "Katalog Buku"
-        font.pixelSize: 18
-        font.bold: true
-        color: ThemeController.colors.textPrimary
-        bottomPadding: 12
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-    }
-
-    Grid {
-        id: tiles
+    // The title and the buttons keep their places; only the tiles scroll between them.
+    Item {
         width: sheet.bodyWidth
-        columns: sheet.columns
-        rowSpacing: 12
-        readonly property real tileWidth: width / columns
+        height: sheet.bodyHeight
 
-        Repeater {
-            model: sheet.katalog
-            Item {
-                id: tile
-                required property int index
-                required property var modelData
-                readonly property string nama: modelData.nama ? modelData.nama : "-"
-                readonly property bool chosen: sheet.controller.kategoriTerpilihIndex === index
-                objectName: "pilihKategori-" + index
-                width: tiles.tileWidth
-                height: 92
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: nama
-                Accessible.checkable: true
-                Accessible.checked: chosen
-                Keys.onReturnPressed: sheet.controller.changeCategoryAt(index)
-                Keys.onEnterPressed: sheet.controller.changeCategoryAt(index)
-                Keys.onSpacePressed: sheet.controller.changeCategoryAt(index)
-                FocusRing { radiusOf: 8 }
-                TapHandler { onTapped: sheet.controller.changeCategoryAt(tile.index) }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+        Text {
+            id: heading
+            width: parent.width
+            text: "Katalog Buku"
+            font.pixelSize: 18
+            font.bold: true
+            color: ThemeController.colors.textPrimary
+            bottomPadding: 12
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
 
-                Column {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: parent.width - 8
-                    spacing: 6
-                    KategoriBadge {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        name: tile.nama
-                        selected: tile.chosen
-                    }
-                    Text {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: tile.nama
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        font.pixelSize: 12
-                        font.bold: tile.chosen
-                        color: ThemeController.colors.textPrimary
+        Flickable {
+            id: tileView
+            objectName: "kategoriTiles"
+            y: heading.height
+            width: parent.width
+            height: Math.max(0, buttons.y - 12 - y)
+            contentWidth: width
+            contentHeight: tiles.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: tileView.contentHeight > tileView.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+            Grid {
+                id: tiles
+                width: tileView.width
+                columns: sheet.columns
+                rowSpacing: 12
+                readonly property real tileWidth: width / columns
+
+                Repeater {
+                    model: sheet.katalog
+                    Item {
+                        id: tile
+                        required property int index
+                        required property var modelData
+                        readonly property string nama: modelData.nama ? modelData.nama : "-"
+                        readonly property bool chosen: sheet.controller.kategoriTerpilihIndex === index
+                        objectName: "pilihKategori-" + index
+                        width: tiles.tileWidth
+                        height: 92
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: nama
+                        Accessible.checkable: true
+                        Accessible.checked: chosen
+                        Keys.onReturnPressed: sheet.controller.changeCategoryAt(index)
+                        Keys.onEnterPressed: sheet.controller.changeCategoryAt(index)
+                        Keys.onSpacePressed: sheet.controller.changeCategoryAt(index)
+                        // A tile reached by Tab scrolls into the view.
+                        onActiveFocusChanged: if (activeFocus) WidgetHelpers.ensureVisible(tile, 0)
+                        FocusRing { radiusOf: 8 }
+                        TapHandler { onTapped: sheet.controller.changeCategoryAt(tile.index) }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+                        Column {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: parent.width - 8
+                            spacing: 6
+                            KategoriBadge {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                name: tile.nama
+                                selected: tile.chosen
+                            }
+                            Text {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: tile.nama
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                font.pixelSize: 12
+                                font.bold: tile.chosen
+                                color: ThemeController.colors.textPrimary
+                            }
+                        }
                     }
                 }
             }
         }
-    }
 
-    RowLayout {
-        width: sheet.bodyWidth
-        spacing: 12
-        AppButton {
-            objectName: "hapusKategori"
-            Layout.fillWidth: true
-            visible: sheet.controller && sheet.controller.kategoriTerpilihIndex >= 0
-            text: "Hapus"
-            onClicked: sheet.controller.changeCategoryAt(-1)
-        }
-        AppButton {
-            objectName: "tutupKategori"
-            Layout.fillWidth: true
-            type: ButtonType.Outlined
-            text: "Tutup"
-            onClicked: sheet.close()
+        RowLayout {
+            id: buttons
+            width: parent.width
+            y: parent.height - height
+            spacing: 12
+            AppButton {
+                objectName: "hapusKategori"
+                Layout.fillWidth: true
+                visible: sheet.controller && sheet.controller.kategoriTerpilihIndex >= 0
+                text: "Hapus"
+                onClicked: sheet.controller.changeCategoryAt(-1)
+            }
+            AppButton {
+                objectName: "tutupKategori"
+                Layout.fillWidth: true
+                type: ButtonType.Outlined
+                text: "Tutup"
+                onClicked: sheet.close()
+            }
         }
     }
 }
