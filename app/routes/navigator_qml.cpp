@@ -1,6 +1,7 @@
 #include "routes/navigator_qml.h"
 
 #include "routes/navigator.h"
+#include "utils/detached_task.h"
 
 namespace velmora {
 
@@ -10,7 +11,8 @@ NavigatorQml::NavigatorQml(QObject* parent) : QObject(parent) {
 }
 
 QCoro::QmlTask NavigatorQml::toNamed(const QString& name, const QVariant& arguments) {
-    return Navigator::global().toNamed(name, arguments);
+    // QML may drop the promise while the route is still open (at exit, say).
+    return tracked(Navigator::global().toNamed(name, arguments));
 }
 
 void NavigatorQml::offAllNamed(const QString& name, const QVariant& arguments) {

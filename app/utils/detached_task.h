@@ -9,6 +9,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <exception>
+#include <type_traits>
 
 namespace velmora {
 
@@ -49,6 +50,22 @@ template <class T> QCoro::Task<> runDetached(QCoro::Task<T> task, const char* wh
     PendingTasks::remove(frame);
 }
 } // namespace detail
+
+// Wraps a task whose owner may drop it before it ends (a promise handed to QML, say): while it
+// waits, its frame is pending work like a detached task's.
+template <class T> QCoro::Task<T> tracked(QCoro::Task<T> task) {
+    detail::OwnFrame own; // named: GCC 12 mishandles a temporary awaited in a template
+    const std::coroutine_handle<> self = co_await own;
+    struct Registered {
+        const void* frame;
+        explicit Registered(const void* f) : frame(f) { PendingTasks::add(frame); }
+        ~Registered() { PendingTasks::remove(frame); }
+    } registered(self.address());
+    if constexpr (std::is_void_v<T>)
+        co_await std::move(task);
+    else
+        co_return co_await std::move(task);
+}
 
 // Starts a task without waiting for it: it keeps running on the event loop after this returns,
 // and its failure ends as a debug line instead of reaching the code that started it.

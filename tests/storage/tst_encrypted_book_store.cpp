@@ -102,12 +102,13 @@ private slots:
         auto other = m_store->save("y", slowStream(testBook(100, 'c'), 1, &log, "y"));
         QCOMPARE(m_store->pendingIds(), 2);
         waitTask(std::move(other));
-        log << "y done";
         waitTask(std::move(first));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitTask(std::move(failing)));
         waitTask(std::move(second));
-        QCOMPARE(log, QStringList({"x1 start", "y start", "y end", "y done", "x1 end", "x2 start",
-                                   "x2 end"}));
+        // One piece of "y" against six of "x1": "y" ends first as it waits for nothing. (When the
+        // waiting test code resumes is left out: a loaded machine may run "x1" to its end first.)
+        QCOMPARE(log,
+                 QStringList({"x1 start", "y start", "y end", "x1 end", "x2 start", "x2 end"}));
         QCOMPARE(waitTask(m_store->read("x")), testBook(3000, 'b'));
 
         auto save = m_store->save("x", slowStream(testBook(3000, 'c'), 3));

@@ -1,6 +1,7 @@
 // The two helpers every screen controller leans on: the notifying setter and the wait that
 // gives up when its controller is gone.
 
+#include "run_task.h"
 #include "utils/detached_task.h"
 #include "utils/set_if_changed.h"
 #include "utils/while_alive.h"
@@ -106,6 +107,23 @@ private slots:
         QCOMPARE(PendingTasks::count(), before + 1);
         QTRY_VERIFY(ended);
         QTRY_COMPARE(PendingTasks::count(), before);
+    }
+
+    // A task whose owner drops it (QML with a route's promise) is held while it waits, and one
+    // that is awaited still hands back its value.
+    void trackedTaskIsHeldUntilItEnds() {
+        const std::size_t before = PendingTasks::count();
+        auto work = []() -> QCoro::Task<int> {
+            co_await QCoro::sleepFor(1ms);
+            co_return 7;
+        };
+        {
+            auto dropped = tracked(work());
+            QCOMPARE(PendingTasks::count(), before + 1);
+        }
+        QTRY_COMPARE(PendingTasks::count(), before);
+        QCOMPARE(test::runTask(tracked(work())), 7);
+        QCOMPARE(PendingTasks::count(), before);
     }
 };
 

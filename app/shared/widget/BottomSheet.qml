@@ -32,6 +32,10 @@ Popup {
     // The rise names its end: without it the animation ends where y stands, which after a closing
     // is below the window, and a sheet whose height never changes would then open out of sight.
     enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; to: sheet.parent ? sheet.parent.height - sheet.height : 0; duration: 200; easing.type: Easing.OutCubic } }
+    // The transitions write y and so undo its binding: put it back once a rise or a fall ends,
+    // so a sheet follows the window's height and an interrupted rise cannot leave it out of sight.
+    onOpened: sheet.y = Qt.binding(() => sheet.parent ? sheet.parent.height - sheet.height : 0)
+    onClosed: sheet.y = Qt.binding(() => sheet.parent ? sheet.parent.height - sheet.height : 0)
     exit: Transition { NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 150; easing.type: Easing.InCubic } }
 
     background: Item {

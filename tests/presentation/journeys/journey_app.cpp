@@ -11,6 +11,8 @@
 #include "velmora_app.h"
 
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QQuickItemGrabResult>
 #include <QSignalSpy>
 #include <QTest>
@@ -132,12 +134,31 @@ void settle(QQuickWindow& window) {
 
 bool JourneyApp::click(const QString& objectName) {
     settle(*m_window);
-    QQuickItem* target = item(objectName);
+    QPointer<QQuickItem> target = item(objectName);
     if (!target)
         return false;
     if (WidgetHelpers::ensureVisible(target))
         QTest::qWait(20);
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    const auto centreOf = [&target] {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    };
+    // A member clicks what has come to rest on screen: a sheet still rising would take the click
+    // below its button, outside the sheet, and close it.
+    const QRectF window(QPointF(0, 0), QSizeF(m_window->size()));
+    // Two frames without a move: a loaded machine can draw one frame of an animation twice.
+    QPointF centre = centreOf();
+    int still = 0;
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        settle(*m_window);
+        if (!target || !target->isVisible())
+            return false;
+        const QPointF now = centreOf();
+        still = now == centre && window.contains(now) ? still + 1 : 0;
+        if (still == 2)
+            break;
+        centre = now;
+    }
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
     return true;
 }

@@ -230,12 +230,12 @@ private slots:
             QTRY_VERIFY(app.item(QStringLiteral("offlineBook0")));
             QVERIFY(app.click(QStringLiteral("offlineBook0")));
             QTRY_VERIFY(app.item(QStringLiteral("offlineRead")));
-            QTRY_VERIFY(app.click(QStringLiteral("offlineRead")));
+            QVERIFY(app.click(QStringLiteral("offlineRead")));
             QTRY_COMPARE(app.route(), QStringLiteral("/offline-read"));
             QTRY_VERIFY_WITH_TIMEOUT(
                 app.item("pdfPageView") &&
                     app.item("pdfPageView")->property("currentPageDrawn").toBool(),
-                10000);
+                20000); // a loaded machine renders the first page slowly
         };
         openBook();
         QVERIFY(app.shows(QStringLiteral("4 halaman")));

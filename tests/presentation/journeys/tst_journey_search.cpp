@@ -100,7 +100,8 @@ private slots:
         QTRY_VERIFY(app.find(QStringLiteral("logoPerpustakaan"))->property("loaded").toBool());
         QVERIFY(app.click(QStringLiteral("gantiPerguruanTinggi")));
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
-        QTRY_VERIFY(app.type(QStringLiteral("kodeField"), QStringLiteral("AB12")));
+        QTRY_VERIFY(app.item(QStringLiteral("kodeField")));
+        QVERIFY(app.type(QStringLiteral("kodeField"), QStringLiteral("AB12")));
         QVERIFY(app.pressEnter(QStringLiteral("kodeField")));
         QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
         QTRY_VERIFY(app.find(QStringLiteral("logoPerpustakaan"))->property("loaded").toBool());

@@ -59,7 +59,8 @@ void walk(QQuickItem* item, QStringList& faults) {
         if (name.isEmpty())
             faults.append(describe(item) + QStringLiteral(": no accessible name"));
         else if (role == QAccessible::NoRole || role == QAccessible::Client)
-            faults.append(describe(item) + QStringLiteral(" (") + name + QStringLiteral("): reachable but without a role"));
+            faults.append(describe(item) + QStringLiteral(" (") + name +
+                          QStringLiteral("): reachable but without a role"));
     }
     for (QQuickItem* child : item->childItems())
         walk(child, faults);
@@ -96,7 +97,8 @@ private slots:
             QStringList found;
             walk(app.window().contentItem(), found);
             for (const QString& fault : found)
-                faults.append(route + QStringLiteral(" (shown: ") + app.route() + QStringLiteral("): ") + fault);
+                faults.append(route + QStringLiteral(" (shown: ") + app.route() +
+                              QStringLiteral("): ") + fault);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

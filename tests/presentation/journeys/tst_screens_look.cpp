@@ -123,7 +123,8 @@ private slots:
         shoot(app, QStringLiteral("auth-user-lupa"));
         Registry::global().find<AuthUserController>().setForgotMode(false);
 
-        QTRY_VERIFY(app.click(QStringLiteral("buatAkun")));
+        QTRY_VERIFY(app.item(QStringLiteral("buatAkun")));
+        QVERIFY(app.click(QStringLiteral("buatAkun")));
         QTRY_COMPARE(app.route(), QStringLiteral("/auth-register"));
         Registry::global().find<AuthUserController>().profilAkademik()->setCivitas(
             QStringLiteral("Mahasiswa"));
