@@ -7,6 +7,7 @@ target_sources(velmora_app PRIVATE
     shared/reader/reading_time_tracker.cpp shared/reader/reading_time_tracker.h
     shared/reader/progress_saver.cpp shared/reader/progress_saver.h
     shared/reader/reader_controller_base.cpp shared/reader/reader_controller_base.h
+    shared/reader/reader_local_row.cpp
     shared/reader/review_state.cpp shared/reader/review_state.h
     shared/reader/capture_guard_scope.cpp shared/reader/capture_guard_scope.h
 )

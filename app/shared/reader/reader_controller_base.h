@@ -196,6 +196,10 @@ protected:
     // store refuses.
     QCoro::Task<QString> resolveStorePath(QString bookId);
     QString storePath() const { return m_storePath; }
+    // After the online record's answer: the stored copy's path, the local row made (first
+    // opening) or pointed at that path, the furthest page read, then the collection refreshed.
+    // A sample keeps no row.
+    QCoro::Task<> keepLocalRow(QString member, qint64 pages, QString judul, QString penulis);
 
     void setBook(std::optional<ReaderBook> book);
     void setBookBytes(QByteArray bytes);

@@ -31,18 +31,22 @@ class TstBooksController : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
     std::unique_ptr<BooksController> controller;
+    std::unique_ptr<QSignalSpy> firstPages;
 
     BooksController& open() {
         controller = std::make_unique<BooksController>();
+        firstPages =
+            std::make_unique<QSignalSpy>(controller->pager(), &CataloguePager::firstPageApplied);
         QCoro::waitFor(controller->onInit());
         return *controller;
     }
     RecordListModelBase* list() { return controller->pager()->items(); }
-    // Waits until the service has this many page requests and the last one has been applied.
+    // Waits until the service has this many first-page requests and the list has taken the answer
+    // of each: the request reaching the service says nothing of its answer being applied.
     void settle(int requests) {
         QTRY_COMPARE(pageQueries(fake.service()).size(), requests);
-        QTRY_VERIFY(list()->loaded() && !controller->pager()->isLoadingMore());
-        QTest::qWait(20);
+        QTRY_COMPARE(firstPages->size(), requests);
+        QVERIFY(list()->loaded() && !controller->pager()->isLoadingMore());
     }
 
 private slots:
@@ -54,6 +58,7 @@ private slots:
         activeLibrary();
     }
     void cleanup() {
+        firstPages.reset();
         controller.reset();
         Registry::global().clear();
         // Ends the session: late 401s of this case's requests cannot sign the next one out.

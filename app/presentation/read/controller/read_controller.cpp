@@ -1,17 +1,11 @@
 #include "presentation/read/controller/read_controller.h"
 
 #include "api/buku/data/buku_get_one.h"
-#include "sql/buku_sqlite.h"
 #include "storage/book_file_service.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace velmora {
 
 namespace {
-
-constexpr qint64 newRowLifetimeSeconds = 604800; // 7 days
 
 ReaderBook fromRecord(const ModelBuku& record) {
     ReaderBook book;
@@ -56,45 +50,9 @@ QCoro::Task<> ReadController::getBuku() {
     }
 
     setBook(fromRecord(*response.data));
-    const QString id = bookId();
-    const QString path = co_await resolveStorePath(id);
-    if (!self)
-        co_return;
-    if (!isSample()) {
-        const std::optional<ModelBukuSql> row =
-            co_await getOneBukuSQLite(id, member, *m_services.db);
-        if (!self)
-            co_return;
-        if (!row) {
-            ModelBukuSql fresh;
-            fresh.idBuku = id;
-            fresh.idUser = member;
-            fresh.lastPageSeen = 1;
-            fresh.totalPages = response.data->jumlahHalaman.value_or(1);
-            fresh.expired = wire::WireDateTime::fromQDateTime(
-                QDateTime::currentDateTime().addSecs(newRowLifetimeSeconds));
-            fresh.status = QStringLiteral("Belum Dibaca");
-            // The cover's place beside the stored copies (nothing is written there).
-            fresh.assetSampulPath = path.isEmpty() ? QString() : QFileInfo(path).dir().filePath(id);
-            fresh.assetBukuPath = path;
-            fresh.judul = response.data->judul.value_or(QStringLiteral("-"));
-            fresh.penulis = response.data->penulis.value_or(QStringLiteral("-"));
-            fresh.tipe = QString();
-            co_await insertBukuSQLite(fresh, *m_services.db);
-        } else {
-            QVariantMap values;
-            values.insert(QStringLiteral("asset_buku_path"), path);
-            co_await updateBukuSQLite(id, member, values, *m_services.db);
-        }
-        if (!self)
-            co_return;
-    }
-    const int last = co_await getLastPageSeen(id);
-    if (!self)
-        co_return;
-    setLastPageSeen(last);
-    if (m_services.refreshCollection)
-        co_await m_services.refreshCollection();
+    co_await keepLocalRow(member, response.data->jumlahHalaman.value_or(1),
+                          response.data->judul.value_or(QStringLiteral("-")),
+                          response.data->penulis.value_or(QStringLiteral("-")));
 }
 
 QCoro::Task<QByteArray> ReadController::openBytes(std::function<void(double)> progress) {
