@@ -2,8 +2,7 @@
 // straight into the reader), rents another by a scheme (the profile's balance drops by its
 // price), and meets a refused borrowing that keeps the sheet and his choice.
 
-#include "journey_app.h"
-#include "journey_routes.h"
+#include "journey_library.h"
 
 #include "fake_catalogue_data.h"
 #include "fake_sample_data.h"
@@ -35,9 +34,7 @@ class TstJourneyBook : public QObject {
 
     // The catalogue item of a book as the catalogue lists carry it.
     model_all_buku_perpustakaan::Payload item(const QString& bookId) {
-        auto& catalogue = app->service().state<fake_catalogue::CatalogueState>();
-        return wire::read<model_all_buku_perpustakaan::Payload>(
-            fake_catalogue::itemJson(catalogue, *catalogue.bookById(bookId)));
+        return journey::catalogueItem(*app, bookId);
     }
     // Opens the book's detail over the shell, as a catalogue card does; `mainButton` is the label
     // the main button settles on (a held book reads "Baca Buku" as soon as the check answers).
@@ -80,18 +77,7 @@ class TstJourneyBook : public QObject {
 
 private slots:
     void initTestCase() {
-        // The local database and the cover cache of this run only.
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
-        app = std::make_unique<JourneyApp>();
-        journey::installValidate(app->service());
-        const FakeTokens tokens = app->service().auth().issueTokens(fake_sample::kMemberId);
-        app->storePrefs(
-            {{QStringLiteral("isLogin"), true},
-             {QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)},
-             {QStringLiteral("idPerpustakaan"), kLibrary},
-             {QStringLiteral("access"), tokens.accessToken},
-             {QStringLiteral("refresh"), tokens.refreshToken}});
+        app = journey::signedInToLibrary(home);
         QVERIFY(app->start());
         QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
         QTRY_COMPARE(token(), QStringLiteral("25.00"));

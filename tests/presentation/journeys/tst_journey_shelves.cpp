@@ -2,8 +2,7 @@
 // Buku"), reads it to page 3 of 10 and closes the reader (it moves to "Lanjutkan Baca"), and
 // opens the reader from a cover of his collection.
 
-#include "journey_app.h"
-#include "journey_routes.h"
+#include "journey_library.h"
 
 #include "fake_catalogue_data.h"
 #include "fake_sample_data.h"
@@ -32,9 +31,7 @@ class TstJourneyShelves : public QObject {
     std::unique_ptr<JourneyApp> app;
 
     model_all_buku_perpustakaan::Payload item(const QString& bookId) {
-        auto& catalogue = app->service().state<fake_catalogue::CatalogueState>();
-        return wire::read<model_all_buku_perpustakaan::Payload>(
-            fake_catalogue::itemJson(catalogue, *catalogue.bookById(bookId)));
+        return journey::catalogueItem(*app, bookId);
     }
     int shelfCount(const QString& shelf) {
         QQuickItem* item = app->item(shelf);
@@ -56,20 +53,10 @@ class TstJourneyShelves : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
-        app = std::make_unique<JourneyApp>();
-        journey::installValidate(app->service());
+        app = journey::signedInToLibrary(home);
         // The book to borrow is ten pages long.
         app->service().state<fake_catalogue::CatalogueState>().bookById("buku-6")->jumlahHalaman =
             10;
-        const FakeTokens tokens = app->service().auth().issueTokens(fake_sample::kMemberId);
-        app->storePrefs(
-            {{QStringLiteral("isLogin"), true},
-             {QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)},
-             {QStringLiteral("idPerpustakaan"), kLibrary},
-             {QStringLiteral("access"), tokens.accessToken},
-             {QStringLiteral("refresh"), tokens.refreshToken}});
         QVERIFY(app->start());
         QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
         QTRY_VERIFY(idPerpustakaanAktif() == kLibrary);

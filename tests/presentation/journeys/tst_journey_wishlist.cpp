@@ -2,8 +2,7 @@
 // the wishlist screen, searches it, sorts the screen both ways and takes a book off after the
 // confirmation ("Batal" first, then "Hapus").
 
-#include "journey_app.h"
-#include "journey_routes.h"
+#include "journey_library.h"
 
 #include "fake_sample_data.h"
 #include "presentation/index/controller/index_controller.h"
@@ -48,17 +47,7 @@ class TstJourneyWishlist : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
-        app = std::make_unique<JourneyApp>();
-        journey::installValidate(app->service());
-        const FakeTokens tokens = app->service().auth().issueTokens(fake_sample::kMemberId);
-        app->storePrefs(
-            {{QStringLiteral("isLogin"), true},
-             {QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)},
-             {QStringLiteral("idPerpustakaan"), kLibrary},
-             {QStringLiteral("access"), tokens.accessToken},
-             {QStringLiteral("refresh"), tokens.refreshToken}});
+        app = journey::signedInToLibrary(home);
         QVERIFY(app->start());
         QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
         QTRY_VERIFY(idPerpustakaanAktif() == kLibrary);

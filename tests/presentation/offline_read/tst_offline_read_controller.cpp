@@ -2,7 +2,7 @@
 // count, stars, the failures of the stored copy (a keychain that cannot be read keeps it), the
 // list's filter, search and expiry band.
 
-#include "reader_fixture.h"
+#include "../../shared/reader/reader_fixture.h"
 
 using namespace velmora;
 using namespace reader_fixture;

@@ -1,7 +1,7 @@
 // The one reader base under its three readers: what each reports, under which id, which row it
 // saves and against which page total, and what it refreshes after a save.
 
-#include "reader_fixture.h"
+#include "../../shared/reader/reader_fixture.h"
 
 using namespace velmora;
 using namespace reader_fixture;

@@ -2,41 +2,17 @@
 // and a clock moved by hand: the reading-time reports, the debounced progress saves, sample
 // limits, the offline fallback, stars and the view flags.
 
-#include "presentation/read/controller/read_controller.h"
+#include "../../shared/reader/reader_fixture.h"
 #include "shared/reader/review_state.h"
-#include "sql/buku_sqlite.h"
-#include "sql/sql_helper.h"
-#include "storage/book_file_service.h"
-#include "storage/book_key_provider.h"
 
-#include "../../fake_service/fake_service_fixture.h"
 #include "../../fake_service/routes/fake_account_data.h"
-#include "../../fake_service/routes/fake_catalogue_data.h"
-#include "../../fake_service/routes/fake_member_books.h"
 #include "../../fake_service/routes/fake_reading_points_data.h"
-#include "../../fake_service/routes/fake_sample_pdf.h"
-#include "../../support/wait_task.h"
-#include "services/memory_secure_store.h"
-
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QtTest>
 
 using namespace velmora;
+using namespace reader_fixture;
 
 namespace {
 
-class ManualClock : public ReaderClock {
-public:
-    qint64 ms = 0;
-    qint64 monotonicMs() const override { return ms; }
-    QDateTime now() const override {
-        return QDateTime(QDate(2026, 12, 16), QTime(10, 0)).addMSecs(ms);
-    }
-};
-
-const QString kMember = QString::fromLatin1(fake_sample::kMemberId);
-const QString kBook = QStringLiteral("buku-1");
 const QString belumTersimpan = QStringLiteral(
     "Buku belum tersimpan di perangkat ini. Sambungkan ke internet untuk membukanya.");
 
@@ -45,53 +21,26 @@ const QString belumTersimpan = QStringLiteral(
 class TstReadController : public QObject {
     Q_OBJECT
 
-    FakeServiceFixture fake;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<SQLHelper> m_db;
-    std::unique_ptr<BookFileService> m_books;
-    std::shared_ptr<ManualClock> m_clock;
-    int m_refreshes = 0;
-    int m_shelfReloads = 0;
-    QStringList m_failures;
+    ReaderFixture f;
+    FakeServiceFixture& fake = f.fake;
 
-    fake_catalogue::CatalogueState& catalogue() {
-        return fake.service().state<fake_catalogue::CatalogueState>();
-    }
+    fake_catalogue::CatalogueState& catalogue() { return f.catalogue(); }
     // The held book's file and record: `pages` in the document, `recordPages` in the record.
     void shapeBook(int pages, int recordPages) {
-        fake_catalogue::Book* book = catalogue().bookById(kBook);
-        book->jumlahHalaman = recordPages;
-        catalogue().pdfCache[book->assetBukuId()] = fake::makeSamplePdf(book->judul, pages);
-        catalogue().pdfCache["sample-" + kBook] = fake::makeSamplePdf(book->judul, pages);
+        f.shapeBook(pages, recordPages);
+        catalogue().pdfCache["sample-" + kBook] =
+            fake::makeSamplePdf(catalogue().bookById(kBook)->judul, pages);
     }
 
     std::unique_ptr<ReadController> make(const QString& type = QStringLiteral("read")) {
-        ReaderServices services;
-        services.books = m_books.get();
-        services.db = m_db.get();
-        services.clock = m_clock;
-        services.memberId = [] { return kMember; };
-        services.refreshCollection = [this]() -> QCoro::Task<> {
-            ++m_refreshes;
-            co_return;
-        };
-        services.reloadShelves = [this] { ++m_shelfReloads; };
-        services.showFailure = [this](const QString& text) { m_failures << text; };
         auto reader = std::make_unique<ReadController>(
-            QVariantMap{{"asset", kBook}, {"type", type}}, std::move(services));
+            QVariantMap{{"asset", kBook}, {"type", type}}, f.services());
         reader->progressSaver().setDelay(150);
         return reader;
     }
     // Opens the reader and waits for the viewer's document (and the resume, when there is one).
-    void open(ReadController& reader) {
-        QSignalSpy loaded(reader.pdfViewerController(), &PdfViewerController::documentLoaded);
-        waitTask(reader.onInit());
-        if (reader.hasBytes() &&
-            reader.pdfViewerController()->status() == PdfViewerController::Ready)
-            QVERIFY(loaded.count() > 0 || loaded.wait(2000));
-        QTest::qWait(10); // the resume jump lands after the next turn
-    }
-    std::optional<ModelBukuSql> row() { return waitTask(getOneBukuSQLite(kBook, kMember, *m_db)); }
+    static void open(ReadController& reader) { ReaderFixture::open(reader); }
+    std::optional<ModelBukuSql> row() { return waitTask(getOneBukuSQLite(kBook, kMember, *f.db)); }
     QList<std::pair<int, int>> reports() {
         QList<std::pair<int, int>> out;
         for (const auto& r :
@@ -100,14 +49,7 @@ class TstReadController : public QObject {
         return out;
     }
     // Seconds pass on the page; the ticker fires at each whole second.
-    void read(qint64 ms, ReadController& reader) {
-        const qint64 end = m_clock->ms + ms;
-        while (m_clock->ms + 1000 <= end) {
-            m_clock->ms += 1000;
-            reader.readingTime().tick();
-        }
-        m_clock->ms = end;
-    }
+    void read(qint64 ms, ReadController& reader) { f.read(ms, reader); }
     void noConnectionTo(const QString& path) {
         fake.service().faults().pathFilter = path;
         fake.service().faults().dropNext = 10;
@@ -115,20 +57,7 @@ class TstReadController : public QObject {
 
 private slots:
     void init() {
-        fake.reset();
-        fake.signIn();
-        m_dir = std::make_unique<QTemporaryDir>();
-        const QString dir = m_dir->path();
-        m_db = std::make_unique<SQLHelper>([dir] { return dir; });
-        auto keys = std::make_shared<SecureStorageBookKeyProvider>(
-            std::make_shared<velmora::MemorySecureStore>());
-        auto store = std::make_shared<EncryptedBookStore>(
-            keys, [dir]() -> QCoro::Task<QString> { co_return dir + "/support"; });
-        m_books = std::make_unique<BookFileService>(
-            store, apiClientDownloader(), [dir]() -> QCoro::Task<QString> { co_return dir; });
-        m_clock = std::make_shared<ManualClock>();
-        m_refreshes = m_shelfReloads = 0;
-        m_failures.clear();
+        f.reset();
         shapeBook(12, 12);
     }
 
@@ -156,7 +85,7 @@ private slots:
         if (resumeAt > 1) {
             auto first = make();
             open(*first);
-            waitTask(updateBukuSQLite(kBook, kMember, {{"last_page_seen", resumeAt}}, *m_db));
+            waitTask(updateBukuSQLite(kBook, kMember, {{"last_page_seen", resumeAt}}, *f.db));
         }
         auto reader = make();
         open(*reader);
@@ -184,7 +113,7 @@ private slots:
         QCOMPARE(QDateTime::fromString(
                      QString::fromStdString(sent[0]["waktuMembaca"].get<std::string>()),
                      Qt::ISODateWithMs),
-                 m_clock->now());
+                 f.clock->now());
         // The new page counts from zero.
         QCOMPARE(reader->readingTime().elapsedMs(), 0);
     }
@@ -200,10 +129,10 @@ private slots:
         QCOMPARE(kept->judul, QStringLiteral("Laut Bercerita"));
         QVERIFY(kept->assetBukuPath->endsWith("/support/buku-1.vlb"));
         QCOMPARE(reader->documentPageCount(), 12);
-        QCOMPARE(m_refreshes, 1);
+        QCOMPARE(f.collectionRefreshes, 1);
 
         waitTask(updateBukuSQLite(kBook, kMember,
-                                  {{"last_page_seen", 4}, {"asset_buku_path", "/old"}}, *m_db));
+                                  {{"last_page_seen", 4}, {"asset_buku_path", "/old"}}, *f.db));
         auto again = make();
         open(*again);
         kept = row();
@@ -243,7 +172,7 @@ private slots:
         QCOMPARE(row()->lastPageSeen, 1);
         reader->onClose();
         QCOMPARE(row()->lastPageSeen, 6);
-        QCOMPARE(m_shelfReloads, 1);
+        QCOMPARE(f.shelfReloads, 1);
     }
 
     void finishedStatus_data() {
@@ -271,7 +200,7 @@ private slots:
         QVERIFY(saved.wait(2000));
         QCOMPARE(row()->lastPageSeen, reach);
         QCOMPARE(row()->status, status);
-        QCOMPARE(m_refreshes, 2); // after the record and after the save
+        QCOMPARE(f.collectionRefreshes, 2); // after the record and after the save
     }
 
     void sampleStopsAtTenAndWritesNothing() {
@@ -356,7 +285,7 @@ private slots:
     void offlineWithRowButNoCopy() {
         QFETCH(bool, readableRow);
         const wire::WireDateTime expiry =
-            readableRow ? wire::WireDateTime::fromQDateTime(m_clock->now().addDays(7))
+            readableRow ? wire::WireDateTime::fromQDateTime(f.clock->now().addDays(7))
                         : wire::WireDateTime();
         waitTask(insertBukuSQLite(ModelBukuSql{kBook,
                                                kMember,
@@ -369,7 +298,7 @@ private slots:
                                                "Laut Bercerita",
                                                "Rina Sari",
                                                ""},
-                                  *m_db));
+                                  *f.db));
         if (readableRow)
             QVERIFY(row());
         else
@@ -385,9 +314,9 @@ private slots:
             auto online = make();
             open(*online);
         }
-        waitTask(updateBukuSQLite(kBook, kMember, {{"last_page_seen", 3}}, *m_db));
+        waitTask(updateBukuSQLite(kBook, kMember, {{"last_page_seen", 3}}, *f.db));
         noConnectionTo("/buku/buku-1");
-        m_refreshes = 0;
+        f.collectionRefreshes = 0;
         auto reader = make();
         open(*reader);
         QVERIFY(reader->isOffline());
@@ -401,14 +330,14 @@ private slots:
         QVERIFY(saved.wait(2000));
         QTest::qWait(50);
         QCOMPARE(row()->lastPageSeen, 5);
-        QCOMPARE(m_refreshes, 0);
+        QCOMPARE(f.collectionRefreshes, 0);
     }
 
     void otherFailuresToastAndKeepWaiting() {
         auto reader = make();
         catalogue().books.removeIf([](const fake_catalogue::Book& b) { return b.id == kBook; });
         open(*reader);
-        QCOMPARE(m_failures, QStringList{"Terjadi kesalahan"});
+        QCOMPARE(f.failures, QStringList{"Terjadi kesalahan"});
         QVERIFY(!reader->hasBook());
         QVERIFY(reader->errorMessage().isEmpty());
     }
