@@ -5,11 +5,14 @@
 
 #include "fake_sample_data.h"
 #include "fake_service.h"
+#include "fake_service_fixture.h"
 
 #include "api/perpustakaan/model/model_perpustakaan.h"
 #include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
+#include "services/auth_storage.h"
 #include "shared/model/record_list_model.h"
+#include "shared/widget/notifier.h"
 
 #include <QStringList>
 
@@ -33,6 +36,23 @@ inline void activeLibrary(bool loaded = true) {
     }
 }
 
+// A case starts on a fresh service with the sample member signed in, no notice, an empty registry
+// and the active library.
+inline void beginCase(FakeServiceFixture& fake) {
+    fake.reset();
+    fake.signIn();
+    velmora::Notifier::instance()->dismiss();
+    velmora::Registry::global().clear();
+    activeLibrary();
+}
+
+// A case ends with the registry emptied and the session ended: late 401s of its requests cannot
+// sign the next case out.
+inline void endCase() {
+    velmora::Registry::global().clear();
+    QCoro::waitFor(velmora::clearAuthStorage());
+}
+
 // Each catalogue page request as "key=value" pairs in the order sent.
 inline QList<QStringList> pageQueries(FakeService& service) {
     QList<QStringList> out;
@@ -49,6 +69,14 @@ inline QStringList titles(velmora::RecordListModelBase* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
         out.append(list->get(i).value("buku").toMap().value("judul").toString());
+    return out;
+}
+
+// Each book's rent price as the list holds it (0 for none).
+inline QList<qint64> prices(velmora::RecordListModelBase* list) {
+    QList<qint64> out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->get(i).value("buku").toMap().value("hargaSewa").toLongLong());
     return out;
 }
 

@@ -1,10 +1,7 @@
 #include "catalogue_lists_support.h"
-#include "fake_service_fixture.h"
 #include "routes/fake_catalogue_data.h"
 
 #include "presentation/books/controller/books_controller.h"
-#include "services/auth_storage.h"
-#include "shared/widget/notifier.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,13 +12,6 @@ using namespace catalogue_lists;
 namespace {
 
 const QString kKatalogPath = QStringLiteral("/katalog-buku-perpustakaan/") + kLib;
-
-QList<qint64> prices(RecordListModelBase* list) {
-    QList<qint64> out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->get(i).value("buku").toMap().value("hargaSewa").toLongLong());
-    return out;
-}
 
 } // namespace
 
@@ -50,19 +40,11 @@ class TstBooksController : public QObject {
     }
 
 private slots:
-    void init() {
-        fake.reset();
-        fake.signIn();
-        Notifier::instance()->dismiss();
-        Registry::global().clear();
-        activeLibrary();
-    }
+    void init() { beginCase(fake); }
     void cleanup() {
         firstPages.reset();
         controller.reset();
-        Registry::global().clear();
-        // Ends the session: late 401s of this case's requests cannot sign the next one out.
-        QCoro::waitFor(clearAuthStorage());
+        endCase();
     }
 
     // The first page at once without any key, the categories beside it (deleted ones left out),

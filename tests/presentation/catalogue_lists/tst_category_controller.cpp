@@ -1,10 +1,7 @@
 #include "catalogue_lists_support.h"
-#include "fake_service_fixture.h"
 #include "routes/fake_catalogue_data.h"
 
 #include "presentation/category/controller/category_controller.h"
-#include "services/auth_storage.h"
-#include "shared/widget/notifier.h"
 #include "utils/detached_task.h"
 
 #include <QPointer>
@@ -53,18 +50,10 @@ class TstCategoryController : public QObject {
     RecordListModelBase* list() { return controller->pager()->items(); }
 
 private slots:
-    void init() {
-        fake.reset();
-        fake.signIn();
-        Notifier::instance()->dismiss();
-        Registry::global().clear();
-        activeLibrary();
-    }
+    void init() { beginCase(fake); }
     void cleanup() {
         controller.reset();
-        Registry::global().clear();
-        // Ends the session: late 401s of this case's requests cannot sign the next one out.
-        QCoro::waitFor(clearAuthStorage());
+        endCase();
     }
 
     // One request naming the category only; the visible books in the service's order; page 2.

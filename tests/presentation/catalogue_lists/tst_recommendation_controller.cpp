@@ -1,10 +1,7 @@
 #include "catalogue_lists_support.h"
-#include "fake_service_fixture.h"
 #include "routes/fake_catalogue_data.h"
 
 #include "presentation/recommendation/controller/recommendation_controller.h"
-#include "services/auth_storage.h"
-#include "shared/widget/notifier.h"
 
 #include <QTest>
 
@@ -31,13 +28,6 @@ QList<Item> fiveItems() {
             item("Lima", 200)};
 }
 
-QList<qint64> prices(RecordListModelBase* list) {
-    QList<qint64> out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->get(i).value("buku").toMap().value("hargaSewa").toLongLong());
-    return out;
-}
-
 } // namespace
 
 // The recommendations screen's controller: the handed-over list and what grows under it, the
@@ -57,18 +47,13 @@ class TstRecommendationController : public QObject {
 
 private slots:
     void init() {
-        fake.reset();
-        fake.signIn();
-        Notifier::instance()->dismiss();
-        Registry::global().clear();
-        activeLibrary();
+        beginCase(fake);
         // One book a page: the sample's two pinned books make two pages.
         fake.service().state<fake_catalogue::CatalogueState>().pageSize = 1;
     }
     void cleanup() {
         controller.reset();
-        Registry::global().clear();
-        QCoro::waitFor(clearAuthStorage());
+        endCase();
     }
 
     // The list shows at once without a request; the end asks for pinned books, page 2, and the
