@@ -6,6 +6,8 @@
 //    in the decoded-image cache is ever decoded again.
 // Prints its figures with their targets and ends with "targets met" or "TARGETS MISSED".
 
+#include "bench_stats.h"
+
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 #include "routes/fake_catalogue_data.h"
@@ -33,23 +35,15 @@
 
 using namespace velmora;
 
+using bench::median;
+using bench::peakResidentMiB;
+
 namespace {
 
 constexpr int kDelayMs = 100;
 constexpr int kRuns = 5;
 constexpr int kBooks = 1000;
 constexpr double kMemoryTargetMiB = 300;
-
-double peakResidentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 bool homeFilled(IndexController& index) {
     for (RecordListModelBase* list :
@@ -115,11 +109,6 @@ private:
     double m_first = -1;
     double m_all = -1;
 };
-
-double median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
 
 } // namespace
 

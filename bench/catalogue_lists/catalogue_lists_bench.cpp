@@ -5,6 +5,8 @@
 // screen's own work. Each must stay under one frame (16 ms) as a median.
 // Usage: velmora_catalogue_lists_bench [passes]
 
+#include "bench_stats.h"
+
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 
@@ -28,6 +30,9 @@
 #include <functional>
 
 using namespace velmora;
+
+using bench::median;
+using bench::medianMs;
 
 namespace {
 
@@ -76,18 +81,6 @@ CataloguePager::Fetch memoryFetch(const QList<Item>* all) {
         }
         co_return APIResponse<ModelAllBukuPerpustakaan>{answer, 200, std::nullopt};
     };
-}
-
-double medianMs(int passes, const std::function<void(int)>& pass) {
-    QList<double> times;
-    for (int i = 0; i < passes; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        pass(i);
-        times.append(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
 }
 
 // Pages the list to the end of the 1,000 books, as scrolling would.
@@ -207,10 +200,6 @@ int main(int argc, char** argv) {
     const int sortedCount = books.pager()->list().count();
     delete booksPage;
 
-    auto median = [](QList<double> times) {
-        std::sort(times.begin(), times.end());
-        return times.at(times.size() / 2);
-    };
     const double searchMedian = median(searchTimes);
     const double sortMedian = median(sortTimes);
     const bool met = searchMedian < kTargetMs && sortMedian < kTargetMs && priceSort < kTargetMs &&

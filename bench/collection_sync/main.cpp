@@ -3,6 +3,8 @@
 // after another, which is the order the synchronisation keeps. Usage: bench_collection_sync
 // [entries] [delay ms]
 
+#include "bench_stats.h"
+
 #include "api/api_client.h"
 #include "api/api_path.h"
 #include "fake_service.h"
@@ -23,6 +25,8 @@
 #include <cstdio>
 
 using namespace velmora;
+
+using bench::median;
 
 namespace {
 
@@ -60,12 +64,6 @@ QCoro::Task<bool> downloadsInSequence(QList<model_koleksi::Payload> list, QStrin
 
 double seconds(const QElapsedTimer& clock) {
     return double(clock.nsecsElapsed()) / 1e9;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

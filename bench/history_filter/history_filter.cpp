@@ -2,6 +2,8 @@
 // whole list, the cards of the entries that pass and the reset of the shown list. The median of
 // many passes must stay under one frame (16 ms). Usage: bench_history_filter [passes]
 
+#include "bench_stats.h"
+
 #include "presentation/transaksi_digital/controller/riwayat_digital.h"
 #include "presentation/transaksi_fisik/controller/riwayat_fisik.h"
 #include "shared/model/record_list_model.h"
@@ -14,6 +16,8 @@
 #include <functional>
 
 using namespace velmora;
+
+using bench::medianMs;
 
 namespace {
 
@@ -67,18 +71,6 @@ QList<TransaksiFisikItem> loans() {
         list.append(item);
     }
     return list;
-}
-
-double medianMs(int passes, const std::function<void(int)>& pass) {
-    std::vector<double> times;
-    for (int i = 0; i < passes; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        pass(i);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 } // namespace

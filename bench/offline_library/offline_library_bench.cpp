@@ -5,6 +5,8 @@
 //   many, few and no titles; median of all answers (target < 50 ms).
 // Usage: bench_offline_library [rounds]
 
+#include "bench_stats.h"
+
 #include "presentation/offline/controller/offline_page_controller.h"
 #include "sql/buku_sqlite.h"
 #include "sql/sql_helper.h"
@@ -21,16 +23,12 @@
 
 using namespace velmora;
 
+using bench::median;
+
 namespace {
 
 constexpr double kTargetMs = 50;
 constexpr int kRows = 1000;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 const char* const kWords[] = {"Laut", "Senja", "Bumi", "Hujan", "Kota", "Rindu", "Angin", "Pagi"};
 

@@ -9,6 +9,8 @@
 // - search: a 300-page generated book, time to the first hit and to completion (reported).
 // Usage: bench_reader_open [opens]
 
+#include "bench_stats.h"
+
 #include "presentation/offline/controller/offline_page_controller.h"
 #include "presentation/offline_read/controller/offline_read_controller.h"
 #include "shared/pdf/pdf_page_view.h"
@@ -37,28 +39,15 @@
 
 using namespace velmora;
 
+using bench::median;
+using bench::peakResidentMiB;
+
 namespace {
 
 constexpr double kOpenTargetMs = 150;
 constexpr double kTurnTargetMs = 50;
 constexpr double kMemoryGrowthLimit = 0.10;
 constexpr qsizetype kBookBytes = 100LL * 1024 * 1024;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double peakResidentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // A book of scanned-looking pages: each carries an image of noise, which does not compress, so
 // the file reaches the wanted size the way a scanned book does.

@@ -2,6 +2,8 @@
 // offscreen, takes the median time from process start to that frame, and the peak resident
 // memory of each run. Usage: velmora_startup_bench [runs] [host path]
 
+#include "bench_stats.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+
+using bench::median;
 
 namespace {
 
@@ -71,12 +75,6 @@ std::optional<Run> runOnce(const QString& host) {
     process.kill();
     process.waitForFinished();
     return run;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // place and the grid following). Each median must stay under one frame (16 ms).
 // Usage: velmora_wishlist_bench [passes]
 
+#include "bench_stats.h"
+
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 #include "routes/fake_wishlist_data.h"
@@ -24,6 +26,8 @@
 
 using namespace velmora;
 
+using bench::medianMs;
+
 namespace {
 
 constexpr int kEntries = 500;
@@ -31,18 +35,6 @@ constexpr double kTargetMs = 16.0;
 
 const char* const kWords[] = {"Laskar", "pelangi", "Bumi",   "hujan", "Senja",    "Cahaya",
                               "negeri", "Lima",    "Menara", "dukuh", "Ronggeng", "Paruk"};
-
-double medianMs(int passes, const std::function<void(int)>& pass) {
-    std::vector<double> times;
-    for (int i = 0; i < passes; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        pass(i);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 } // namespace
 

@@ -1,0 +1,46 @@
+#pragma once
+
+// What every benchmark measures with: medians of timed passes and the process's peak memory.
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none.
+template <typename Values> double median(Values values) {
+    std::sort(values.begin(), values.end());
+    const auto n = values.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The median time of `passes` runs of `pass` (given the pass number), in milliseconds.
+inline double medianMs(int passes, const std::function<void(int)>& pass) {
+    std::vector<double> times;
+    for (int i = 0; i < passes; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        pass(i);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return median(std::move(times));
+}
+
+// The peak resident memory of this process so far, in MiB (0 where /proc cannot tell).
+inline double peakResidentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+} // namespace bench
