@@ -200,6 +200,10 @@ protected:
     // opening) or pointed at that path, the furthest page read, then the collection refreshed.
     // A sample keeps no row.
     QCoro::Task<> keepLocalRow(QString member, qint64 pages, QString judul, QString penulis);
+    // Points the member's row of the book at the stored copy's path.
+    QCoro::Task<> pointRowAtStore(QString id, QString member, QString path);
+    // Takes the furthest page read from the book's row (the viewer jumps there once loaded).
+    QCoro::Task<> resumeFromRow(QString id);
 
     void setBook(std::optional<ReaderBook> book);
     void setBookBytes(QByteArray bytes);

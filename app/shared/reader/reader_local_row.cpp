@@ -42,19 +42,29 @@ QCoro::Task<> ReaderControllerBase::keepLocalRow(QString member, qint64 pages, Q
             fresh.tipe = QString();
             co_await insertBukuSQLite(fresh, *m_services.db);
         } else {
-            QVariantMap values;
-            values.insert(QStringLiteral("asset_buku_path"), path);
-            co_await updateBukuSQLite(id, member, values, *m_services.db);
+            co_await pointRowAtStore(id, member, path);
         }
         if (!self)
             co_return;
     }
-    const int last = co_await getLastPageSeen(id);
+    co_await resumeFromRow(id);
     if (!self)
         co_return;
-    setLastPageSeen(last);
     if (m_services.refreshCollection)
         co_await m_services.refreshCollection();
+}
+
+QCoro::Task<> ReaderControllerBase::pointRowAtStore(QString id, QString member, QString path) {
+    QVariantMap values;
+    values.insert(QStringLiteral("asset_buku_path"), path);
+    co_await updateBukuSQLite(id, member, values, *m_services.db);
+}
+
+QCoro::Task<> ReaderControllerBase::resumeFromRow(QString id) {
+    QPointer<ReaderControllerBase> self(this);
+    const int last = co_await getLastPageSeen(id);
+    if (self)
+        setLastPageSeen(last);
 }
 
 } // namespace velmora

@@ -36,15 +36,12 @@ QCoro::Task<> OfflineReadController::getBuku() {
     const QString path = co_await resolveStorePath(id);
     if (!self)
         co_return;
-    QVariantMap values;
-    values.insert(QStringLiteral("asset_buku_path"), path);
-    co_await updateBukuSQLite(id, m_member, values, *m_services.db);
+    co_await pointRowAtStore(id, m_member, path);
     if (!self)
         co_return;
-    const int last = co_await getLastPageSeen(id);
+    co_await resumeFromRow(id);
     if (!self)
         co_return;
-    setLastPageSeen(last);
     if (row && !row->idBuku.isEmpty()) {
         ReaderBook book;
         book.id = row->idBuku;
