@@ -12,10 +12,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItemGrabResult>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace velmora;
 
@@ -171,6 +173,19 @@ QQuickItem* visibleInput(QQuickItem* field) {
 }
 
 } // namespace
+
+void JourneyApp::wheel(QQuickItem* item, int notches) {
+    // Each event carries the time it is sent at: a view takes a turn that seems to come at the
+    // same moment as the one before for a repeat and ignores it.
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QWheelEvent event(at, m_window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(ulong(clock.elapsed()) + 1);
+    QGuiApplication::sendEvent(m_window.get(), &event);
+}
 
 bool JourneyApp::type(const QString& objectName, const QString& text) {
     QQuickItem* field = item(objectName);

@@ -55,6 +55,9 @@ public:
     QQuickItem* item(const QString& objectName) const;
     // A mouse click in the middle of the named item, scrolled into view first as a member would.
     bool click(const QString& objectName);
+    // Turns the mouse wheel over the middle of the item, as the member scrolls a list (a notch
+    // scrolls down one step).
+    void wheel(QQuickItem* item, int notches);
     // Whether the named item lies wholly inside the window and inside its scrolled view.
     bool inView(const QString& objectName) const;
     // Replaces the named text field's text as the member would: scrolls it into view, clicks

@@ -8,10 +8,8 @@
 #include "presentation/search/controller/search_page_controller.h"
 #include "routes/registry.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
-#include <QWheelEvent>
 
 using namespace velmora;
 
@@ -42,20 +40,6 @@ QSet<QString> tenReceived(FakeService& service) {
             got.insert(line);
     }
     return got;
-}
-
-// Turns the mouse wheel over the middle of an item, as the member scrolls a list. The events
-// carry the time they are sent at: a view takes a wheel turn that seems to come at the same
-// moment as the one before for a repeat and ignores it.
-void wheel(QQuickWindow& window, QQuickItem* item, int notches) {
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QWheelEvent event(at, window.mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    event.setTimestamp(ulong(clock.elapsed()) + 1);
-    QGuiApplication::sendEvent(&window, &event);
 }
 
 } // namespace
@@ -128,7 +112,7 @@ private slots:
             return out;
         };
         for (int i = 0; i < 40 && searched().size() < 3; ++i) {
-            wheel(app.window(), results, 5);
+            app.wheel(results, 5);
             QTest::qWait(60);
         }
         QTRY_COMPARE(results->property("count").toInt(), 7);

@@ -15,9 +15,7 @@
 #include "routes/registry.h"
 #include "utils/detached_task.h"
 
-#include <QElapsedTimer>
 #include <QTest>
-#include <QWheelEvent>
 
 using namespace velmora;
 
@@ -25,19 +23,6 @@ namespace {
 
 const QString kPagePath =
     QStringLiteral("/buku-perpustakaan/by-id/") + QString::fromLatin1(fake_sample::kLibraryId);
-
-// Turns the mouse wheel over the middle of an item. Each event carries the time it is sent at:
-// a view ignores a turn that seems to come at the same moment as the one before.
-void wheel(QQuickWindow& window, QQuickItem* item, int notches) {
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QWheelEvent event(at, window.mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    event.setTimestamp(ulong(clock.elapsed()) + 1);
-    QGuiApplication::sendEvent(&window, &event);
-}
 
 // The catalogue page requests whose query has this key and value.
 QList<FakeRequest> pagesWith(FakeService& service, const QString& key, const QString& value) {
@@ -51,7 +36,7 @@ QList<FakeRequest> pagesWith(FakeService& service, const QString& key, const QSt
 // Scrolls the list by wheel until `done` holds or the turns run out.
 template <class Done> void scrollToEnd(JourneyApp& app, QQuickItem* list, Done done) {
     for (int i = 0; i < 60 && !done(); ++i) {
-        wheel(app.window(), list, 5);
+        app.wheel(list, 5);
         QTest::qWait(60);
     }
 }
