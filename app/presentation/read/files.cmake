@@ -8,6 +8,7 @@ target_sources(velmora_app PRIVATE
 qt_target_qml_sources(velmora_app QML_FILES
     presentation/read/ReadPage.qml
     presentation/read/widgets/ReadAppBar.qml
+    presentation/read/widgets/ReadBottomBar.qml
     presentation/read/widgets/ReadGoToPage.qml
     presentation/read/widgets/ReadReviewDialog.qml
 )

@@ -3,13 +3,18 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
-// The body of the collection and offline readers inside the reader keyboard layer: the search
-// strip or the book's header, the page area and the star bar, at most 1000 wide.
+// The body of every reader inside the reader keyboard layer: the search strip or the book's
+// header, the page area and the bottom bar, at most 1000 wide.
 ReaderShortcuts {
     id: body
 
     // Off for the offline reader: it decrypts, it downloads nothing.
     property bool showsDownload: true
+    // The online reader shows the book in its app bar instead.
+    property bool showsBookHeader: true
+    property color pageBackground: ThemeController.colors.surface
+    // The bar under the page (it exposes `barHeight`); the star bar unless a reader has its own.
+    property Component bottomBar: Component { ReaderStarBar { reader: body.reader } }
 
     focus: true
 
@@ -40,21 +45,22 @@ ReaderShortcuts {
             ReaderBookHeader {
                 objectName: "bookHeader"
                 Layout.fillWidth: true
-                visible: !body.reader.isSearchOpen && !body.reader.isImmersive
+                visible: body.showsBookHeader && !body.reader.isSearchOpen
+                         && !body.reader.isImmersive
                 reader: body.reader
             }
             ReaderPageArea {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 reader: body.reader
-                pageBackground: ThemeController.colors.surface
+                pageBackground: body.pageBackground
                 showsDownload: body.showsDownload
                 afterTap: function () { if (!body.reader.isSearchOpen) body.takeFocus() }
             }
-            ReaderStarBar {
+            Loader {
                 Layout.fillWidth: true
-                Layout.preferredHeight: barHeight
-                reader: body.reader
+                Layout.preferredHeight: item ? item.barHeight : 0
+                sourceComponent: body.bottomBar
             }
         }
     }
