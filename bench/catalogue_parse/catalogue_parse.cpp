@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
                 kItems / bare);
     std::printf("parse + wire models:         %8.2f ms/page  %10.0f items/s\n", model * 1e3,
                 kItems / model);
-    std::printf("model layer / bare parse:    %8.2fx  (target <= 2.00x: %s)\n", ratio,
-                ratio <= 2.0 ? "met" : "NOT met");
-    return sink == 0 ? 1 : 0;
+    std::printf("model layer / bare parse:    %8.2fx  (target <= 2.00x)\n", ratio);
+    const bool met = ratio <= 2.0 && sink != 0;
+    std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
+    return met ? 0 : 1;
 }

@@ -14,6 +14,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -107,33 +109,30 @@ int main(int argc, char** argv) {
     std::printf("openssl speed -evp aes-256-gcm -bytes 1048576: %.0f MiB/s\n", reference);
 
     const QByteArray plain = book(256 * MiB);
-    // What the disk takes at best: the same amount written in chunk-sized pieces, no cipher.
-    report("plain write of 256 MiB (disk limit, no cipher)", 256,
-           timesOf(3,
-                   [&] {
-                       QFile out(path + "/raw");
-                       out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-                       for (qint64 at = 0; at < plain.size(); at += MiB)
-                           out.write(plain.constData() + at, MiB);
-                   }),
-           reference);
+    // What the disk takes at best: the same amount written in chunk-sized pieces, no cipher, and
+    // synced before it counts as written, as the store syncs a copy before naming it.
+    const QList<double> disk = timesOf(3, [&] {
+        QFile out(path + "/raw");
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+        for (qint64 at = 0; at < plain.size(); at += MiB)
+            out.write(plain.constData() + at, MiB);
+        ::fsync(out.handle());
+    });
+    report("plain write of 256 MiB, synced (disk limit, no cipher)", 256, disk, reference);
     QFile::remove(path + "/raw");
 
     // The sealing pipeline alone: every sealed piece is taken and dropped, nothing is written.
-    report(
-        "seal 256 MiB memory -> (dropped), the cipher pipeline alone", 256,
-        timesOf(3,
-                [&] {
-                    auto drain = [](PieceStream sealed) -> QCoro::Task<qint64> {
-                        qint64 total = 0;
-                        auto it = co_await sealed.begin();
-                        for (; it != sealed.end(); co_await ++it)
-                            total += (*it).size();
-                        co_return total;
-                    };
-                    run(drain(BookCipher(QByteArray(32, '\x42')).seal(piecesOf(plain, 64 * 1024))));
-                }),
-        reference);
+    const QList<double> pipeline = timesOf(3, [&] {
+        auto drain = [](PieceStream sealed) -> QCoro::Task<qint64> {
+            qint64 total = 0;
+            auto it = co_await sealed.begin();
+            for (; it != sealed.end(); co_await ++it)
+                total += (*it).size();
+            co_return total;
+        };
+        run(drain(BookCipher(QByteArray(32, '\x42')).seal(piecesOf(plain, 64 * 1024))));
+    });
+    report("seal 256 MiB memory -> (dropped), the cipher pipeline alone", 256, pipeline, reference);
 
     const qint64 rssBefore = statusKiB("VmRSS:");
     resetPeak();
@@ -145,8 +144,8 @@ int main(int argc, char** argv) {
                 peakAdded / 1024.0);
 
     bool same = true;
-    report("open 256 MiB file -> memory", 256,
-           timesOf(3, [&] { same = same && run(store.read("big")) == plain; }), reference);
+    const QList<double> open = timesOf(3, [&] { same = same && run(store.read("big")) == plain; });
+    report("open 256 MiB file -> memory", 256, open, reference);
     if (!same) {
         std::printf("opened book differs\n");
         return 1;
@@ -158,5 +157,24 @@ int main(int argc, char** argv) {
                 "(target < 150 ms)\n",
                 hundred[hundred.size() / 2] * 1000, hundred.first() * 1000);
     std::printf("openssl speed again: %.0f MiB/s\n", opensslMiBps());
-    return 0;
+
+    // Sealing is judged by the cipher pipeline and, to a file, against what this disk takes when
+    // synced: a disk slower than half the cipher cannot be the cipher's fault.
+    const auto rate = [](const QList<double>& seconds) { return 256 / seconds.first(); };
+    const double sealTarget = 0.5 * reference;
+    const bool sealMet =
+        rate(pipeline) >= sealTarget && rate(seal) >= std::min(sealTarget, 0.9 * rate(disk));
+    const bool openMet = rate(open) >= 0.5 * reference;
+    const bool memoryMet = peakAdded / 1024.0 <= 16;
+    const bool hundredMet = hundred[hundred.size() / 2] * 1000 < 150;
+    std::printf("seal: pipeline %.0f, to a file %.0f MiB/s (targets >= %.0f, and to a file >= the "
+                "smaller of that and 0.9 x the synced disk's %.0f): %s\n",
+                rate(pipeline), rate(seal), sealTarget, rate(disk), sealMet ? "met" : "MISSED");
+    std::printf("open: %.0f MiB/s (target >= %.0f): %s\n", rate(open), 0.5 * reference,
+                openMet ? "met" : "MISSED");
+    std::printf("sealing memory: %.1f MiB (target <= 16 MiB): %s\n", peakAdded / 1024.0,
+                memoryMet ? "met" : "MISSED");
+    const bool met = sealMet && openMet && memoryMet && hundredMet;
+    std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
+    return met ? 0 : 1;
 }

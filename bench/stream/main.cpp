@@ -120,5 +120,11 @@ int main(int argc, char** argv) {
     std::printf("APIClient::openStream:       %8.1f MiB/s, peak RSS %lld KiB\n", streamRate,
                 streamPeak);
     std::printf("ratio openStream / plain: %.2f (target >= 0.50)\n", streamRate / plainRate);
-    return streamRate / plainRate >= 0.5 ? 0 : 4;
+    // Bounded: the whole process stays under one body's size while the body streams through it.
+    const qint64 boundKiB = kBody / 1024;
+    std::printf("openStream peak RSS %lld KiB (target < %lld KiB, one body)\n", streamPeak,
+                boundKiB);
+    const bool met = streamRate / plainRate >= 0.5 && streamPeak < boundKiB;
+    std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
+    return met ? 0 : 1;
 }
