@@ -134,11 +134,10 @@ void settle(QQuickWindow& window) {
 
 } // namespace
 
-bool JourneyApp::click(const QString& objectName) {
-    settle(*m_window);
-    QPointer<QQuickItem> target = item(objectName);
+std::optional<QPointF> JourneyApp::centreAtRest(QQuickItem* item) {
+    QPointer<QQuickItem> target = item;
     if (!target)
-        return false;
+        return std::nullopt;
     if (WidgetHelpers::ensureVisible(target))
         QTest::qWait(20);
     const auto centreOf = [&target] {
@@ -154,14 +153,22 @@ bool JourneyApp::click(const QString& objectName) {
     while (!deadline.hasExpired()) {
         settle(*m_window);
         if (!target || !target->isVisible())
-            return false;
+            return std::nullopt;
         const QPointF now = centreOf();
         still = now == centre && window.contains(now) ? still + 1 : 0;
         if (still == 2)
             break;
         centre = now;
     }
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    return centre;
+}
+
+bool JourneyApp::click(const QString& objectName) {
+    settle(*m_window);
+    const std::optional<QPointF> centre = centreAtRest(item(objectName));
+    if (!centre)
+        return false;
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre->toPoint());
     return true;
 }
 
@@ -194,10 +201,11 @@ bool JourneyApp::type(const QString& objectName, const QString& text) {
     QQuickItem* input = visibleInput(field);
     if (!input->isVisible() || !input->isEnabled())
         return false;
-    WidgetHelpers::ensureVisible(input);
-    QTest::qWait(20);
-    const QPointF centre = input->mapToScene(QPointF(input->width() / 2, input->height() / 2));
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    settle(*m_window);
+    const std::optional<QPointF> centre = centreAtRest(input);
+    if (!centre)
+        return false;
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre->toPoint());
     if (!input->hasActiveFocus())
         return false;
     QTest::keySequence(m_window.get(), QKeySequence::SelectAll);
@@ -222,8 +230,10 @@ bool JourneyApp::pressEnter(const QString& objectName) {
         return false;
     QQuickItem* input = visibleInput(field);
     if (!input->hasActiveFocus()) {
-        const QPointF centre = input->mapToScene(QPointF(input->width() / 2, input->height() / 2));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        const std::optional<QPointF> centre = centreAtRest(input);
+        if (!centre)
+            return false;
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre->toPoint());
         if (!input->hasActiveFocus())
             return false;
     }

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "shared/widget/widget_enums.h"
 
@@ -81,6 +82,10 @@ public:
     void grab(const QString& fileName);
 
 private:
+    // The item's centre in the window once it has stood still there for two frames (scrolled into
+    // view first), or none when it is gone or hidden.
+    std::optional<QPointF> centreAtRest(QQuickItem* item);
+
     QTemporaryDir m_dir;
     FakeService m_service;
     std::unique_ptr<QQmlEngine> m_engine;

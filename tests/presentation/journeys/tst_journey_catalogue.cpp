@@ -87,6 +87,9 @@ private slots:
         // The search tab's explore view lists the categories; the second is "Sains".
         QVERIFY(app.click(QStringLiteral("railButton-1")));
         QTRY_VERIFY(app.item(QStringLiteral("kategori-1")));
+        // The search tab asks for its own first page once its typing delay is over: let it go out
+        // first, or a slow machine sends it after the log is cleared, beside the category's.
+        QTRY_VERIFY(!app.service().requests("GET", kPagePath).isEmpty());
         app.service().clearLog();
         QVERIFY(app.click(QStringLiteral("kategori-1")));
         QTRY_COMPARE(app.route(), QStringLiteral("/category"));
