@@ -132,6 +132,24 @@ void settle(QQuickWindow& window) {
     drawn.wait(200);
 }
 
+// Whether a sheet, a dialog or a dim lies over this point of the window where the item is not part
+// of it: a click there goes to the popup layer, as a sheet still sliding away takes the clicks
+// under its dim. Tooltips do not count; a member clicks through them.
+bool underPopup(QQuickWindow& window, QQuickItem* item, QPointF at) {
+    for (QQuickItem* layer : window.contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay") || !layer->isVisible())
+            continue;
+        const QPointF local = layer->mapFromScene(at);
+        QQuickItem* hit = layer->childAt(local.x(), local.y());
+        if (!hit || hit == item || hit->isAncestorOf(item))
+            continue;
+        if (hit->parent() && hit->parent()->inherits("QQuickToolTip"))
+            continue;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<QPointF> JourneyApp::centreAtRest(QQuickItem* item) {
@@ -143,23 +161,29 @@ std::optional<QPointF> JourneyApp::centreAtRest(QQuickItem* item) {
     const auto centreOf = [&target] {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     };
-    // A member clicks what has come to rest on screen: a sheet still rising would take the click
-    // below its button, outside the sheet, and close it.
+    // A member clicks what has come to rest on screen and is not under a popup: a sheet still
+    // rising would take the click below its button, outside the sheet, and close it; one still
+    // sliding away takes it under its dim.
     const QRectF window(QPointF(0, 0), QSizeF(m_window->size()));
     // Two frames without a move: a loaded machine can draw one frame of an animation twice.
+    // One that a popup still covers when the wait is over cannot be clicked.
     QPointF centre = centreOf();
     int still = 0;
+    bool covered = false;
     QDeadlineTimer deadline(5000);
     while (!deadline.hasExpired()) {
         settle(*m_window);
         if (!target || !target->isVisible())
             return std::nullopt;
         const QPointF now = centreOf();
-        still = now == centre && window.contains(now) ? still + 1 : 0;
+        covered = underPopup(*m_window, target, now);
+        still = now == centre && window.contains(now) && !covered ? still + 1 : 0;
         if (still == 2)
             break;
         centre = now;
     }
+    if (covered)
+        return std::nullopt;
     return centre;
 }
 

@@ -54,7 +54,8 @@ public:
     // The first item (or popup) with this object name that is on screen, or nullptr.
     QObject* find(const QString& objectName) const;
     QQuickItem* item(const QString& objectName) const;
-    // A mouse click in the middle of the named item, scrolled into view first as a member would.
+    // A mouse click in the middle of the named item once it rests on screen, uncovered by any
+    // popup (scrolled into view first, as a member would); false when it cannot be clicked.
     bool click(const QString& objectName);
     // Turns the mouse wheel over the middle of the item, as the member scrolls a list (a notch
     // scrolls down one step).
@@ -82,8 +83,8 @@ public:
     void grab(const QString& fileName);
 
 private:
-    // The item's centre in the window once it has stood still there for two frames (scrolled into
-    // view first), or none when it is gone or hidden.
+    // The item's centre in the window once it has stood still there for two frames, uncovered by
+    // any popup (scrolled into view first); none when it is gone, hidden or still covered.
     std::optional<QPointF> centreAtRest(QQuickItem* item);
 
     QTemporaryDir m_dir;
