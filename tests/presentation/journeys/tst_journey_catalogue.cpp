@@ -11,6 +11,7 @@
 #include "presentation/category/controller/category_controller.h"
 #include "presentation/index/controller/index_controller.h"
 #include "presentation/recommendation/controller/recommendation_controller.h"
+#include "presentation/search/controller/search_page_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "utils/detached_task.h"
@@ -87,20 +88,21 @@ private slots:
         // The search tab's explore view lists the categories; the second is "Sains".
         QVERIFY(app.click(QStringLiteral("railButton-1")));
         QTRY_VERIFY(app.item(QStringLiteral("kategori-1")));
-        // The search tab asks for its own first page once its typing delay is over: let it go out
-        // first, or a slow machine sends it after the log is cleared, beside the category's.
-        QTRY_VERIFY(!app.service().requests("GET", kPagePath).isEmpty());
+        // The search tab asks for its own first page once its typing delay is over: let its answer
+        // land before the log is cleared, or the request is counted beside the category's.
+        QTRY_VERIFY(Registry::global().isCreated<SearchPageController>() &&
+                    Registry::global().find<SearchPageController>().pager()->list().loaded());
         app.service().clearLog();
         QVERIFY(app.click(QStringLiteral("kategori-1")));
         QTRY_COMPARE(app.route(), QStringLiteral("/category"));
         QTRY_VERIFY(app.item(QStringLiteral("buku-4")));
         QVERIFY(app.shows(QStringLiteral("Sains")));
         QVERIFY(app.shows(QStringLiteral("Bumi dan Bintang")));
-        const QList<FakeRequest> entry = app.service().requests("GET", kPagePath);
-        QCOMPARE(entry.size(), 1);
-        QCOMPARE(entry.first().query.size(), 1);
-        QCOMPARE(entry.first().queryValue("katalogBukuPerpustakaanId"),
-                 QStringLiteral("kat-sains"));
+        // One request, naming the category only (compared as text, so a failure shows them all).
+        QStringList entry;
+        for (const FakeRequest& r : app.service().requests("GET", kPagePath))
+            entry << QString::fromLatin1(r.rawQuery);
+        QCOMPARE(entry.join(u' '), QStringLiteral("katalogBukuPerpustakaanId=kat-sains"));
 
         // From 2022 on: the filter sheet, the first year, "Terapkan".
         QVERIFY(app.click(QStringLiteral("filterChip")));
