@@ -35,11 +35,21 @@ struct OwnFrame {
     std::coroutine_handle<> await_resume() const noexcept { return handle; }
 };
 
+// Holds a coroutine's frame in PendingTasks for as long as it lives.
+struct PendingFrame {
+    const void* frame;
+    explicit PendingFrame(std::coroutine_handle<> self) : frame(self.address()) {
+        PendingTasks::add(frame);
+    }
+    ~PendingFrame() { PendingTasks::remove(frame); }
+    PendingFrame(const PendingFrame&) = delete;
+    PendingFrame& operator=(const PendingFrame&) = delete;
+};
+
 template <class T> QCoro::Task<> runDetached(QCoro::Task<T> task, const char* what) {
     OwnFrame own; // named: GCC 12 mishandles a temporary awaited in a template
     const std::coroutine_handle<> self = co_await own;
-    const void* frame = self.address();
-    PendingTasks::add(frame);
+    const PendingFrame pending(self);
     try {
         co_await std::move(task);
     } catch (const std::exception& e) {
@@ -47,7 +57,6 @@ template <class T> QCoro::Task<> runDetached(QCoro::Task<T> task, const char* wh
     } catch (...) {
         qDebug().noquote() << what << "failed";
     }
-    PendingTasks::remove(frame);
 }
 } // namespace detail
 
@@ -56,11 +65,7 @@ template <class T> QCoro::Task<> runDetached(QCoro::Task<T> task, const char* wh
 template <class T> QCoro::Task<T> tracked(QCoro::Task<T> task) {
     detail::OwnFrame own; // named: GCC 12 mishandles a temporary awaited in a template
     const std::coroutine_handle<> self = co_await own;
-    struct Registered {
-        const void* frame;
-        explicit Registered(const void* f) : frame(f) { PendingTasks::add(frame); }
-        ~Registered() { PendingTasks::remove(frame); }
-    } registered(self.address());
+    const detail::PendingFrame pending(self);
     if constexpr (std::is_void_v<T>)
         co_await std::move(task);
     else

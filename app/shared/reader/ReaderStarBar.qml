@@ -5,24 +5,8 @@ import Velmora
 // The bottom bar of the collection and offline readers: the star of the shown page, a menu of
 // the starred pages (from the first star on) and the page number in the middle. Height 0 in
 // immersive mode.
-Rectangle {
+ReaderBarFrame {
     id: bar
-
-    required property var reader
-
-    // Animated through a plain property: a Behavior cannot sit on an attached one.
-    property real barHeight: reader.isImmersive ? 0 : Dimens.appBarHeight
-    Behavior on barHeight { NumberAnimation { duration: 150 } }
-    implicitHeight: barHeight
-    visible: barHeight > 0
-    clip: true
-    color: ThemeController.colors.surface
-
-    Rectangle {
-        width: parent.width
-        height: 1
-        color: ThemeController.colors.border
-    }
 
     Row {
         anchors.left: parent.left

@@ -18,6 +18,7 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/reader/StarredPagesSheet.qml
     shared/reader/BookDetailsSheet.qml
     shared/reader/ReaderBookHeader.qml
+    shared/reader/ReaderBarFrame.qml
     shared/reader/ReaderStarBar.qml
     shared/reader/ReaderMenuAppBar.qml
     shared/reader/ReaderBody.qml

@@ -5,26 +5,11 @@ import Velmora
 
 // The online reader's bottom bar: the starred pages and the page indicator. Height 0 in
 // immersive mode.
-Rectangle {
+ReaderBarFrame {
     id: bar
-
-    required property var reader
 
     signal starredPagesClicked()
 
-    // Animated through a plain property: a Behavior cannot sit on an attached one.
-    property real barHeight: reader.isImmersive ? 0 : Dimens.appBarHeight
-    Behavior on barHeight { NumberAnimation { duration: 150 } }
-    implicitHeight: barHeight
-    visible: barHeight > 0
-    clip: true
-    color: ThemeController.colors.surface
-
-    Rectangle {
-        width: parent.width
-        height: 1
-        color: ThemeController.colors.border
-    }
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: Dimens.spacingS
