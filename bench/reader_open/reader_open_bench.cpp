@@ -258,6 +258,9 @@ int main(int argc, char* argv[]) {
             return page == 150 || page == 290 ? QStringLiteral("di sini ada merpati putih")
                                               : QStringLiteral("kata biasa di halaman ini");
         }));
+        // The document opens off the UI thread first.
+        while (controller.status() == PdfViewerController::Loading)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         QElapsedTimer t;
         t.start();
         PdfSearchResult* result = controller.searchText(QStringLiteral("merpati"));

@@ -1,11 +1,15 @@
-// The PDF page view and its controller: loading from memory with clear failures, page moves
-// clamped into the document, the incremental search and off-thread rendering at the drawn size.
+// The PDF page view and its controller: loading from memory off the UI thread with clear
+// failures (hostile page trees included), page moves clamped into the document, the incremental
+// search and off-thread rendering at the drawn size.
 
 #include "shared/pdf/pdf_page_view.h"
 #include "shared/pdf/pdf_viewer_controller.h"
 
+#include "../support/hostile_pdf.h"
 #include "../support/test_pdf.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,6 +35,28 @@ QByteArray searchablePdf() {
     });
 }
 
+// Loads and waits for the outcome; true when the document is ready.
+bool loadAndWait(PdfViewerController& controller, const QByteArray& bytes) {
+    controller.load(bytes);
+    QElapsedTimer waited;
+    waited.start();
+    while (controller.status() == PdfViewerController::Loading && waited.elapsed() < 10000)
+        QTest::qWait(5);
+    return controller.status() == PdfViewerController::Ready;
+}
+
+// The process's peak resident memory so far, in MiB.
+double peakResidentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestPdfView : public QObject {
@@ -39,6 +65,9 @@ class TestPdfView : public QObject {
 private slots:
     void load_data();
     void load();
+    void hostilePageTrees_data();
+    void hostilePageTrees();
+    void aNewerLoadWins();
     void loadedBytesOutliveTheCaller();
     void moves_data();
     void moves();
@@ -73,20 +102,82 @@ void TestPdfView::load() {
     QSignalSpy loaded(&controller, &PdfViewerController::documentLoaded);
     QSignalSpy failed(&controller, &PdfViewerController::loadFailed);
     controller.load(bytes);
+    // The bytes are read off the UI thread.
+    QCOMPARE(controller.status(), PdfViewerController::Loading);
+    QCOMPARE(controller.pageCount(), 0);
+    QTRY_VERIFY(controller.status() != PdfViewerController::Loading);
     QCOMPARE(controller.status(), ready ? PdfViewerController::Ready : PdfViewerController::Failed);
     QCOMPARE(controller.pageCount(), pages);
     QCOMPARE(controller.currentPage(), 1);
     if (ready) {
         QVERIFY(controller.errorText().isEmpty());
-        QVERIFY(loaded.wait(1000));
+        QCOMPARE(loaded.count(), 1);
         QCOMPARE(loaded.constFirst().constFirst().toInt(), pages);
         QCOMPARE(failed.count(), 0);
+        QCOMPARE(int(controller.document()->pageSizes.size()), pages);
     } else {
         QVERIFY(!controller.errorText().isEmpty());
         QCOMPARE(failed.count(), 1);
-        QTest::qWait(20);
         QCOMPARE(loaded.count(), 0);
     }
+}
+
+void TestPdfView::hostilePageTrees_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pages"); // 0: refused as damaged
+    QTest::newRow("tree bomb: 20 levels listing their child twice") << test::pageTreeBomb(20) << 0;
+    QTest::newRow("kids bomb: one page listed a million times") << test::pageKidsBomb(1000000) << 0;
+    QTest::newRow("a /Count of a million over three pages") << test::pageCountLie(1000000) << 0;
+    QTest::newRow("a normal 3-page book") << test::makeTestPdf(3) << 3;
+}
+
+void TestPdfView::hostilePageTrees() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pages);
+    const double peakBefore = peakResidentMiB();
+    // Through the page view, as a reader shows it.
+    QQuickWindow window;
+    window.resize(400, 600);
+    PdfViewerController controller;
+    auto* view = new PdfPageView(window.contentItem());
+    view->setSize(QSizeF(400, 600));
+    view->setLayout(PdfPageView::Continuous);
+    view->setController(&controller);
+    window.show();
+    QSignalSpy failed(&controller, &PdfViewerController::loadFailed);
+    controller.load(bytes);
+    QCOMPARE(controller.status(), PdfViewerController::Loading);
+    // A generous bound: on the UI thread these took minutes and gigabytes.
+    QTRY_VERIFY_WITH_TIMEOUT(controller.status() != PdfViewerController::Loading, 60000);
+    if (pages == 0) {
+        QCOMPARE(controller.status(), PdfViewerController::Failed);
+        QCOMPARE(controller.errorText(), PdfViewerController::damagedText());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(view->contentHeight(), view->height());
+    } else {
+        QCOMPARE(controller.status(), PdfViewerController::Ready);
+        QCOMPARE(controller.pageCount(), pages);
+        QTRY_VERIFY(view->currentPageDrawn());
+    }
+    const double grown = peakResidentMiB() - peakBefore;
+    QVERIFY2(grown < 400, qPrintable(QStringLiteral("peak memory grew %1 MiB").arg(grown)));
+}
+
+void TestPdfView::aNewerLoadWins() {
+    PdfViewerController controller;
+    QSignalSpy loaded(&controller, &PdfViewerController::documentLoaded);
+    QSignalSpy failed(&controller, &PdfViewerController::loadFailed);
+    // The bomb still loads on its worker when the book replaces it; its outcome is dropped.
+    controller.load(test::pageKidsBomb(1000000));
+    controller.load(test::makeTestPdf(5));
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(controller.pageCount(), 5);
+    controller.load(test::makeTestPdf(2));
+    controller.unload();
+    QTest::qWait(100);
+    QCOMPARE(controller.status(), PdfViewerController::Empty);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(failed.count(), 0);
 }
 
 void TestPdfView::loadedBytesOutliveTheCaller() {
@@ -96,7 +187,7 @@ void TestPdfView::loadedBytesOutliveTheCaller() {
         controller.load(bytes);
         bytes.fill('x'); // the caller's copy changes; the document keeps its own
     }
-    QCOMPARE(controller.pageCount(), 4);
+    QTRY_COMPARE(controller.pageCount(), 4);
     const QImage page = controller.document()->document.render(3, QSize(100, 140));
     QVERIFY(!page.isNull());
     QCOMPARE(controller.document()->document.getAllText(3).text().trimmed(),
@@ -124,7 +215,7 @@ void TestPdfView::moves() {
     QFETCH(int, from);
     QFETCH(int, expected);
     PdfViewerController controller;
-    controller.load(test::makeTestPdf(12));
+    QVERIFY(loadAndWait(controller, test::makeTestPdf(12)));
     controller.jumpToPage(from);
     QCOMPARE(controller.currentPage(), from);
     QSignalSpy changed(&controller, &PdfViewerController::pageChanged);
@@ -152,7 +243,7 @@ void TestPdfView::movesBeforeALoadDoNothing() {
     controller.nextPage();
     controller.lastPage();
     QCOMPARE(controller.currentPage(), 1);
-    controller.load("broken");
+    QVERIFY(!loadAndWait(controller, "broken"));
     controller.nextPage();
     QCOMPARE(controller.currentPage(), 1);
     QCOMPARE(changed.count(), 0);
@@ -175,7 +266,7 @@ void TestPdfView::search() {
     QFETCH(int, hits);
     QFETCH(int, page);
     PdfViewerController controller;
-    controller.load(searchablePdf());
+    QVERIFY(loadAndWait(controller, searchablePdf()));
     PdfSearchResult* result = controller.searchText(text);
     QVERIFY(result);
     QCOMPARE(controller.searchResult(), result);
@@ -190,7 +281,7 @@ void TestPdfView::search() {
 
 void TestPdfView::searchMovesThroughHits() {
     PdfViewerController controller;
-    controller.load(searchablePdf());
+    QVERIFY(loadAndWait(controller, searchablePdf()));
     PdfSearchResult* result = controller.searchText("merpati");
     result->finish();
     QCOMPARE(result->totalCount(), 3);
@@ -214,7 +305,7 @@ void TestPdfView::searchMovesThroughHits() {
 
 void TestPdfView::newSearchReplacesTheOld() {
     PdfViewerController controller;
-    controller.load(searchablePdf());
+    QVERIFY(loadAndWait(controller, searchablePdf()));
     QPointer<PdfSearchResult> first = controller.searchText("halaman");
     PdfSearchResult* second = controller.searchText("merpati");
     QTRY_VERIFY(first.isNull());
@@ -223,7 +314,7 @@ void TestPdfView::newSearchReplacesTheOld() {
     controller.clearSearch();
     QCOMPARE(controller.searchResult(), nullptr);
     // A search on a document that failed to load completes at once without a hit.
-    controller.load("not a pdf");
+    QVERIFY(!loadAndWait(controller, "not a pdf"));
     PdfSearchResult* none = controller.searchText("merpati");
     QVERIFY(none->isCompleted());
     QVERIFY(!none->hasResult());

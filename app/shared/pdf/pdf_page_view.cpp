@@ -142,17 +142,8 @@ void PdfPageView::onDocumentChanged() {
             ? m_controller->document()
             : PdfDocumentHandle{};
     m_renderer.setDocument(document);
-    m_pagePoints.clear();
-    if (document) {
-        const int pages = document->document.pageCount();
-        m_pagePoints.reserve(pages);
-        for (int i = 0; i < pages; ++i) {
-            QSizeF points = document->document.pagePointSize(i);
-            if (points.isEmpty())
-                points = QSizeF(595, 842); // an unreadable page box is drawn at A4
-            m_pagePoints.push_back(points);
-        }
-    }
+    // Measured while the document was opened, off the UI thread.
+    m_pagePoints = document ? document->pageSizes : std::vector<QSizeF>();
     m_contentX = m_contentY = 0;
     layoutChangedForDrawing();
     relayout();

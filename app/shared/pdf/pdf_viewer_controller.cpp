@@ -1,6 +1,6 @@
 #include "shared/pdf/pdf_viewer_controller.h"
 
-#include <QTimer>
+#include <QFutureWatcher>
 
 namespace velmora {
 
@@ -21,20 +21,37 @@ QString PdfViewerController::lockedText() {
 void PdfViewerController::load(const QByteArray& bytes) {
     clearSearch();
     const quint64 generation = ++m_generation;
-    m_document = openPdfDocument(bytes);
-    QPdfDocument& document = m_document->document;
-    if (document.status() != QPdfDocument::Status::Ready) {
-        fail(document.error() == QPdfDocument::Error::IncorrectPassword ? lockedText()
-                                                                        : damagedText());
+    m_document.reset();
+    m_pageCount = 0;
+    m_errorText.clear();
+    m_status = Loading;
+    emit statusChanged();
+    auto* watcher = new QFutureWatcher<PdfOpenResult>(this);
+    connect(watcher, &QFutureWatcher<PdfOpenResult>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation == m_generation)
+            opened(watcher->result());
+    });
+    watcher->setFuture(openPdfDocumentAsync(bytes));
+}
+
+void PdfViewerController::opened(PdfOpenResult result) {
+    switch (result.outcome) {
+    case PdfOpenResult::Damaged:
+        fail(damagedText());
         return;
-    }
-    if (document.pageCount() <= 0) {
+    case PdfOpenResult::Locked:
+        fail(lockedText());
+        return;
+    case PdfOpenResult::Empty:
         fail(emptyText());
         return;
+    case PdfOpenResult::Ready:
+        break;
     }
+    m_document = std::move(result.document);
     m_status = Ready;
-    m_errorText.clear();
-    m_pageCount = document.pageCount();
+    m_pageCount = m_document->document.pageCount();
     const bool moved = m_currentPage != 1;
     m_currentPage = 1;
     emit statusChanged();
@@ -42,11 +59,7 @@ void PdfViewerController::load(const QByteArray& bytes) {
         emit currentPageChanged();
         emit pageChanged(1);
     }
-    // Listeners see a complete state: the view has its document before the loaded report.
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_generation && m_status == Ready)
-            emit documentLoaded(m_pageCount);
-    });
+    emit documentLoaded(m_pageCount);
 }
 
 void PdfViewerController::fail(const QString& text) {

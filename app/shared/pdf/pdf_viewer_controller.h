@@ -24,7 +24,7 @@ class VELMORA_APP_EXPORT PdfViewerController : public QObject {
     Q_PROPERTY(velmora::PdfSearchResult* searchResult READ searchResult NOTIFY searchResultChanged)
 
 public:
-    enum Status { Empty, Ready, Failed };
+    enum Status { Empty, Ready, Failed, Loading };
     Q_ENUM(Status)
 
     explicit PdfViewerController(QObject* parent = nullptr);
@@ -37,8 +37,9 @@ public:
     PdfSearchResult* searchResult() const { return m_search; }
     const PdfDocumentHandle& document() const { return m_document; }
 
-    // Opens a document from bytes; a damaged, locked or empty document gives the Failed state
-    // with its text. documentLoaded follows on the next event-loop turn.
+    // Opens a document from bytes off the UI thread (Loading until then): documentLoaded once it
+    // is Ready, or loadFailed with the Failed state's text for a damaged, locked or empty
+    // document, or one claiming more than maxPdfPages pages. A newer load or unload drops it.
     Q_INVOKABLE void load(const QByteArray& bytes);
     Q_INVOKABLE void unload();
 
@@ -78,6 +79,7 @@ signals:
 
 private:
     void setCurrent(int page, bool scroll);
+    void opened(PdfOpenResult result);
     void fail(const QString& text);
 
     PdfDocumentHandle m_document;

@@ -18,10 +18,12 @@ Item {
     readonly property var viewer: reader.pdfViewerController
     readonly property bool reading: reader.hasBook && reader.hasBytes
     readonly property bool viewerFailed: viewer.status === PdfViewerController.Failed
+    // The bytes are here but still being opened (off the UI thread).
+    readonly property bool viewerLoading: viewer.status === PdfViewerController.Loading
 
     Column {
         objectName: "readerState"
-        visible: !area.reading || area.viewerFailed
+        visible: !area.reading || area.viewerFailed || area.viewerLoading
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Dimens.spacingL, 420)
         spacing: Dimens.spacingL

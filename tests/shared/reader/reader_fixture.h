@@ -129,9 +129,12 @@ public:
     static void open(ReaderControllerBase& reader) {
         QSignalSpy loaded(reader.pdfViewerController(), &PdfViewerController::documentLoaded);
         waitTask(reader.onInit());
-        if (reader.hasBytes() &&
-            reader.pdfViewerController()->status() == PdfViewerController::Ready)
-            QVERIFY(loaded.count() > 0 || loaded.wait(2000));
+        // The viewer opens the bytes off the UI thread.
+        if (reader.hasBytes()) {
+            QTRY_VERIFY(reader.pdfViewerController()->status() != PdfViewerController::Loading);
+            if (reader.pdfViewerController()->status() == PdfViewerController::Ready)
+                QVERIFY(loaded.count() > 0 || loaded.wait(2000));
+        }
         QTest::qWait(10); // the resume lands after the next turn
     }
 

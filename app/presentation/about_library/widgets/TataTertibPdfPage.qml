@@ -48,7 +48,7 @@ Page {
         anchors.centerIn: parent
         width: 32
         height: 32
-        visible: pdfPage.controller.dokumenLoading
+        visible: pdfPage.controller.dokumenLoading || viewer.status === PdfViewerController.Loading
         running: visible
         color: ThemeController.colors.primary
     }
