@@ -1,9 +1,10 @@
 // The PDF page view and its controller: loading from memory off the UI thread with clear
 // failures (hostile page trees included), page moves clamped into the document, the incremental
-// search and off-thread rendering at the drawn size.
+// search and off-thread rendering at the drawn size, each page on a white sheet.
 
 #include "shared/pdf/pdf_page_view.h"
 #include "shared/pdf/pdf_viewer_controller.h"
+#include "theme/app_colors.h"
 
 #include "../support/hostile_pdf.h"
 #include "../support/test_pdf.h"
@@ -81,6 +82,8 @@ private slots:
     void cacheStaysBoundedWhileTurning();
     void stackedPagesScrollAndFollowJumps();
     void hitsAreDrawnOverThePage();
+    void pagesAreWhiteSheets_data();
+    void pagesAreWhiteSheets();
 };
 
 void TestPdfView::load_data() {
@@ -438,6 +441,37 @@ void TestPdfView::hitsAreDrawnOverThePage() {
     QCOMPARE(hits[1].page, 4);
     QCOMPARE(colourAt(hits[1].rects.first()), QColor(255, 0, 0));
     QCOMPARE(colourAt(hits[2].rects.first()), QColor(0, 0, 255));
+}
+
+void TestPdfView::pagesAreWhiteSheets_data() {
+    QTest::addColumn<QColor>("ground");
+    QTest::newRow("dark theme") << AppColors::dark().background;
+    QTest::newRow("light theme, white surface") << AppColors::light().surface;
+}
+
+void TestPdfView::pagesAreWhiteSheets() {
+    QFETCH(QColor, ground);
+    ViewFixture f(test::makeTestPdf(2), QSize(400, 700));
+    f.view->setProperty("backgroundColor", ground);
+    QVERIFY(f.waitDrawn(1));
+    // The rendering itself is opaque white where the page has no ink.
+    const QImage rendered = f.view->renderer().standIn(0);
+    QVERIFY(!rendered.hasAlphaChannel());
+    QCOMPARE(rendered.pixelColor(rendered.width() - 3, rendered.height() - 3), QColor(Qt::white));
+    QTest::qWait(50);
+    const QImage shot = f.window.grabWindow();
+    const QRectF page = f.view->pageRect(0);
+    auto colourAt = [&](QPointF point) {
+        return shot.pixelColor((point * shot.devicePixelRatio()).toPoint());
+    };
+    // An A5 page fitted into 400 x 700 leaves the ground above and below it.
+    QVERIFY(page.bottom() < 680);
+    QCOMPARE(colourAt(page.bottomRight() - QPointF(10, 10)), QColor(Qt::white));
+    QCOMPARE(colourAt(page.center() + QPointF(0, page.height() / 4)), QColor(Qt::white));
+    QCOMPARE(colourAt(QPointF(200, 695)), ground);
+    // The page's edge stands apart from the ground, a white one too.
+    const QColor edge = colourAt(QPointF(200, page.bottom() + 0.5));
+    QVERIFY2(edge != ground && edge != QColor(Qt::white), qPrintable(edge.name()));
 }
 
 QTEST_MAIN(TestPdfView)

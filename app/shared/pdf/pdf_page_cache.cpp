@@ -26,7 +26,7 @@ QImage PdfPageCache::exact(int page, QSize size) {
     return {};
 }
 
-QImage PdfPageCache::any(int page) {
+QImage PdfPageCache::any(int page) const {
     for (const Entry& entry : m_entries) {
         if (entry.page == page)
             return entry.image;

@@ -19,7 +19,7 @@ public:
     // The image of the page at exactly this size, or a null image.
     QImage exact(int page, QSize size);
     // The image of the page at any size (the most recently used), or a null image.
-    QImage any(int page);
+    QImage any(int page) const;
     bool contains(int page, QSize size) const;
     void clear() { m_entries.clear(); }
 

@@ -304,6 +304,12 @@ QSGNode* PdfPageView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     QHash<qint64, QSGTexture*> used;
     int drawnCurrent = 0;
     for (const DrawnPage& page : m_drawList) {
+        if (m_pageEdgeColor.alpha() > 0) {
+            QSGRectangleNode* edge = win->createRectangleNode();
+            edge->setRect(page.rect.adjusted(-1, -1, 1, 1));
+            edge->setColor(m_pageEdgeColor);
+            root->appendChildNode(edge);
+        }
         if (page.image.isNull()) {
             QSGRectangleNode* blank = win->createRectangleNode();
             blank->setRect(page.rect);

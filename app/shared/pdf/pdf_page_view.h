@@ -17,10 +17,10 @@
 namespace velmora {
 
 // Shows the document of a PdfViewerController: one page at a time fitted into the item, or the
-// pages stacked for vertical scrolling. Pages render off the UI thread at the drawn size times
-// the device pixel ratio (zoom included), the neighbours ahead; search hits are drawn over them.
-// Ctrl+wheel and a pinch zoom between 1 and maxZoom; the wheel or a drag moves a zoomed page
-// and scrolls the stacked pages.
+// pages stacked for vertical scrolling; each page is a white sheet with an edge, in any theme.
+// Pages render off the UI thread at the drawn size times the device pixel ratio (zoom included),
+// the neighbours ahead; search hits are drawn over them. Ctrl+wheel and a pinch zoom between 1 and
+// maxZoom; the wheel or a drag moves a zoomed page and scrolls the stacked pages.
 class VELMORA_APP_EXPORT PdfPageView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +31,8 @@ class VELMORA_APP_EXPORT PdfPageView : public QQuickItem {
     Q_PROPERTY(qreal maxZoom READ maxZoom WRITE setMaxZoom NOTIFY zoomChanged)
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
     Q_PROPERTY(QColor backgroundColor MEMBER m_backgroundColor NOTIFY colorsChanged)
+    // The line around each white page, so its edge shows on a light background too.
+    Q_PROPERTY(QColor pageEdgeColor MEMBER m_pageEdgeColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor currentHitColor MEMBER m_currentHitColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor hitColor MEMBER m_hitColor NOTIFY colorsChanged)
     Q_PROPERTY(qreal contentX READ contentX WRITE setContentX NOTIFY viewportChanged)
@@ -126,6 +128,7 @@ private:
     qreal m_maxZoom = 3.0;
     qreal m_spacing = 0.0;
     QColor m_backgroundColor = Qt::transparent;
+    QColor m_pageEdgeColor = QColor(0, 0, 0, 64);
     QColor m_currentHitColor = QColor(0, 0, 255, 128);
     QColor m_hitColor = QColor(0, 0, 255, 64);
     qreal m_contentX = 0;

@@ -1,9 +1,30 @@
 #include "shared/pdf/pdf_renderer.h"
 
 #include <QFutureWatcher>
+#include <QPainter>
 #include <QtConcurrent/qtconcurrenttask.h>
 
 namespace velmora {
+
+namespace {
+
+// pdfium leaves the page's ground transparent; a page is paper, so it is laid on white in both
+// themes (black text over a dark theme's background would be unreadable). The result is opaque.
+QImage renderSheet(PdfDocumentData& document, int page, QSize size) {
+    QImage sheet = document.document.render(page, size);
+    if (sheet.isNull())
+        return sheet;
+    sheet.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&sheet);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.fillRect(sheet.rect(), Qt::white);
+    painter.end();
+    // Opaque premultiplied pixels are already RGB32 pixels.
+    sheet.reinterpretAsFormat(QImage::Format_RGB32);
+    return sheet;
+}
+
+} // namespace
 
 PdfRenderer::PdfRenderer(QObject* parent) : QObject(parent) {
     m_pool.setMaxThreadCount(1);
@@ -35,11 +56,7 @@ QImage PdfRenderer::image(int page, QSize size, bool urgent) {
     m_pending.insert(key);
 
     PdfDocumentHandle document = m_document;
-    auto job = [document, page, size]() -> QImage {
-        QImage rendered = document->document.render(page, size);
-        return rendered.isNull() ? rendered
-                                 : rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    };
+    auto job = [document, page, size]() -> QImage { return renderSheet(*document, page, size); };
     auto* watcher = new QFutureWatcher<QImage>(this);
     const quint64 generation = m_generation;
     connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, key, generation] {

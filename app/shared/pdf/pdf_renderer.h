@@ -27,7 +27,7 @@ public:
     // The page (0-based) at exactly this pixel size, or a null image; a miss schedules it.
     QImage image(int page, QSize size, bool urgent = true);
     // Any cached rendering of the page, to stand in while the exact size renders.
-    QImage standIn(int page) { return m_cache.any(page); }
+    QImage standIn(int page) const { return m_cache.any(page); }
     void prefetch(int page, QSize size) { image(page, size, false); }
 
     const PdfPageCache& cache() const { return m_cache; }
