@@ -18,6 +18,24 @@ ReaderShortcuts {
 
     focus: true
 
+    // The page keys work the moment the reader is shown (and shown again after another page),
+    // and whenever the focus falls back to no control: a menu, sheet or dialog closed.
+    function takeFocusUnlessSearching() {
+        if (body.visible && !body.reader.isSearchOpen)
+            body.takeFocus()
+    }
+    Component.onCompleted: Qt.callLater(body.takeFocusUnlessSearching)
+    onVisibleChanged: if (visible) Qt.callLater(body.takeFocusUnlessSearching)
+    Connections {
+        target: body.Window.window
+        enabled: body.visible
+        function onActiveFocusItemChanged() {
+            const item = body.Window.activeFocusItem
+            if (item === null || item === body.Window.contentItem)
+                Qt.callLater(body.takeFocusUnlessSearching)
+        }
+    }
+
     Connections {
         target: body.reader
         function onIsSearchOpenChanged() { if (!body.reader.isSearchOpen) body.takeFocus() }

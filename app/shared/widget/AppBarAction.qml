@@ -14,7 +14,9 @@ T.ToolButton {
 
     implicitWidth: 40
     implicitHeight: 40
-    focusPolicy: Qt.StrongFocus
+    // Reached by Tab; a click does not take the focus from the page (a reader's Space would
+    // press the command again).
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: tooltip
