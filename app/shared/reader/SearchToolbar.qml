@@ -34,9 +34,8 @@ Rectangle {
         pdfViewerController.clearSearch()
     }
 
+    // An empty submit searches too: it finds nothing, and the member is told so.
     function submit() {
-        if (input.text.length === 0)
-            return
         strip.isSearching = true
         strip.notFoundSent = false
         strip.searchResult = pdfViewerController.searchText(input.text)

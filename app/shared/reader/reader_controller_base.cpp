@@ -240,9 +240,8 @@ qint64 ReaderControllerBase::totalPages() const {
     return 1;
 }
 
-QCoro::Task<> ReaderControllerBase::refreshAfterSave() {
-    if (!m_isOffline && m_services.refreshCollection)
-        co_await m_services.refreshCollection();
+ReaderControllerBase::Refresh ReaderControllerBase::refreshAfterSave() const {
+    return m_isOffline ? Refresh() : m_services.refreshCollection;
 }
 
 void ReaderControllerBase::simpanProgres() {
@@ -256,13 +255,10 @@ void ReaderControllerBase::simpanProgres() {
     // save flushed at close is on disk before the shelves reload.
     startDetached(writeProgress(job), "Progress save");
     emit progressSaved(job.furthest, status);
-    if (!m_closed) {
-        QPointer<ReaderControllerBase> self(this);
-        auto refresh = [](QPointer<ReaderControllerBase> self) -> QCoro::Task<> {
-            if (self)
-                co_await self->refreshAfterSave();
-        };
-        startDetached(refresh(self), "Collection refresh after a save");
+    // A save flushed at close refreshes too: the shelves the member returns to show it.
+    if (Refresh refresh = refreshAfterSave()) {
+        auto run = [](Refresh refresh) -> QCoro::Task<> { co_await refresh(); };
+        startDetached(run(std::move(refresh)), "Collection refresh after a save");
     }
 }
 

@@ -181,8 +181,11 @@ protected:
     virtual bool tracksReadingTime() const { return true; }
     // Pages of a finished book.
     virtual qint64 totalPages() const;
-    // After a progress save: the online readers refresh the collection unless offline.
-    virtual QCoro::Task<> refreshAfterSave();
+    // What refreshes after a progress save (empty: nothing); the online readers refresh the
+    // collection unless offline. It must not need the reader: a save flushed at close refreshes
+    // after the reader is gone.
+    using Refresh = std::function<QCoro::Task<>()>;
+    virtual Refresh refreshAfterSave() const;
     // Whether the record carries a file to open.
     virtual bool hasFile() const {
         return m_book && !m_book->id.isEmpty() && !m_book->assetBukuId.isEmpty();

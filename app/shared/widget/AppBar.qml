@@ -9,6 +9,10 @@ T.ToolBar {
 
     property string title
     property bool backVisible: true
+    // The leading command is back unless a page makes it another (the reader's close).
+    property string backIcon: "assets/icons/chevron-left.svg"
+    property string backTooltip: "Kembali"
+    property string backName: "appBarBack"
     // What back does; a page may replace it (for example to confirm before leaving).
     property var backAction: function () { Navigator.back() }
     default property alias actions: actionRow.data
@@ -32,11 +36,11 @@ T.ToolBar {
         spacing: Dimens.spacingS
 
         AppBarAction {
-            objectName: "appBarBack"
+            objectName: bar.backName
             Layout.leftMargin: Dimens.spacingS
             visible: bar.backVisible
-            iconPath: "assets/icons/chevron-left.svg"
-            tooltip: "Kembali"
+            iconPath: bar.backIcon
+            tooltip: bar.backTooltip
             onClicked: bar.backAction()
         }
         Text {

@@ -74,6 +74,12 @@ private slots:
         QTRY_VERIFY(app.shows(QStringLiteral("1 / 4")));
         QVERIFY(app.shows(QStringLiteral("Laut Bercerita")));
         auto& reader = Registry::global().find<ReadController>();
+        // "Tutup" leads the bar, before the title and the commands.
+        QQuickItem* close = app.item(QStringLiteral("readClose"));
+        QCOMPARE(close->property("tooltip").toString(), QStringLiteral("Tutup"));
+        QVERIFY(close->mapToScene(QPointF()).x() < 24);
+        QVERIFY(close->mapToScene(QPointF()).x() <
+                app.item(QStringLiteral("readSearch"))->mapToScene(QPointF()).x());
         // The app bar slides back in; its buttons take clicks once they are inside it.
         auto barShown = [&app] {
             QQuickItem* bar = app.item(QStringLiteral("readAppBar"));
@@ -100,7 +106,11 @@ private slots:
         // A word of the book: on every page, the first hit brings page 1, the next one page 2.
         QVERIFY(app.click(QStringLiteral("readSearch")));
         QTRY_VERIFY(app.item(QStringLiteral("searchToolbar")));
+        // Enter on the empty field finds nothing, and says so; typing takes the notice away.
+        QVERIFY(app.pressEnter(QStringLiteral("searchToolbar")));
+        QTRY_VERIFY(app.shows(QStringLiteral("Kata tidak ditemukan")));
         QVERIFY(app.type(QStringLiteral("searchToolbar"), QStringLiteral("bercerita")));
+        QTRY_VERIFY(!app.shows(QStringLiteral("Kata tidak ditemukan")));
         QVERIFY(app.pressEnter(QStringLiteral("searchToolbar")));
         QTRY_VERIFY(app.shows(QStringLiteral("1 / 4")));
         QTRY_COMPARE(reader.currentPage(), 1);

@@ -111,6 +111,34 @@ private slots:
         QCOMPARE(f.shelfReloads, kind == "offline" ? 2 : 1);
     }
 
+    // The save flushed at close refreshes what the member returns to, after the reader is gone.
+    void closeFlushRefreshes_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("online") << "read";
+        QTest::newRow("collection") << "collection";
+        QTest::newRow("offline") << "offline";
+    }
+    void closeFlushRefreshes() {
+        QFETCH(QString, kind);
+        if (kind == "offline")
+            f.storeOnline();
+        auto reader = f.make(kind);
+        ReaderFixture::open(*reader);
+        QVERIFY(reader->hasBytes());
+        reader->progressSaver().setDelay(60000);
+        reader->pdfViewerController()->jumpToPage(20);
+        QVERIFY(reader->progressSaver().isPending());
+        const int refreshesBefore = f.collectionRefreshes;
+        reader->onClose();
+        reader.reset();
+        if (kind == "offline") {
+            QTRY_COMPARE(f.list->buku().size(), 1);
+            QTRY_COMPARE(f.list->buku().constFirst().lastPageSeen, 20);
+        } else {
+            QTRY_COMPARE(f.collectionRefreshes, refreshesBefore + 1);
+        }
+    }
+
     // A failed request of the copy is a failure: no stored copy stands in, whatever the cause.
     void collectionHasNoOfflineFallback_data() {
         QTest::addColumn<bool>("connectionLost");

@@ -3,7 +3,6 @@
 #include "presentation/offline/controller/offline_page_controller.h"
 #include "sql/buku_sqlite.h"
 #include "storage/book_file_service.h"
-#include "utils/detached_task.h"
 
 namespace velmora {
 
@@ -54,21 +53,16 @@ QCoro::Task<> OfflineReadController::getBuku() {
     co_await refreshList();
 }
 
-void OfflineReadController::onClose() {
-    const bool pending = progressSaver().isPending();
-    ReaderControllerBase::onClose();
-    QPointer<OfflinePageController> list = m_offline;
-    if (pending && list)
-        startDetached(list->onInit(), "Offline library refresh after closing");
-}
-
 QCoro::Task<QByteArray> OfflineReadController::openBytes(std::function<void(double)>) {
     const QString id = book()->id;
     co_return co_await m_services.books->openOffline(id);
 }
 
-QCoro::Task<> OfflineReadController::refreshAfterSave() {
-    co_await refreshList();
+ReaderControllerBase::Refresh OfflineReadController::refreshAfterSave() const {
+    return [list = m_offline]() -> QCoro::Task<> {
+        if (list)
+            co_await list->onInit();
+    };
 }
 
 QCoro::Task<> OfflineReadController::refreshList() {

@@ -34,8 +34,6 @@ public:
 
     // Reads the row, records the store path, the furthest page, and refreshes the list.
     QCoro::Task<> getBuku();
-    // A save flushed here is shown in the list too.
-    void onClose() override;
 
     const std::optional<ModelBukuSql>& bukuSql() const { return m_bukuSql; }
     QString reviewBookId() const override { return {}; }
@@ -47,7 +45,8 @@ protected:
     QString reportBookId() const override { return {}; }
     bool tracksReadingTime() const override { return false; }
     qint64 totalPages() const override { return m_totalPages; }
-    QCoro::Task<> refreshAfterSave() override;
+    // The offline library's list, a save flushed at close included.
+    Refresh refreshAfterSave() const override;
 
 private:
     QCoro::Task<> refreshList();

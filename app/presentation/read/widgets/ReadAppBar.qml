@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The online reader's commands: close, search, go to a page, star the page, review and the
-// book's details. Hidden (height 0) in immersive mode.
+// The online reader's commands: close in the leading slot, then search, go to a page, star the
+// page, review and the book's details. Hidden (height 0) in immersive mode.
 AppBar {
     id: bar
 
@@ -13,18 +13,14 @@ AppBar {
     readonly property bool starred: reader.isCurrentStarred
 
     title: reader.bookTitle
-    backVisible: false
+    backName: "readClose"
+    backIcon: "assets/icons/close.svg"
+    backTooltip: "Tutup"
     implicitHeight: reader.isImmersive ? 0 : Dimens.appBarHeight
     clip: true
     visible: implicitHeight > 0
     Behavior on implicitHeight { NumberAnimation { duration: 150 } }
 
-    AppBarAction {
-        objectName: "readClose"
-        iconPath: "assets/icons/close.svg"
-        tooltip: "Tutup"
-        onClicked: Navigator.back()
-    }
     AppBarAction {
         objectName: "readSearch"
         visible: !bar.reader.isSearchOpen && !bar.sample

@@ -65,9 +65,4 @@ qint64 ReadCollectionController::totalPages() const {
     return 1;
 }
 
-QCoro::Task<> ReadCollectionController::refreshAfterSave() {
-    if (m_services.refreshCollection)
-        co_await m_services.refreshCollection();
-}
-
 } // namespace velmora

@@ -37,7 +37,7 @@ protected:
     QString reportBookId() const override { return m_catalogueId; }
     bool tracksReadingTime() const override { return !m_catalogueId.isEmpty(); }
     qint64 totalPages() const override;
-    QCoro::Task<> refreshAfterSave() override;
+    Refresh refreshAfterSave() const override { return m_services.refreshCollection; }
 
 private:
     QVariant m_arguments;
