@@ -146,7 +146,10 @@ Page {
                     }
                 }
 
+                // Only under a loaded library: not under the spinner nor an empty failed page.
                 AboutAppFooter {
+                    objectName: "aboutLibraryFooter"
+                    visible: page.controller.loaded
                     Layout.fillWidth: true
                     Layout.topMargin: Dimens.spacingXl
                 }

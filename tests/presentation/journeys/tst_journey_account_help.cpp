@@ -7,6 +7,8 @@
 #include "routes/registry.h"
 #include "utils/detached_task.h"
 
+#include <QRegularExpression>
+
 using namespace velmora;
 
 namespace {
@@ -22,6 +24,8 @@ class TstJourneyAccountHelp : public QObject {
     Q_OBJECT
 private slots:
     void helpCentreAndAboutPages() {
+        // The rules document's page opens while its bytes are on the way.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("TataTertibPdfPage")));
         JourneyApp app;
         journey::startSignedIn(app);
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
@@ -60,16 +64,31 @@ private slots:
                  QStringLiteral(VELMORA_WEB_URL "/kebijakan-privasi"));
         Navigator::global().back();
 
-        // About the library, loaded by the stored code; its rules document without the bearer.
+        // About the library while its answer is on the way and after it failed: no footer
+        // under an empty page.
         QTRY_COMPARE(app.route(), QStringLiteral("/profile"));
-        // The shell has looked the library up already; the page asks once more for itself.
         const QString libraryPath = QStringLiteral("/perpustakaan/") + fake_sample::kLibraryCode;
+        app.service().faults().pathFilter = libraryPath;
+        app.service().faults().dropNext = 10;
+        QVERIFY(app.click(QStringLiteral("setting_tentangPengelola")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/about-library"));
+        QVERIFY(!app.item(QStringLiteral("aboutLibraryFooter")));
+        QTRY_VERIFY(app.shows(QStringLiteral("Terjadi kesalahan koneksi")));
+        QVERIFY(!app.item(QStringLiteral("aboutLibraryFooter")));
+        QVERIFY(!app.shows(QStringLiteral("Versi Aplikasi")));
+        Navigator::global().back();
+        QTRY_COMPARE(app.route(), QStringLiteral("/profile"));
+        app.service().faults() = FakeFaults{};
+
+        // About the library, loaded by the stored code; its rules document without the bearer.
+        // The shell has looked the library up already; the page asks once more for itself.
         const int libraryLookups = app.service().count("GET", libraryPath);
         QVERIFY(app.click(QStringLiteral("setting_tentangPengelola")));
         QTRY_COMPARE(app.route(), QStringLiteral("/about-library"));
         QTRY_VERIFY(app.shows(QStringLiteral("Universitas Velmora")));
         QVERIFY(app.shows(QStringLiteral("Jl. Pendidikan No. 1")));
         QVERIFY(app.shows(QStringLiteral("Berdiri 1985")));
+        QVERIFY(app.item(QStringLiteral("aboutLibraryFooter")));
         QCOMPARE(app.service().count("GET", libraryPath), libraryLookups + 1);
         auto& about = Registry::global().find<AboutLibraryController>();
         QVERIFY(app.click(QStringLiteral("lihatTataTertib")));

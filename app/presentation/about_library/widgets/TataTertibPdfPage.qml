@@ -19,17 +19,20 @@ Page {
     Keys.onEscapePressed: closed()
     Component.onCompleted: {
         forceActiveFocus()
-        if (controller.dokumen.byteLength > 0)
-            viewer.load(controller.dokumen)
+        showDocument()
+    }
+
+    // Once the fetch has answered with bytes. (Until then they reach JavaScript as a detached
+    // buffer whose every read throws, so they are not looked at.)
+    function showDocument() {
+        if (!pdfPage.controller.dokumenLoading && !pdfPage.controller.dokumenGagal)
+            viewer.load(pdfPage.controller.dokumen)
     }
 
     PdfViewerController { id: viewer }
     Connections {
         target: pdfPage.controller
-        function onDokumenChanged() {
-            if (pdfPage.controller.dokumen.byteLength > 0)
-                viewer.load(pdfPage.controller.dokumen)
-        }
+        function onDokumenChanged() { pdfPage.showDocument() }
     }
 
     PdfPageView {
