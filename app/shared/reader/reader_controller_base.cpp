@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora {
 
@@ -28,6 +29,12 @@ struct SaveJob {
     qint64 total = 1;
     SQLHelper* db = nullptr;
 };
+
+// A stored furthest page as a page number: the row may hold any 64-bit value (a damaged or
+// hostile database), which narrowed as is would wrap (2^63-1 becomes -1).
+int pageFromRow(qint64 stored) {
+    return int(std::clamp<qint64>(stored, 1, std::numeric_limits<int>::max()));
+}
 
 QCoro::Task<> writeProgress(SaveJob job) {
     QVariantMap values;
@@ -149,7 +156,7 @@ QCoro::Task<> ReaderControllerBase::offlineFallback(QString bookId) {
     book.penulis = row->penulis;
     book.jumlahHalaman = row->totalPages;
     setBook(book);
-    setLastPageSeen(int(row->lastPageSeen));
+    setLastPageSeen(pageFromRow(row->lastPageSeen));
     setOffline(true);
     co_await resolveStorePath(bookId);
     if (!self)
@@ -184,7 +191,10 @@ QCoro::Task<QString> ReaderControllerBase::resolveStorePath(QString bookId) {
 void ReaderControllerBase::lanjutkanKeTerakhir() {
     if (m_hasResumed || m_isSample)
         return;
-    const int target = m_lastPageSeen.value_or(1);
+    int target = m_lastPageSeen.value_or(1);
+    // A stored page past the end (another edition, a damaged row) resumes at the last page.
+    if (m_viewer->pageCount() > 0)
+        target = std::min(target, m_viewer->pageCount());
     if (target <= 1)
         return;
     m_hasResumed = true;
@@ -275,7 +285,7 @@ QCoro::Task<QList<int>> ReaderControllerBase::getStaredPages() {
 QCoro::Task<int> ReaderControllerBase::getLastPageSeen(QString bookId) {
     const std::optional<ModelBukuSql> row =
         co_await getOneBukuSQLite(bookId, memberId(), *m_services.db);
-    co_return row ? int(row->lastPageSeen) : 1;
+    co_return row ? pageFromRow(row->lastPageSeen) : 1;
 }
 
 QCoro::Task<> ReaderControllerBase::toggleStar() {

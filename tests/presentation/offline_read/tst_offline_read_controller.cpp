@@ -80,6 +80,26 @@ private slots:
         QCOMPARE(f.fake.service().count("POST", "/laporan-literasi/durasi-membaca"), 0);
     }
 
+    void storedPageOutOfRange_data() {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<int>("resumedAt");
+        QTest::newRow("the largest 64-bit value: the last page")
+            << qint64(9223372036854775807LL) << 60;
+        QTest::newRow("just past 32 bits: the last page") << qint64(4294967297LL) << 60;
+        QTest::newRow("negative: the first page") << qint64(-5) << 1;
+    }
+    void storedPageOutOfRange() {
+        QFETCH(qint64, stored);
+        QFETCH(int, resumedAt);
+        f.storeOnline();
+        waitTask(updateBukuSQLite(kBook, kMember, {{"last_page_seen", stored}}, *f.db));
+        auto reader = f.make("offline");
+        ReaderFixture::open(*reader);
+        QTRY_COMPARE(reader->pdfViewerController()->currentPage(), resumedAt);
+        QCOMPARE(reader->currentPage(), resumedAt);
+        QVERIFY(reader->lastPageSeenOrOne() >= 1);
+    }
+
     void pagingBackSavesNothing() {
         auto reader = openAt(40, 60);
         QSignalSpy saved(reader.get(), &ReaderControllerBase::progressSaved);
