@@ -8,6 +8,7 @@
 #include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
 #include "services/keychain_secure_store.h"
+#include "session/account_session.h"
 #include "shared/refresh/shelves_refresh.h"
 #include "storage/book_file_service.h"
 #include "storage/book_key_provider.h"
@@ -31,6 +32,7 @@ void AppBindings::dependencies() {
     startDetached(books.sweepViewerTempFiles(), "Viewer temporary-file sweep");
 
     registry.put(std::make_unique<ScreenGuard>());
+    registry.put(std::make_unique<AccountSession>());
 
     // Re-creatable: after their route is gone, the next lookup makes and starts a new one.
     registry.lazyPut<IndexController>(true);

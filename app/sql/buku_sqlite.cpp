@@ -1,17 +1,36 @@
 #include "sql/buku_sqlite.h"
 
+#include <QDebug>
+
 namespace {
 const QString kByUser = QStringLiteral("id_user = ?");
 const QString kByBookAndUser = QStringLiteral("id_buku = ? and id_user = ?");
 const QString kByPage = QStringLiteral("id_buku = ? and id_user = ? and halaman = ?");
+
+QCoro::Task<QList<QVariantMap>> memberRows(QString idUser, SQLHelper& db) {
+    SQLParam param{db.constants.table.buku, std::nullopt, kByUser, {idUser}};
+    co_return co_await db.read(std::move(param));
+}
 } // namespace
 
 QCoro::Task<QList<ModelBukuSql>> getBukuSQLite(QString idUser, SQLHelper& db) {
-    SQLParam param{db.constants.table.buku, std::nullopt, kByUser, {idUser}};
-    const QList<QVariantMap> rows = co_await db.read(std::move(param));
+    const QList<QVariantMap> rows = co_await memberRows(idUser, db);
     QList<ModelBukuSql> models;
     for (const QVariantMap& row : rows)
         models << ModelBukuSql::fromJson(row);
+    co_return models;
+}
+
+QCoro::Task<QList<ModelBukuSql>> getReadableBukuSQLite(QString idUser, SQLHelper& db) {
+    const QList<QVariantMap> rows = co_await memberRows(idUser, db);
+    QList<ModelBukuSql> models;
+    for (const QVariantMap& row : rows) {
+        try {
+            models << ModelBukuSql::fromJson(row);
+        } catch (const SqlRowError& e) {
+            qWarning().noquote() << "A stored book row was left out:" << e.what();
+        }
+    }
     co_return models;
 }
 

@@ -19,6 +19,10 @@
 
 VELMORA_APP_EXPORT QCoro::Task<QList<ModelBukuSql>> getBukuSQLite(QString idUser,
                                                                   SQLHelper& db = sqlHelper());
+// The same rows, leaving out (and logging) each one that cannot be read as a book row, where
+// getBukuSQLite fails on it.
+VELMORA_APP_EXPORT QCoro::Task<QList<ModelBukuSql>>
+getReadableBukuSQLite(QString idUser, SQLHelper& db = sqlHelper());
 VELMORA_APP_EXPORT QCoro::Task<std::optional<ModelBukuSql>>
 getOneBukuSQLite(QString idBuku, QString idUser, SQLHelper& db = sqlHelper());
 VELMORA_APP_EXPORT QCoro::Task<qint64> insertBukuSQLite(ModelBukuSql model,

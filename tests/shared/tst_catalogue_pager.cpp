@@ -185,19 +185,58 @@ private slots:
         QCOMPARE(fake.service().count("GET", kById), 0);
     }
 
-    // A failed first page keeps what was shown; a failed next page keeps the counter.
+    // A failed first page keeps what was shown, and the end of those old results asks for no
+    // page of the new query until one of its first pages is shown; a failed next page keeps the
+    // counter.
     void failuresKeepTheList() {
         auto pager = makePager();
         QCoro::waitFor(pager->searchNow());
         // Twice: the client retries a GET once when the connection closes unanswered.
         fake.service().faults().dropNext = 2;
-        q = QStringLiteral("Laut");
+        q = QStringLiteral("Bintang");
         QCoro::waitFor(pager->searchNow());
         QCOMPARE(pager->list().count(), 4);
+        const int asked = fake.service().count("GET", kById);
+        pager->onScrolled(10, 10);
+        QVERIFY(!pager->isLoadingMore());
+        QCoro::waitFor(pager->loadMore());
+        QCOMPARE(fake.service().count("GET", kById), asked);
+        QCOMPARE(pager->list().count(), 4);
+
+        q = QStringLiteral("");
+        QCoro::waitFor(pager->searchNow());
         fake.service().faults().dropNext = 2;
         QCoro::waitFor(pager->loadMore());
+        QCOMPARE(fake.service().count("GET", kById), asked + 3);
         QCOMPARE(pager->page(), 2);
         QCOMPARE(pager->list().count(), 4);
+    }
+
+    // A next page still out when the list is reset turns stale; its late answer leaves the flag
+    // of the next page asked after the reset alone, so that page is not asked for twice.
+    void staleNextPageKeepsTheNewerFlag() {
+        auto pager = makePager();
+        QCoro::waitFor(pager->searchNow());
+        QList<int> pageWhenFlagDropped;
+        connect(pager.get(), &CataloguePager::isLoadingMoreChanged, this, [&] {
+            if (!pager->isLoadingMore())
+                pageWhenFlagDropped.append(pager->page());
+        });
+        fake.service().faults().pathFilter = kById;
+        fake.service().faults().delayMs = 200;
+        pager->onScrolled(10, 10);
+        QTRY_COMPARE(fake.service().count("GET", kById), 2);
+
+        fake.service().faults().delayMs = 1200;
+        pager->reset();
+        pager->list().setRecords({});
+        pager->onScrolled(10, 10);
+        QVERIFY(pager->isLoadingMore());
+        QTRY_COMPARE(fake.service().count("GET", kById), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!pager->isLoadingMore() && pager->page() == 3, 5000);
+        // Dropped by the reset, then by the newer page's own answer only.
+        QCOMPARE(pageWhenFlagDropped, (QList<int>{2, 3}));
+        QCOMPARE(fake.service().count("GET", kById), 3);
     }
 
     // What a new first page shows while on its way and after failing, by the owner's choice:

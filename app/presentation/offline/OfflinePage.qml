@@ -140,7 +140,7 @@ Page {
                     delegate: OfflineBookCard {
                         objectName: "offlineBook" + index
                         width: ListView.view.width
-                        onActivated: function (row) { readDialog.show(row, record) }
+                        onActivated: readDialog.show(record)
                     }
                 }
             }
@@ -149,6 +149,6 @@ Page {
 
     OfflineReadDialog {
         id: readDialog
-        onRead: function (row) { page.controller.openBook(row) }
+        onRead: function (idBuku) { page.controller.openBook(idBuku) }
     }
 }

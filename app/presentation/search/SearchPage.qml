@@ -42,6 +42,9 @@ Page {
                 objectName: "searchBox"
                 width: kepala.width - kepala.leftPadding - kepala.rightPadding
                 hint: "Buku apa yang ingin kamu baca?"
+                // The box shows the query the results belong to, also when the page is built
+                // again over a controller that kept them.
+                text: page.controller.query
                 Accessible.role: Accessible.EditableText
                 Accessible.name: hint
                 onChanged: function (text) { page.controller.search(text) }

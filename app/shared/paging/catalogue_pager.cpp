@@ -59,13 +59,14 @@ QCoro::Task<> CataloguePager::searchNow() {
     APIResponse<ModelAllBukuPerpustakaan> response = co_await m_fetch(id, json, token);
     if (!self || cancel.isCancelled() || generation != m_items.generation())
         co_return;
-    m_firstPagePending = false;
-    // A failed search shows no message; it keeps what was shown unless told otherwise.
+    // A failed search shows no message; it keeps what was shown unless told otherwise. What is
+    // shown is then no page of the current query, so no next page of it may follow.
     if (!response.data) {
         if (m_noneOnFailure)
             m_items.clear();
         co_return;
     }
+    m_firstPagePending = false;
     m_items.setRecords(visibleItems(response.data->payload));
     emit firstPageApplied();
 }
@@ -83,6 +84,8 @@ void CataloguePager::reset(int page) {
         m_cancel->cancel();
     m_items.clear();
     m_firstPagePending = false;
+    // A next page still out is stale now; its answer must not end the next one's flag.
+    m_loadMoreRequest = 0;
     setLoadingMore(false);
     setPage(page);
 }
@@ -94,16 +97,19 @@ void CataloguePager::onScrolled(double offset, double maxExtent) {
 }
 
 QCoro::Task<> CataloguePager::loadMore() {
-    // While a new first page is on its way the list still shows the previous query's results:
-    // their next page would be asked with the new query and land under the old results.
+    // Until a first page of the new query is shown (on its way, or failed) the list still shows
+    // the previous query's results: their next page would be asked with the new query and land
+    // under the old results.
     if (m_isLoadingMore || m_debounce.isActive() || m_firstPagePending)
         co_return;
     setLoadingMore(true);
+    const quint64 request = ++m_loadMoreCounter;
+    m_loadMoreRequest = request;
     const quint64 generation = m_items.generation();
     const std::optional<QString> libraryId = m_libraryId();
     if (!libraryId) {
         m_items.setRecords({});
-        setLoadingMore(false);
+        endLoadMore(request);
         co_return;
     }
     CatalogueQuery query = m_query();
@@ -122,6 +128,13 @@ QCoro::Task<> CataloguePager::loadMore() {
             m_items.append(visibleItems(response.data->payload));
         setPage(m_page + 1);
     }
+    endLoadMore(request);
+}
+
+void CataloguePager::endLoadMore(quint64 request) {
+    if (m_loadMoreRequest != request)
+        return;
+    m_loadMoreRequest = 0;
     setLoadingMore(false);
 }
 

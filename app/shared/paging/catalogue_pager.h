@@ -76,7 +76,7 @@ public:
 
     // The scroll hook of the list: loads the next page when the position is at the very end.
     Q_INVOKABLE void onScrolled(double offset, double maxExtent);
-    // The next page; nothing while a new first page waits or is on its way.
+    // The next page; nothing while a new first page waits, is on its way or has failed.
     QCoro::Task<> loadMore();
 
     // Opens the book page with the item at this row.
@@ -96,6 +96,8 @@ signals:
 
 private:
     void setLoadingMore(bool loading);
+    // Ends the load-more flag when it still belongs to this request.
+    void endLoadMore(quint64 request);
     void setPage(int page);
 
     QueryBuilder m_query;
@@ -106,7 +108,9 @@ private:
     std::optional<CancelToken> m_cancel;
     int m_page = 2;
     bool m_isLoadingMore = false;
-    bool m_firstPagePending = false; // asked for, not yet answered
+    quint64 m_loadMoreCounter = 0;
+    quint64 m_loadMoreRequest = 0;   // the next-page request the flag belongs to; 0 for none
+    bool m_firstPagePending = false; // asked for, not yet shown
     bool m_noneWhileSearching = false;
     bool m_noneOnFailure = false;
 };

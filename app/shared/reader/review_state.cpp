@@ -31,18 +31,22 @@ void ReviewState::start(const QString& bukuId) {
 }
 
 QCoro::Task<> ReviewState::load(QString bukuId) {
+    const quint64 opening = ++m_opening;
+    m_isChecking = true;
+    m_isEligible = false;
+    m_readPercentage = 0.0;
+    emit changed();
     QPointer<ReviewState> self(this);
+    const auto current = [&] { return self && opening == m_opening; };
     const auto review = co_await getResensi(bukuId);
-    if (!self)
+    if (!current())
         co_return;
     QString earlier;
     if (review.data && review.data->resensi.is_string())
         earlier = QString::fromStdString(review.data->resensi.get<std::string>());
     emit reviewLoaded(earlier);
-    m_isChecking = true;
-    emit changed();
     const auto status = co_await checkStatusPoinMembaca(bukuId);
-    if (!self)
+    if (!current())
         co_return;
     if (status.data) {
         m_readPercentage = status.data->persentaseBacaBuku.value_or(0.0);

@@ -10,7 +10,8 @@
 namespace velmora {
 
 // The review dialog's state: the member's earlier review, then whether he read enough of the
-// book (strictly more than 80 %) to write one. Made by the dialog each time it opens.
+// book (strictly more than 80 %) to write one. Each opening of the dialog starts it afresh;
+// answers asked for by an earlier opening are dropped.
 class VELMORA_APP_EXPORT ReviewState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,9 +30,12 @@ public:
     double readPercentage() const { return m_readPercentage; }
     QString notYetText() const;
 
-    // Loads the earlier review (reviewLoaded, empty when none or on failure), then the status.
+    // Back to checking, not eligible, 0 %; then loads the earlier review (reviewLoaded, empty
+    // when none or on failure), then the status.
     Q_INVOKABLE void start(const QString& bukuId);
     QCoro::Task<> load(QString bukuId);
+    // The dialog closed: answers still on their way change nothing.
+    Q_INVOKABLE void stop() { ++m_opening; }
     // Sends the text unchanged; nobody waits for the answer.
     Q_INVOKABLE void send(const QString& bukuId, const QString& text);
 
@@ -46,6 +50,7 @@ private:
     bool m_isChecking = true;
     bool m_isEligible = false;
     double m_readPercentage = 0.0;
+    quint64 m_opening = 0;
 };
 
 } // namespace velmora

@@ -22,10 +22,19 @@ ListView {
     Accessible.name: "Daftar riwayat"
 
     onDragEnded: if (contentY - originY < -64) list.refresh()
+    // New content (placeholders, the empty text, the cards) is shown from its top.
+    onLoadedChanged: Qt.callLater(list.positionViewAtBeginning)
+    Connections {
+        target: list.tab.items
+        function onEmptyChanged() { Qt.callLater(list.positionViewAtBeginning) }
+    }
 
     header: Loader {
         width: list.width
-        sourceComponent: !list.loaded ? skeleton : (list.tab.items.empty ? empty : null)
+        active: !list.loaded || list.tab.items.empty
+        sourceComponent: list.loaded ? empty : skeleton
+        // A Loader keeps the height of the item it held last: without one it takes no room.
+        height: active && item ? item.implicitHeight : 0
     }
     delegate: RiwayatCard {
         required property var model

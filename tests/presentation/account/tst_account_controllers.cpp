@@ -12,6 +12,7 @@
 #include "presentation/peminat/controller/peminat_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
+#include "session/account_session.h"
 #include "shared/widget/notifier.h"
 
 #include <QCoro/QCoroTask>
@@ -39,6 +40,8 @@ private slots:
     void init() {
         fake.reset();
         fake.signIn(QString::fromUtf8(fake_sample::kMemberId));
+        // The password change runs through the session steps, as in the app.
+        Registry::global().put(std::make_unique<AccountSession>());
     }
 
     void profileRows_data() {

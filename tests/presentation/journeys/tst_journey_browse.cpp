@@ -131,6 +131,23 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(searched().size(), pages.size());
         QCOMPARE(app.route(), QStringLiteral("/"));
+
+        // A result's book page and back, then a window narrowed to a phone's width (the shell
+        // builds its tabs again): the box shows the query the kept results belong to.
+        const auto boxText = [&app] {
+            QQuickItem* box = app.item(QStringLiteral("searchBox"));
+            return box ? box->property("text").toString() : QStringLiteral("(none)");
+        };
+        QVERIFY(app.click(QStringLiteral("hasil-0")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/book"));
+        QVERIFY(app.click(QStringLiteral("appBarBack")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/"));
+        QTRY_COMPARE(boxText(), QStringLiteral("a"));
+        app.window().resize(420, 1600);
+        QTRY_VERIFY(app.item(QStringLiteral("compactShell")));
+        QTRY_VERIFY(app.item(QStringLiteral("searchResults")));
+        QCOMPARE(boxText(), QStringLiteral("a"));
+        QCOMPARE(search.query(), QStringLiteral("a"));
     }
 };
 

@@ -151,6 +151,32 @@ private slots:
         QTRY_VERIFY(app.shows(QStringLiteral("Tidak ada data sewa digital")));
     }
 
+    // A search that finds nothing, then an empty search box: the cards come back from the top of
+    // the list, with no room left where the empty text stood.
+    void emptySearchReturnsToTheTop() {
+        JourneyApp& app = *m_app;
+        QVERIFY(app.click(QStringLiteral("tabPinjam")));
+        QTRY_VERIFY(app.item(QStringLiteral("pinjamList")));
+        QQuickItem* list = app.item(QStringLiteral("pinjamList"));
+        typeSearch(app, QStringLiteral("TIDAKADA"));
+        QTRY_VERIFY(app.shows(QStringLiteral("Tidak ada data pinjam digital")));
+        QTRY_VERIFY(list->property("headerItem").value<QQuickItem*>()->height() > 0);
+
+        app.pressKey(Qt::Key_A, Qt::ControlModifier);
+        app.pressKey(Qt::Key_Backspace);
+        QTRY_COMPARE(m_digital->pinjam()->query(), QString());
+        QTRY_COMPARE(shownTitles(m_digital->pinjam()).size(), 5);
+        const auto rowAtTop = [list] {
+            int row = -1;
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row),
+                                      Q_ARG(qreal, list->width() / 2),
+                                      Q_ARG(qreal, list->property("contentY").toReal() + 1));
+            return row;
+        };
+        QTRY_COMPARE(rowAtTop(), 0);
+        QCOMPARE(list->property("headerItem").value<QQuickItem*>()->height(), 0.0);
+    }
+
     void physicalLoans() {
         JourneyApp& app = *m_app;
         startDetached(Navigator::global().toNamed(QStringLiteral("/transaksi-fisik")), "open");

@@ -7,8 +7,10 @@
 
 #include "api/api_client.h"
 #include "fake_sample_data.h"
+#include "presentation/offline/controller/offline_page_controller.h"
 #include "presentation/offline_read/controller/offline_read_controller.h"
 #include "presentation/splash/controller/splash_controller.h"
+#include "routes/navigator.h"
 #include "routes/registry.h"
 #include "sql/buku_sqlite.h"
 #include "storage/book_file_service.h"
@@ -226,18 +228,30 @@ private slots:
         QVERIFY(!app.shows(QStringLiteral("Senja di Kota")));
 
         // The card, its dialog, "Baca": the stored copy opens on page 1.
-        auto openBook = [&app] {
-            QTRY_VERIFY(app.item(QStringLiteral("offlineBook0")));
-            QVERIFY(app.click(QStringLiteral("offlineBook0")));
-            QTRY_VERIFY(app.item(QStringLiteral("offlineRead")));
-            QVERIFY(app.click(QStringLiteral("offlineRead")));
+        auto readerShown = [&app] {
             QTRY_COMPARE(app.route(), QStringLiteral("/offline-read"));
             QTRY_VERIFY_WITH_TIMEOUT(
                 app.item("pdfPageView") &&
                     app.item("pdfPageView")->property("currentPageDrawn").toBool(),
                 20000); // a loaded machine renders the first page slowly
         };
-        openBook();
+        auto openBook = [&app, &readerShown] {
+            QTRY_VERIFY(app.item(QStringLiteral("offlineBook0")));
+            QVERIFY(app.click(QStringLiteral("offlineBook0")));
+            QTRY_VERIFY(app.item(QStringLiteral("offlineRead")));
+            QVERIFY(app.click(QStringLiteral("offlineRead")));
+            readerShown();
+        };
+        // A search that lands while the dialog is open puts another book in the tapped row:
+        // "Baca" still opens the tapped one.
+        QTRY_VERIFY(app.item(QStringLiteral("offlineBook0")));
+        QVERIFY(app.click(QStringLiteral("offlineBook0")));
+        QTRY_VERIFY(app.item(QStringLiteral("offlineRead")));
+        Registry::global().find<OfflinePageController>().search(QStringLiteral("Senja"));
+        QTRY_VERIFY(app.shows(QStringLiteral("Senja di Kota")));
+        QVERIFY(app.click(QStringLiteral("offlineRead")));
+        readerShown();
+        QCOMPARE(Navigator::global().arguments(), QVariant(QStringLiteral("buku-1")));
         QVERIFY(app.shows(QStringLiteral("4 halaman")));
         QVERIFY(app.shows(QStringLiteral("Rina Sari")));
         auto* reader = &Registry::global().find<OfflineReadController>();
@@ -258,6 +272,8 @@ private slots:
                     app.item(QStringLiteral("offlineReadAppBar"))->implicitHeight() > 0);
         QVERIFY(app.click(QStringLiteral("appBarBack")));
         QTRY_COMPARE(app.stack(), (QStringList{"/offline"}));
+        QVERIFY(app.type(QStringLiteral("offlineSearch"), QStringLiteral("Laut")));
+        QTRY_VERIFY(!app.shows(QStringLiteral("Senja di Kota")));
         QTRY_VERIFY(app.shows(QStringLiteral("Hal - 3 / 4")));
         const std::optional<ModelBukuSql> row =
             waitTask(getOneBukuSQLite(QStringLiteral("buku-1"), member));

@@ -186,6 +186,18 @@ private slots:
         QCOMPARE(f.list->bookIdAt(1), QStringLiteral("b3"));
     }
 
+    // A row the database holds but that cannot be read as a book is left out; the others show.
+    void listSkipsAnUnreadableRow() {
+        for (const ModelBukuSql& row :
+             {bookRow("b1", "Laut Bercerita", "/s/b1.vlb"), bookRow("b3", "Senja", "/s/b3.vlb")})
+            waitTask(insertBukuSQLite(row, *f.db));
+        waitTask(updateBukuSQLite("b1", kMember, {{"expired", QVariant()}}, *f.db));
+        waitTask(f.list->onInit());
+        QVERIFY(f.list->items()->property("loaded").toBool());
+        QCOMPARE(titles(*f.list), QStringList{"Senja"});
+        QCOMPARE(f.list->bookIdAt(0), QStringLiteral("b3"));
+    }
+
     void listEmpty() {
         waitTask(insertBukuSQLite(bookRow("b2", "Bumi", std::nullopt), *f.db));
         waitTask(f.list->onInit());

@@ -480,6 +480,36 @@ private slots:
         if (pagesRead == 8)
             QVERIFY(state.notYetText().endsWith("(80.0%)."));
     }
+
+    // Each opening starts checking with no verdict; the answers of an earlier opening that come
+    // late change neither the text nor the verdict.
+    void reviewReopenedStartsAfresh() {
+        auto& points = fake.service().state<fake_reading_points::FakeReadingPointsState>();
+        points.pagesRead[{kMember, kBook}] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        points.reviews[{kMember, kBook}] = "Bagus sekali";
+        ReviewState state;
+        waitTask(state.load(kBook));
+        QVERIFY(state.isEligible());
+
+        fake.service().faults().delayMs = 500;
+        auto earlier = state.load(kBook);
+        QVERIFY(state.isChecking());
+        QVERIFY(!state.isEligible());
+        QCOMPARE(state.readPercentage(), 0.0);
+        QTRY_COMPARE(fake.service().count("GET", "/poin-membaca/resensi/" + kBook), 2);
+
+        fake.service().faults().delayMs = 0;
+        points.reviews[{kMember, kBook}] = "Ditulis ulang";
+        points.pagesRead[{kMember, kBook}] = {1, 2};
+        QSignalSpy loaded(&state, &ReviewState::reviewLoaded);
+        waitTask(state.load(kBook));
+        waitTask(std::move(earlier));
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.constFirst().constFirst().toString(), QStringLiteral("Ditulis ulang"));
+        QVERIFY(!state.isChecking());
+        QVERIFY(!state.isEligible());
+        QCOMPARE(state.readPercentage(), 20.0);
+    }
 };
 
 QTEST_MAIN(TstReadController)

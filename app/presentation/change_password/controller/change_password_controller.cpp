@@ -1,13 +1,11 @@
 #include "presentation/change_password/controller/change_password_controller.h"
 
-#include "api/auth/data/auth_change_password.h"
 #include "routes/navigator.h"
-#include "services/shared_preferences_manager.h"
-#include "shared/widget/notices.h"
+#include "routes/registry.h"
+#include "session/account_session.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
-
-#include <QPointer>
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -55,13 +53,15 @@ void ChangePasswordController::kirim() {
 }
 
 QCoro::Task<> ChangePasswordController::resetPassword() {
-    QPointer<ChangePasswordController> self(this);
     setKirimState(ButtonState::Loading);
-    const QString current = hashString(m_old);
-    const QString next = hashString(m_new);
-    const auto response = co_await changePassword(current, next);
-    if (!self)
+    // The session stores the new access token even if this page is left meanwhile. The task is
+    // named, not built inside the co_await (GCC 12 destroys such temporaries twice).
+    auto change = Registry::global().find<AccountSession>().changePassword(hashString(m_old),
+                                                                           hashString(m_new));
+    const auto answered = co_await whileAlive(this, std::move(change));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (!response.data) {
         m_isError = true;
         m_errorText =
@@ -70,13 +70,6 @@ QCoro::Task<> ChangePasswordController::resetPassword() {
         setKirimState(ButtonState::Disable);
         co_return;
     }
-    showSnackbarSukses(QStringLiteral("Berhasil mengganti Password"));
-    // Only the access token changes; the refresh token stays as it is.
-    QString access;
-    if (response.data->token && response.data->token->accessToken)
-        access = *response.data->token->accessToken;
-    startDetached(SharedPreferencesManager::writePref(QStringLiteral("access"), access),
-                  "Access token write");
     setKirimState(ButtonState::Enable);
     Navigator::global().back();
 }

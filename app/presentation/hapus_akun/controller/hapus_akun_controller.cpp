@@ -1,14 +1,11 @@
 #include "presentation/hapus_akun/controller/hapus_akun_controller.h"
 
-#include "api/user/data/hapus_akun.h"
 #include "presentation/profile/controller/pesan_galat.h"
-#include "routes/navigator.h"
-#include "services/auth_storage.h"
+#include "routes/registry.h"
+#include "session/account_session.h"
 #include "shared/widget/notices.h"
-#include "theme/app_theme.h"
 #include "utils/detached_task.h"
-
-#include <QPointer>
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -19,26 +16,22 @@ void HapusAkunController::hapusSekarang() {
 }
 
 QCoro::Task<> HapusAkunController::hapus() {
-    QPointer<HapusAkunController> self(this);
     setHapusState(ButtonState::Loading);
-    const auto response = co_await hapusAkunSaya();
-    if (!self)
+    // The session finishes the deletion (sign-out, library selection) even if this page is left.
+    // The task is named, not built inside the co_await (GCC 12 destroys such temporaries twice).
+    auto deletion = Registry::global().find<AccountSession>().deleteAccount();
+    const auto answered = co_await whileAlive(this, std::move(deletion));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     setHapusState(ButtonState::Enable);
-    if (!response.data) {
-        if (response.isConnectionError())
-            showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
-        else
-            showSnackbarGagal(
-                pesanGalat(response.error).value_or(QStringLiteral("Akun gagal dihapus")),
-                QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));
+    if (response.data)
         co_return;
-    }
-    // No sign-out call: the account is gone on the service, only the local state remains.
-    co_await AppTheme::changePerpusTheme();
-    co_await clearAuthStorage();
-    Navigator::global().offAllNamed(QStringLiteral("/auth-library"));
-    showSnackbarSukses(QStringLiteral("Akun Anda sudah dihapus"));
+    if (response.isConnectionError())
+        showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+    else
+        showSnackbarGagal(pesanGalat(response.error).value_or(QStringLiteral("Akun gagal dihapus")),
+                          QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));
 }
 
 void HapusAkunController::setHapusState(ButtonState state) {

@@ -49,7 +49,14 @@ QCoro::Task<> OfflinePageController::load(QString text) {
     if (!self)
         co_return;
     m_buku.clear(); // the placeholders while the rows are read
-    const QList<ModelBukuSql> all = co_await getBukuSQLite(member, *m_services.db);
+    QList<ModelBukuSql> all;
+    try {
+        // A row that cannot be read is left out; every other stored book stays reachable.
+        all = co_await getReadableBukuSQLite(member, *m_services.db);
+    } catch (const std::exception& e) {
+        // The database itself failed: the empty list, never placeholders for ever.
+        qWarning().noquote() << "The offline library could not be read:" << e.what();
+    }
     if (!self)
         co_return;
     QList<ModelBukuSql> kept;
@@ -93,11 +100,10 @@ QString OfflinePageController::bookIdAt(int index) const {
     return index >= 0 && index < m_rows.size() ? m_rows.at(index).idBuku : QString();
 }
 
-void OfflinePageController::openBook(int index) {
-    if (index < 0 || index >= m_rows.size())
+void OfflinePageController::openBook(const QString& idBuku) {
+    if (idBuku.isEmpty())
         return;
-    startDetached(Navigator::global().toNamed(QStringLiteral("/offline-read"),
-                                              QVariant(m_rows.at(index).idBuku)),
+    startDetached(Navigator::global().toNamed(QStringLiteral("/offline-read"), QVariant(idBuku)),
                   "Offline reader");
 }
 

@@ -60,8 +60,9 @@ public:
     Q_INVOKABLE void closeSearchField();
     // The row's book id, for the read dialog's "Baca".
     Q_INVOKABLE QString bookIdAt(int index) const;
-    // "Baca" in the read dialog: the offline reader for the row.
-    Q_INVOKABLE void openBook(int index);
+    // "Baca" in the read dialog: the offline reader for the book the dialog shows. By id, not
+    // by row: a search may have changed the rows since the card was tapped.
+    Q_INVOKABLE void openBook(const QString& idBuku);
     // Back: every route replaced by the start-up screen, whose decision runs once more.
     Q_INVOKABLE void back();
 

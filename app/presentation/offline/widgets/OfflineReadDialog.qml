@@ -9,19 +9,18 @@ BottomSheet {
     id: sheet
     objectName: "offlineReadDialog"
 
-    property int index: -1
     property var record: ({})
     // The pages as they were when the card was tapped.
     property int lastPageSeen: 0
     property int totalPages: 0
-    signal read(int index)
+    // The book's id travels, not the row: the list may change behind the open dialog.
+    signal read(string idBuku)
 
     draggable: false
     width: parent ? parent.width : 640
     height: parent ? parent.height / 2 : 400
 
-    function show(index, record) {
-        sheet.index = index
+    function show(record) {
         sheet.record = record
         sheet.lastPageSeen = record.lastPageSeen
         sheet.totalPages = record.totalPages
@@ -89,9 +88,9 @@ BottomSheet {
         Accessible.role: Accessible.Button
         Accessible.name: text
         onClicked: {
-            const index = sheet.index
+            const idBuku = sheet.record.idBuku || ""
             sheet.close()
-            sheet.read(index)
+            sheet.read(idBuku)
         }
     }
     Item { width: 1; height: Dimens.spacingS }

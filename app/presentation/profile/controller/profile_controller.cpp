@@ -1,18 +1,17 @@
 #include "presentation/profile/controller/profile_controller.h"
 
 #include "api/api_response.h"
-#include "api/auth/data/auth_logout.h"
 #include "api/auth/data/auth_profile.h"
 #include "api/auth/data/auth_update_foto_profil.h"
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
 #include "presentation/profile/controller/pesan_galat.h"
-#include "routes/navigator.h"
-#include "services/auth_storage.h"
+#include "routes/registry.h"
+#include "session/account_session.h"
 #include "shared/widget/notices.h"
-#include "theme/app_theme.h"
 #include "utils/date_text.h"
 #include "utils/detached_task.h"
+#include "utils/while_alive.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -53,15 +52,13 @@ QCoro::Task<> ProfileController::muatProfil() {
 }
 
 QCoro::Task<> ProfileController::logout() {
-    QPointer<ProfileController> self(this);
     setLogoutState(ButtonState::Loading);
-    // The service's answer does not matter: the member is signed out locally in any case.
-    co_await ::logout();
-    co_await AppTheme::changePerpusTheme();
-    co_await clearAuthStorage();
-    if (self)
+    // The session signs out to its end and shows the library selection, whatever this tab does.
+    // Named, not built inside the co_await (GCC 12 destroys such temporaries twice).
+    QCoro::Task<> signOut = Registry::global().find<AccountSession>().signOut();
+    const bool alive = co_await whileAlive(this, std::move(signOut));
+    if (alive)
         setLogoutState(ButtonState::Enable);
-    Navigator::global().offAllNamed(QStringLiteral("/auth-library"));
 }
 
 void ProfileController::keluar() {

@@ -26,10 +26,14 @@ Dialog {
         }
     }
 
+    // Every opening starts afresh: the spinner, no verdict of an earlier opening, the text the
+    // reader keeps until this opening's review answer arrives.
     onAboutToShow: {
         bukuId = reader.reviewBookId
+        field.text = reader.reviewText
         state.start(bukuId)
     }
+    onClosed: state.stop()
 
     ColumnLayout {
         anchors.fill: parent
