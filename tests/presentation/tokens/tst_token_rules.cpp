@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 using namespace velmora;
@@ -49,10 +50,21 @@ private slots:
         QCOMPARE(tokenBalanceText(token), shown);
     }
 
+    void tokenCount_data() {
+        QTest::addColumn<std::optional<double>>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << std::optional(150.0) << "150";
+        QTest::newRow("half") << std::optional(12.5) << "12.5";
+        QTest::newRow("tenth") << std::optional(0.1) << "0.1";
+        QTest::newRow("sum of tenths") << std::optional(0.1 + 0.2) << "0.30000000000000004";
+        QTest::newRow("large, no exponent") << std::optional(1e21) << "1000000000000000000000";
+        QTest::newRow("absent") << std::optional<double>() << "0";
+        QTest::newRow("not a number") << std::optional(std::nan("")) << "0";
+    }
     void tokenCount() {
-        QCOMPARE(formatTokenCount(150.0), QStringLiteral("150"));
-        QCOMPARE(formatTokenCount(12.5), QStringLiteral("12.5"));
-        QCOMPARE(formatTokenCount(std::nullopt), QStringLiteral("0"));
+        QFETCH(std::optional<double>, count);
+        QFETCH(QString, text);
+        QCOMPARE(formatTokenCount(count), text);
     }
 
     void onlyWebLinksOpen_data() {
