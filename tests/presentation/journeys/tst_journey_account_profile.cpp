@@ -166,6 +166,35 @@ private slots:
         QTRY_VERIFY(visible(app, QStringLiteral("fotoPlaceholder")));
         QVERIFY(!profile.hasPhoto());
     }
+
+    // In a short window the member presses "Simpan" at the bottom of the form: the service's
+    // refusal is scrolled into view above the fields. The gender is the kit's drop-down.
+    void saveErrorIsScrolledIntoView() {
+        JourneyApp app;
+        app.service().route(
+            "PATCH", QStringLiteral("/auth/update-your-profile"),
+            [](FakeRequest&) { return FakeResponse::error(400, "Nama sudah dipakai"); },
+            FakeAccess::Member);
+        journey::startSignedIn(app);
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
+        app.window().resize(420, 560);
+        startDetached(Navigator::global().toNamed(QStringLiteral("/edit-profile")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/edit-profile"));
+        QTRY_VERIFY(app.service().count("GET", QStringLiteral("/fakultas/perpustakaan/") +
+                                                   fake_sample::kLibraryId) > 0);
+        QQuickItem* gender = app.item(QStringLiteral("jenisKelamin"));
+        QVERIFY(gender);
+        QVERIFY(QString::fromLatin1(gender->metaObject()->className()).startsWith("AppComboBox"));
+
+        QVERIFY(app.type(QStringLiteral("namaField"), QStringLiteral("Budi")));
+        QTRY_COMPARE(app.item(QStringLiteral("simpan"))->property("buttonState").toInt(),
+                     int(ButtonState::Enable));
+        QVERIFY(app.click(QStringLiteral("simpan")));
+        QTRY_VERIFY(app.shows(QStringLiteral("Nama sudah dipakai")));
+        QTRY_VERIFY(app.inView(QStringLiteral("errorBox")));
+        QCOMPARE(app.route(), QStringLiteral("/edit-profile"));
+    }
 };
 
 QTEST_MAIN(TstJourneyAccountProfile)
