@@ -101,6 +101,7 @@ Page {
                             }
                             Text {
                                 Layout.fillWidth: true
+                                textFormat: Text.PlainText
                                 text: modelData.value
                                 font.pixelSize: Dimens.fontBody
                                 color: ThemeController.colors.textSecondary

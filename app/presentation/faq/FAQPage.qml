@@ -39,6 +39,7 @@ Page {
         Layout.fillWidth: true
         Text {
             width: baris.width
+            textFormat: Text.PlainText
             text: baris.text
             font.pixelSize: Dimens.fontBody
             font.weight: Font.Light

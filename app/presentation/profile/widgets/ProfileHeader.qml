@@ -114,6 +114,7 @@ ColumnLayout {
         objectName: "namaProfil"
         Layout.fillWidth: true
         Layout.topMargin: Dimens.spacingS
+        textFormat: Text.PlainText
         text: header.controller.nama
         font.pixelSize: Dimens.fontHeadline
         font.bold: true
@@ -124,6 +125,7 @@ ColumnLayout {
     Text {
         Layout.fillWidth: true
         visible: header.controller.nomorKeanggotaan.length > 0
+        textFormat: Text.PlainText
         text: header.controller.nomorKeanggotaan
         font.pixelSize: Dimens.fontCaption
         color: ThemeController.colors.textSecondary

@@ -153,6 +153,7 @@ Flickable {
                     width: parent.width - 20
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 10
+                    textFormat: Text.PlainText
                     text: root.hashtag(kartu.modelData.nama)
                     font.pixelSize: 13
                     font.bold: true
@@ -206,6 +207,7 @@ Flickable {
                         x: 12
                         y: 10
                         width: parent.width - 24 - 68 * 0.84
+                        textFormat: Text.PlainText
                         text: root.nama(tile.modelData)
                         font.pixelSize: 14
                         font.bold: true
