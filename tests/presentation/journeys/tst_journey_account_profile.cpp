@@ -56,6 +56,15 @@ private slots:
         QVERIFY(app.shows(QStringLiteral("VLM-2021-0001")));
         QVERIFY(app.shows(QStringLiteral("Aktif")));
         QVERIFY(app.shows(QStringLiteral("1 Buku Fisik Dipinjam")));
+        // The status chips stand in one row under the name, centred like it.
+        {
+            QQuickItem* chips = app.item(QStringLiteral("profilCips"));
+            QQuickItem* name = app.item(QStringLiteral("namaProfil"));
+            QVERIFY(chips && name);
+            QVERIFY(chips->height() < 2 * chips->childItems().first()->height());
+            QVERIFY(qAbs(chips->mapRectToScene(chips->boundingRect()).center().x() -
+                         name->mapRectToScene(name->boundingRect()).center().x()) < 2);
+        }
         QCOMPARE(profile.detailLabels(),
                  (QStringList{"Username", "Email", "No. Ponsel", "Profil Akademik", "NIM",
                               "Program Studi", "Fakultas", "Tanggal Lahir", "Tahun Masuk",

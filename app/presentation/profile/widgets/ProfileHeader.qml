@@ -131,9 +131,10 @@ ColumnLayout {
         color: ThemeController.colors.textSecondary
         horizontalAlignment: Text.AlignHCenter
     }
-    Flow {
+    // One centred row: a Flow has no width of its own to be centred by.
+    Row {
+        objectName: "profilCips"
         Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: header.width
         spacing: Dimens.spacingS
 
         component Cip: Rectangle {
