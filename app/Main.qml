@@ -7,11 +7,33 @@ Item {
     id: root
     anchors.fill: parent
 
-    Material.theme: ThemeController.isDark ? Material.Dark : Material.Light
-    Material.primary: ThemeController.seedColor
-    Material.accent: ThemeController.colors.primary
-    Material.background: ThemeController.colors.background
-    Material.foreground: ThemeController.colors.textPrimary
+    // On the window, not on this item: popups (sheets, menus, tooltips) stand in the window's
+    // overlay, outside this item, and take their style from the window.
+    Binding {
+        target: root.Window.window
+        property: "Material.theme"
+        value: ThemeController.isDark ? Material.Dark : Material.Light
+    }
+    Binding {
+        target: root.Window.window
+        property: "Material.primary"
+        value: ThemeController.seedColor
+    }
+    Binding {
+        target: root.Window.window
+        property: "Material.accent"
+        value: ThemeController.colors.primary
+    }
+    Binding {
+        target: root.Window.window
+        property: "Material.background"
+        value: ThemeController.colors.background
+    }
+    Binding {
+        target: root.Window.window
+        property: "Material.foreground"
+        value: ThemeController.colors.textPrimary
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -9,5 +9,7 @@ BUILD_DIR=${BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON \
     -DVELMORA_SANITIZERS=address -DVELMORA_DEBUG_INFO=OFF
 cmake --build "$BUILD_DIR" -j"$(nproc)"
+# The screenshot tests save their pictures in the CI's log folder (a folder of the build otherwise).
+export VELMORA_SCREENSHOT_DIR=${VELMORA_SCREENSHOT_DIR:-$PWD/$BUILD_DIR/screenshots}
 # The secure-store tests talk to a real Secret Service: give them a private session bus and keyring.
 dbus-run-session -- bash scripts/ctest-with-keyring.sh "$BUILD_DIR"

@@ -1,5 +1,7 @@
 #include "utils/money_text.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace velmora {
@@ -26,7 +28,9 @@ std::optional<QString> tokenBalanceText(const std::optional<QString>& token) {
 QString formatTokenCount(std::optional<double> count) {
     if (!count || !std::isfinite(*count))
         return QStringLiteral("0");
-    return QString::number(*count, 'g', 17);
+    // The shortest digits that read back as the same number, never an exponent: 0.1, not
+    // 0.10000000000000001.
+    return QString::number(*count, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace velmora

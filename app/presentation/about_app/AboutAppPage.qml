@@ -48,7 +48,8 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: Math.min(page.width / 2, column.width)
                     Layout.preferredHeight: implicitWidth > 0 ? Layout.preferredWidth * implicitHeight / implicitWidth : 60
-                    source: "qrc:/assets/logo/velmora-logo.png"
+                    source: ThemeController.isDark ? "qrc:/assets/logo/velmora-logo-putih.png"
+                                                   : "qrc:/assets/logo/velmora-logo.png"
                     fillMode: Image.PreserveAspectFit
                     Accessible.role: Accessible.Graphic
                     Accessible.name: "Velmora"
@@ -101,6 +102,7 @@ Page {
                             }
                             Text {
                                 Layout.fillWidth: true
+                                textFormat: Text.PlainText
                                 text: modelData.value
                                 font.pixelSize: Dimens.fontBody
                                 color: ThemeController.colors.textSecondary

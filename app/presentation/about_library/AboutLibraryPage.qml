@@ -62,6 +62,7 @@ Page {
                         objectName: "namaPengelola"
                         Layout.fillWidth: true
                         visible: page.controller.loaded
+                        textFormat: Text.PlainText
                         text: page.controller.namaTampil
                         font.pixelSize: Dimens.fontHeadline
                         font.bold: true
@@ -74,6 +75,7 @@ Page {
                     Text {
                         Layout.fillWidth: true
                         visible: page.controller.loaded
+                        textFormat: Text.PlainText
                         text: "Konten literatur yang sedang Anda akses saat ini dikelola oleh pengelola literatur " + page.controller.namaTampil + "."
                         font.pixelSize: Dimens.fontBody
                         color: ThemeController.colors.textSecondary
@@ -83,6 +85,7 @@ Page {
                     Text {
                         Layout.fillWidth: true
                         visible: page.controller.deskripsi.length > 0
+                        textFormat: Text.PlainText
                         text: page.controller.deskripsi
                         font.pixelSize: Dimens.fontBody
                         color: ThemeController.colors.textPrimary

@@ -47,6 +47,7 @@ Page {
                 Label {
                     objectName: "bookHeading"
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: page.controller.heading
                     visible: text.length > 0
                     color: ThemeController.colors.primary

@@ -82,6 +82,7 @@ Page {
                         objectName: "bukuSayaNama"
                         anchors.verticalCenter: parent.verticalCenter
                         width: column.width - 40 - 92 - 16
+                        textFormat: Text.PlainText
                         text: "Literatur " + (page.controller.nama !== null
                                               && page.controller.nama !== undefined
                                               ? page.controller.nama : "-")

@@ -66,6 +66,7 @@ Page {
                         }
                         Text {
                             objectName: "saldo"
+                            textFormat: Text.PlainText
                             text: page.controller.saldo
                             font.pixelSize: Dimens.fontHeadline
                             font.weight: Font.Bold

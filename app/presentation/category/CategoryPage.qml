@@ -43,6 +43,7 @@ Page {
             Text {
                 objectName: "namaKategori"
                 width: kepala.width - kepala.leftPadding - kepala.rightPadding
+                textFormat: Text.PlainText
                 text: page.controller.nama
                 elide: Text.ElideRight
                 font.pixelSize: 22

@@ -39,24 +39,11 @@ Page {
                 width: parent.width - 2 * ResponsiveHelper.horizontalPadding
                 spacing: Dimens.spacingL
 
-                Rectangle {
+                ErrorBox {
                     objectName: "errorBox"
                     visible: page.controller.isError
                     Layout.fillWidth: true
-                    implicitHeight: errorLine.implicitHeight + 2 * Dimens.spacingM
-                    radius: 8
-                    color: Qt.rgba(ThemeController.colors.danger.r, ThemeController.colors.danger.g, ThemeController.colors.danger.b, 0.10)
-                    border.color: Qt.rgba(ThemeController.colors.danger.r, ThemeController.colors.danger.g, ThemeController.colors.danger.b, 0.40)
-                    Text {
-                        id: errorLine
-                        x: Dimens.spacingM
-                        y: Dimens.spacingM
-                        width: parent.width - 2 * Dimens.spacingM
-                        text: page.controller.errorText
-                        color: ThemeController.colors.danger
-                        font.pixelSize: 12
-                        wrapMode: Text.Wrap
-                    }
+                    text: page.controller.errorText
                 }
 
                 AppTextField {
@@ -91,14 +78,13 @@ Page {
                         font.pixelSize: Dimens.fontCaption
                         color: ThemeController.colors.textSecondary
                     }
-                    ComboBox {
+                    AppComboBox {
                         objectName: "jenisKelamin"
                         Layout.fillWidth: true
                         model: ["Tidak ingin menyebutkan", "Laki-laki", "Perempuan"]
                         currentIndex: page.controller.jenisKelaminIndex
                         displayText: currentIndex < 0 ? "" : currentText
-                        Accessible.role: Accessible.ComboBox
-                        Accessible.name: "Jenis Kelamin"
+                        accessibleName: "Jenis Kelamin"
                         onActivated: index => page.controller.pilihJenisKelamin(index)
                     }
                 }

@@ -30,37 +30,54 @@ Page {
         Accessible.name: text
     }
 
-    // A help line: light text whose last words, "di sini", open the support chat.
-    component BarisBantuan: Flow {
+    // A help line: light text whose last words, "di sini", open the support chat. The link
+    // follows the last line of the text, in its sentence.
+    component BarisBantuan: Column {
         id: baris
         property string text
         property string linkName
         signal tapped()
+        readonly property int pecah: text.lastIndexOf("\n")
         Layout.fillWidth: true
         Text {
             width: baris.width
-            text: baris.text
+            visible: baris.pecah >= 0
+            textFormat: Text.PlainText
+            text: baris.text.substring(0, baris.pecah)
             font.pixelSize: Dimens.fontBody
             font.weight: Font.Light
             color: ThemeController.colors.textPrimary
             wrapMode: Text.Wrap
         }
-        Text {
-            objectName: baris.linkName
-            text: "di sini"
-            font.pixelSize: Dimens.fontBody
-            font.bold: true
-            font.underline: activeFocus
-            color: ThemeController.colors.primary
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Link
-            Accessible.name: "Hubungi di sini"
-            Keys.onReturnPressed: baris.tapped()
-            Keys.onSpacePressed: baris.tapped()
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: baris.tapped()
+        Flow {
+            width: baris.width
+            Text {
+                objectName: baris.linkName + "Kalimat"
+                width: Math.min(implicitWidth, baris.width)
+                textFormat: Text.PlainText
+                text: baris.text.substring(baris.pecah + 1)
+                font.pixelSize: Dimens.fontBody
+                font.weight: Font.Light
+                color: ThemeController.colors.textPrimary
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: baris.linkName
+                text: "di sini"
+                font.pixelSize: Dimens.fontBody
+                font.bold: true
+                font.underline: activeFocus
+                color: ThemeController.colors.primary
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Link
+                Accessible.name: "Hubungi di sini"
+                Keys.onReturnPressed: baris.tapped()
+                Keys.onSpacePressed: baris.tapped()
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: baris.tapped()
+                }
             }
         }
     }

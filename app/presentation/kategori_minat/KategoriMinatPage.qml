@@ -86,6 +86,7 @@ Page {
                             spacing: Dimens.spacingS
                             Text {
                                 Layout.fillWidth: true
+                                textFormat: Text.PlainText
                                 text: cell.label
                                 color: ThemeController.colors.onPrimary
                                 font.pixelSize: 13

@@ -43,7 +43,7 @@ Page {
                     textFormat: Text.StyledText
                     text: "Token Velmora Anda " + (page.controller.saldo.length > 0
                           ? "<b><font color=\"" + ThemeController.colors.primary + "\">"
-                            + page.controller.saldo + "</font></b>" : "")
+                            + WidgetHelpers.escaped(page.controller.saldo) + "</font></b>" : "")
                     font.pixelSize: Dimens.fontSubtitle
                     color: ThemeController.colors.textPrimary
                     Accessible.role: Accessible.StaticText

@@ -34,6 +34,7 @@ BottomSheet {
             }
             Label {
                 width: parent.width - 110 - Dimens.spacingS
+                textFormat: Text.PlainText
                 text: detail.modelData.value
                 wrapMode: Text.Wrap
                 color: ThemeController.colors.textPrimary

@@ -17,6 +17,7 @@ Column {
         width: header.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         text: header.reader.headerTitle
         font.pixelSize: 16
         font.weight: Font.Bold
@@ -29,6 +30,7 @@ Column {
         width: header.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         text: header.reader.headerAuthor
         font.pixelSize: 14
         color: ThemeController.colors.textSecondary

@@ -29,6 +29,8 @@ ReaderBarFrame {
             visible: bar.reader.starredPages.length > 0
             iconPath: "assets/icons/chevron-up.svg"
             tooltip: "Halaman Bertanda"
+            // The menu opens where the tooltip stands: the tooltip steps aside while it is open.
+            ToolTip.visible: (hovered || visualFocus) && !starredMenu.visible
             onClicked: starredMenu.open()
 
             Menu {

@@ -44,6 +44,7 @@ Item {
             spacing: Dimens.spacingXs
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: card.record.judul || "-"
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -54,6 +55,7 @@ Item {
             }
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: card.record.penulis || "-"
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -69,6 +71,7 @@ Item {
                 }
                 Text {
                     visible: text.length > 0
+                    textFormat: Text.PlainText
                     text: card.record.kembali || card.record.harga || ""
                     font.pixelSize: Dimens.fontCaption
                     color: card.record.kembaliTerlambat ? ThemeController.colors.danger

@@ -46,6 +46,7 @@ T.ToolBar {
         Text {
             Layout.fillWidth: true
             Layout.leftMargin: bar.backVisible ? 0 : Dimens.spacingL
+            textFormat: Text.PlainText
             text: bar.title
             elide: Text.ElideRight
             font.pixelSize: Dimens.fontTitle

@@ -35,6 +35,7 @@ T.ComboBox {
         Accessible.role: Accessible.ListItem
         Accessible.name: text
         contentItem: Text {
+            textFormat: Text.PlainText
             text: row.text
             font.pixelSize: Dimens.fontBody
             font.weight: control.currentIndex === row.index ? Font.DemiBold : Font.Normal
@@ -59,6 +60,7 @@ T.ComboBox {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.displayText
         font.pixelSize: Dimens.fontBody
         color: control.enabled ? ThemeController.colors.textPrimary : ThemeController.colors.textMuted

@@ -190,6 +190,7 @@ Item {
             objectName: "errorLine"
             y: 4
             width: parent.width
+            textFormat: Text.PlainText
             text: root.errorText
             color: ThemeController.colors.danger
             font.pixelSize: Dimens.fontCaption

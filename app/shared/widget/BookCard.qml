@@ -45,6 +45,7 @@ Item {
 
             Text {
                 width: parent.width
+                textFormat: Text.PlainText
                 text: card.title
                 font.pixelSize: 12
                 color: ThemeController.colors.textPrimary
@@ -59,6 +60,7 @@ Item {
                     id: authorText
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - wish.width - (wish.width > 0 ? 4 : 0)
+                    textFormat: Text.PlainText
                     text: card.author
                     font.pixelSize: 12
                     font.bold: true

@@ -56,6 +56,7 @@ Item {
             Text {
                 id: titleText
                 width: parent.width - (side.visible ? side.implicitWidth + 8 : 0)
+                textFormat: Text.PlainText
                 text: card.title
                 font.pixelSize: 14
                 font.bold: true
@@ -69,6 +70,7 @@ Item {
                 objectName: "sideText"
                 anchors.right: parent.right
                 visible: card.hasSide
+                textFormat: Text.PlainText
                 text: card.sideText
                 font.pixelSize: 12
                 color: ThemeController.colors.textSecondary
@@ -76,6 +78,7 @@ Item {
         }
         Text {
             width: parent.width
+            textFormat: Text.PlainText
             text: card.author
             font.pixelSize: 14
             font.weight: Font.Light
@@ -87,6 +90,7 @@ Item {
             objectName: "descriptionText"
             width: parent.width
             visible: card.hasDescription
+            textFormat: Text.PlainText
             text: card.description
             font.pixelSize: 11
             lineHeight: 1.4

@@ -101,7 +101,8 @@ Column {
                 font.pixelSize: 54 * carousel.k
                 font.weight: Font.Black
                 lineHeight: 1.0
-                color: ThemeController.colors.surfaceAlt
+                // Muted, yet readable on the background of either theme.
+                color: ThemeController.colors.textMuted
             }
             Item {
                 width: 92 * carousel.k

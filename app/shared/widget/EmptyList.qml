@@ -20,6 +20,7 @@ Column {
     }
     Text {
         width: parent.width
+        textFormat: Text.PlainText
         text: root.message
         font.pixelSize: 10
         color: ThemeController.colors.textMuted

@@ -26,6 +26,7 @@ Rectangle {
         id: message
         objectName: "errorBoxText"
         anchors { fill: parent; margins: Dimens.spacingXl }
+        textFormat: Text.PlainText
         text: box.text
         font.pixelSize: Dimens.fontCaption
         color: ThemeController.colors.danger

@@ -31,6 +31,7 @@ Rectangle {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: chip.label
             color: chip.tone
             font.pixelSize: 12

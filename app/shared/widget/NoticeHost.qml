@@ -46,6 +46,7 @@ Item {
             Text {
                 width: parent.width
                 visible: text.length > 0
+                textFormat: Text.PlainText
                 text: Notifier.title
                 color: Notifier.foreground
                 font.pixelSize: 16
@@ -54,6 +55,7 @@ Item {
             }
             Text {
                 width: parent.width
+                textFormat: Text.PlainText
                 text: Notifier.message
                 color: Notifier.foreground
                 font.pixelSize: 14
@@ -66,6 +68,7 @@ Item {
             x: 16
             y: 12
             width: parent.width - 32
+            textFormat: Text.PlainText
             text: Notifier.message
             color: Notifier.foreground
             font.pixelSize: 13

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 namespace velmora::qr {
@@ -36,12 +37,16 @@ QImage render(const QString& text, int size, int margin) {
     if (!code)
         return {};
     const int modules = code->width;
-    const int area = size - 2 * margin;
-    const int cell = std::max(1, area / modules);
+    // Scanners need dark modules on a light ground with a quiet zone of four modules around
+    // the symbol, whatever the theme behind the image.
+    const int quietModules = 4;
+    const int cell =
+        std::max(1, std::min((size - 2 * margin) / modules, size / (modules + 2 * quietModules)));
     const int symbol = cell * modules;
-    const int origin = (size - symbol) / 2;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    const int side = std::max(size, symbol + 2 * quietModules * cell);
+    const int origin = (side - symbol) / 2;
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
     QPainter painter(&image);
     for (int y = 0; y < modules; ++y) {
         for (int x = 0; x < modules; ++x) {

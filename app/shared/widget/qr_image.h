@@ -11,9 +11,10 @@ namespace velmora::qr {
 // Whether the text fits a QR symbol at error-correction level L.
 VELMORA_APP_EXPORT bool canEncode(const QString& text);
 
-// The symbol of `text` (level L, version chosen from the data) as black square modules on a
-// transparent square of `size` pixels with a blank `margin` on every side. Modules are whole
-// pixels so the code stays crisp; the symbol is centred in what is left. A null image when the
+// The symbol of `text` (level L, version chosen from the data) as black square modules on an
+// opaque white square of `size` pixels, with a blank `margin` and at least four modules of quiet
+// zone on every side (the square grows when `size` cannot hold them at one pixel a module).
+// Modules are whole pixels so the code stays crisp; the symbol is centred. A null image when the
 // text does not fit.
 VELMORA_APP_EXPORT QImage render(const QString& text, int size = 200, int margin = 10);
 

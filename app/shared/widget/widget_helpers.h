@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE static QString hargaTeks(const QString& priceTokens);
     Q_INVOKABLE static QString inisial(const QString& name);
     Q_INVOKABLE static QString yearEdit(const QString& oldText, const QString& newText);
+    // The text with "&", "<", ">" and quotes escaped, to stand as plain words inside styled text.
+    Q_INVOKABLE static QString escaped(const QString& text) { return text.toHtmlEscaped(); }
     // True when the text holds something other than white space.
     Q_INVOKABLE static bool isNotBlank(const QString& text) { return !text.trimmed().isEmpty(); }
 

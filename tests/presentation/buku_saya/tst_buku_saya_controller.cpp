@@ -204,6 +204,28 @@ private slots:
         QCOMPARE(c.sampulById().value("ba-buku-1"), QStringLiteral("sampul-buku-1"));
     }
 
+    // The heading's name: a profile without one, or with an empty one, has none ("Literatur -").
+    void headingName_data() {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<QVariant>("nama");
+        QTest::newRow("named") << QByteArray(R"({"id":"%1","nama":"Sari"})") << QVariant("Sari");
+        QTest::newRow("no name") << QByteArray(R"({"id":"%1"})") << QVariant();
+        QTest::newRow("null name") << QByteArray(R"({"id":"%1","nama":null})") << QVariant();
+        QTest::newRow("empty name") << QByteArray(R"({"id":"%1","nama":""})") << QVariant();
+    }
+    void headingName() {
+        QFETCH(QByteArray, profile);
+        QFETCH(QVariant, nama);
+        const wire::Json answer =
+            wire::Json::parse(QString::fromLatin1(profile).arg(kMember).toStdString());
+        fake.service().route(
+            "GET", "/auth/profile", [answer](FakeRequest&) { return FakeResponse::result(answer); },
+            FakeAccess::Member);
+        BukuSayaController& c = shelves();
+        QTRY_VERIFY(!c.isLoading());
+        QCOMPARE(c.property("nama"), nama);
+    }
+
     // A request that fails empties its own shelf only; nothing is shown to the member.
     void failedRequestEmptiesItsShelf() {
         fake.service().route("GET", "/koleksi/:id",

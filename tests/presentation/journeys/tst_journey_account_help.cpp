@@ -18,6 +18,17 @@ bool isOpen(JourneyApp& app, const QString& card) {
     return item && item->property("open").toBool();
 }
 
+// Whether `b` follows `a` on the same line of text (their bottoms level, `b` to the right).
+bool followsOnLine(JourneyApp& app, const QString& a, const QString& b) {
+    QQuickItem* first = app.item(a);
+    QQuickItem* second = app.item(b);
+    if (!first || !second)
+        return false;
+    const QRectF one = first->mapRectToScene(first->boundingRect());
+    const QRectF two = second->mapRectToScene(second->boundingRect());
+    return qAbs(one.bottom() - two.bottom()) < 2 && two.left() >= one.right() - 1;
+}
+
 } // namespace
 
 class TstJourneyAccountHelp : public QObject {
@@ -47,6 +58,9 @@ private slots:
         QVERIFY(!isOpen(app, "faq_0"));
         QVERIFY(app.click(QStringLiteral("faq_1")));
         QTRY_VERIFY(!isOpen(app, "faq_1"));
+        // Each "di sini" ends its sentence, on its last line.
+        QVERIFY(followsOnLine(app, "laporMasalahKalimat", "laporMasalah"));
+        QVERIFY(followsOnLine(app, "tanyaKoleksiKalimat", "tanyaKoleksi"));
         QVERIFY(app.click(QStringLiteral("laporMasalah")));
         QTRY_COMPARE(browser.opened.size(), 1);
         QVERIFY(browser.opened.last().query().contains(QStringLiteral("text=")));
@@ -58,6 +72,8 @@ private slots:
         QTRY_COMPARE(app.route(), QStringLiteral("/about-app"));
         QVERIFY(app.shows(QStringLiteral("2024-05-01")));
         QVERIFY(app.shows(QStringLiteral("v1.0.0")));
+        // The links' sentence runs on one line in a wide window.
+        QVERIFY(followsOnLine(app, "kebijakanPrivasi", "syaratKetentuan"));
         QVERIFY(app.click(QStringLiteral("kebijakanPrivasi")));
         QTRY_COMPARE(browser.opened.size(), 2);
         QCOMPARE(browser.opened.last().toString(),

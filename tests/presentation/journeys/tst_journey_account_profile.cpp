@@ -56,6 +56,15 @@ private slots:
         QVERIFY(app.shows(QStringLiteral("VLM-2021-0001")));
         QVERIFY(app.shows(QStringLiteral("Aktif")));
         QVERIFY(app.shows(QStringLiteral("1 Buku Fisik Dipinjam")));
+        // The status chips stand in one row under the name, centred like it.
+        {
+            QQuickItem* chips = app.item(QStringLiteral("profilCips"));
+            QQuickItem* name = app.item(QStringLiteral("namaProfil"));
+            QVERIFY(chips && name);
+            QVERIFY(chips->height() < 2 * chips->childItems().first()->height());
+            QVERIFY(qAbs(chips->mapRectToScene(chips->boundingRect()).center().x() -
+                         name->mapRectToScene(name->boundingRect()).center().x()) < 2);
+        }
         QCOMPARE(profile.detailLabels(),
                  (QStringList{"Username", "Email", "No. Ponsel", "Profil Akademik", "NIM",
                               "Program Studi", "Fakultas", "Tanggal Lahir", "Tahun Masuk",
@@ -165,6 +174,35 @@ private slots:
         QCOMPARE(app.service().count("DELETE", "/auth/foto-profil"), 1);
         QTRY_VERIFY(visible(app, QStringLiteral("fotoPlaceholder")));
         QVERIFY(!profile.hasPhoto());
+    }
+
+    // In a short window the member presses "Simpan" at the bottom of the form: the service's
+    // refusal is scrolled into view above the fields. The gender is the kit's drop-down.
+    void saveErrorIsScrolledIntoView() {
+        JourneyApp app;
+        app.service().route(
+            "PATCH", QStringLiteral("/auth/update-your-profile"),
+            [](FakeRequest&) { return FakeResponse::error(400, "Nama sudah dipakai"); },
+            FakeAccess::Member);
+        journey::startSignedIn(app);
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
+        app.window().resize(420, 560);
+        startDetached(Navigator::global().toNamed(QStringLiteral("/edit-profile")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/edit-profile"));
+        QTRY_VERIFY(app.service().count("GET", QStringLiteral("/fakultas/perpustakaan/") +
+                                                   fake_sample::kLibraryId) > 0);
+        QQuickItem* gender = app.item(QStringLiteral("jenisKelamin"));
+        QVERIFY(gender);
+        QVERIFY(QString::fromLatin1(gender->metaObject()->className()).startsWith("AppComboBox"));
+
+        QVERIFY(app.type(QStringLiteral("namaField"), QStringLiteral("Budi")));
+        QTRY_COMPARE(app.item(QStringLiteral("simpan"))->property("buttonState").toInt(),
+                     int(ButtonState::Enable));
+        QVERIFY(app.click(QStringLiteral("simpan")));
+        QTRY_VERIFY(app.shows(QStringLiteral("Nama sudah dipakai")));
+        QTRY_VERIFY(app.inView(QStringLiteral("errorBox")));
+        QCOMPARE(app.route(), QStringLiteral("/edit-profile"));
     }
 };
 

@@ -89,8 +89,16 @@ private slots:
         QVERIFY(app.click(QStringLiteral("closeLargeBanner")));
         QTRY_VERIFY(!app.find(QStringLiteral("closeLargeBanner")));
 
+        // Auto-play turns fast here, so that it ticks while another tab is shown.
+        QObject* autoPlay =
+            app.item(QStringLiteral("bannerCarousel"))->findChild<QObject*>("bannerAutoPlay");
+        QVERIFY(autoPlay);
+        QVERIFY(autoPlay->property("running").toBool());
+        autoPlay->setProperty("interval", 50);
+
         // The search tab: the explore view first, results as soon as something is typed.
         QVERIFY(app.click(QStringLiteral("railButton-1")));
+        QTRY_VERIFY(!autoPlay->property("running").toBool());
         QTRY_VERIFY(app.item(QStringLiteral("searchBox")));
         QTRY_VERIFY(app.shows(QStringLiteral("Jelajahi Semua")));
         app.service().clearLog();
@@ -131,6 +139,14 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(searched().size(), pages.size());
         QCOMPARE(app.route(), QStringLiteral("/"));
+
+        // Back on the home tab the banners turn again.
+        QVERIFY(app.click(QStringLiteral("railButton-0")));
+        QTRY_VERIFY(autoPlay->property("running").toBool());
+
+        // Back to the kept results.
+        QVERIFY(app.click(QStringLiteral("railButton-1")));
+        QTRY_VERIFY(app.item(QStringLiteral("hasil-0")));
 
         // A result's book page and back, then a window narrowed to a phone's width (the shell
         // builds its tabs again): the box shows the query the kept results belong to.

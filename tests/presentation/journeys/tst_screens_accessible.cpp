@@ -2,11 +2,7 @@
 // service, signed in: each control a member can reach (by Tab, or by its role) carries a role and
 // a name that a screen reader can say. New routes are covered as soon as they are in the table.
 
-#include "journey_app.h"
-#include "journey_routes.h"
-
-#include "fake_sample_data.h"
-#include "routes/navigator.h"
+#include "screens_walk.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -75,31 +71,16 @@ private slots:
 
     // One app for the whole table: the registry and the navigator live once per process.
     void everyRoute() {
-        JourneyApp app;
-        journey::installValidate(app.service());
-        journey::installLibraryLookup(app.service());
-        journey::installLogin(app.service());
-        journey::installShellBasics(app.service());
-        const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
-        app.storePrefs({{QStringLiteral("isLogin"), true},
-                        {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
-                        {QStringLiteral("idPerpustakaan"), QStringLiteral("lib-1")},
-                        {QStringLiteral("access"), tokens.accessToken},
-                        {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start(QSize(1280, 800)));
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
-
+        journey::RouteWalk routes(QSize(1280, 800));
+        QVERIFY(routes.started());
         QStringList faults;
-        for (const QString& route : Navigator::global().tableNames()) {
-            Navigator::global().offAllNamed(route);
-            // A guard may send the member elsewhere; whatever is shown is checked.
-            QTest::qWait(200);
+        routes.forEach([&](const QString& route) {
             QStringList found;
-            walk(app.window().contentItem(), found);
+            walk(routes.app().window().contentItem(), found);
             for (const QString& fault : found)
-                faults.append(route + QStringLiteral(" (shown: ") + app.route() +
+                faults.append(route + QStringLiteral(" (shown: ") + routes.app().route() +
                               QStringLiteral("): ") + fault);
-        }
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 using namespace velmora;
@@ -49,10 +50,21 @@ private slots:
         QCOMPARE(tokenBalanceText(token), shown);
     }
 
+    void tokenCount_data() {
+        QTest::addColumn<std::optional<double>>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << std::optional(150.0) << "150";
+        QTest::newRow("half") << std::optional(12.5) << "12.5";
+        QTest::newRow("tenth") << std::optional(0.1) << "0.1";
+        QTest::newRow("sum of tenths") << std::optional(0.1 + 0.2) << "0.30000000000000004";
+        QTest::newRow("large, no exponent") << std::optional(1e21) << "1000000000000000000000";
+        QTest::newRow("absent") << std::optional<double>() << "0";
+        QTest::newRow("not a number") << std::optional(std::nan("")) << "0";
+    }
     void tokenCount() {
-        QCOMPARE(formatTokenCount(150.0), QStringLiteral("150"));
-        QCOMPARE(formatTokenCount(12.5), QStringLiteral("12.5"));
-        QCOMPARE(formatTokenCount(std::nullopt), QStringLiteral("0"));
+        QFETCH(std::optional<double>, count);
+        QFETCH(QString, text);
+        QCOMPARE(formatTokenCount(count), text);
     }
 
     void onlyWebLinksOpen_data() {
@@ -89,30 +101,35 @@ private slots:
         QVERIFY(!bare.ikonUrl);
     }
 
-    void qrIsCrispOnTransparent() {
-        const QImage image = qr::render(QStringLiteral("00020101021226VELMORA-topup-1"));
-        QCOMPARE(image.size(), QSize(200, 200));
-        // The margin stays blank and every pixel is either transparent or opaque black.
-        for (int i = 0; i < 10; ++i) {
-            QCOMPARE(qAlpha(image.pixel(i, i)), 0);
-            QCOMPARE(qAlpha(image.pixel(199 - i, 100)), 0);
-        }
+    void qrIsCrispOnWhite_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("top-up code") << 200 << "00020101021226VELMORA-topup-1";
+        // Too small for the quiet zone at one pixel a module: the square grows to hold it.
+        QTest::newRow("tiny square") << 20 << "00020101021226VELMORA-topup-1";
+    }
+    void qrIsCrispOnWhite() {
+        QFETCH(int, size);
+        QFETCH(QString, text);
+        const QImage image = qr::render(text, size, size / 20);
+        QVERIFY(image.width() >= size);
+        QCOMPARE(image.width(), image.height());
+        // Every pixel is opaque white or black, and the symbol stands off each edge by at least
+        // four modules (a version-2 symbol is 25 modules wide).
         int black = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 200; ++x) {
+        int firstDark = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
                 const QRgb p = image.pixel(x, y);
-                QVERIFY(qAlpha(p) == 0 || p == qRgba(0, 0, 0, 255));
-                black += qAlpha(p) == 255;
+                QVERIFY(p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0));
+                black += p == qRgb(0, 0, 0);
+                if (x == y && firstDark < 0 && p == qRgb(0, 0, 0))
+                    firstDark = x;
             }
-        QVERIFY(black > 1000);
-        // The top-left finder pattern starts with a dark module.
-        const int firstDark = [&] {
-            for (int x = 0; x < 200; ++x)
-                if (qAlpha(image.pixel(x, x)) == 255)
-                    return x;
-            return -1;
-        }();
-        QVERIFY(firstDark >= 10 && firstDark < 30);
+        QVERIFY(black > 0);
+        const int cell = image.width() / (25 + 8);
+        QVERIFY(firstDark >= 4 * std::max(1, cell));
+        QVERIFY(firstDark >= size / 20);
     }
 
     void qrTooLongOrEmptyIsRefused() {

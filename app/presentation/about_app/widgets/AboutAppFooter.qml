@@ -32,22 +32,34 @@ ColumnLayout {
         color: ThemeController.colors.textSecondary
     }
 
-    Flow {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: footer.width
-        Plain { text: "Pelajari " }
-        Link {
-            objectName: "kebijakanPrivasi"
-            text: "Kebijakan Privasi "
-            onActivated: AboutAppLinks.bukaKebijakanPrivasi()
+    // The sentence runs on one line, centred, and wraps between its parts when it does not fit.
+    // A Flow has no width of its own: it gets the sentence's, up to the footer's, and the footer
+    // takes the page's width through the item around it.
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: kalimat.implicitHeight
+        Flow {
+            id: kalimat
+            objectName: "kalimatTautan"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, pelajari.implicitWidth + kebijakan.implicitWidth
+                            + serta.implicitWidth + syarat.implicitWidth + aplikasi.implicitWidth)
+            Plain { id: pelajari; text: "Pelajari " }
+            Link {
+                id: kebijakan
+                objectName: "kebijakanPrivasi"
+                text: "Kebijakan Privasi "
+                onActivated: AboutAppLinks.bukaKebijakanPrivasi()
+            }
+            Plain { id: serta; text: "serta " }
+            Link {
+                id: syarat
+                objectName: "syaratKetentuan"
+                text: "Syarat & Ketentuan "
+                onActivated: AboutAppLinks.bukaSyaratDanKetentuan()
+            }
+            Plain { id: aplikasi; text: "aplikasi" }
         }
-        Plain { text: "serta " }
-        Link {
-            objectName: "syaratKetentuan"
-            text: "Syarat & Ketentuan "
-            onActivated: AboutAppLinks.bukaSyaratDanKetentuan()
-        }
-        Plain { text: "aplikasi" }
     }
     Text {
         Layout.alignment: Qt.AlignHCenter

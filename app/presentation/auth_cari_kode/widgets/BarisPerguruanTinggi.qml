@@ -46,6 +46,7 @@ T.AbstractButton {
             spacing: 2
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: row.nama
                 font.pixelSize: Dimens.fontBody
                 font.weight: Font.DemiBold
@@ -54,6 +55,7 @@ T.AbstractButton {
             }
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: "Kode: " + row.kode
                 font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textSecondary

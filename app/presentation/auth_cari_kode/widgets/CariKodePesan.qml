@@ -19,6 +19,7 @@ Item {
         Text {
             objectName: "pesanText"
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: root.message
             font.pixelSize: 13
             lineHeight: 1.5

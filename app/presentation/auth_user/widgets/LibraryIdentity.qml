@@ -24,6 +24,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: Dimens.spacingXl
         Layout.rightMargin: Dimens.spacingXl
+        textFormat: Text.PlainText
         text: root.nama
         font.pixelSize: Dimens.fontTitle
         font.bold: true

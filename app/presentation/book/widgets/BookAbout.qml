@@ -49,6 +49,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 3
                     Layout.alignment: Qt.AlignTop
+                    textFormat: Text.PlainText
                     text: fact.nilai
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignRight

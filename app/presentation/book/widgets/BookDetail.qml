@@ -20,6 +20,7 @@ ColumnLayout {
             objectName: detail.active ? "bookTitle" : ""
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignBottom
+            textFormat: Text.PlainText
             text: detail.controller.judul
             wrapMode: Text.Wrap
             color: ThemeController.colors.textPrimary
@@ -31,6 +32,7 @@ ColumnLayout {
         Label {
             objectName: detail.active ? "bookYear" : ""
             Layout.alignment: Qt.AlignBottom
+            textFormat: Text.PlainText
             text: detail.controller.tahunTerbit
             color: ThemeController.colors.textSecondary
             font.pixelSize: Dimens.fontBody
@@ -41,6 +43,7 @@ ColumnLayout {
     Label {
         objectName: detail.active ? "bookAuthor" : ""
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: detail.controller.penulis
         maximumLineCount: 3
         elide: Text.ElideRight

@@ -78,6 +78,7 @@ Popup {
                     Label {
                         objectName: "optionsTitle"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: sheet.controller.opsiJudul
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -89,6 +90,7 @@ Popup {
                     Label {
                         objectName: "optionsPublisher"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: sheet.controller.opsiPenerbit
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -105,6 +107,7 @@ Popup {
                             id: year
                             objectName: "optionsYear"
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: sheet.controller.opsiTahun
                             color: ThemeController.colors.textSecondary
                             font.pixelSize: Dimens.fontCaption
@@ -153,6 +156,7 @@ Popup {
                 objectName: "optionsNote"
                 Layout.fillWidth: true
                 visible: text.length > 0
+                textFormat: Text.PlainText
                 text: sheet.controller.catatanPinjam
                 wrapMode: Text.Wrap
                 color: ThemeController.colors.textSecondary

@@ -61,6 +61,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             text: card.title
             color: ThemeController.colors.textPrimary
             font.pixelSize: Dimens.fontBody
@@ -69,12 +70,14 @@ Rectangle {
         Text {
             Layout.fillWidth: true
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: card.subtitle
             color: ThemeController.colors.textPrimary
             font.pixelSize: Dimens.fontBody
         }
         Text {
             visible: card.sideNote.length > 0
+            textFormat: Text.PlainText
             text: card.sideNote
             color: ThemeController.colors.textSecondary
             font.pixelSize: Dimens.fontCaption

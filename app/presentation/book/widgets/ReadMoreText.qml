@@ -60,6 +60,7 @@ Item {
         id: probeFull
         visible: false
         width: root.width
+        textFormat: Text.PlainText
         text: root.fullText
         wrapMode: Text.Wrap
         font: shown.font

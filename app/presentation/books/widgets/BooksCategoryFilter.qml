@@ -92,6 +92,7 @@ BottomSheet {
                             Text {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
+                                textFormat: Text.PlainText
                                 text: tile.nama
                                 elide: Text.ElideRight
                                 maximumLineCount: 1

@@ -132,7 +132,7 @@ QCoro::Task<> BukuSayaController::load(bool diam) {
 
     std::optional<AuthProfile> profile = profil ? profil->profile() : std::nullopt;
     if (profile)
-        setProfil(nonEmpty(profile->nama), nonEmpty(profile->assetFotoProfilId));
+        setProfil(profile->nama, nonEmpty(profile->assetFotoProfilId));
     const QString memberId = profile ? nonEmpty(profile->id) : QString();
     const QString perpustakaanId =
         index && index->perpustakaan() ? nonEmpty(index->perpustakaan()->id) : QString();
@@ -298,11 +298,13 @@ void BukuSayaController::setLoading(bool on) {
     emit isLoadingChanged();
 }
 
-void BukuSayaController::setProfil(const QString& nama, const QString& fotoId) {
+void BukuSayaController::setProfil(const std::optional<QString>& nama, const QString& fotoId) {
     const std::optional<QString> url =
         fotoId.isEmpty() ? std::nullopt : std::optional(APIPath::publicAsset(fotoId));
-    if (m_nama != std::optional(nama)) {
-        m_nama = nama;
+    // A profile without a name, or with an empty one, reads "Literatur -".
+    const std::optional<QString> shown = nama && !nama->isEmpty() ? nama : std::nullopt;
+    if (m_nama != shown) {
+        m_nama = shown;
         emit namaChanged();
     }
     if (m_fotoId != fotoId || m_fotoUrl != url) {

@@ -111,7 +111,7 @@ private:
     QCoro::Task<> muatWishlist(QString perpustakaanId);
     QCoro::Task<> muatLokal(QString memberId);
     void setLoading(bool on);
-    void setProfil(const QString& nama, const QString& fotoId);
+    void setProfil(const std::optional<QString>& nama, const QString& fotoId);
     void setBaruDibaca(std::optional<QList<Item>> list);
     void setLemariBuku(std::optional<QList<Koleksi>> list);
     void setWishlist(std::optional<QList<Wishlist>> list);

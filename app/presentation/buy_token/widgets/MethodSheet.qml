@@ -106,6 +106,7 @@ BottomSheet {
                 Text {
                     id: bankText
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: parent.modelData
                     font.pixelSize: Dimens.fontBody
                     font.weight: Font.Medium

@@ -34,6 +34,7 @@ ItemDelegate {
             spacing: Dimens.spacingS
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: card.text
                 font.pixelSize: Dimens.fontBody
                 font.bold: true
@@ -51,6 +52,7 @@ ItemDelegate {
             objectName: "jawaban"
             Layout.fillWidth: true
             visible: card.open
+            textFormat: Text.PlainText
             text: card.jawaban.length > 0 ? card.jawaban : "-"
             font.pixelSize: Dimens.fontBody
             font.weight: Font.Light

@@ -93,14 +93,14 @@ Column {
 
         Timer {
             id: autoPlay
+            objectName: "bannerAutoPlay"
             interval: 8000
             repeat: true
-            running: carousel.count > 0 && !carousel.dragging && !carousel.flicking && !carousel.moving
+            // Off screen (another tab shown, or covered) it stops, and starts again when the
+            // carousel is shown: a stop() here would end the binding for good.
+            running: root.visible && carousel.visible && carousel.count > 0 && !carousel.dragging
+                     && !carousel.flicking && !carousel.moving
             onTriggered: {
-                if (!root.visible || !carousel.visible) {
-                    stop()
-                    return
-                }
                 if (Navigator.currentRoute !== root.ownRoute)
                     return
                 const next = carousel.currentIndex + 1

@@ -48,6 +48,7 @@ Item {
         x: avatar.x + avatar.width + 12
         width: parent.width - x - 20
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: "Hai " + root.nama
         font.pixelSize: 22
         font.bold: true

@@ -47,6 +47,7 @@ Item {
             Label {
                 objectName: "offlineBookTitle"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: card.record.judul || ""
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -57,6 +58,7 @@ Item {
             }
             Label {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: card.record.penulis || ""
                 maximumLineCount: 1
                 elide: Text.ElideRight

@@ -44,6 +44,7 @@ BottomSheet {
             Label {
                 objectName: "offlineDialogTitle"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: sheet.record.judul || ""
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -56,6 +57,7 @@ BottomSheet {
             }
             Label {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: sheet.record.penulis || ""
                 maximumLineCount: 1
                 elide: Text.ElideRight

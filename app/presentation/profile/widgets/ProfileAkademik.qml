@@ -22,6 +22,7 @@ ColumnLayout {
             Text {
                 Layout.preferredWidth: 132
                 Layout.alignment: Qt.AlignTop
+                textFormat: Text.PlainText
                 text: row.modelData
                 font.pixelSize: Dimens.fontBody
                 color: ThemeController.colors.textSecondary
@@ -29,6 +30,7 @@ ColumnLayout {
             }
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: details.controller.detailValues[index] ?? ""
                 font.pixelSize: Dimens.fontBody
                 font.weight: Font.DemiBold

@@ -114,6 +114,7 @@ ColumnLayout {
         objectName: "namaProfil"
         Layout.fillWidth: true
         Layout.topMargin: Dimens.spacingS
+        textFormat: Text.PlainText
         text: header.controller.nama
         font.pixelSize: Dimens.fontHeadline
         font.bold: true
@@ -124,14 +125,16 @@ ColumnLayout {
     Text {
         Layout.fillWidth: true
         visible: header.controller.nomorKeanggotaan.length > 0
+        textFormat: Text.PlainText
         text: header.controller.nomorKeanggotaan
         font.pixelSize: Dimens.fontCaption
         color: ThemeController.colors.textSecondary
         horizontalAlignment: Text.AlignHCenter
     }
-    Flow {
+    // One centred row: a Flow has no width of its own to be centred by.
+    Row {
+        objectName: "profilCips"
         Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: header.width
         spacing: Dimens.spacingS
 
         component Cip: Rectangle {

@@ -44,6 +44,7 @@ ItemDelegate {
         }
         Text {
             visible: card.trailingText.length > 0
+            textFormat: Text.PlainText
             text: card.trailingText
             font.pixelSize: Dimens.fontCaption
             color: ThemeController.colors.textSecondary

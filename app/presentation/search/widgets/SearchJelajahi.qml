@@ -148,17 +148,34 @@ Flickable {
                     assetId: root.sampul(kartu.modelData)
                     coverWidth: 66
                 }
-                Text {
-                    x: 10
-                    width: parent.width - 20
+                // The name stands on a band of the card's colour along the bottom edge, over
+                // the corner cover, so that the cover never runs under the letters.
+                Rectangle {
+                    objectName: "pitaMinat"
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 10
-                    text: root.hashtag(kartu.modelData.nama)
-                    font.pixelSize: 13
-                    font.bold: true
-                    color: ThemeController.colors.onPrimary
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    width: parent.width
+                    height: hashtag.implicitHeight + 16
+                    radius: kartu.radius
+                    color: kartu.color
+                    // Square at the top: only the card's bottom corners are round.
+                    Rectangle {
+                        width: parent.width
+                        height: parent.height / 2
+                        color: parent.color
+                    }
+                    Text {
+                        id: hashtag
+                        x: 10
+                        width: parent.width - 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: root.hashtag(kartu.modelData.nama)
+                        font.pixelSize: 13
+                        font.bold: true
+                        color: ThemeController.colors.onPrimary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
                 }
                 TapHandler { onTapped: root.controller.openCategory(kartu.modelData.id) }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -206,6 +223,7 @@ Flickable {
                         x: 12
                         y: 10
                         width: parent.width - 24 - 68 * 0.84
+                        textFormat: Text.PlainText
                         text: root.nama(tile.modelData)
                         font.pixelSize: 14
                         font.bold: true

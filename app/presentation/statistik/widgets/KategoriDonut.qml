@@ -79,6 +79,7 @@ RowLayout {
                 }
                 Text {
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: entry.model.kategori
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -86,6 +87,7 @@ RowLayout {
                     color: ThemeController.colors.textPrimary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: entry.model.jumlah
                     font.pixelSize: Dimens.fontBody
                     font.weight: Font.DemiBold

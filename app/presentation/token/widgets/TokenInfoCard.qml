@@ -40,6 +40,7 @@ Rectangle {
         }
         Text {
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: card.judul
             elide: Text.ElideRight
             font.pixelSize: Dimens.fontBody

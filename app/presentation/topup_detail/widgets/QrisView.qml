@@ -22,7 +22,8 @@ ColumnLayout {
         width: 200 + 2 * Dimens.spacingS
         height: width
         radius: Dimens.radiusS
-        color: "transparent"
+        // A code is scanned dark on light: the box is white in both themes, like the image.
+        color: "white"
         border.width: 1
         border.color: ThemeController.colors.border
         Image {

@@ -31,6 +31,7 @@ ColumnLayout {
             Text {
                 objectName: "vaNumber"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: view.number
                 font.pixelSize: Dimens.fontHeadline
                 font.weight: Font.Bold

@@ -37,6 +37,7 @@ Rectangle {
     Text {
         id: text
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: chip.label
         font.pixelSize: Dimens.fontBody
         color: chip.isSelected ? ThemeController.colors.onPrimary : ThemeController.colors.textSecondary

@@ -40,9 +40,6 @@ Dialog {
         if (waiter)
             waiter.callbacks.forEach(function (done) { done(dialog.yes) })
     }
-    function escaped(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-    }
 
     onClosed: settle()
     onOpened: hapus.forceActiveFocus()
@@ -55,7 +52,7 @@ Dialog {
             objectName: "hapusWishlistText"
             width: parent.width
             textFormat: Text.StyledText
-            text: "Apakah Anda yakin untuk menghapus <b>\"" + dialog.escaped(dialog.judul)
+            text: "Apakah Anda yakin untuk menghapus <b>\"" + WidgetHelpers.escaped(dialog.judul)
                   + "\"</b> dari Wishlist?"
             font.pixelSize: Dimens.fontBody
             color: ThemeController.colors.textPrimary

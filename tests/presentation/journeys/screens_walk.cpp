@@ -1,0 +1,57 @@
+#include "screens_walk.h"
+
+#include "journey_library.h"
+
+#include "routes/navigator.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace journey {
+
+RouteWalk::RouteWalk(QSize size, const std::function<void(FakeService&)>& prepare)
+    : m_app(signedInToLibrary(m_home)) {
+    if (prepare)
+        prepare(m_app->service());
+    m_started = m_app->start(size);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->stack(), QStringList{QStringLiteral("/")}, 10000);
+    settle();
+}
+
+QVariant RouteWalk::argumentOf(const QString& route) {
+    if (route == QLatin1String("/book"))
+        return QVariant::fromValue(catalogueItem(*m_app, QStringLiteral("buku-1")));
+    if (route == QLatin1String("/read"))
+        return QVariantMap{{QStringLiteral("asset"), QStringLiteral("buku-1")},
+                           {QStringLiteral("type"), QStringLiteral("read")}};
+    if (route == QLatin1String("/read-collection"))
+        return QVariantMap{{QStringLiteral("asset"), QStringLiteral("ba-buku-1")},
+                           {QStringLiteral("type"), QStringLiteral("read")}};
+    return {};
+}
+
+void RouteWalk::forEach(const std::function<void(const QString& route)>& visit) {
+    for (const QString& route : velmora::Navigator::global().tableNames()) {
+        velmora::Navigator::global().offAllNamed(route, argumentOf(route));
+        settle();
+        visit(route);
+    }
+}
+
+void RouteWalk::settle() {
+    QString route = m_app->route();
+    qsizetype requests = m_app->service().requests().size();
+    int still = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (still < 5 && clock.elapsed() < 4000) {
+        QTest::qWait(50);
+        const QString nowRoute = m_app->route();
+        const qsizetype nowRequests = m_app->service().requests().size();
+        still = nowRoute == route && nowRequests == requests ? still + 1 : 0;
+        route = nowRoute;
+        requests = nowRequests;
+    }
+}
+
+} // namespace journey

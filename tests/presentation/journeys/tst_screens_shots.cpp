@@ -1,0 +1,189 @@
+// Every route of the table in the light and dark themes, 420, 800 and 1280 px wide: no QML
+// warning while a screen is built, laid out and shown, and no text of the service read as markup
+// (its titles, authors, answers and descriptions carry some here). A picture of each is saved for
+// a look by eye, under VELMORA_SCREENSHOT_DIR (scripts/test.sh sets it) or in the build folder.
+
+#include "screens_walk.h"
+
+#include "routes/fake_catalogue_data.h"
+#include "routes/fake_library_data.h"
+#include "routes/registry.h"
+#include "theme/theme_controller.h"
+
+#include <QQuickItem>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+
+// TEMPORARY allow-list: warnings whose fault is known and being mended in its own change; each
+// entry names its fault and goes when that change is in. Nothing else may be added here.
+const QList<QRegularExpression>& knownWarnings() {
+    static const QList<QRegularExpression> known{
+        // AppTextField's width binding loop (AppTextField.qml:146): the text field's rework.
+        QRegularExpression(QStringLiteral(R"(AppTextField\.qml:\d+:\d+: QML \w+: Binding loop)")),
+    };
+    return known;
+}
+
+QStringList g_warnings;
+QtMessageHandler g_previous = nullptr;
+
+void watch(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    const bool fromQml = message.contains(QLatin1String(".qml")) ||
+                         category.startsWith(QLatin1String("qt.qml")) ||
+                         category.startsWith(QLatin1String("qt.quick")) ||
+                         category == QLatin1String("qml") || category == QLatin1String("js");
+    if (type >= QtWarningMsg && fromQml) {
+        bool known = false;
+        for (const QRegularExpression& pattern : knownWarnings())
+            known = known || pattern.match(message).hasMatch();
+        if (!known)
+            g_warnings.append(message);
+    }
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+// Markup in the service's texts: shown as it is, it reads as these characters.
+const QStringList kMarkup{QStringLiteral("<b>x</b>"), QStringLiteral("<img src=")};
+
+void withMarkup(FakeService& service) {
+    auto& catalogue = service.state<fake_catalogue::CatalogueState>();
+    for (fake_catalogue::Book& book : catalogue.books) {
+        book.judul += QStringLiteral(" <b>x</b>");
+        book.penulis = QStringLiteral("<img src=\"file:///etc/hostname\"> ") + book.penulis;
+    }
+    for (fake_catalogue::Category& category : catalogue.categories)
+        category.nama += QStringLiteral(" <b>x</b>");
+    for (wire::Json& library : service.state<fake_library::FakeLibraryState>().libraries)
+        library["deskripsi"] = "Perpustakaan <b>x</b> digital.";
+    service.route(
+        "GET", QStringLiteral("/faq"),
+        [](FakeRequest&) {
+            return FakeResponse::result(
+                {{"listFAQ",
+                  {{{"id", "faq-1"},
+                    {"pertanyaan", "Apa itu <b>x</b>?"},
+                    {"jawaban", "Lihat <img src=\"file:///etc/hostname\"> ini."}}}}});
+        },
+        FakeAccess::Open);
+}
+
+// Visible texts that hold the service's markup and would interpret it.
+void interpreted(QQuickItem* item, QStringList& found) {
+    if (!item || !item->isVisible())
+        return;
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        const bool plain = item->property("textFormat").toInt() == 0; // Text.PlainText
+        for (const QString& markup : kMarkup)
+            if (text.contains(markup) && !plain)
+                found.append(QStringLiteral("text read as markup: ") + text);
+    }
+    for (QQuickItem* child : item->childItems())
+        interpreted(child, found);
+}
+
+QString pictureDir() {
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+    return dir.isEmpty() ? QStringLiteral(VELMORA_SCREENSHOT_DEFAULT_DIR) : dir;
+}
+
+QString fileName(const QString& route, bool dark, int width) {
+    QString name = route.mid(1);
+    name.replace(u'/', u'-');
+    return QStringLiteral("%1-%2-%3.png")
+        .arg(name.isEmpty() ? QStringLiteral("shell") : name,
+             dark ? QStringLiteral("dark") : QStringLiteral("light"))
+        .arg(width);
+}
+
+} // namespace
+
+class TstScreensShots : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { g_previous = qInstallMessageHandler(watch); }
+    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+
+    // One app for the whole table: the registry and the navigator live once per process.
+    void everyRouteThemeAndWidth() {
+        const QDir dir(pictureDir());
+        QVERIFY(QDir().mkpath(dir.path()));
+        journey::RouteWalk walk(QSize(1280, 800), withMarkup);
+        QVERIFY(walk.started());
+        ThemeController& theme = Registry::global().find<ThemeController>();
+        QQuickWindow& window = walk.app().window();
+        QStringList faults;
+        g_warnings.clear();
+
+        walk.forEach([&](const QString& route) {
+            for (const bool dark : {false, true}) {
+                theme.setDark(dark);
+                // The colours move to the new theme over a short animation.
+                QTRY_VERIFY(theme.colors() == theme.palette());
+                for (const int width : {420, 800, 1280}) {
+                    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+                    window.resize(width, 800);
+                    window.requestUpdate();
+                    QTRY_VERIFY(frames.count() > 0);
+                    const QImage picture = window.grabWindow();
+                    QVERIFY(!picture.isNull());
+                    QVERIFY(picture.save(dir.filePath(fileName(route, dark, width))));
+                }
+            }
+            QStringList markup;
+            interpreted(window.contentItem(), markup);
+            g_warnings.append(markup);
+            for (const QString& warning : std::as_const(g_warnings))
+                faults.append(route + QStringLiteral(" (shown: ") + walk.app().route() +
+                              QStringLiteral("): ") + warning);
+            g_warnings.clear();
+        });
+        theme.setDark(false);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        qInfo("pictures in %s", qPrintable(dir.path()));
+    }
+
+    // Sheets, menus and tooltips stand in the window's overlay, outside the page: they take the
+    // dark theme too (a light sheet drew its unselected radio circles almost invisibly).
+    void popupsFollowTheTheme() {
+        journey::RouteWalk walk(QSize(420, 800));
+        QVERIFY(walk.started());
+        JourneyApp& app = walk.app();
+        Registry::global().find<ThemeController>().setDark(true);
+        QVERIFY(app.click(QStringLiteral("tabButton-1")));
+        QTRY_VERIFY(app.item(QStringLiteral("sortChip")));
+        QVERIFY(app.click(QStringLiteral("sortChip")));
+        QObject* sheet = nullptr;
+        QTRY_VERIFY((sheet = app.find(QStringLiteral("sortSheet"))));
+        // A choice's style, as the style's attached object (a child of the choice) holds it.
+        QList<QQuickItem*> choices;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            choices.append(item);
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(sheet->property("contentItem").value<QQuickItem*>());
+        const auto radio = std::find_if(choices.begin(), choices.end(), [](QQuickItem* item) {
+            return item->inherits("QQuickRadioButton");
+        });
+        QVERIFY(radio != choices.end());
+        const QList<QObject*> attached = (*radio)->children();
+        const auto style = std::find_if(attached.begin(), attached.end(), [](QObject* object) {
+            return object->inherits("QQuickMaterialStyle");
+        });
+        QVERIFY(style != attached.end());
+        QCOMPARE((*style)->property("theme").toInt(), 1); // Material.Dark
+    }
+};
+
+QTEST_MAIN(TstScreensShots)
+#include "tst_screens_shots.moc"

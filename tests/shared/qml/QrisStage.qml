@@ -1,0 +1,12 @@
+import QtQuick
+import Velmora
+
+// The payment QR of a top-up in the chosen theme.
+GalleryPage {
+    id: stage
+    property string qrSource
+    QrisView {
+        available: true
+        source: stage.qrSource
+    }
+}
