@@ -5,6 +5,7 @@
 
 #include "screens_walk.h"
 
+#include "routes/fake_account_data.h"
 #include "routes/fake_catalogue_data.h"
 #include "routes/fake_library_data.h"
 #include "routes/registry.h"
@@ -62,6 +63,10 @@ void withMarkup(FakeService& service) {
     }
     for (fake_catalogue::Category& category : catalogue.categories)
         category.nama += QStringLiteral(" <b>x</b>");
+    // Interests, so that the search tab shows its interest cards.
+    fake_account::profileOf(
+        service, QString::fromLatin1(fake_sample::kMemberId))["kategoriMinat"] = {"kat-fiksi",
+                                                                                  "kat-sains"};
     for (wire::Json& library : service.state<fake_library::FakeLibraryState>().libraries)
         library["deskripsi"] = "Perpustakaan <b>x</b> digital.";
     service.route(
