@@ -15,6 +15,7 @@
 #include "storage/encrypted_book_store.h"
 #include "storage/offline_storage.h"
 #include "utils/detached_task.h"
+#include "utils/first_frame.h"
 #include "utils/pesan_bantuan.h"
 
 namespace velmora {
@@ -28,8 +29,11 @@ void AppBindings::dependencies() {
     auto store = std::make_shared<EncryptedBookStore>(keyProvider, &direktoriBukuOffline);
     BookFileService& books = registry.put(
         std::make_unique<BookFileService>(store, apiClientDownloader(), &direktoriSementara));
-    startDetached(books.sweepLegacyFiles(), "Legacy book sweep");
-    startDetached(books.sweepViewerTempFiles(), "Viewer temporary-file sweep");
+    // Both sweeps read the disk: they start once the first screen is shown.
+    FirstFrame::then(&books, [&books] {
+        startDetached(books.sweepLegacyFiles(), "Legacy book sweep");
+        startDetached(books.sweepViewerTempFiles(), "Viewer temporary-file sweep");
+    });
 
     registry.put(std::make_unique<ScreenGuard>());
     registry.put(std::make_unique<AccountSession>());

@@ -8,10 +8,12 @@
 #include "shared/widget/qr_image.h"
 #include "sign_in_hooks.h"
 #include "theme/theme_controller.h"
+#include "utils/first_frame.h"
 #include "utils/image_utils.h"
 
 #include <QCoro/QCoroQml>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -79,9 +81,25 @@ void traceChart(QQmlEngine& engine, QQuickWindow& window) {
     });
 }
 
+// What the first screen does not need waits for the window's first frame (and a second at most,
+// for a window that does not draw).
+void holdUntilFirstFrame(QQuickWindow& window) {
+    FirstFrame::hold(std::chrono::seconds(1));
+    // Queued to this thread when the frame was swapped on the render thread; what was held goes
+    // in a turn of its own, after the frame's other handlers.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { FirstFrame::release(); }, Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+}
+
 } // namespace
 
 bool appMain(QQmlEngine& engine, QQuickWindow& window) {
+    holdUntilFirstFrame(window);
     // Only before the first QML of the process; a later run in the same process (the tests) has it.
     if (QQuickStyle::name() != QLatin1String("Material"))
         QQuickStyle::setStyle(QStringLiteral("Material"));

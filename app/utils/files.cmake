@@ -3,6 +3,7 @@ target_sources(velmora_app PRIVATE
     utils/date_text.cpp utils/date_text.h
     utils/detached_task.cpp utils/detached_task.h
     utils/failure_notice.cpp utils/failure_notice.h
+    utils/first_frame.cpp utils/first_frame.h
     utils/hash_string.cpp utils/hash_string.h
     utils/image_utils.cpp utils/image_utils.h
     utils/keyed_chain.h

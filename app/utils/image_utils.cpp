@@ -1,5 +1,7 @@
 #include "utils/image_utils.h"
 
+#include "utils/first_frame.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -48,8 +50,13 @@ const QStringList& ImageUtils::warmUpList() {
 
 void ImageUtils::prechacheImages() {
     for (const QString& assetPath : warmUpList()) {
-        if (!cache().contains(assetPath))
-            QTimer::singleShot(0, QCoreApplication::instance(), [assetPath] { load(assetPath); });
+        if (cache().contains(assetPath))
+            continue;
+        // Each load in a turn of its own, once the first screen is shown.
+        QObject* app = QCoreApplication::instance();
+        FirstFrame::then(app, [app, assetPath] {
+            QTimer::singleShot(0, app, [assetPath] { load(assetPath); });
+        });
     }
 }
 

@@ -1,6 +1,8 @@
-// Cold start of the host program to the first frame of "/splash": runs the host several times
-// offscreen, takes the median time from process start to that frame, and the peak resident
-// memory of each run. Usage: velmora_startup_bench [runs] [host path]
+// Cold start of the host program to the first frame of "/splash", side by side with the floor: a
+// bare window of the same kind (velmora_bare_window). The two run in interleaved pairs offscreen,
+// each in a fresh home, the first of each pair taking turns; the figures are the median of each
+// pair's ratio of times (a busy machine slows both of a pair alike) and the peak resident memory
+// of each program. Usage: velmora_startup_bench [pairs] [host path] [bare window path]
 
 #include "bench_stats.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 constexpr double kTargetMs = 400;
 constexpr double kTargetMiB = 120;
+constexpr double kTargetTimeRatio = 1.2;
+constexpr double kTargetMemoryRatio = 1.2;
 
 // Peak resident set of a running process, in MiB.
 double peakResidentMiB(qint64 pid) {
@@ -35,12 +39,20 @@ double peakResidentMiB(qint64 pid) {
     return 0;
 }
 
+// The load averages of the machine, as /proc tells them ("" where it cannot).
+QByteArray loadAverages() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split(' ').mid(0, 3).join(' ');
+}
+
 struct Run {
     double firstFrameMs = 0;
     double peakMiB = 0;
 };
 
-std::optional<Run> runOnce(const QString& host) {
+std::optional<Run> runOnce(const QString& program) {
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
@@ -51,13 +63,15 @@ std::optional<Run> runOnce(const QString& host) {
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    env.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE")); // each program chooses its own
 
     QProcess process;
     process.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    process.start(host, {});
+    process.start(program, {});
     if (!process.waitForStarted())
         return std::nullopt;
     QByteArray messages;
@@ -77,33 +91,74 @@ std::optional<Run> runOnce(const QString& host) {
     return run;
 }
 
+struct Figures {
+    std::vector<double> times;
+    std::vector<double> peaks;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int runs = args.size() > 1 ? args.at(1).toInt() : 7;
+    const int pairs = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 15;
     const QString host = args.size() > 2 ? args.at(2) : QStringLiteral(VELMORA_HOST_PATH);
+    const QString bare = args.size() > 3 ? args.at(3) : QStringLiteral(VELMORA_BARE_WINDOW_PATH);
 
-    std::vector<double> times;
-    std::vector<double> peaks;
-    for (int i = 0; i < runs; ++i) {
-        const std::optional<Run> run = runOnce(host);
-        if (!run) {
-            std::fprintf(stderr, "run %d: the host did not show /splash\n", i + 1);
+    std::printf("load average before: %s\n", loadAverages().constData());
+    Figures hostFigures;
+    Figures bareFigures;
+    std::vector<double> timeRatios;
+    std::vector<double> memoryRatios;
+    for (int i = 0; i < pairs; ++i) {
+        // The first of a pair takes turns, so neither always meets a cold or a warm cache.
+        std::optional<Run> hostRun;
+        std::optional<Run> bareRun;
+        if (i % 2 == 0) {
+            bareRun = runOnce(bare);
+            hostRun = runOnce(host);
+        } else {
+            hostRun = runOnce(host);
+            bareRun = runOnce(bare);
+        }
+        if (!hostRun || !bareRun) {
+            std::fprintf(stderr, "pair %d: %s did not show its first frame\n", i + 1,
+                         hostRun ? "the bare window" : "the host");
             return 2;
         }
-        std::printf("run %d: first frame of /splash after %.1f ms, peak RSS %.1f MiB\n", i + 1,
-                    run->firstFrameMs, run->peakMiB);
-        times.push_back(run->firstFrameMs);
-        peaks.push_back(run->peakMiB);
+        const double timeRatio = hostRun->firstFrameMs / bareRun->firstFrameMs;
+        const double memoryRatio = hostRun->peakMiB / bareRun->peakMiB;
+        std::printf("pair %2d: host %6.1f ms %5.1f MiB, bare window %6.1f ms %5.1f MiB, "
+                    "ratio %.2f\n",
+                    i + 1, hostRun->firstFrameMs, hostRun->peakMiB, bareRun->firstFrameMs,
+                    bareRun->peakMiB, timeRatio);
+        hostFigures.times.push_back(hostRun->firstFrameMs);
+        hostFigures.peaks.push_back(hostRun->peakMiB);
+        bareFigures.times.push_back(bareRun->firstFrameMs);
+        bareFigures.peaks.push_back(bareRun->peakMiB);
+        timeRatios.push_back(timeRatio);
+        memoryRatios.push_back(memoryRatio);
     }
-    const double medianMs = median(times);
-    const double peakMiB = *std::max_element(peaks.begin(), peaks.end());
-    std::printf(
-        "median first frame: %.1f ms (target < %.0f ms); peak RSS: %.1f MiB (target < %.0f MiB)\n",
-        medianMs, kTargetMs, peakMiB, kTargetMiB);
-    const bool met = medianMs < kTargetMs && peakMiB < kTargetMiB;
+    std::printf("load average after: %s\n", loadAverages().constData());
+
+    const double hostMs = median(hostFigures.times);
+    const double bareMs = median(bareFigures.times);
+    const double hostPeak = *std::max_element(hostFigures.peaks.begin(), hostFigures.peaks.end());
+    const double hostMedianPeak = median(hostFigures.peaks);
+    const double bareMedianPeak = median(bareFigures.peaks);
+    const double timeRatio = median(timeRatios);
+    const double memoryRatio = median(memoryRatios);
+    std::printf("median first frame: host %.1f ms (target < %.0f ms), bare window %.1f ms\n",
+                hostMs, kTargetMs, bareMs);
+    std::printf("median ratio of a pair's times: %.2f (target <= %.2f)\n", timeRatio,
+                kTargetTimeRatio);
+    std::printf("peak RSS: host %.1f MiB at most (target < %.0f MiB), median %.1f MiB; "
+                "bare window median %.1f MiB\n",
+                hostPeak, kTargetMiB, hostMedianPeak, bareMedianPeak);
+    std::printf("median ratio of a pair's peak RSS: %.2f (target <= %.2f)\n", memoryRatio,
+                kTargetMemoryRatio);
+    const bool met = hostMs < kTargetMs && hostPeak < kTargetMiB && timeRatio <= kTargetTimeRatio &&
+                     memoryRatio <= kTargetMemoryRatio;
     std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
     return met ? 0 : 1;
 }

@@ -32,7 +32,9 @@ Rectangle {
         color: ThemeController.colors.textMuted
     }
 
-    SplashErrorDialog {
-        controller: page.controller
+    // Built only when the gate opens it: the first frame does without it.
+    Loader {
+        active: page.controller.errorDialogOpen
+        source: "widgets/SplashErrorDialog.qml"
     }
 }

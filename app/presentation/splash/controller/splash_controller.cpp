@@ -8,6 +8,7 @@
 #include "theme/app_theme.h"
 #include "utils/app_info.h"
 #include "utils/detached_task.h"
+#include "utils/first_frame.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -49,6 +50,10 @@ bool SplashController::checkUpdateStatus(const AuthValidate& result) {
 
 QCoro::Task<> SplashController::onInit() {
     QPointer<SplashController> self(this);
+    // The decision reaches the keychain and the network: the splash is on screen first.
+    co_await FirstFrame::shown();
+    if (!self)
+        co_return;
     setGateState(ButtonState::Loading);
     bool failed = false;
     try {

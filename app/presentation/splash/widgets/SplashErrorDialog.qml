@@ -7,7 +7,7 @@ import Velmora
 Popup {
     id: dialog
 
-    required property SplashController controller
+    readonly property SplashController controller: Registry.find("SplashController")
 
     objectName: "splashErrorDialog"
     parent: Overlay.overlay

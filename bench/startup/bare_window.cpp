@@ -1,0 +1,39 @@
+// The floor the start-up benchmark measures the host against: a bare Qt Quick Controls window
+// with the host's application class, style and window size, linked to the same Qt modules. It
+// prints the host's start-up trace line on its first frame.
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1280, 800);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/VelmoraBareWindow/BareWindow.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.create());
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    root->setParentItem(window.contentItem());
+    root->setParent(&window);
+
+    bool shown = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&shown] {
+        if (shown)
+            return;
+        shown = true;
+        std::fprintf(stderr, "velmora-trace: frame /splash\n");
+    });
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,84 @@
+// The entry routine puts the first screen on the window before anything waits on the keychain,
+// the disk or the network: the start-up gate decides, and the book sweeps run, from the window's
+// first frame on.
+
+#include "api/api_client.h"
+#include "presentation/splash/controller/splash_controller.h"
+#include "routes/registry.h"
+#include "services/json_preference_store.h"
+#include "services/memory_secure_store.h"
+#include "services/shared_preferences_manager.h"
+#include "storage/book_file_service.h"
+#include "velmora_app.h"
+
+#include <QFile>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+
+// Counts the keychain reads.
+class CountingSecureStore : public MemorySecureStore {
+public:
+    int reads = 0;
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        ++reads;
+        return MemorySecureStore::read(std::move(key));
+    }
+};
+
+} // namespace
+
+class TstEntryFirstFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void keychainDiskAndGateWaitForTheFirstFrame() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        qputenv("TMPDIR", dir.path().toLocal8Bit());
+        const QString leftOver =
+            dir.filePath(QStringLiteral(".") + BookFileService::viewerTempPrefix + "x.pdf");
+        QFile file(leftOver);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        auto secure = std::make_shared<CountingSecureStore>();
+        SharedPreferencesManager::useStores(
+            std::make_shared<JsonPreferenceStore>(dir.filePath(QStringLiteral("prefs.json"))),
+            secure);
+
+        QTcpServer closed; // the validation goes nowhere
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        apiClient().setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+        closed.close();
+
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(1280, 800);
+        window.show();
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        QVERIFY(velmora::appMain(engine, window));
+
+        // The first screen is built; nothing has reached the keychain or the disk yet.
+        auto& gate = Registry::global().find<SplashController>();
+        QVERIFY(gate.gateState() == ButtonState::Enable);
+        QCOMPARE(secure->reads, 0);
+        QVERIFY(QFile::exists(leftOver));
+
+        QTRY_VERIFY(frames.count() > 0);
+        QTRY_VERIFY(gate.gateState() == ButtonState::Loading);
+        QTRY_VERIFY(secure->reads > 0); // the stored sign-in, for the validation
+        QTRY_VERIFY(!QFile::exists(leftOver));
+    }
+};
+
+QTEST_MAIN(TstEntryFirstFrame)
+#include "tst_entry_first_frame.moc"
