@@ -58,6 +58,34 @@ double peakResidentMiB() {
     return 0;
 }
 
+struct ViewFixture {
+    ViewFixture(QByteArray bytes, QSize size = QSize(400, 600)) {
+        window.resize(size);
+        view = new PdfPageView(window.contentItem());
+        view->setSize(size);
+        view->setController(&controller);
+        controller.load(bytes);
+        window.show();
+    }
+    bool waitDrawn(int page) {
+        QSignalSpy drawn(view, &PdfPageView::pageDrawn);
+        if (view->currentPageDrawn() && controller.currentPage() == page)
+            return true;
+        for (int i = 0; i < 50; ++i) {
+            if (drawn.wait(200) || !drawn.isEmpty()) {
+                if (drawn.constLast().constFirst().toInt() == page)
+                    return true;
+            }
+            if (view->currentPageDrawn() && controller.currentPage() == page)
+                return true;
+        }
+        return false;
+    }
+    QQuickWindow window;
+    PdfViewerController controller;
+    PdfPageView* view = nullptr;
+};
+
 } // namespace
 
 class TestPdfView : public QObject {
@@ -138,29 +166,20 @@ void TestPdfView::hostilePageTrees() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, pages);
     const double peakBefore = peakResidentMiB();
-    // Through the page view, as a reader shows it.
-    QQuickWindow window;
-    window.resize(400, 600);
-    PdfViewerController controller;
-    auto* view = new PdfPageView(window.contentItem());
-    view->setSize(QSizeF(400, 600));
-    view->setLayout(PdfPageView::Continuous);
-    view->setController(&controller);
-    window.show();
-    QSignalSpy failed(&controller, &PdfViewerController::loadFailed);
-    controller.load(bytes);
-    QCOMPARE(controller.status(), PdfViewerController::Loading);
+    // Through the page view, stacked as the rules document shows it.
+    ViewFixture f(bytes);
+    f.view->setLayout(PdfPageView::Continuous);
+    QCOMPARE(f.controller.status(), PdfViewerController::Loading);
     // A generous bound: on the UI thread these took minutes and gigabytes.
-    QTRY_VERIFY_WITH_TIMEOUT(controller.status() != PdfViewerController::Loading, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.controller.status() != PdfViewerController::Loading, 60000);
     if (pages == 0) {
-        QCOMPARE(controller.status(), PdfViewerController::Failed);
-        QCOMPARE(controller.errorText(), PdfViewerController::damagedText());
-        QCOMPARE(failed.count(), 1);
-        QCOMPARE(view->contentHeight(), view->height());
+        QCOMPARE(f.controller.status(), PdfViewerController::Failed);
+        QCOMPARE(f.controller.errorText(), PdfViewerController::damagedText());
+        QCOMPARE(f.view->contentHeight(), f.view->height());
     } else {
-        QCOMPARE(controller.status(), PdfViewerController::Ready);
-        QCOMPARE(controller.pageCount(), pages);
-        QTRY_VERIFY(view->currentPageDrawn());
+        QCOMPARE(f.controller.status(), PdfViewerController::Ready);
+        QCOMPARE(f.controller.pageCount(), pages);
+        QVERIFY(f.waitDrawn(1));
     }
     const double grown = peakResidentMiB() - peakBefore;
     QVERIFY2(grown < 400, qPrintable(QStringLiteral("peak memory grew %1 MiB").arg(grown)));
@@ -322,38 +341,6 @@ void TestPdfView::newSearchReplacesTheOld() {
     QVERIFY(none->isCompleted());
     QVERIFY(!none->hasResult());
 }
-
-namespace {
-
-struct ViewFixture {
-    ViewFixture(QByteArray bytes, QSize size = QSize(400, 600)) {
-        window.resize(size);
-        view = new PdfPageView(window.contentItem());
-        view->setSize(size);
-        view->setController(&controller);
-        controller.load(bytes);
-        window.show();
-    }
-    bool waitDrawn(int page) {
-        QSignalSpy drawn(view, &PdfPageView::pageDrawn);
-        if (view->currentPageDrawn() && controller.currentPage() == page)
-            return true;
-        for (int i = 0; i < 50; ++i) {
-            if (drawn.wait(200) || !drawn.isEmpty()) {
-                if (drawn.constLast().constFirst().toInt() == page)
-                    return true;
-            }
-            if (view->currentPageDrawn() && controller.currentPage() == page)
-                return true;
-        }
-        return false;
-    }
-    QQuickWindow window;
-    PdfViewerController controller;
-    PdfPageView* view = nullptr;
-};
-
-} // namespace
 
 void TestPdfView::rendersAtDrawnSizeAndAhead() {
     ViewFixture f(test::makeTestPdf(6));

@@ -2,10 +2,8 @@
 // a tapped bar button does not keep the focus (Space turns the page, it does not press the star
 // again), and a closed menu or sheet gives the keys back to the page.
 
-#include "journey_app.h"
-#include "journey_routes.h"
+#include "journey_account.h"
 
-#include "fake_sample_data.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
@@ -69,16 +67,7 @@ private slots:
         QFETCH(QString, star);
         QFETCH(QString, popupOpener);
         JourneyApp app;
-        journey::installValidate(app.service());
-        journey::installShellBasics(app.service());
-        const FakeTokens tokens =
-            app.service().auth().issueTokens(QString::fromLatin1(fake_sample::kMemberId));
-        app.storePrefs({{QStringLiteral("isLogin"), true},
-                        {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
-                        {QStringLiteral("idUser"), QString::fromLatin1(fake_sample::kMemberId)},
-                        {QStringLiteral("access"), tokens.accessToken},
-                        {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start());
+        journey::startSignedIn(app);
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
         QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
 

@@ -4,8 +4,10 @@
 // mode puts the bytes in a file and opens it with the reader the app uses for stored books: the
 // file reader, its chunks spread over the cipher's threads.
 //
-// The first byte picks the mode, the second the chunk size. An empty corpus folder is seeded with
-// small valid files of every mode first, so the fuzzer starts from books that open.
+// The first byte picks the mode, the second the chunk size. The file mode costs a write and the
+// thread pool's hand-offs per input, so only the first byte 0xFF picks it: the in-memory modes
+// take the other 255 values and most of the run. An empty corpus folder is seeded with small
+// valid files of every mode first, so the fuzzer starts from books that open.
 #include "storage/book_format.h"
 #include "storage/sealed_file.h"
 #include "storage/storage_errors.h"
@@ -15,6 +17,7 @@
 #include <QHashFunctions>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,7 +42,11 @@ QByteArray sealSmall(const QByteArray& plain, quint32 chunk) {
     return file;
 }
 
-enum Mode { OpenBytes = 0, RoundTrip = 1, OpenFile = 2, Modes = 3 };
+enum Mode { OpenBytes = 0, RoundTrip = 1, OpenFile = 0xFF };
+
+Mode modeOf(quint8 first) {
+    return first == OpenFile ? OpenFile : Mode(first % 2);
+}
 
 void writeSeed(const QString& dir, const QString& name, Mode mode, quint8 chunkByte,
                const QByteArray& body) {
@@ -90,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
     const QByteArray input(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2));
-    const int mode = data[0] % Modes;
+    const Mode mode = modeOf(data[0]);
     if (mode == OpenBytes) {
         try {
             (void)vlb::open(kKey, input);
@@ -109,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    const quint32 chunk = 1 + data[1] % 64;
+    // Small chunks, but at most about 64 of them: each costs a seal and an open.
+    const quint32 chunk = std::max<quint32>(1 + data[1] % 64, quint32(input.size() / 64) + 1);
     const QByteArray sealed = sealSmall(input, chunk);
     if (vlb::open(kKey, sealed) != input)
         __builtin_trap();
