@@ -66,6 +66,7 @@ Page {
                 Field {
                     id: nama
                     objectName: "namaField"
+                    autofocus: true
                     label: "Nama Lengkap"
                     text: page.controller.nama
                     onChanged: value => { page.controller.nama = value; page.controller.periksaIsian() }
