@@ -172,11 +172,8 @@ Page {
             promo: card.promo
             sideText: record.buku && record.buku.tahunTerbit ? record.buku.tahunTerbit : ""
             description: record.buku && record.buku.sinopsis ? record.buku.sinopsis : ""
-            Accessible.role: Accessible.Button
             Accessible.name: card.title
             onTapped: page.pager.openBook(index)
-            Keys.onReturnPressed: page.pager.openBook(index)
-            Keys.onSpacePressed: page.pager.openBook(index)
         }
     }
 }

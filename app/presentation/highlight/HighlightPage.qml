@@ -51,25 +51,20 @@ Page {
 
                 Repeater {
                     model: page.index.bannerIds
-                    Rectangle {
+                    Clickable {
                         id: banner
                         required property int index
                         required property string modelData
                         objectName: "banner-" + index
                         width: column.width
                         height: page.bannerHeight
-                        radius: 8
-                        color: ThemeController.colors.surfaceAlt
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
                         Accessible.name: "Banner " + (index + 1)
-                        function open() {
-                            page.index.showLargeBanner(page.index.bannerIds,
-                                                       page.index.bannerIds.indexOf(modelData))
+                        onClicked: page.index.showLargeBanner(page.index.bannerIds,
+                                                              page.index.bannerIds.indexOf(modelData))
+                        background: Rectangle {
+                            radius: 8
+                            color: ThemeController.colors.surfaceAlt
                         }
-                        Keys.onReturnPressed: open()
-                        Keys.onEnterPressed: open()
-                        Keys.onSpacePressed: open()
                         NetworkImage {
                             anchors.fill: parent
                             assetId: banner.modelData
@@ -80,9 +75,6 @@ Page {
                                 color: ThemeController.colors.background
                             }
                         }
-                        FocusRing { radiusOf: 8 }
-                        TapHandler { onTapped: banner.open() }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
 

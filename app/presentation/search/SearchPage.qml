@@ -149,11 +149,8 @@ Page {
                         price: card.priceTokens
                         readyCopies: card.readyCopies
                         promo: card.promo
-                        Accessible.role: Accessible.Button
                         Accessible.name: card.title
                         onTapped: page.pager.openBook(index)
-                        Keys.onReturnPressed: page.pager.openBook(index)
-                        Keys.onSpacePressed: page.pager.openBook(index)
                     }
                     footer: Item {
                         width: results.width

@@ -135,7 +135,7 @@ Popup {
             month: picker.shownMonth
             year: picker.shownYear
             locale: Qt.locale("id_ID")
-            delegate: Item {
+            delegate: Clickable {
                 id: cell
                 required property int day
                 required property int month
@@ -149,12 +149,10 @@ Popup {
                 objectName: inMonth ? "day-" + picker.isoOf(key) : ""
                 implicitHeight: 36
                 visible: inMonth
-                activeFocusOnTab: usable
-                Accessible.role: Accessible.Button
+                enabled: usable
+                showsFocusRing: false
                 Accessible.name: Utils.formatTanggal(new Date(year, month, day))
-                Accessible.onPressAction: picker.tapDay(key)
-                Keys.onReturnPressed: picker.tapDay(key)
-                Keys.onSpacePressed: picker.tapDay(key)
+                onClicked: picker.tapDay(key)
 
                 Rectangle {
                     anchors.fill: parent
@@ -170,7 +168,7 @@ Popup {
                     height: 32
                     radius: 16
                     color: cell.edge ? ThemeController.colors.primary : "transparent"
-                    border.width: cell.activeFocus ? 2 : 0
+                    border.width: cell.visualFocus ? 2 : 0
                     border.color: ThemeController.colors.primary
                 }
                 Text {
@@ -180,10 +178,6 @@ Popup {
                     color: cell.edge ? ThemeController.colors.onPrimary
                            : (cell.usable ? ThemeController.colors.textPrimary : ThemeController.colors.textMuted)
                     opacity: cell.usable ? 1 : 0.5
-                }
-                TapHandler {
-                    enabled: cell.usable
-                    onTapped: picker.tapDay(cell.key)
                 }
             }
         }

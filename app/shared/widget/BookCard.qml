@@ -3,7 +3,7 @@ import Velmora
 
 // The upright card of the book grids: cover, discount ribbon, title, author, wishlist button,
 // free copies and the price in tokens.
-Item {
+Clickable {
     id: card
     // The library copy (JSON map) for the wishlist button.
     property var book
@@ -88,22 +88,8 @@ Item {
         }
     }
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
     Accessible.name: title.length > 0 ? title : "Buku"
     Accessible.description: author
-    Keys.onReturnPressed: card.tapped()
-    Keys.onEnterPressed: card.tapped()
-    Keys.onSpacePressed: card.tapped()
-    FocusRing { radiusOf: 8 }
-
-    // A tap on the wishlist button is the button's alone: it does not open the book as well.
-    TapHandler {
-        onTapped: eventPoint => {
-            const p = wish.mapFromItem(card, eventPoint.position.x, eventPoint.position.y)
-            if (!wish.contains(p))
-                card.tapped()
-        }
-    }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    // A tap on the wishlist button is the button's alone: it takes the press first.
+    onClicked: card.tapped()
 }

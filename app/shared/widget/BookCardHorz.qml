@@ -3,7 +3,7 @@ import Velmora
 
 // The wide list row of the category screen and the search results: cover on the left, texts on
 // the right, optional year and synopsis. No wishlist button.
-Item {
+Clickable {
     id: card
     property string coverId
     property string title
@@ -26,7 +26,7 @@ Item {
         anchors.fill: parent
         radius: 8
         color: ThemeController.colors.textPrimary
-        opacity: tap.pressed ? 0.08 : (hover.hovered ? 0.04 : 0)
+        opacity: card.down ? 0.08 : (card.hovered ? 0.04 : 0)
     }
 
     BookCover {
@@ -102,15 +102,7 @@ Item {
         }
     }
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
     Accessible.name: title.length > 0 ? title : "Buku"
     Accessible.description: author
-    Keys.onReturnPressed: card.tapped()
-    Keys.onEnterPressed: card.tapped()
-    Keys.onSpacePressed: card.tapped()
-    FocusRing { radiusOf: 8 }
-
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { id: tap; onTapped: card.tapped() }
+    onClicked: card.tapped()
 }

@@ -2,9 +2,9 @@ import QtQuick
 import Velmora
 
 // One chip of the catalogue filter bar: a pill with an icon and a label.
-Rectangle {
+Clickable {
     id: chip
-    property string icon
+    property string iconPath
     property string label
     property bool active: false
     signal tapped
@@ -14,10 +14,15 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12
-    radius: height / 2
-    color: active ? Qt.rgba(tone.r, tone.g, tone.b, 0.12) : "transparent"
-    border.width: 1
-    border.color: active ? ThemeController.colors.primary : ThemeController.colors.border
+    focusRadius: height / 2
+    text: label
+
+    background: Rectangle {
+        radius: height / 2
+        color: chip.active ? Qt.rgba(chip.tone.r, chip.tone.g, chip.tone.b, 0.12) : "transparent"
+        border.width: 1
+        border.color: chip.active ? ThemeController.colors.primary : ThemeController.colors.border
+    }
 
     Row {
         id: row
@@ -25,7 +30,7 @@ Rectangle {
         spacing: 4
         TintedIcon {
             anchors.verticalCenter: parent.verticalCenter
-            icon: chip.icon
+            icon: chip.iconPath
             color: chip.tone
             size: 16
         }
@@ -37,14 +42,5 @@ Rectangle {
         }
     }
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: label
-    Keys.onReturnPressed: chip.tapped()
-    Keys.onEnterPressed: chip.tapped()
-    Keys.onSpacePressed: chip.tapped()
-    FocusRing { radiusOf: chip.radius }
-
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: chip.tapped() }
+    onClicked: chip.tapped()
 }

@@ -125,6 +125,7 @@ BottomSheet {
         Switch {
             id: toggle
             objectName: "bisaDipinjam"
+            ClickSupport { showsFocusRing: false }
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             checked: sheet.filter ? sheet.filter.bisaDipinjam : false

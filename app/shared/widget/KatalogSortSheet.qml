@@ -24,6 +24,7 @@ BottomSheet {
             width: sheet.bodyWidth
             padding: 0
             text: modelData.label
+            ClickSupport { showsFocusRing: false }
             checkable: false
             checked: sheet.filter !== null && sheet.filter.urut === modelData.key
             Material.accent: ThemeController.colors.primary

@@ -47,6 +47,8 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/RoundLogo.qml
     shared/widget/AppComboBox.qml
     shared/widget/FocusRing.qml
+    shared/widget/Clickable.qml
+    shared/widget/ClickSupport.qml
 )
 
 target_sources(velmora_app PRIVATE

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Velmora
 
 // One question; its answer shows while the card is open.
-ItemDelegate {
+Clickable {
     id: card
 
     property string pertanyaan
@@ -12,12 +12,8 @@ ItemDelegate {
     property bool open: false
     signal tapped()
 
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: text
+    showsFocusRing: false
     text: pertanyaan.length > 0 ? pertanyaan : "-"
-    Keys.onReturnPressed: tapped()
-    Keys.onSpacePressed: tapped()
     onClicked: tapped()
     padding: Dimens.spacingM
 

@@ -35,7 +35,7 @@ Popup {
     }
 
     contentItem: Item {
-        AbstractButton {
+        Clickable {
             id: closeButton
             objectName: "closeLargeBanner"
             anchors.top: parent.top
@@ -43,8 +43,7 @@ Popup {
             anchors.margins: 12
             width: 40
             height: 40
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
+            focusRadius: width / 2
             Accessible.name: "Tutup"
             onClicked: viewer.close()
             contentItem: TintedIcon {

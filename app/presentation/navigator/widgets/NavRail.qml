@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmora
 
 // The navigation rail of the wide shell. Extended: the product logo on top and each label beside
@@ -36,7 +36,7 @@ Rectangle {
 
         Repeater {
             model: rail.destinations.length
-            AbstractButton {
+            T.TabButton {
                 id: button
                 required property int index
                 readonly property bool selected: rail.tabs !== null && rail.tabs.index === index
@@ -46,13 +46,14 @@ Rectangle {
                 x: 12
                 width: rail.width - 24
                 height: rail.extended ? 56 : 64
-                focusPolicy: Qt.StrongFocus
                 text: rail.destinations[index].label
-                Accessible.role: Accessible.PageTab
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
                 Accessible.name: text
                 Accessible.selected: selected
+                // A tab, not a button, to a screen reader: the template gives the role.
+                ClickSupport { showsFocusRing: false }
                 onClicked: rail.tabs.jumpTo(index)
-                Keys.onReturnPressed: rail.tabs.jumpTo(index)
 
                 background: Item {
                     Rectangle {

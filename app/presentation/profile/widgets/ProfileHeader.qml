@@ -82,14 +82,13 @@ ColumnLayout {
                 color: ThemeController.colors.onPrimary
             }
         }
-        RoundButton {
+        Clickable {
             objectName: "ubahFoto"
             width: 36
             height: 36
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
+            showsFocusRing: false
             Accessible.name: "Ubah foto profil"
             background: Rectangle {
                 radius: width / 2
@@ -106,7 +105,6 @@ ColumnLayout {
                 }
             }
             onClicked: header.editPhoto()
-            Keys.onReturnPressed: header.editPhoto()
         }
     }
 

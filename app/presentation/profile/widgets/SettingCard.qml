@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Velmora
 
 // One line of the settings list: icon, label, an optional side text and a forward arrow.
-ItemDelegate {
+Clickable {
     id: card
 
     property string iconSource
@@ -14,11 +14,9 @@ ItemDelegate {
 
     Layout.fillWidth: true
     implicitHeight: 52
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
+    horizontalPadding: 16
+    showsFocusRing: false
     Accessible.name: label
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         radius: Dimens.radiusS

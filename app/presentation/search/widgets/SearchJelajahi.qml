@@ -66,6 +66,7 @@ Flickable {
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
                 text: "Atur"
+                ClickSupport { showsFocusRing: false }
                 font.pixelSize: 12
                 Accessible.role: Accessible.Button
                 Accessible.name: "Atur kategori minat"
@@ -74,15 +75,20 @@ Flickable {
         }
 
         // The invitation, when there is no interest card.
-        Rectangle {
+        Clickable {
             id: ajakan
             objectName: "ajakanMinat"
             visible: root.minat.length === 0
             width: parent.width
             height: ajakanRow.implicitHeight + 24
-            radius: 12
-            color: ThemeController.colors.surface
-            border.color: ajakanFocus.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
+            focusRadius: 12
+            Accessible.name: "Pilih kategori favoritmu untuk rekomendasi yang lebih pas."
+            onClicked: Navigator.toNamed("/kategori-minat")
+            background: Rectangle {
+                radius: 12
+                color: ThemeController.colors.surface
+                border.color: ajakan.visualFocus ? ThemeController.colors.primary : ThemeController.colors.border
+            }
             Row {
                 id: ajakanRow
                 x: 12
@@ -110,17 +116,6 @@ Flickable {
                     size: 20
                 }
             }
-            Item {
-                id: ajakanFocus
-                anchors.fill: parent
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: "Pilih kategori favoritmu untuk rekomendasi yang lebih pas."
-                Keys.onReturnPressed: Navigator.toNamed("/kategori-minat")
-                Keys.onSpacePressed: Navigator.toNamed("/kategori-minat")
-            }
-            TapHandler { onTapped: Navigator.toNamed("/kategori-minat") }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
 
         ListView {
@@ -133,17 +128,22 @@ Flickable {
             clip: true
             model: root.minat
             activeFocusOnTab: true
-            delegate: Rectangle {
+            delegate: Clickable {
                 id: kartu
                 required property var modelData
                 required property int index
                 width: 112
                 height: 152
-                radius: 12
                 clip: true
-                color: ThemeController.kategoriWarna(root.nama(modelData))
-                Accessible.role: Accessible.Button
+                showsFocusRing: false
                 Accessible.name: root.nama(modelData)
+                onClicked: root.controller.openCategory(kartu.modelData.id)
+                background: Rectangle {
+                    radius: 12
+                    color: ThemeController.kategoriWarna(root.nama(kartu.modelData))
+                    border.width: kartu.visualFocus ? 2 : 0
+                    border.color: ThemeController.colors.primary
+                }
                 KategoriSampul {
                     assetId: root.sampul(kartu.modelData)
                     coverWidth: 66
@@ -160,8 +160,6 @@ Flickable {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                TapHandler { onTapped: root.controller.openCategory(kartu.modelData.id) }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }
 
@@ -181,23 +179,23 @@ Flickable {
             readonly property real tileWidth: (width - (columns - 1) * spacing) / columns
             Repeater {
                 model: root.categories
-                Rectangle {
+                Clickable {
                     id: tile
                     required property var modelData
                     required property int index
                     objectName: "kategori-" + index
                     width: petak.tileWidth
                     height: width / 2
-                    radius: 12
                     clip: true
-                    color: ThemeController.kategoriWarna(root.nama(modelData))
-                    activeFocusOnTab: true
-                    border.width: activeFocus ? 2 : 0
-                    border.color: ThemeController.colors.primary
-                    Accessible.role: Accessible.Button
+                    showsFocusRing: false
                     Accessible.name: root.nama(modelData)
-                    Keys.onReturnPressed: root.controller.openCategory(modelData.id)
-                    Keys.onSpacePressed: root.controller.openCategory(modelData.id)
+                    onClicked: root.controller.openCategory(tile.modelData.id)
+                    background: Rectangle {
+                        radius: 12
+                        color: ThemeController.kategoriWarna(root.nama(tile.modelData))
+                        border.width: tile.visualFocus ? 2 : 0
+                        border.color: ThemeController.colors.primary
+                    }
                     KategoriSampul {
                         assetId: root.sampul(tile.modelData)
                         coverWidth: 68
@@ -214,8 +212,6 @@ Flickable {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    TapHandler { onTapped: root.controller.openCategory(tile.modelData.id) }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
         }
