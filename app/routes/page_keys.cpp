@@ -1,5 +1,6 @@
 #include "routes/page_keys.h"
 
+#include <QEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -11,23 +12,25 @@ bool holds(QQuickItem* page, QQuickItem* item) {
     return item && (item == page || page->isAncestorOf(item));
 }
 
-// A modal popup of the page is open. Popups show in the window's overlay, but they belong to
-// the page that declares them.
-bool coveredByPopup(QQuickItem* page) {
+// An open modal popup of the page, or none. Popups show in the window's overlay, but they
+// belong to the page that declares them.
+QObject* modalPopupOf(QQuickItem* page) {
     const QList<QObject*> children = page->findChildren<QObject*>();
     for (QObject* child : children) {
         if (child->inherits("QQuickPopup") && child->property("modal").toBool() &&
             child->property("visible").toBool())
-            return true;
+            return child;
     }
-    return false;
+    return nullptr;
 }
 
 // The item that shows the window's popups (made with the first popup that opens).
 QQuickItem* overlayOf(QQuickWindow* window) {
-    if (!window)
+    // None while the window goes away (its items report their removal).
+    QQuickItem* content = window ? window->contentItem() : nullptr;
+    if (!content)
         return nullptr;
-    const QList<QQuickItem*> items = window->contentItem()->childItems();
+    const QList<QQuickItem*> items = content->childItems();
     for (QQuickItem* item : items) {
         if (item->inherits("QQuickOverlay"))
             return item;
@@ -59,10 +62,12 @@ void PageKeys::show(QQuickItem* page) {
     if (!page)
         return;
     m_top = page;
-    watchOverlay(page);
-    const bool covered = coveredByPopup(page);
-    page->setEnabled(!covered);
-    if (!covered)
+    m_underPopup = false;
+    page->setEnabled(true);
+    watchWindow(page->window());
+    if (modalPopupOf(page))
+        popupsChanged();
+    else
         restore(page);
 }
 
@@ -85,15 +90,23 @@ void PageKeys::restore(QQuickItem* page) {
         page->forceActiveFocus(Qt::OtherFocusReason);
 }
 
-void PageKeys::watchOverlay(QQuickItem* page) {
-    QQuickWindow* window = page->window();
-    QQuickItem* overlay = overlayOf(window);
-    if (!overlay && window) {
-        // No popup has opened yet: look again when the overlay comes.
+void PageKeys::watchWindow(QQuickWindow* window) {
+    if (!window)
+        return;
+    if (window != m_window) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = window;
+        window->installEventFilter(this);
+        // The overlay comes with the first popup.
         connect(window->contentItem(), &QQuickItem::childrenChanged, this,
                 &PageKeys::contentChanged, Qt::UniqueConnection);
-        return;
     }
+    contentChanged();
+}
+
+void PageKeys::contentChanged() {
+    QQuickItem* overlay = overlayOf(m_window);
     if (!overlay || overlay == m_overlay)
         return;
     if (m_overlay)
@@ -103,24 +116,29 @@ void PageKeys::watchOverlay(QQuickItem* page) {
     connect(overlay, &QQuickItem::visibleChildrenChanged, this, &PageKeys::popupsChanged);
 }
 
-void PageKeys::contentChanged() {
-    if (!m_overlay && m_top)
-        watchOverlay(m_top);
-}
-
 void PageKeys::popupsChanged() {
     if (!m_top)
         return;
-    const bool covered = coveredByPopup(m_top);
-    if (covered == !m_top->isEnabled())
-        return;
-    if (covered) {
+    QObject* popup = modalPopupOf(m_top);
+    if (popup && !m_underPopup) {
+        m_underPopup = true;
         remember(m_top);
-        m_top->setEnabled(false);
-    } else {
-        m_top->setEnabled(true);
+        // A popup that does not ask for the focus gets it all the same.
+        auto* content = popup->property("contentItem").value<QQuickItem*>();
+        if (content && m_window && holds(m_top, m_window->activeFocusItem()))
+            content->forceActiveFocus(Qt::PopupFocusReason);
+    } else if (!popup && m_underPopup) {
+        m_underPopup = false;
         restore(m_top);
     }
+}
+
+bool PageKeys::eventFilter(QObject* watched, QEvent* event) {
+    // Under a modal popup the page takes no key, even one Tab brought back into it.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        watched == m_window && m_underPopup && m_top && holds(m_top, m_window->activeFocusItem()))
+        return true;
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace velmora

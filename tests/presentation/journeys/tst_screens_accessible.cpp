@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using namespace velmora;
 
@@ -111,6 +112,15 @@ QString pressFault(QQuickItem* item) {
     return {};
 }
 
+// A modal popup (a dialog, a sheet) of the page is open.
+bool popupOpen(QQuickItem* page) {
+    const QList<QObject*> children = page->findChildren<QObject*>();
+    return std::any_of(children.cbegin(), children.cend(), [](QObject* child) {
+        return child->inherits("QQuickPopup") && child->property("modal").toBool() &&
+               child->property("visible").toBool();
+    });
+}
+
 // Password fields (an input whose echo hides the text) on screen.
 void passwordInputs(QQuickItem* item, QList<QQuickItem*>& found) {
     if (!item || !item->isVisible())
@@ -190,13 +200,13 @@ private slots:
                     found.append(describe(input) + QStringLiteral(": ") + fault);
             }
 
-            // Each control pressed in turn; one that leads elsewhere or opens a popup (the page
-            // then takes no input) has its route opened again for the next.
+            // Each control pressed in turn; one that leads elsewhere or opens a popup has its
+            // route opened again for the next.
             QList<QPointer<QQuickItem>> controls;
             clickables(app.window().contentItem(), controls);
             for (qsizetype i = 0; i < controls.size(); ++i) {
                 QQuickItem* page = Navigator::global().currentPage();
-                if (!controls[i] || !page || !page->isEnabled() || app.route() != shown) {
+                if (!controls[i] || !page || popupOpen(page) || app.route() != shown) {
                     open(route);
                     controls.clear();
                     clickables(app.window().contentItem(), controls);
