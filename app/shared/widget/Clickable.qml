@@ -11,6 +11,11 @@ T.AbstractButton {
     property alias focusRadius: support.focusRadius
     property alias showsFocusRing: support.showsFocusRing
 
+    // As the styles size their buttons: the larger of the background and the padded content.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     padding: 0
