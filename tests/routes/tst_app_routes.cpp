@@ -280,11 +280,13 @@ Item {
         engine.addImportPath("qrc:/");
         QQuickItem host;
         host.setSize(QSizeF(300, 200));
+        QFile other(dir.filePath("OtherPage.qml"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("import QtQuick\nItem {}\n");
+        other.close();
         Navigator navigator(
-            registry,
-            {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
-             RouteEntry{
-                 "/other", QUrl("qrc:/Velmora/shared/widget/PlaceholderPage.qml"), nullptr, {}}});
+            registry, {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
+                       RouteEntry{"/other", QUrl::fromLocalFile(other.fileName()), nullptr, {}}});
         navigator.attach(&engine, &host);
 
         navigator.offAllNamed("/probe", QVariantMap{{"id", 9}});

@@ -55,6 +55,3 @@ target_sources(velmora_app PRIVATE
     shared/widget/tinted_svg_provider.h shared/widget/tinted_svg_provider.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/TintedIcon.qml)
-
-# Stands in for the screens that are not built yet.
-qt_target_qml_sources(velmora_app QML_FILES shared/widget/PlaceholderPage.qml)
