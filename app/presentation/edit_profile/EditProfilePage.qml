@@ -45,8 +45,8 @@ Page {
                     Layout.fillWidth: true
                     implicitHeight: errorLine.implicitHeight + 2 * Dimens.spacingM
                     radius: 8
-                    color: Qt.rgba(ThemeController.colors.danger.r, ThemeController.colors.danger.g, ThemeController.colors.danger.b, 0.10)
-                    border.color: Qt.rgba(ThemeController.colors.danger.r, ThemeController.colors.danger.g, ThemeController.colors.danger.b, 0.40)
+                    color: ThemeController.translucent(ThemeController.colors.danger, 0.10)
+                    border.color: ThemeController.translucent(ThemeController.colors.danger, 0.40)
                     Text {
                         id: errorLine
                         x: Dimens.spacingM
@@ -54,7 +54,7 @@ Page {
                         width: parent.width - 2 * Dimens.spacingM
                         text: page.controller.errorText
                         color: ThemeController.colors.danger
-                        font.pixelSize: 12
+                        font.pixelSize: Dimens.fontCaption
                         wrapMode: Text.Wrap
                     }
                 }

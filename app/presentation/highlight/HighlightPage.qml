@@ -47,7 +47,7 @@ Page {
                 x: ResponsiveHelper.horizontalPadding
                 y: 16
                 width: list.width - 2 * x
-                spacing: 12
+                spacing: Dimens.spacingM
 
                 Repeater {
                     model: page.index.bannerIds
@@ -80,7 +80,7 @@ Page {
 
                 Text {
                     text: "Buku yang sedang promo"
-                    font.pixelSize: 14
+                    font.pixelSize: Dimens.fontBody
                     font.bold: true
                     color: ThemeController.colors.textPrimary
                     Accessible.role: Accessible.Heading
@@ -100,7 +100,7 @@ Page {
                     width: column.width
                     scrolls: false
                     items: page.promo
-                    spacing: 12
+                    spacing: Dimens.spacingM
                 }
             }
         }

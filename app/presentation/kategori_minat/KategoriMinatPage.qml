@@ -80,7 +80,7 @@ Page {
                         Accessible.checkable: true
                         onClicked: page.controller.toggle(cell.kategoriId)
                         background: Rectangle {
-                            color: Qt.rgba(petak.base.r, petak.base.g, petak.base.b, cell.chosen ? 1 : 0.35)
+                            color: ThemeController.translucent(petak.base, cell.chosen ? 1 : 0.35)
                             radius: 8
                             border.width: 2
                             border.color: cell.chosen ? ThemeController.colors.onPrimary : "transparent"

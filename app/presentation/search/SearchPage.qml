@@ -27,11 +27,11 @@ Page {
             topPadding: 16
             leftPadding: ResponsiveHelper.horizontalPadding
             rightPadding: ResponsiveHelper.horizontalPadding
-            spacing: 12
+            spacing: Dimens.spacingM
 
             Text {
                 text: "Pencarian"
-                font.pixelSize: 22
+                font.pixelSize: Dimens.fontHeadline
                 font.bold: true
                 color: ThemeController.colors.textPrimary
                 Accessible.role: Accessible.Heading
@@ -78,15 +78,15 @@ Page {
                     visible: !page.loaded
                     x: ResponsiveHelper.horizontalPadding
                     width: parent.width - 2 * x
-                    spacing: 12
+                    spacing: Dimens.spacingM
                     Repeater {
                         model: 10
                         Row {
-                            spacing: 12
+                            spacing: Dimens.spacingM
                             BookCardSkeleton { width: 75; height: 110 }
                             Column {
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: 8
+                                spacing: Dimens.spacingS
                                 Repeater {
                                     model: [0.7, 0.5, 0.35]
                                     Rectangle {
@@ -117,7 +117,7 @@ Page {
                     rightMargin: ResponsiveHelper.horizontalPadding
                     visible: page.loaded && count > 0
                     clip: true
-                    spacing: 4
+                    spacing: Dimens.spacingXs
                     model: page.pager.items
                     activeFocusOnTab: true
                     keyNavigationEnabled: true

@@ -41,7 +41,7 @@ Clickable {
         objectName: "tanggalLahirTeks"
         x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10
         text: row.input.tanggalLahirTeks.length > 0 ? row.input.tanggalLahirTeks : "Pilih tanggal"
-        font.pixelSize: 14
+        font.pixelSize: Dimens.fontBody
         color: row.input.tanggalLahirTeks.length > 0 ? ThemeController.colors.textPrimary
                                                      : ThemeController.colors.textSecondary
     }
@@ -76,7 +76,7 @@ Clickable {
         }
 
         contentItem: ColumnLayout {
-            spacing: 12
+            spacing: Dimens.spacingM
             RowLayout {
                 Tumbler {
                     id: hariTumbler

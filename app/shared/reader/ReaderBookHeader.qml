@@ -18,7 +18,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: header.reader.headerTitle
-        font.pixelSize: 16
+        font.pixelSize: Dimens.fontSubtitle
         font.weight: Font.Bold
         color: ThemeController.colors.textPrimary
         Accessible.role: Accessible.Heading
@@ -30,7 +30,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: header.reader.headerAuthor
-        font.pixelSize: 14
+        font.pixelSize: Dimens.fontBody
         color: ThemeController.colors.textSecondary
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -40,7 +40,7 @@ Column {
         width: header.width
         horizontalAlignment: Text.AlignHCenter
         text: header.reader.headerPages
-        font.pixelSize: 14
+        font.pixelSize: Dimens.fontBody
         color: ThemeController.colors.textSecondary
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -159,8 +159,7 @@ Popup {
                     anchors.topMargin: 2
                     anchors.bottomMargin: 2
                     visible: cell.between
-                    color: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,
-                                   ThemeController.colors.primary.b, 0.15)
+                    color: ThemeController.translucent(ThemeController.colors.primary, 0.15)
                 }
                 Rectangle {
                     anchors.centerIn: parent

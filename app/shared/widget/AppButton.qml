@@ -37,7 +37,7 @@ Clickable {
         return active ? c : half(c)
     }
 
-    function half(c) { return Qt.rgba(c.r, c.g, c.b, c.a * 0.5) }
+    function half(c) { return ThemeController.translucent(c, c.a * 0.5) }
 
     // Disabled and busy buttons take no input and leave the tab chain.
     enabled: active

@@ -41,12 +41,12 @@ Clickable {
             x: 8
             y: cover.height + 8
             width: parent.width - 16
-            spacing: 4
+            spacing: Dimens.spacingXs
 
             Text {
                 width: parent.width
                 text: card.title
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textPrimary
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -60,7 +60,7 @@ Clickable {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - wish.width - (wish.width > 0 ? 4 : 0)
                     text: card.author
-                    font.pixelSize: 12
+                    font.pixelSize: Dimens.fontCaption
                     font.bold: true
                     color: ThemeController.colors.textSecondary
                     elide: Text.ElideRight

@@ -48,7 +48,7 @@ Clickable {
         x: cover.width + 12
         width: parent.width - x
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: Dimens.spacingS
 
         Item {
             width: parent.width
@@ -57,7 +57,7 @@ Clickable {
                 id: titleText
                 width: parent.width - (side.visible ? side.implicitWidth + 8 : 0)
                 text: card.title
-                font.pixelSize: 14
+                font.pixelSize: Dimens.fontBody
                 font.bold: true
                 color: ThemeController.colors.textPrimary
                 maximumLineCount: 2
@@ -70,14 +70,14 @@ Clickable {
                 anchors.right: parent.right
                 visible: card.hasSide
                 text: card.sideText
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textSecondary
             }
         }
         Text {
             width: parent.width
             text: card.author
-            font.pixelSize: 14
+            font.pixelSize: Dimens.fontBody
             font.weight: Font.Light
             color: ThemeController.colors.textPrimary
             elide: Text.ElideRight

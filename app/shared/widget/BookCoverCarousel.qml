@@ -35,7 +35,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (arrows.visible ? arrows.width : 0)
                 text: carousel.title
-                font.pixelSize: 14
+                font.pixelSize: Dimens.fontBody
                 font.bold: true
                 color: ThemeController.colors.textPrimary
                 elide: Text.ElideRight

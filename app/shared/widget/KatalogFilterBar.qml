@@ -10,7 +10,7 @@ Row {
 
     property bool alive: true
     Component.onDestruction: alive = false
-    spacing: 8
+    spacing: Dimens.spacingS
 
     KatalogFilterChip {
         objectName: "filterChip"

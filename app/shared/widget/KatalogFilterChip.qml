@@ -19,7 +19,7 @@ Clickable {
 
     background: Rectangle {
         radius: height / 2
-        color: chip.active ? Qt.rgba(chip.tone.r, chip.tone.g, chip.tone.b, 0.12) : "transparent"
+        color: chip.active ? ThemeController.translucent(chip.tone, 0.12) : "transparent"
         border.width: 1
         border.color: chip.active ? ThemeController.colors.primary : ThemeController.colors.border
     }
@@ -27,7 +27,7 @@ Clickable {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 4
+        spacing: Dimens.spacingXs
         TintedIcon {
             anchors.verticalCenter: parent.verticalCenter
             icon: chip.iconPath
@@ -38,7 +38,7 @@ Clickable {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.label
             color: chip.tone
-            font.pixelSize: 12
+            font.pixelSize: Dimens.fontCaption
         }
     }
 

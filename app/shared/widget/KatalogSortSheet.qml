@@ -12,7 +12,7 @@ BottomSheet {
 
     Text {
         text: "Urutkan"
-        font.pixelSize: 16
+        font.pixelSize: Dimens.fontSubtitle
         font.bold: true
         color: ThemeController.colors.textPrimary
     }
@@ -32,7 +32,7 @@ BottomSheet {
                 leftPadding: parent.indicator.width + parent.spacing
                 text: parent.text
                 color: ThemeController.colors.textPrimary
-                font.pixelSize: 14
+                font.pixelSize: Dimens.fontBody
                 verticalAlignment: Text.AlignVCenter
             }
             onClicked: {

@@ -48,7 +48,7 @@ Item {
                 visible: text.length > 0
                 text: Notifier.title
                 color: Notifier.foreground
-                font.pixelSize: 16
+                font.pixelSize: Dimens.fontSubtitle
                 font.weight: Font.Bold
                 wrapMode: Text.Wrap
             }
@@ -56,7 +56,7 @@ Item {
                 width: parent.width
                 text: Notifier.message
                 color: Notifier.foreground
-                font.pixelSize: 14
+                font.pixelSize: Dimens.fontBody
                 wrapMode: Text.Wrap
             }
         }

@@ -89,7 +89,7 @@ Clickable {
             Row {
                 id: labelRow
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: Dimens.spacingS
                 TintedIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: root.saved ? "assets/icons/bookmark-filled.svg"

@@ -28,7 +28,7 @@ BottomSheet {
             id: heading
             width: parent.width
             text: "Katalog Buku"
-            font.pixelSize: 18
+            font.pixelSize: Dimens.fontTitle
             font.bold: true
             color: ThemeController.colors.textPrimary
             bottomPadding: 12
@@ -88,7 +88,7 @@ BottomSheet {
                                 text: tile.nama
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                font.pixelSize: 12
+                                font.pixelSize: Dimens.fontCaption
                                 font.bold: tile.chosen
                                 color: ThemeController.colors.textPrimary
                             }
@@ -102,7 +102,7 @@ BottomSheet {
             id: buttons
             width: parent.width
             y: parent.height - height
-            spacing: 12
+            spacing: Dimens.spacingM
             AppButton {
                 objectName: "hapusKategori"
                 Layout.fillWidth: true

@@ -50,7 +50,7 @@ Column {
         orientation: ListView.Horizontal
         leftMargin: 20
         rightMargin: 20
-        spacing: 12
+        spacing: Dimens.spacingM
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: shelf.items ? shelf.items : []

@@ -19,7 +19,7 @@ Clickable {
 
     background: Rectangle {
         radius: Dimens.radiusS
-        color: card.open ? Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g, ThemeController.colors.primary.b, 0.25) : "transparent"
+        color: card.open ? ThemeController.translucent(ThemeController.colors.primary, 0.25) : "transparent"
         border.width: card.activeFocus ? 2 : 0
         border.color: ThemeController.colors.primary
     }

@@ -19,7 +19,7 @@ Column {
 
     visible: ids.length > 0
     height: visible ? implicitHeight : 0
-    spacing: 8
+    spacing: Dimens.spacingS
 
     // The cubic Bézier curve through (0,0), (x1,y1), (x2,y2), (1,1) at x.
     function bezier(x1, y1, x2, y2, x) {

@@ -49,7 +49,7 @@ Item {
         width: parent.width - x - 20
         anchors.verticalCenter: parent.verticalCenter
         text: "Hai " + root.nama
-        font.pixelSize: 22
+        font.pixelSize: Dimens.fontHeadline
         font.bold: true
         color: ThemeController.colors.textPrimary
         elide: Text.ElideRight

@@ -23,8 +23,7 @@ Popup {
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
 
     Overlay.modal: Rectangle {
-        color: Qt.rgba(ThemeController.colors.textPrimary.r, ThemeController.colors.textPrimary.g,
-                       ThemeController.colors.textPrimary.b, 0.5)
+        color: ThemeController.translucent(ThemeController.colors.textPrimary, 0.5)
     }
     background: Item {}
 

@@ -16,7 +16,7 @@ Rectangle {
 
     Column {
         width: parent.width
-        spacing: 4
+        spacing: Dimens.spacingXs
 
         Item {
             width: parent.width
@@ -73,7 +73,7 @@ Rectangle {
                         visible: rail.extended
                         anchors.verticalCenter: parent.verticalCenter
                         x: 16
-                        spacing: 12
+                        spacing: Dimens.spacingM
                         TintedIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             icon: rail.destinations[button.index].icon
@@ -83,7 +83,7 @@ Rectangle {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: button.text
-                            font.pixelSize: 14
+                            font.pixelSize: Dimens.fontBody
                             font.weight: button.selected ? Font.DemiBold : Font.Normal
                             color: button.tint
                         }
@@ -102,7 +102,7 @@ Rectangle {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: button.text
-                            font.pixelSize: 12
+                            font.pixelSize: Dimens.fontCaption
                             font.weight: button.selected ? Font.DemiBold : Font.Normal
                             color: button.tint
                         }

@@ -49,7 +49,7 @@ Clickable {
                 text: card.record.penulis || ""
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textSecondary
             }
             RowLayout {
@@ -61,7 +61,7 @@ Clickable {
                 Label {
                     objectName: "offlineBookPages"
                     text: "Hal - " + card.record.lastPageSeen + " / " + card.record.totalPages
-                    font.pixelSize: 12
+                    font.pixelSize: Dimens.fontCaption
                     color: ThemeController.colors.textSecondary
                 }
             }

@@ -60,7 +60,7 @@ BottomSheet {
                 text: sheet.record.penulis || ""
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textSecondary
             }
             RowLayout {
@@ -72,7 +72,7 @@ BottomSheet {
                 }
                 Label {
                     text: "Hal - " + sheet.lastPageSeen + " / " + sheet.totalPages
-                    font.pixelSize: 12
+                    font.pixelSize: Dimens.fontCaption
                     color: ThemeController.colors.textSecondary
                 }
             }

@@ -73,7 +73,7 @@ ColumnLayout {
             // A dark veil in both modes: the darkest role of the palette, half seen through.
             readonly property color shade: ThemeController.isDark ? ThemeController.colors.background
                                                                   : ThemeController.colors.textPrimary
-            color: Qt.rgba(shade.r, shade.g, shade.b, 0.55)
+            color: ThemeController.translucent(shade, 0.55)
             Spinner {
                 anchors.centerIn: parent
                 width: 28
@@ -138,7 +138,7 @@ ColumnLayout {
             width: cipText.implicitWidth + 20
             height: cipText.implicitHeight + 8
             radius: height / 2
-            color: Qt.rgba(tint.r, tint.g, tint.b, 0.14)
+            color: ThemeController.translucent(tint, 0.14)
             Text {
                 id: cipText
                 anchors.centerIn: parent

@@ -21,7 +21,7 @@ Clickable {
     background: Rectangle {
         radius: Dimens.radiusS
         color: card.down ? ThemeController.colors.surfaceAlt
-             : (card.hovered || card.activeFocus ? Qt.rgba(ThemeController.colors.textPrimary.r, ThemeController.colors.textPrimary.g, ThemeController.colors.textPrimary.b, 0.05) : "transparent")
+             : (card.hovered || card.activeFocus ? ThemeController.translucent(ThemeController.colors.textPrimary, 0.05) : "transparent")
         border.width: card.activeFocus ? 2 : 0
         border.color: ThemeController.colors.primary
     }

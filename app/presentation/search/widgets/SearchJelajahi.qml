@@ -35,7 +35,7 @@ Flickable {
         visible: root.categories.length === 0
         anchors.centerIn: parent
         text: "Kategori belum tersedia"
-        font.pixelSize: 14
+        font.pixelSize: Dimens.fontBody
         color: ThemeController.colors.textMuted
     }
 
@@ -44,7 +44,7 @@ Flickable {
         visible: root.categories.length > 0
         x: root.inset
         width: root.gridWidth
-        spacing: 12
+        spacing: Dimens.spacingM
 
         Item {
             width: parent.width
@@ -54,7 +54,7 @@ Flickable {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - atur.width - 8
                 text: "Jelajahi Kategori Kamu"
-                font.pixelSize: 16
+                font.pixelSize: Dimens.fontSubtitle
                 font.bold: true
                 color: ThemeController.colors.textPrimary
                 elide: Text.ElideRight
@@ -67,7 +67,7 @@ Flickable {
                 flat: true
                 text: "Atur"
                 ClickSupport { showsFocusRing: false }
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 Accessible.role: Accessible.Button
                 Accessible.name: "Atur kategori minat"
                 onClicked: Navigator.toNamed("/kategori-minat")
@@ -94,7 +94,7 @@ Flickable {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 24
-                spacing: 12
+                spacing: Dimens.spacingM
                 TintedIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: "assets/icons/interests.svg"
@@ -124,7 +124,7 @@ Flickable {
             width: parent.width
             height: visible ? 152 : 0
             orientation: ListView.Horizontal
-            spacing: 12
+            spacing: Dimens.spacingM
             clip: true
             model: root.minat
             activeFocusOnTab: true
@@ -165,7 +165,7 @@ Flickable {
 
         Text {
             text: "Jelajahi Semua"
-            font.pixelSize: 16
+            font.pixelSize: Dimens.fontSubtitle
             font.bold: true
             color: ThemeController.colors.textPrimary
         }
@@ -175,7 +175,7 @@ Flickable {
             objectName: "petakKategori"
             width: parent.width
             columns: root.columns
-            spacing: 12
+            spacing: Dimens.spacingM
             readonly property real tileWidth: (width - (columns - 1) * spacing) / columns
             Repeater {
                 model: root.categories
@@ -205,7 +205,7 @@ Flickable {
                         y: 10
                         width: parent.width - 24 - 68 * 0.84
                         text: root.nama(tile.modelData)
-                        font.pixelSize: 14
+                        font.pixelSize: Dimens.fontBody
                         font.bold: true
                         color: ThemeController.colors.onPrimary
                         wrapMode: Text.Wrap
