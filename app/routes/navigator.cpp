@@ -19,12 +19,13 @@ void closePopups(QQuickItem* page) {
     }
 }
 
-void hidePage(QQuickItem* page) {
+} // namespace
+
+void Navigator::hidePage(QQuickItem* page) {
     closePopups(page);
+    m_keys.cover(page);
     page->setVisible(false);
 }
-
-} // namespace
 
 Navigator::Navigator(Registry& registry, QList<RouteEntry> routes, QObject* parent)
     : QObject(parent), m_registry(registry) {
@@ -230,7 +231,12 @@ void Navigator::buildPage(RouteKey key, const RouteEntry& route, const QVariant&
     for (StackEntry& entry : m_stack) {
         if (entry.key == key) {
             entry.page = page;
-            page->setVisible(&entry == &m_stack.last());
+            const bool top = &entry == &m_stack.last();
+            page->setVisible(top);
+            if (top)
+                m_keys.show(page);
+            else
+                m_keys.cover(page);
             return;
         }
     }
@@ -245,6 +251,7 @@ void Navigator::popTop(const QVariant& result) {
     // the call that led here may come from that very page.
     if (entry.page) {
         hidePage(entry.page);
+        m_keys.drop(entry.page);
         entry.page->setParentItem(nullptr);
         entry.page->deleteLater();
     }
@@ -261,8 +268,10 @@ void Navigator::dropAll() {
 void Navigator::settle() {
     if (!m_stack.isEmpty()) {
         m_registry.setCurrentRoute(m_stack.last().key);
-        if (QQuickItem* page = m_stack.last().page)
+        if (QQuickItem* page = m_stack.last().page) {
             page->setVisible(true);
+            m_keys.show(page);
+        }
     }
     emit currentRouteChanged();
 }

@@ -13,11 +13,13 @@
 // - back(value), until(test): close routes from the top.
 // - A route's guards run first, then its binding, then its page is built; the route is already
 //   current while its binding and page run, so what they make in the registry belongs to it.
+// - Keys reach only the page on top, and not while one of its modal popups is open (PageKeys).
 //
 // A page reads its route from two optional properties that the navigator sets before the page's
 // bindings run: `routeName` (string) and `routeArguments` (var). C++ code reads the same through
 // currentRoute() and arguments(). QML uses the Navigator singleton (navigator_qml.h).
 
+#include "routes/page_keys.h"
 #include "routes/registry.h"
 #include "routes/route_entry.h"
 #include "routes/route_result.h"
@@ -86,6 +88,7 @@ private:
     const RouteEntry* resolve(const QString& name) const;
     RouteResult enter(const RouteEntry& route, const QVariant& arguments);
     void buildPage(RouteKey key, const RouteEntry& route, const QVariant& arguments);
+    void hidePage(QQuickItem* page);
     void popTop(const QVariant& result);
     void dropAll();
     void settle();
@@ -99,6 +102,7 @@ private:
     QQmlEngine* m_engine = nullptr;
     QPointer<QQuickItem> m_host;
     QHash<QUrl, QQmlComponent*> m_components;
+    PageKeys m_keys;
 };
 
 } // namespace velmora

@@ -1,28 +1,23 @@
 import QtQuick
-import QtQuick.Templates as T
 import Velmora
 
 // The light/dark switch: the knob sits right with a moon when dark, left with a sun when light.
-T.AbstractButton {
+Clickable {
     id: toggle
 
     readonly property bool dark: ThemeController.isDark
 
     implicitWidth: 52
     implicitHeight: 28
-    focusPolicy: Qt.StrongFocus
-    checkable: false
+    // Checkable, so that a screen reader calls it a check box.
+    checkable: true
     checked: dark
-    Accessible.role: Accessible.CheckBox
+    focusRadius: height / 2
     Accessible.checkable: true
     Accessible.checked: dark
     Accessible.name: "Tema gelap"
 
     onClicked: ThemeController.toggle()
-    Keys.onReturnPressed: toggle.clicked()
-    Keys.onEnterPressed: toggle.clicked()
-
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     background: Rectangle {
         radius: height / 2
@@ -30,17 +25,6 @@ T.AbstractButton {
 
         Behavior on color {
             ColorAnimation { duration: 200 }
-        }
-
-        Rectangle {
-            // Keyboard focus ring.
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: height / 2
-            color: "transparent"
-            border.width: 2
-            border.color: ThemeController.palette.primary
-            visible: toggle.visualFocus
         }
     }
 

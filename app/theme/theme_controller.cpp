@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -116,6 +118,12 @@ QColor ThemeController::calculateLuminance(const QColor& background) const {
 
 QColor ThemeController::kategoriWarna(const QString& nama) const {
     return KategoriWarna::dari(nama);
+}
+
+QColor ThemeController::translucent(const QColor& color, qreal opacity) {
+    QColor seen = color;
+    seen.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+    return seen;
 }
 
 void ThemeController::refreshSystemAppearance() {

@@ -66,6 +66,9 @@ public:
     // Colour helpers for views.
     Q_INVOKABLE QColor calculateLuminance(const QColor& background) const;
     Q_INVOKABLE QColor kategoriWarna(const QString& nama) const;
+    // A role colour seen through: the same colour at `opacity` (0 to 1), for tints, rings and
+    // dimmed grounds.
+    Q_INVOKABLE static QColor translucent(const QColor& color, qreal opacity);
 
     // The platform's appearance may have changed.
     void refreshSystemAppearance();

@@ -9,6 +9,7 @@
 #include "routes/registry.h"
 #include "storage/book_file_service.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -19,6 +20,32 @@
 #include <QTest>
 
 using namespace velmora;
+
+namespace {
+
+// Routes "/one" and "/two" over the same page, built in a shown window.
+struct TwoRoutes {
+    QTemporaryDir dir;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<Navigator> navigator;
+
+    explicit TwoRoutes(const QByteArray& pageQml) {
+        QFile file(dir.filePath("Page.qml"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(pageQml);
+        file.close();
+        const QUrl page = QUrl::fromLocalFile(file.fileName());
+        window.resize(400, 640);
+        navigator = std::make_unique<Navigator>(
+            Registry::global(), QList<RouteEntry>{RouteEntry{"/one", page, nullptr, {}},
+                                                  RouteEntry{"/two", page, nullptr, {}}});
+        navigator->attach(&engine, window.contentItem());
+        window.show();
+    }
+};
+
+} // namespace
 
 class TstAppRoutes : public QObject {
     Q_OBJECT
@@ -149,24 +176,13 @@ QtObject {
     }
 
     void popupsOfAPageThatLeavesAreClosed() {
-        QTemporaryDir dir;
-        QFile file(dir.filePath("PopupPage.qml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"(import QtQuick
+        TwoRoutes routes(R"(import QtQuick
 import QtQuick.Controls
 Item {
     property alias sheet: sheet
     Popup { id: sheet; width: 100; height: 100 }
 })");
-        file.close();
-        const QUrl page = QUrl::fromLocalFile(file.fileName());
-        QQmlEngine engine;
-        QQuickWindow window;
-        window.resize(400, 640);
-        Navigator navigator(Registry::global(), {RouteEntry{"/one", page, nullptr, {}},
-                                                 RouteEntry{"/two", page, nullptr, {}}});
-        navigator.attach(&engine, window.contentItem());
-        window.show();
+        Navigator& navigator = *routes.navigator;
 
         navigator.offAllNamed("/one");
         QObject* first = navigator.currentPage()->property("sheet").value<QObject*>();
@@ -184,6 +200,64 @@ Item {
         QVERIFY(!second->property("opened").toBool());
         // The opener of "/two" gets its (empty) result from the event loop.
         QTRY_VERIFY(covered.isReady());
+    }
+
+    // Keys reach only the page a member sees: not one under another page, not one under its own
+    // modal popup; back on top (or with the popup closed) it has its focus again.
+    void coveredPageGetsNoKeys_data() {
+        QTest::addColumn<bool>("byPopup");
+        QTest::newRow("under another page") << false;
+        QTest::newRow("under its modal popup") << true;
+    }
+    void coveredPageGetsNoKeys() {
+        QFETCH(bool, byPopup);
+        TwoRoutes routes(R"(import QtQuick
+import QtQuick.Controls
+Item {
+    id: page
+    property string routeName
+    property int presses: 0
+    property alias sheet: sheet
+    Item {
+        id: target
+        width: 10
+        height: 10
+        Keys.onReturnPressed: page.presses++
+        // Only the first page asks for the focus.
+        Component.onCompleted: if (page.routeName === "/one") forceActiveFocus()
+    }
+    Popup { id: sheet; modal: true; width: 100; height: 100 }
+})");
+        Navigator& navigator = *routes.navigator;
+        QQuickWindow& window = routes.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        navigator.offAllNamed("/one");
+        QPointer<QQuickItem> first = navigator.currentPage();
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(first->property("presses").toInt(), 1);
+
+        QObject* sheet = first->property("sheet").value<QObject*>();
+        if (byPopup) {
+            QMetaObject::invokeMethod(sheet, "open");
+            QTRY_VERIFY(sheet->property("visible").toBool());
+        } else {
+            auto covered = navigator.toNamed("/two");
+            Q_UNUSED(covered);
+        }
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(first->property("presses").toInt(), 1);
+
+        if (byPopup) {
+            QMetaObject::invokeMethod(sheet, "close");
+            QTRY_VERIFY(!sheet->property("visible").toBool());
+        } else {
+            QCOMPARE(navigator.currentPage()->property("presses").toInt(), 0);
+            navigator.back();
+        }
+        QTRY_VERIFY(first->isEnabled());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(first->property("presses").toInt(), 2);
     }
 
     void pageGetsItsArgumentsAndController() {
@@ -206,11 +280,13 @@ Item {
         engine.addImportPath("qrc:/");
         QQuickItem host;
         host.setSize(QSizeF(300, 200));
+        QFile other(dir.filePath("OtherPage.qml"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("import QtQuick\nItem {}\n");
+        other.close();
         Navigator navigator(
-            registry,
-            {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
-             RouteEntry{
-                 "/other", QUrl("qrc:/Velmora/shared/widget/PlaceholderPage.qml"), nullptr, {}}});
+            registry, {RouteEntry{"/probe", QUrl::fromLocalFile(file.fileName()), nullptr, {}},
+                       RouteEntry{"/other", QUrl::fromLocalFile(other.fileName()), nullptr, {}}});
         navigator.attach(&engine, &host);
 
         navigator.offAllNamed("/probe", QVariantMap{{"id", 9}});

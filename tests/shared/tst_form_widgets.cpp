@@ -1,6 +1,7 @@
 #include "gallery_fixture.h"
 #include "shared/widget/widget_enums.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
@@ -159,7 +160,62 @@ private slots:
         secret->setProperty("obscureText", false);
         QCOMPARE(secret->property("input").value<QQuickItem*>(), input);
         QCOMPARE(input->property("echoMode").toInt(), 0);
-        QCOMPARE(input->property("text").toString(), QStringLiteral("ab1"));
+        QCOMPARE(input->property("displayText").toString(), QStringLiteral("ab1"));
+    }
+
+    // Each field holds one input, a one-line field or a text area, and nothing else that takes
+    // text.
+    void oneInputPerField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("one line") << "plainField";
+        QTest::newRow("multi-line") << "notes";
+        QTest::newRow("password") << "secret";
+    }
+    void oneInputPerField() {
+        QFETCH(QString, field);
+        int inputs = 0;
+        for (QQuickItem* item : part(qPrintable(field))->findChildren<QQuickItem*>())
+            inputs += item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") ? 1 : 0;
+        QCOMPARE(inputs, 1);
+        QVERIFY(qml->warnings().filter(QStringLiteral("Binding loop")).isEmpty());
+    }
+
+    // The page's binding on `text` outlives the member's edits, as it would on a plain input:
+    // what the page sets later still shows.
+    void bindingOnTextStays() {
+        QQuickItem* bound = part("bound");
+        auto* input = bound->property("input").value<QQuickItem*>();
+        QCOMPARE(bound->property("text").toString(), QStringLiteral("awal"));
+        input->forceActiveFocus();
+        QTest::keyClick(qml->window(), Qt::Key_End);
+        QTest::keyClick(qml->window(), 'x');
+        QCOMPARE(bound->property("text").toString(), QStringLiteral("awalx"));
+        stage->setProperty("boundText", QStringLiteral("baru"));
+        QCOMPARE(bound->property("text").toString(), QStringLiteral("baru"));
+        QCOMPARE(input->property("displayText").toString(), QStringLiteral("baru"));
+    }
+
+    // A screen reader that starts after the field is shown (as Orca does) hears a named password
+    // field, and can read back none of what was typed.
+    void passwordFieldToAScreenReader() {
+        QQuickItem* secret = part("secret");
+        auto* input = secret->property("input").value<QQuickItem*>();
+        input->forceActiveFocus();
+        for (const char c : {'k', 'u', 'n', 'c', 'i'})
+            QTest::keyClick(qml->window(), c);
+        QAccessible::setActive(true);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(input);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QVERIFY(iface->state().passwordEdit);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Password"));
+        QVERIFY(!iface->text(QAccessible::Value).contains(QStringLiteral("kunci")));
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 5);
+        QVERIFY(!text->text(0, 5).contains(QStringLiteral("kunci")));
+        QCOMPARE(secret->property("text").toString(), QStringLiteral("kunci"));
+        QAccessible::setActive(false);
     }
 
     // A focused button activates with Space, Return and Enter; a disabled or busy one is out of

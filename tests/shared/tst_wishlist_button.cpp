@@ -42,7 +42,9 @@ class TstWishlistButton : public QObject {
     QQuickItem* stage = nullptr;
 
     QObject* button() const { return stage->property("button").value<QObject*>(); }
-    WishlistToggle* toggle() const { return button()->property("toggle").value<WishlistToggle*>(); }
+    WishlistToggle* toggle() const {
+        return button()->property("wishlist").value<WishlistToggle*>();
+    }
     WishlistController& controller() { return Registry::global().find<WishlistController>(); }
     int count(const char* method, const QString& path) {
         return fake.service().count(QByteArray(method), path);

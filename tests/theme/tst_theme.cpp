@@ -172,6 +172,23 @@ private slots:
         QTest::newRow("mid grey") << QColor::fromRgba(0xFF9E9E9E) << QColor(Qt::white);
     }
 
+    // A translucent role colour keeps its hue at the asked opacity, kept within 0 and 1.
+    void translucentRoleColour_data() {
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<double>("alpha");
+        QTest::newRow("tint") << 0.12 << 0.12;
+        QTest::newRow("none") << -1.0 << 0.0;
+        QTest::newRow("whole") << 2.0 << 1.0;
+    }
+    void translucentRoleColour() {
+        QFETCH(double, opacity);
+        QFETCH(double, alpha);
+        const QColor seed = QColor::fromRgba(0xFF2B57AE);
+        const QColor seen = ThemeController::translucent(seed, opacity);
+        QCOMPARE(seen.rgb(), seed.rgb());
+        QVERIFY(qAbs(seen.alphaF() - alpha) < 0.01);
+    }
+
     void textColourOnABackground() {
         QFETCH(QColor, background);
         QFETCH(QColor, text);

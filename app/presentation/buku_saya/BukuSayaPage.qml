@@ -49,7 +49,7 @@ Page {
                     x: 20
                     topPadding: 16
                     bottomPadding: 8
-                    spacing: 16
+                    spacing: Dimens.spacingL
                     Item {
                         width: 92
                         height: 92

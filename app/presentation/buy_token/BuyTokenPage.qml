@@ -163,7 +163,7 @@ Page {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: customField.text.length === 0
                                 text: "0"
-                                font.pixelSize: 16
+                                font.pixelSize: Dimens.fontSubtitle
                                 color: ThemeController.colors.textMuted
                             }
                         }

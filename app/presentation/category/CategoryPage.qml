@@ -38,7 +38,7 @@ Page {
             topPadding: 16
             leftPadding: ResponsiveHelper.horizontalPadding
             rightPadding: ResponsiveHelper.horizontalPadding
-            spacing: 12
+            spacing: Dimens.spacingM
 
             Text {
                 objectName: "namaKategori"
@@ -46,7 +46,7 @@ Page {
                 textFormat: Text.PlainText
                 text: page.controller.nama
                 elide: Text.ElideRight
-                font.pixelSize: 22
+                font.pixelSize: Dimens.fontHeadline
                 font.bold: true
                 color: ThemeController.colors.textPrimary
                 Accessible.role: Accessible.Heading
@@ -76,7 +76,7 @@ Page {
             leftMargin: ResponsiveHelper.horizontalPadding
             rightMargin: ResponsiveHelper.horizontalPadding
             clip: true
-            spacing: 4
+            spacing: Dimens.spacingXs
             model: page.pager.items
             delegate: bookRow
             activeFocusOnTab: true
@@ -125,15 +125,15 @@ Page {
             x: ResponsiveHelper.horizontalPadding
             y: list.y
             width: parent.width - 2 * x
-            spacing: 4
+            spacing: Dimens.spacingXs
             Repeater {
                 model: 6
                 Row {
-                    spacing: 12
+                    spacing: Dimens.spacingM
                     BookCardSkeleton { width: 75; height: 110 }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 8
+                        spacing: Dimens.spacingS
                         Repeater {
                             model: [0.7, 0.5, 0.35]
                             Rectangle {
@@ -173,11 +173,8 @@ Page {
             promo: card.promo
             sideText: record.buku && record.buku.tahunTerbit ? record.buku.tahunTerbit : ""
             description: record.buku && record.buku.sinopsis ? record.buku.sinopsis : ""
-            Accessible.role: Accessible.Button
             Accessible.name: card.title
             onTapped: page.pager.openBook(index)
-            Keys.onReturnPressed: page.pager.openBook(index)
-            Keys.onSpacePressed: page.pager.openBook(index)
         }
     }
 }

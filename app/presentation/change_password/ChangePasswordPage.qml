@@ -81,6 +81,7 @@ Page {
                 PasswordField {
                     id: oldField
                     objectName: "oldPassword"
+                    autofocus: true
                     key: "oldPass"
                     label: "Password Lama"
                     hidden: page.controller.obscureOld

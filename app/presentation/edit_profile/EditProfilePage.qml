@@ -49,6 +49,7 @@ Page {
                 AppTextField {
                     id: namaField
                     objectName: "namaField"
+                    autofocus: true
                     Layout.fillWidth: true
                     label: "Nama Lengkap"
                     text: page.controller.nama

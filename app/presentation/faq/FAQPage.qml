@@ -61,23 +61,13 @@ Page {
                 color: ThemeController.colors.textPrimary
                 wrapMode: Text.Wrap
             }
-            Text {
+            TextLink {
                 objectName: baris.linkName
                 text: "di sini"
-                font.pixelSize: Dimens.fontBody
-                font.bold: true
-                font.underline: activeFocus
-                color: ThemeController.colors.primary
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Link
+                pixelSize: Dimens.fontBody
+                bold: true
                 Accessible.name: "Hubungi di sini"
-                Keys.onReturnPressed: baris.tapped()
-                Keys.onSpacePressed: baris.tapped()
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: baris.tapped()
-                }
+                onClicked: baris.tapped()
             }
         }
     }

@@ -47,29 +47,24 @@ Page {
                 x: ResponsiveHelper.horizontalPadding
                 y: 16
                 width: list.width - 2 * x
-                spacing: 12
+                spacing: Dimens.spacingM
 
                 Repeater {
                     model: page.index.bannerIds
-                    Rectangle {
+                    Clickable {
                         id: banner
                         required property int index
                         required property string modelData
                         objectName: "banner-" + index
                         width: column.width
                         height: page.bannerHeight
-                        radius: 8
-                        color: ThemeController.colors.surfaceAlt
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
                         Accessible.name: "Banner " + (index + 1)
-                        function open() {
-                            page.index.showLargeBanner(page.index.bannerIds,
-                                                       page.index.bannerIds.indexOf(modelData))
+                        onClicked: page.index.showLargeBanner(page.index.bannerIds,
+                                                              page.index.bannerIds.indexOf(modelData))
+                        background: Rectangle {
+                            radius: 8
+                            color: ThemeController.colors.surfaceAlt
                         }
-                        Keys.onReturnPressed: open()
-                        Keys.onEnterPressed: open()
-                        Keys.onSpacePressed: open()
                         NetworkImage {
                             anchors.fill: parent
                             assetId: banner.modelData
@@ -80,15 +75,12 @@ Page {
                                 color: ThemeController.colors.background
                             }
                         }
-                        FocusRing { radiusOf: 8 }
-                        TapHandler { onTapped: banner.open() }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
 
                 Text {
                     text: "Buku yang sedang promo"
-                    font.pixelSize: 14
+                    font.pixelSize: Dimens.fontBody
                     font.bold: true
                     color: ThemeController.colors.textPrimary
                     Accessible.role: Accessible.Heading
@@ -108,7 +100,7 @@ Page {
                     width: column.width
                     scrolls: false
                     items: page.promo
-                    spacing: 12
+                    spacing: Dimens.spacingM
                 }
             }
         }
@@ -152,7 +144,7 @@ Page {
         function onLargeBannerRequested(ids, start) {
             if (!page.visible)
                 return
-            const viewer = largeBanner.createObject(page.Overlay.overlay, { ids: ids, startIndex: start })
+            const viewer = largeBanner.createObject(page, { ids: ids, startIndex: start })
             viewer.closed.connect(viewer.destroy)
             viewer.open()
         }

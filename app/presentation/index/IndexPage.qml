@@ -94,7 +94,7 @@ Page {
         function onLargeBannerRequested(ids, start) {
             if (!page.visible)
                 return
-            const viewer = largeBanner.createObject(page.Overlay.overlay, { ids: ids, startIndex: start })
+            const viewer = largeBanner.createObject(page, { ids: ids, startIndex: start })
             viewer.closed.connect(viewer.destroy)
             viewer.open()
         }

@@ -63,7 +63,7 @@ Page {
                     width: grid.cellWidth
                     height: grid.cellHeight
 
-                    Rectangle {
+                    Clickable {
                         id: petak
                         objectName: "petak_" + cell.kategoriId
                         anchors.fill: parent
@@ -71,14 +71,20 @@ Page {
                         anchors.leftMargin: cell.index % 2 === 1 ? 4 : 0
                         anchors.bottomMargin: 8
                         readonly property color base: ThemeController.kategoriWarna(cell.label)
-                        color: Qt.rgba(base.r, base.g, base.b, cell.chosen ? 1 : 0.35)
-                        radius: 8
-                        border.width: 2
-                        border.color: cell.chosen ? ThemeController.colors.onPrimary : "transparent"
-                        Accessible.role: Accessible.CheckBox
+                        // The grid takes the keys for its current tile.
+                        focusPolicy: Qt.NoFocus
+                        checkable: true
+                        checked: cell.chosen
                         Accessible.name: cell.label
                         Accessible.checked: cell.chosen
                         Accessible.checkable: true
+                        onClicked: page.controller.toggle(cell.kategoriId)
+                        background: Rectangle {
+                            color: ThemeController.translucent(petak.base, cell.chosen ? 1 : 0.35)
+                            radius: 8
+                            border.width: 2
+                            border.color: cell.chosen ? ThemeController.colors.onPrimary : "transparent"
+                        }
 
                         RowLayout {
                             anchors.fill: parent
@@ -110,11 +116,6 @@ Page {
                             border.width: 2
                             border.color: ThemeController.colors.primary
                             visible: grid.activeFocus && grid.currentIndex === cell.index
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: page.controller.toggle(cell.kategoriId)
                         }
                     }
                 }

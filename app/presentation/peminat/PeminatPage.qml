@@ -48,7 +48,7 @@ Page {
                 Text {
                     Layout.fillWidth: true
                     text: "Kampus Anda belum bekerja sama dengan Velmora?"
-                    font.pixelSize: 18
+                    font.pixelSize: Dimens.fontTitle
                     font.bold: true
                     color: ThemeController.colors.textPrimary
                     wrapMode: Text.Wrap
@@ -58,7 +58,7 @@ Page {
                 Text {
                     Layout.fillWidth: true
                     text: "Masukkan data Anda agar kami dapat membantu Anda mendapatkan kesempatan mengakses ribuan literatur terbaik perguruan tinggi."
-                    font.pixelSize: 14
+                    font.pixelSize: Dimens.fontBody
                     lineHeight: 1.5
                     color: ThemeController.colors.textSecondary
                     wrapMode: Text.Wrap
@@ -66,6 +66,7 @@ Page {
                 Field {
                     id: nama
                     objectName: "namaField"
+                    autofocus: true
                     label: "Nama Lengkap"
                     text: page.controller.nama
                     onChanged: value => { page.controller.nama = value; page.controller.periksaIsian() }
@@ -117,7 +118,7 @@ Page {
                 Text {
                     Layout.fillWidth: true
                     text: "Data ini hanya dipakai untuk menghubungi Anda dan mengukur permintaan dari kampus Anda."
-                    font.pixelSize: 12
+                    font.pixelSize: Dimens.fontCaption
                     color: ThemeController.colors.textSecondary
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap

@@ -27,11 +27,11 @@ Page {
             topPadding: 16
             leftPadding: ResponsiveHelper.horizontalPadding
             rightPadding: ResponsiveHelper.horizontalPadding
-            spacing: 12
+            spacing: Dimens.spacingM
 
             Text {
                 text: "Pencarian"
-                font.pixelSize: 22
+                font.pixelSize: Dimens.fontHeadline
                 font.bold: true
                 color: ThemeController.colors.textPrimary
                 Accessible.role: Accessible.Heading
@@ -81,15 +81,15 @@ Page {
                     visible: !page.loaded
                     x: ResponsiveHelper.horizontalPadding
                     width: parent.width - 2 * x
-                    spacing: 12
+                    spacing: Dimens.spacingM
                     Repeater {
                         model: 10
                         Row {
-                            spacing: 12
+                            spacing: Dimens.spacingM
                             BookCardSkeleton { width: 75; height: 110 }
                             Column {
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: 8
+                                spacing: Dimens.spacingS
                                 Repeater {
                                     model: [0.7, 0.5, 0.35]
                                     Rectangle {
@@ -120,7 +120,7 @@ Page {
                     rightMargin: ResponsiveHelper.horizontalPadding
                     visible: page.loaded && count > 0
                     clip: true
-                    spacing: 4
+                    spacing: Dimens.spacingXs
                     model: page.pager.items
                     activeFocusOnTab: true
                     keyNavigationEnabled: true
@@ -152,11 +152,8 @@ Page {
                         price: card.priceTokens
                         readyCopies: card.readyCopies
                         promo: card.promo
-                        Accessible.role: Accessible.Button
                         Accessible.name: card.title
                         onTapped: page.pager.openBook(index)
-                        Keys.onReturnPressed: page.pager.openBook(index)
-                        Keys.onSpacePressed: page.pager.openBook(index)
                     }
                     footer: Item {
                         width: results.width

@@ -102,21 +102,11 @@ Page {
                     Accessible.name: text
                     onClicked: page.controller.bukaPembelian()
                 }
-                Text {
+                TextLink {
                     objectName: "voucherInfoLink"
                     Layout.alignment: Qt.AlignHCenter
                     text: "Bagaimana cara mendapatkan Voucher?"
-                    font.pixelSize: Dimens.fontCaption
-                    font.underline: linkHover.hovered || activeFocus
-                    color: ThemeController.colors.primary
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.Link
-                    Accessible.name: text
-                    Accessible.onPressAction: infoSheet.open()
-                    Keys.onReturnPressed: infoSheet.open()
-                    Keys.onSpacePressed: infoSheet.open()
-                    HoverHandler { id: linkHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: infoSheet.open() }
+                    onClicked: infoSheet.open()
                 }
             }
         }

@@ -65,7 +65,7 @@ Page {
                     Layout.fillWidth: true
                     implicitHeight: 56
                     radius: Dimens.radiusM
-                    color: Qt.rgba(page.tone.r, page.tone.g, page.tone.b, 0.1)
+                    color: ThemeController.translucent(page.tone, 0.1)
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: page.hasOrder ? page.controller.statusText : ""
                     RowLayout {

@@ -29,6 +29,7 @@ Page {
                     required property string modelData
                     objectName: "tab" + modelData
                     text: modelData
+                    ClickSupport { showsFocusRing: false }
                     Accessible.role: Accessible.PageTab
                     Accessible.name: modelData
                 }

@@ -19,7 +19,7 @@ ColumnLayout {
     readonly property string kind: input ? input.civitas : ""
     readonly property bool pakaiNim: kind === "Mahasiswa" || kind === "Alumni"
 
-    spacing: 16
+    spacing: Dimens.spacingL
 
     ProfilAkademikFormState {
         id: formState
@@ -47,7 +47,7 @@ ColumnLayout {
         Text {
             x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10
             text: parent.placeholder
-            font.pixelSize: 14
+            font.pixelSize: Dimens.fontBody
             color: ThemeController.colors.textSecondary
         }
     }
@@ -60,10 +60,10 @@ ColumnLayout {
         property string current: ""
         signal picked(string name)
         Layout.fillWidth: true
-        spacing: 4
+        spacing: Dimens.spacingXs
         Text {
             text: choice.label
-            font.pixelSize: 14
+            font.pixelSize: Dimens.fontBody
             color: ThemeController.colors.primary
         }
         AppComboBox {
@@ -192,7 +192,7 @@ ColumnLayout {
         text: "Perguruan tinggi Anda belum mendaftarkan fakultas dan program studinya, sehingga "
               + "pendaftaran belum bisa dilanjutkan. Hubungi pengelola perpustakaan kampus Anda."
         wrapMode: Text.Wrap
-        font.pixelSize: 12
+        font.pixelSize: Dimens.fontCaption
         lineHeight: 1.4
         color: ThemeController.colors.danger
     }

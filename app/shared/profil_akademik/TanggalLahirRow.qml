@@ -5,7 +5,7 @@ import Velmora
 
 // The optional birth date of the academic-profile form: a tappable field that opens a picker
 // of day, month and year between 1 January 1940 and today.
-Rectangle {
+Clickable {
     id: row
 
     required property ProfilAkademikInput input
@@ -17,18 +17,18 @@ Rectangle {
     readonly property int tahunAwal: 1940
 
     implicitHeight: 56
-    radius: 8
-    color: ThemeController.colors.surface
-    border.color: activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
-    border.width: activeFocus ? 2 : 1
-    // Reachable by Tab; Enter or Space opens the picker as a click does.
-    activeFocusOnTab: formEnabled
-    Accessible.role: Accessible.Button
+    focusPolicy: formEnabled ? Qt.StrongFocus : Qt.NoFocus
+    showsFocusRing: false
     Accessible.name: "Tanggal Lahir (opsional)"
     Accessible.description: tanggalLahirTeksItem.text
-    Keys.onReturnPressed: if (row.formEnabled) picker.bukaDi(row.input.tanggalLahir)
-    Keys.onEnterPressed: if (row.formEnabled) picker.bukaDi(row.input.tanggalLahir)
-    Keys.onSpacePressed: if (row.formEnabled) picker.bukaDi(row.input.tanggalLahir)
+    onClicked: if (row.formEnabled) picker.bukaDi(row.input.tanggalLahir)
+
+    background: Rectangle {
+        radius: 8
+        color: ThemeController.colors.surface
+        border.color: row.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
+        border.width: row.activeFocus ? 2 : 1
+    }
 
     Text {
         x: 12; y: 4
@@ -41,7 +41,7 @@ Rectangle {
         objectName: "tanggalLahirTeks"
         x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10
         text: row.input.tanggalLahirTeks.length > 0 ? row.input.tanggalLahirTeks : "Pilih tanggal"
-        font.pixelSize: 14
+        font.pixelSize: Dimens.fontBody
         color: row.input.tanggalLahirTeks.length > 0 ? ThemeController.colors.textPrimary
                                                      : ThemeController.colors.textSecondary
     }
@@ -50,11 +50,6 @@ Rectangle {
         icon: "assets/icons/calendar.svg"
         color: ThemeController.colors.textSecondary
         size: 18
-    }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: if (row.formEnabled) picker.bukaDi(row.input.tanggalLahir)
     }
 
     Popup {
@@ -81,7 +76,7 @@ Rectangle {
         }
 
         contentItem: ColumnLayout {
-            spacing: 12
+            spacing: Dimens.spacingM
             RowLayout {
                 Tumbler {
                     id: hariTumbler

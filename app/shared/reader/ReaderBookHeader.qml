@@ -19,7 +19,7 @@ Column {
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: header.reader.headerTitle
-        font.pixelSize: 16
+        font.pixelSize: Dimens.fontSubtitle
         font.weight: Font.Bold
         color: ThemeController.colors.textPrimary
         Accessible.role: Accessible.Heading
@@ -32,7 +32,7 @@ Column {
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: header.reader.headerAuthor
-        font.pixelSize: 14
+        font.pixelSize: Dimens.fontBody
         color: ThemeController.colors.textSecondary
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -42,7 +42,7 @@ Column {
         width: header.width
         horizontalAlignment: Text.AlignHCenter
         text: header.reader.headerPages
-        font.pixelSize: 14
+        font.pixelSize: Dimens.fontBody
         color: ThemeController.colors.textSecondary
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -38,6 +38,7 @@ AppBar {
             MenuItem {
                 objectName: "menuGoToPage"
                 text: "Menuju halaman"
+                ClickSupport { showsFocusRing: false }
                 Accessible.role: Accessible.MenuItem
                 Accessible.name: text
                 onTriggered: bar.reader.showPageSearchDiaog()
@@ -45,6 +46,7 @@ AppBar {
             MenuItem {
                 objectName: "menuLastPage"
                 text: "Terakhir Dibaca"
+                ClickSupport { showsFocusRing: false }
                 Accessible.role: Accessible.MenuItem
                 Accessible.name: text
                 onTriggered: bar.reader.goToLastPageSeen()
@@ -54,6 +56,7 @@ AppBar {
                 visible: bar.offersReview
                 height: visible ? implicitHeight : 0
                 text: "Beri Resensi"
+                ClickSupport { showsFocusRing: false }
                 Accessible.role: Accessible.MenuItem
                 Accessible.name: text
                 onTriggered: bar.reader.review()

@@ -58,10 +58,8 @@ Item {
         spacing: 0
         maxZoom: 3
         backgroundColor: area.pageBackground
-        currentHitColor: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,
-                                 ThemeController.colors.primary.b, 0.5)
-        hitColor: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,
-                          ThemeController.colors.primary.b, 0.25)
+        currentHitColor: ThemeController.translucent(ThemeController.colors.primary, 0.5)
+        hitColor: ThemeController.translucent(ThemeController.colors.primary, 0.25)
         Accessible.role: Accessible.Graphic
         Accessible.name: "Halaman " + area.reader.currentPage
 

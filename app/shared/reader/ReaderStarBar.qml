@@ -44,6 +44,7 @@ ReaderBarFrame {
                         required property var modelData
                         objectName: "starredPage" + modelData
                         text: String(modelData)
+                        ClickSupport { showsFocusRing: false }
                         Accessible.role: Accessible.MenuItem
                         Accessible.name: "Halaman " + modelData
                         onTriggered: bar.reader.pdfViewerController.jumpToPage(modelData)

@@ -25,6 +25,7 @@ BottomSheet {
         objectName: "resumeLastPage"
         width: sheet.bodyWidth
         text: "Lanjutkan dari halaman terakhir dibaca"
+        ClickSupport { showsFocusRing: false }
         Accessible.role: Accessible.Button
         Accessible.name: text
         onClicked: {
@@ -40,6 +41,7 @@ BottomSheet {
             objectName: "starredPage" + modelData
             width: sheet.bodyWidth
             text: "Halaman " + modelData
+            ClickSupport { showsFocusRing: false }
             Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: {

@@ -135,7 +135,7 @@ Popup {
             month: picker.shownMonth
             year: picker.shownYear
             locale: Qt.locale("id_ID")
-            delegate: Item {
+            delegate: Clickable {
                 id: cell
                 required property int day
                 required property int month
@@ -149,20 +149,17 @@ Popup {
                 objectName: inMonth ? "day-" + picker.isoOf(key) : ""
                 implicitHeight: 36
                 visible: inMonth
-                activeFocusOnTab: usable
-                Accessible.role: Accessible.Button
+                enabled: usable
+                showsFocusRing: false
                 Accessible.name: Utils.formatTanggal(new Date(year, month, day))
-                Accessible.onPressAction: picker.tapDay(key)
-                Keys.onReturnPressed: picker.tapDay(key)
-                Keys.onSpacePressed: picker.tapDay(key)
+                onClicked: picker.tapDay(key)
 
                 Rectangle {
                     anchors.fill: parent
                     anchors.topMargin: 2
                     anchors.bottomMargin: 2
                     visible: cell.between
-                    color: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,
-                                   ThemeController.colors.primary.b, 0.15)
+                    color: ThemeController.translucent(ThemeController.colors.primary, 0.15)
                 }
                 Rectangle {
                     anchors.centerIn: parent
@@ -170,7 +167,7 @@ Popup {
                     height: 32
                     radius: 16
                     color: cell.edge ? ThemeController.colors.primary : "transparent"
-                    border.width: cell.activeFocus ? 2 : 0
+                    border.width: cell.visualFocus ? 2 : 0
                     border.color: ThemeController.colors.primary
                 }
                 Text {
@@ -180,10 +177,6 @@ Popup {
                     color: cell.edge ? ThemeController.colors.onPrimary
                            : (cell.usable ? ThemeController.colors.textPrimary : ThemeController.colors.textMuted)
                     opacity: cell.usable ? 1 : 0.5
-                }
-                TapHandler {
-                    enabled: cell.usable
-                    onTapped: picker.tapDay(cell.key)
                 }
             }
         }

@@ -4,7 +4,7 @@ import Velmora
 
 // The date-range pill of a history list: "Tanggal" or the picked days; filled while a start day
 // is set, with a close icon that runs `cleared`. A tap elsewhere opens our range picker.
-Rectangle {
+Clickable {
     id: pill
 
     required property RiwayatTab tab
@@ -15,29 +15,16 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 2 * Dimens.spacingM
     implicitHeight: 36
-    radius: height / 2
-    color: filled ? ThemeController.colors.primary : "transparent"
-    border.width: filled ? 0 : 1
-    border.color: ThemeController.colors.border
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
+    focusRadius: height / 2
     Accessible.name: "Filter tanggal: " + tab.rangeLabel
-    Accessible.onPressAction: picker.open()
-    Keys.onReturnPressed: picker.open()
-    Keys.onSpacePressed: picker.open()
+    onClicked: picker.open()
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
+    background: Rectangle {
         radius: height / 2
-        color: "transparent"
-        border.width: 2
-        border.color: ThemeController.colors.primary
-        visible: pill.activeFocus
+        color: pill.filled ? ThemeController.colors.primary : "transparent"
+        border.width: pill.filled ? 0 : 1
+        border.color: ThemeController.colors.border
     }
-
-    TapHandler { onTapped: picker.open() }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     Row {
         id: row
@@ -56,13 +43,13 @@ Rectangle {
             color: pill.ink
             font.pixelSize: Dimens.fontBody
         }
-        AbstractButton {
+        Clickable {
             objectName: "rangeClear"
             visible: pill.filled
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20
-            Accessible.role: Accessible.Button
+            focusRadius: width / 2
             Accessible.name: "Hapus filter"
             onClicked: pill.cleared()
             contentItem: TintedIcon {

@@ -20,7 +20,7 @@ Rectangle {
     implicitWidth: label.implicitWidth + 2 * Dimens.spacingS
     implicitHeight: label.implicitHeight + Dimens.spacingXs
     radius: height / 2
-    color: Qt.rgba(tone.r, tone.g, tone.b, 0.12)
+    color: ThemeController.translucent(tone, 0.12)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Text {

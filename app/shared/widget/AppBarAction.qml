@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Velmora
 
 // An icon command of the app bar; its tooltip is also its accessible name.
-T.ToolButton {
+Clickable {
     id: action
 
     // Resource path of the icon, e.g. "assets/icons/close.svg".
@@ -17,18 +17,12 @@ T.ToolButton {
     // Reached by Tab; a click does not take the focus from the page (a reader's Space would
     // press the command again).
     focusPolicy: Qt.TabFocus
-    hoverEnabled: true
-    Accessible.role: Accessible.Button
+    focusRadius: width / 2
     Accessible.name: tooltip
-
-    Keys.onReturnPressed: action.clicked()
-    Keys.onEnterPressed: action.clicked()
 
     T.ToolTip.visible: (hovered || visualFocus) && tooltip.length > 0
     T.ToolTip.delay: 600
     T.ToolTip.text: tooltip
-
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     background: Item {
         Rectangle {
@@ -36,14 +30,6 @@ T.ToolButton {
             radius: width / 2
             color: ThemeController.colors.textPrimary
             opacity: action.down ? 0.12 : (action.hovered ? 0.06 : 0)
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: "transparent"
-            border.width: 2
-            border.color: ThemeController.colors.primary
-            visible: action.visualFocus
         }
     }
 

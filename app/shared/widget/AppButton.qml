@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Velmora
 
 // The shared button of every form: 48 high, three kinds, three states. Only state Enable takes
 // clicks (mouse, Space or Enter); Loading shows a small spinner instead of the label.
-T.Button {
+Clickable {
     id: root
 
     property int type: ButtonType.Elevated
@@ -38,7 +37,7 @@ T.Button {
         return active ? c : half(c)
     }
 
-    function half(c) { return Qt.rgba(c.r, c.g, c.b, c.a * 0.5) }
+    function half(c) { return ThemeController.translucent(c, c.a * 0.5) }
 
     // Disabled and busy buttons take no input and leave the tab chain.
     enabled: active
@@ -52,18 +51,8 @@ T.Button {
     implicitHeight: Dimens.controlHeight
     height: Dimens.controlHeight
 
-    Accessible.role: Accessible.Button
-    Accessible.name: text
+    focusRadius: height / 2
     Accessible.description: loading ? "Sedang diproses" : ""
-
-    // Space comes from the template; Enter activates too, as on every dialog button.
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
-
-    HoverHandler {
-        enabled: root.active
-        cursorShape: Qt.PointingHandCursor
-    }
 
     background: Rectangle {
         implicitHeight: Dimens.controlHeight
@@ -78,16 +67,6 @@ T.Button {
             radius: parent.radius
             color: root.contentColor
             opacity: !root.active ? 0 : (root.down ? 0.12 : (root.hovered ? 0.06 : 0))
-        }
-        Rectangle {
-            // Keyboard focus ring; a mouse click does not show it.
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: height / 2
-            color: "transparent"
-            border.width: 2
-            border.color: ThemeController.colors.primary
-            visible: root.visualFocus
         }
     }
 

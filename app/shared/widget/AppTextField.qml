@@ -5,7 +5,8 @@ import Velmora
 // The shared text field: outlined, filled with the surface colour, a label that floats onto the
 // outline, an optional suffix view and an error line shown only in the error state. One input
 // holds the text: a one-line field (obscured with echoMode Password), or a text area when
-// `maxLines` is above one.
+// `maxLines` is above one. `text` follows the input; a binding on it stays through the member's
+// edits, as it would on the input itself.
 Item {
     id: root
 
@@ -23,9 +24,9 @@ Item {
     // Input hints; when unset, plain text for one line and multi-line text for more.
     property var keyboardType: undefined
     property int maxLines: 1
-    property alias text: field.text
-    // The item that takes the keys: the one-line field, or the text area of a multi-line field.
-    readonly property Item input: multiLine && area.item ? area.item : field
+    property string text
+    // The one input of the field: a one-line field, or a text area when `maxLines` is above one.
+    readonly property Item input: inputLoader.item
     readonly property bool multiLine: maxLines > 1
     readonly property real radius: type === TextFieldType.Rounded ? 99 : Dimens.radiusS
     readonly property int hints: (keyboardType !== undefined ? keyboardType
@@ -41,7 +42,32 @@ Item {
     implicitWidth: 280
     implicitHeight: box.height + errorLine.height
 
-    function forceActiveFocus() { root.input.forceActiveFocus() }
+    readonly property bool inputFocused: input !== null && input.activeFocus
+    readonly property string accessibleName: label.length > 0 ? label : root.Accessible.name
+    // True while `text` is being put into the input, which is not the member's edit.
+    property bool showing: false
+
+    function forceActiveFocus() { if (root.input) root.input.forceActiveFocus() }
+
+    // Puts `text` into the input, unless it holds it already (the input's own edit came back).
+    function show(item) {
+        if (!item)
+            return
+        const current = item.getText(0, item.length)
+        if (current === root.text)
+            return
+        showing = true
+        item.remove(0, item.length)
+        item.insert(0, root.text)
+        showing = false
+    }
+    function edited(value) {
+        if (showing || value === root.text)
+            return
+        WidgetHelpers.assign(root, "text", value)
+        root.changed(value)
+    }
+    onTextChanged: show(input)
 
     // Pages and their focus scopes are complete only after this item: take the focus then.
     Component.onCompleted: if (autofocus) Qt.callLater(() => { if (root.enabled) root.forceActiveFocus() })
@@ -59,46 +85,57 @@ Item {
                 + root.bottomPadding
         radius: Math.min(root.radius, height / 2)
         color: ThemeController.colors.surface
-        border.width: root.input.activeFocus || root.isError ? 2 : 1
+        border.width: root.inputFocused || root.isError ? 2 : 1
         border.color: root.isError ? ThemeController.colors.danger
-                      : (root.input.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border)
-
-        T.TextField {
-            id: field
-            objectName: "input"
-            anchors.fill: parent
-            visible: !root.multiLine
-            enabled: root.enabled && !root.multiLine
-            leftPadding: root.leftPadding
-            rightPadding: suffix.item ? suffix.width + 4 : root.rightPadding
-            topPadding: root.topPadding
-            bottomPadding: root.bottomPadding
-            verticalAlignment: TextInput.AlignVCenter
-            color: ThemeController.colors.textPrimary
-            selectionColor: ThemeController.colors.primary
-            selectedTextColor: ThemeController.colors.onPrimary
-            font.pixelSize: Dimens.fontSubtitle
-            selectByMouse: true
-            echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
-            passwordCharacter: "\u2022"
-            inputMethodHints: root.hints
-            Accessible.role: Accessible.EditableText
-            // A field without a label is named by the page that places it.
-            Accessible.name: root.label.length > 0 ? root.label : root.Accessible.name
-            // The password state comes from echoMode; setting it here as well clears the name.
-            Accessible.description: root.isError ? root.errorText : ""
-            onAccepted: root.submitted(text)
-            onTextEdited: root.changed(text)
-            onActiveFocusChanged: root.revealWhenFocused(field)
-        }
+                      : (root.inputFocused ? ThemeController.colors.primary : ThemeController.colors.border)
 
         Loader {
-            id: area
+            id: inputLoader
             anchors.fill: parent
-            active: root.multiLine
-            sourceComponent: T.TextArea {
+            sourceComponent: root.multiLine ? areaComponent : lineComponent
+        }
+
+        Component {
+            id: lineComponent
+            T.TextField {
+                id: field
+                // Screen readers read a field's value from `text`: this one never gives them the
+                // typed text, only a dot per character (the input keeps the text inside, read
+                // through getText). Its own edits reach the field through `textEdited`.
+                property string text: "\u2022".repeat(length)
+                objectName: "input"
+                enabled: root.enabled
+                leftPadding: root.leftPadding
+                rightPadding: suffix.item ? suffix.width + 4 : root.rightPadding
+                topPadding: root.topPadding
+                bottomPadding: root.bottomPadding
+                verticalAlignment: TextInput.AlignVCenter
+                color: ThemeController.colors.textPrimary
+                selectionColor: ThemeController.colors.primary
+                selectedTextColor: ThemeController.colors.onPrimary
+                font.pixelSize: Dimens.fontSubtitle
+                selectByMouse: true
+                echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
+                passwordCharacter: "\u2022"
+                inputMethodHints: root.hints
+                Accessible.role: Accessible.EditableText
+                // A field without a label is named by the page that places it.
+                Accessible.name: root.accessibleName
+                Accessible.description: root.isError ? root.errorText : ""
+                // The input marks itself a password edit from echoMode (the state screen readers
+                // get); marking the attached object too would make it drop the name.
+                Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
+                Component.onCompleted: root.show(field)
+                onTextEdited: root.edited(getText(0, length))
+                onAccepted: root.submitted(root.text)
+                onActiveFocusChanged: root.revealWhenFocused(field)
+            }
+        }
+
+        Component {
+            id: areaComponent
+            T.TextArea {
                 id: textArea
-                property bool syncing: false
                 objectName: "input"
                 enabled: root.enabled
                 leftPadding: root.leftPadding
@@ -110,48 +147,41 @@ Item {
                 selectedTextColor: ThemeController.colors.onPrimary
                 font.pixelSize: Dimens.fontSubtitle
                 wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
                 selectByMouse: true
                 inputMethodHints: root.hints
                 Accessible.role: Accessible.EditableText
-                Accessible.name: root.label.length > 0 ? root.label : root.Accessible.name
+                Accessible.name: root.accessibleName
                 Accessible.multiLine: true
-                Component.onCompleted: text = field.text
+                Component.onCompleted: root.show(textArea)
                 // Tab moves on instead of typing a tab character.
                 Keys.onTabPressed: event => root.focusNext(textArea, true, event)
                 Keys.onBacktabPressed: event => root.focusNext(textArea, false, event)
-                onTextChanged: {
-                    if (syncing || field.text === text)
-                        return
-                    field.text = text
-                    root.changed(text)
-                }
+                onTextChanged: if (!root.showing) root.edited(text)
                 onActiveFocusChanged: root.revealWhenFocused(textArea)
-                Connections {
-                    target: field
-                    function onTextChanged() {
-                        if (textArea.text === field.text)
-                            return
-                        textArea.syncing = true
-                        textArea.text = field.text
-                        textArea.syncing = false
-                    }
-                }
             }
         }
 
-        Loader {
+        // The suffix keeps its own width (at least 50): sizing it from its width in the same
+        // binding that sets that width looped.
+        Item {
             id: suffix
+            readonly property Item item: suffixLoader.item
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: item ? Math.max(50, item.implicitWidth) : 0
+            width: item ? Math.max(50, suffixLoader.implicitWidth) : 0
             height: parent.height
-            sourceComponent: root.suffixIcon
+            Loader {
+                id: suffixLoader
+                height: parent.height
+                sourceComponent: root.suffixIcon
+            }
         }
 
         // The label rests inside the empty field and floats onto the outline otherwise.
         Rectangle {
             id: labelChip
-            readonly property bool floating: root.input.activeFocus || root.text.length > 0
+            readonly property bool floating: root.inputFocused || root.text.length > 0
             visible: root.label.length > 0
             x: root.leftPadding - (floating ? 4 : 0)
             y: floating ? -height / 2 : root.topPadding

@@ -3,7 +3,7 @@ import Velmora
 
 // The upright card of the book grids: cover, discount ribbon, title, author, wishlist button,
 // free copies and the price in tokens.
-Item {
+Clickable {
     id: card
     // The library copy (JSON map) for the wishlist button.
     property var book
@@ -41,13 +41,13 @@ Item {
             x: 8
             y: cover.height + 8
             width: parent.width - 16
-            spacing: 4
+            spacing: Dimens.spacingXs
 
             Text {
                 width: parent.width
                 textFormat: Text.PlainText
                 text: card.title
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textPrimary
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -62,7 +62,7 @@ Item {
                     width: parent.width - wish.width - (wish.width > 0 ? 4 : 0)
                     textFormat: Text.PlainText
                     text: card.author
-                    font.pixelSize: 12
+                    font.pixelSize: Dimens.fontCaption
                     font.bold: true
                     color: ThemeController.colors.textSecondary
                     elide: Text.ElideRight
@@ -90,22 +90,8 @@ Item {
         }
     }
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
     Accessible.name: title.length > 0 ? title : "Buku"
     Accessible.description: author
-    Keys.onReturnPressed: card.tapped()
-    Keys.onEnterPressed: card.tapped()
-    Keys.onSpacePressed: card.tapped()
-    FocusRing { radiusOf: 8 }
-
-    // A tap on the wishlist button is the button's alone: it does not open the book as well.
-    TapHandler {
-        onTapped: eventPoint => {
-            const p = wish.mapFromItem(card, eventPoint.position.x, eventPoint.position.y)
-            if (!wish.contains(p))
-                card.tapped()
-        }
-    }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    // A tap on the wishlist button is the button's alone: it takes the press first.
+    onClicked: card.tapped()
 }

@@ -3,7 +3,7 @@ import Velmora
 
 // The wide list row of the category screen and the search results: cover on the left, texts on
 // the right, optional year and synopsis. No wishlist button.
-Item {
+Clickable {
     id: card
     property string coverId
     property string title
@@ -26,7 +26,7 @@ Item {
         anchors.fill: parent
         radius: 8
         color: ThemeController.colors.textPrimary
-        opacity: tap.pressed ? 0.08 : (hover.hovered ? 0.04 : 0)
+        opacity: card.down ? 0.08 : (card.hovered ? 0.04 : 0)
     }
 
     BookCover {
@@ -48,7 +48,7 @@ Item {
         x: cover.width + 12
         width: parent.width - x
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: Dimens.spacingS
 
         Item {
             width: parent.width
@@ -58,7 +58,7 @@ Item {
                 width: parent.width - (side.visible ? side.implicitWidth + 8 : 0)
                 textFormat: Text.PlainText
                 text: card.title
-                font.pixelSize: 14
+                font.pixelSize: Dimens.fontBody
                 font.bold: true
                 color: ThemeController.colors.textPrimary
                 maximumLineCount: 2
@@ -72,7 +72,7 @@ Item {
                 visible: card.hasSide
                 textFormat: Text.PlainText
                 text: card.sideText
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textSecondary
             }
         }
@@ -80,7 +80,7 @@ Item {
             width: parent.width
             textFormat: Text.PlainText
             text: card.author
-            font.pixelSize: 14
+            font.pixelSize: Dimens.fontBody
             font.weight: Font.Light
             color: ThemeController.colors.textPrimary
             elide: Text.ElideRight
@@ -106,15 +106,7 @@ Item {
         }
     }
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
     Accessible.name: title.length > 0 ? title : "Buku"
     Accessible.description: author
-    Keys.onReturnPressed: card.tapped()
-    Keys.onEnterPressed: card.tapped()
-    Keys.onSpacePressed: card.tapped()
-    FocusRing { radiusOf: 8 }
-
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { id: tap; onTapped: card.tapped() }
+    onClicked: card.tapped()
 }

@@ -18,9 +18,8 @@ Item {
             radius: 8 + (index + 1) * 1.5
             color: "transparent"
             border.width: 1.5
-            border.color: Qt.rgba(ThemeController.colors.textSecondary.r,
-                                  ThemeController.colors.textSecondary.g,
-                                  ThemeController.colors.textSecondary.b, 0.1 * (4 - index) / 4)
+            border.color: ThemeController.translucent(ThemeController.colors.textSecondary,
+                                                      0.1 * (4 - index) / 4)
         }
     }
     Rectangle {

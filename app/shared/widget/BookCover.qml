@@ -29,7 +29,7 @@ Item {
         visible: cover.coverId.length === 0
         text: "Sampul Kosong"
         color: ThemeController.colors.textSecondary
-        font.pixelSize: 12
+        font.pixelSize: Dimens.fontCaption
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

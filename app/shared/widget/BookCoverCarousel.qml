@@ -35,7 +35,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (arrows.visible ? arrows.width : 0)
                 text: carousel.title
-                font.pixelSize: 14
+                font.pixelSize: Dimens.fontBody
                 font.bold: true
                 color: ThemeController.colors.textPrimary
                 elide: Text.ElideRight
@@ -47,12 +47,12 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: carousel.wide && carousel.count > 0
                 Panah {
-                    icon: "assets/icons/chevron-left.svg"
+                    iconPath: "assets/icons/chevron-left.svg"
                     tip: "Geser ke kiri"
                     onTapped: carousel.geser(-1)
                 }
                 Panah {
-                    icon: "assets/icons/chevron-right.svg"
+                    iconPath: "assets/icons/chevron-right.svg"
                     tip: "Geser ke kanan"
                     onTapped: carousel.geser(1)
                 }
@@ -104,7 +104,7 @@ Column {
                 // Muted, yet readable on the background of either theme.
                 color: ThemeController.colors.textMuted
             }
-            Item {
+            Clickable {
                 width: 92 * carousel.k
                 height: 132 * carousel.k
                 Rectangle {
@@ -133,15 +133,8 @@ Column {
                     radius: 8
                     color: ThemeController.colors.background
                 }
-                Accessible.role: Accessible.Button
                 Accessible.name: image.description
-                activeFocusOnTab: true
-                Keys.onReturnPressed: carousel.open(entry.index)
-                Keys.onEnterPressed: carousel.open(entry.index)
-                Keys.onSpacePressed: carousel.open(entry.index)
-                FocusRing { radiusOf: 8 }
-                TapHandler { onTapped: carousel.open(entry.index) }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onClicked: carousel.open(entry.index)
             }
         }
         NumberAnimation {

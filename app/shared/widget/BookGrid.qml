@@ -93,11 +93,8 @@ GridView {
                 promo: cell.card.promo
                 onRemoveConfirm: grid.onRemoveConfirm
                 focus: grid.currentIndex === cell.index
-                Accessible.role: Accessible.Button
                 Accessible.name: cell.card.title
                 onTapped: BookRoutes.openBook(grid.items, cell.index)
-                Keys.onReturnPressed: BookRoutes.openBook(grid.items, cell.index)
-                Keys.onSpacePressed: BookRoutes.openBook(grid.items, cell.index)
             }
         }
     }

@@ -8,7 +8,7 @@ Column {
     property int textAlign: Text.AlignHCenter
 
     width: parent ? parent.width : implicitWidth
-    spacing: 16
+    spacing: Dimens.spacingL
 
     Image {
         anchors.horizontalCenter: parent.horizontalCenter

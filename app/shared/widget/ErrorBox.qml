@@ -11,10 +11,8 @@ Rectangle {
     implicitHeight: message.implicitHeight + 2 * Dimens.spacingXl
     radius: Dimens.radiusS
     // A light wash of the danger colour over the surface, readable in both themes.
-    color: Qt.tint(ThemeController.colors.surface, Qt.rgba(ThemeController.colors.danger.r,
-                   ThemeController.colors.danger.g, ThemeController.colors.danger.b, 0.1))
-    border.color: Qt.rgba(ThemeController.colors.danger.r, ThemeController.colors.danger.g,
-                          ThemeController.colors.danger.b, 0.6)
+    color: Qt.tint(ThemeController.colors.surface, ThemeController.translucent(ThemeController.colors.danger, 0.1))
+    border.color: ThemeController.translucent(ThemeController.colors.danger, 0.6)
     border.width: 1
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text

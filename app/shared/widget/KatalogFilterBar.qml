@@ -10,11 +10,11 @@ Row {
 
     property bool alive: true
     Component.onDestruction: alive = false
-    spacing: 8
+    spacing: Dimens.spacingS
 
     KatalogFilterChip {
         objectName: "filterChip"
-        icon: "assets/icons/tune.svg"
+        iconPath: "assets/icons/tune.svg"
         label: bar.filter && bar.filter.jumlahFilterAktif > 0
                ? "Filter (" + bar.filter.jumlahFilterAktif + ")" : "Filter"
         active: bar.filter !== null && bar.filter.jumlahFilterAktif > 0
@@ -22,7 +22,7 @@ Row {
     }
     KatalogFilterChip {
         objectName: "sortChip"
-        icon: "assets/icons/swap-vert.svg"
+        iconPath: "assets/icons/swap-vert.svg"
         label: bar.filter ? WidgetHelpers.labelUrut(bar.filter.urut) : ""
         active: bar.filter !== null && bar.filter.urut !== "judul"
         onTapped: bar.openSortSheet()

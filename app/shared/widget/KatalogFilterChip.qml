@@ -2,9 +2,9 @@ import QtQuick
 import Velmora
 
 // One chip of the catalogue filter bar: a pill with an icon and a label.
-Rectangle {
+Clickable {
     id: chip
-    property string icon
+    property string iconPath
     property string label
     property bool active: false
     signal tapped
@@ -14,18 +14,23 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12
-    radius: height / 2
-    color: active ? Qt.rgba(tone.r, tone.g, tone.b, 0.12) : "transparent"
-    border.width: 1
-    border.color: active ? ThemeController.colors.primary : ThemeController.colors.border
+    focusRadius: height / 2
+    text: label
+
+    background: Rectangle {
+        radius: height / 2
+        color: chip.active ? ThemeController.translucent(chip.tone, 0.12) : "transparent"
+        border.width: 1
+        border.color: chip.active ? ThemeController.colors.primary : ThemeController.colors.border
+    }
 
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 4
+        spacing: Dimens.spacingXs
         TintedIcon {
             anchors.verticalCenter: parent.verticalCenter
-            icon: chip.icon
+            icon: chip.iconPath
             color: chip.tone
             size: 16
         }
@@ -34,18 +39,9 @@ Rectangle {
             textFormat: Text.PlainText
             text: chip.label
             color: chip.tone
-            font.pixelSize: 12
+            font.pixelSize: Dimens.fontCaption
         }
     }
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: label
-    Keys.onReturnPressed: chip.tapped()
-    Keys.onEnterPressed: chip.tapped()
-    Keys.onSpacePressed: chip.tapped()
-    FocusRing { radiusOf: chip.radius }
-
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: chip.tapped() }
+    onClicked: chip.tapped()
 }

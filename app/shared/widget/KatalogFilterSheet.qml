@@ -18,7 +18,7 @@ BottomSheet {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "Filter"
-            font.pixelSize: 16
+            font.pixelSize: Dimens.fontSubtitle
             font.bold: true
             color: ThemeController.colors.textPrimary
         }
@@ -93,7 +93,7 @@ BottomSheet {
     }
     Item { width: 1; height: 4 }
     Row {
-        spacing: 8
+        spacing: Dimens.spacingS
         TahunField {
             objectName: "tahunDari"
             width: (sheet.bodyWidth - 8) / 2
@@ -118,13 +118,14 @@ BottomSheet {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - toggle.width - 8
             text: "Hanya yang bisa dipinjam"
-            font.pixelSize: 14
+            font.pixelSize: Dimens.fontBody
             color: ThemeController.colors.textPrimary
             wrapMode: Text.Wrap
         }
         Switch {
             id: toggle
             objectName: "bisaDipinjam"
+            ClickSupport { showsFocusRing: false }
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             checked: sheet.filter ? sheet.filter.bisaDipinjam : false

@@ -13,7 +13,7 @@ BottomSheet {
 
     Text {
         text: "Urutkan"
-        font.pixelSize: 16
+        font.pixelSize: Dimens.fontSubtitle
         font.bold: true
         color: ThemeController.colors.textPrimary
     }
@@ -25,6 +25,7 @@ BottomSheet {
             width: sheet.bodyWidth
             padding: 0
             text: modelData.label
+            ClickSupport { showsFocusRing: false }
             checkable: false
             checked: sheet.filter !== null && sheet.filter.urut === modelData.key
             Material.accent: ThemeController.colors.primary
@@ -32,7 +33,7 @@ BottomSheet {
                 leftPadding: parent.indicator.width + parent.spacing
                 text: parent.text
                 color: ThemeController.colors.textPrimary
-                font.pixelSize: 14
+                font.pixelSize: Dimens.fontBody
                 verticalAlignment: Text.AlignVCenter
             }
             onClicked: {

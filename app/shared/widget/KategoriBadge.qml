@@ -16,13 +16,13 @@ Item {
     TintedIcon {
         anchors.centerIn: parent
         icon: "assets/icons/category-bg.svg"
-        color: Qt.rgba(badge.tint.r, badge.tint.g, badge.tint.b, badge.selected ? 0.75 : 0.25)
+        color: ThemeController.translucent(badge.tint, badge.selected ? 0.75 : 0.25)
         size: 56
     }
     Text {
         anchors.centerIn: parent
         text: badge.initials
-        font.pixelSize: 14
+        font.pixelSize: Dimens.fontBody
         font.bold: true
         color: ThemeController.colors.primary
     }

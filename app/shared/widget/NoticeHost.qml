@@ -49,7 +49,7 @@ Item {
                 textFormat: Text.PlainText
                 text: Notifier.title
                 color: Notifier.foreground
-                font.pixelSize: 16
+                font.pixelSize: Dimens.fontSubtitle
                 font.weight: Font.Bold
                 wrapMode: Text.Wrap
             }
@@ -58,7 +58,7 @@ Item {
                 textFormat: Text.PlainText
                 text: Notifier.message
                 color: Notifier.foreground
-                font.pixelSize: 14
+                font.pixelSize: Dimens.fontBody
                 wrapMode: Text.Wrap
             }
         }

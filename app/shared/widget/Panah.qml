@@ -3,9 +3,9 @@ import QtQuick.Controls
 import Velmora
 
 // A small arrow button of the cover carousel.
-Item {
+Clickable {
     id: panah
-    property string icon
+    property string iconPath
     property string tip
     signal tapped
     width: 36
@@ -15,24 +15,18 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: ThemeController.colors.textSecondary
-        opacity: tap.pressed ? 0.16 : (hover.hovered ? 0.08 : 0)
+        opacity: panah.down ? 0.16 : (panah.hovered ? 0.08 : 0)
     }
     TintedIcon {
         anchors.centerIn: parent
-        icon: panah.icon
+        icon: panah.iconPath
         color: ThemeController.colors.textSecondary
         size: 20
     }
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: tip
-    Keys.onReturnPressed: panah.tapped()
-    Keys.onEnterPressed: panah.tapped()
-    Keys.onSpacePressed: panah.tapped()
-    FocusRing { radiusOf: panah.width / 2 }
+    focusRadius: width / 2
+    text: tip
 
-    ToolTip.visible: hover.hovered || panah.activeFocus
+    ToolTip.visible: panah.hovered || panah.activeFocus
     ToolTip.text: tip
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { id: tap; onTapped: panah.tapped() }
+    onClicked: panah.tapped()
 }

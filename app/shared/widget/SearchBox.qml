@@ -52,7 +52,7 @@ Rectangle {
         Accessible.name: box.hint.length > 0 ? box.hint : "Cari"
         onTextEdited: box.changed(text)
     }
-    Item {
+    Clickable {
         id: clearButton
         objectName: "clearButton"
         visible: field.text.length > 0
@@ -67,15 +67,9 @@ Rectangle {
             color: ThemeController.colors.textMuted
             size: 20
         }
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
+        focusRadius: 10
         Accessible.name: "Hapus pencarian"
-        Keys.onReturnPressed: box.clear()
-        Keys.onEnterPressed: box.clear()
-        Keys.onSpacePressed: box.clear()
-        FocusRing { radiusOf: 10 }
-        TapHandler { onTapped: box.clear() }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        onClicked: box.clear()
     }
     TapOutside {
         target: box

@@ -26,7 +26,7 @@ TextField {
     Accessible.name: hint
     placeholderTextColor: ThemeController.colors.textSecondary
     color: ThemeController.colors.textPrimary
-    font.pixelSize: 14
+    font.pixelSize: Dimens.fontBody
     inputMethodHints: Qt.ImhDigitsOnly
     selectByMouse: true
     leftPadding: 12

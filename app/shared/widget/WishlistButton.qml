@@ -4,7 +4,7 @@ import Velmora
 // Puts one library copy on the member's wishlist or takes it off: a bare bookmark icon, or with
 // `label` an outlined button. The shown state follows the app-wide wishlist; a tap changes it at
 // once, sends the request and has the wishlist reloaded.
-Item {
+Clickable {
     id: root
 
     // The library copy (its JSON map); its id is what the service gets.
@@ -18,25 +18,25 @@ Item {
     // With a label: the widest the button may grow; the label is cut with an ellipsis beyond it.
     property real maxWidth: -1
 
-    readonly property alias toggle: toggle
-    readonly property bool showing: toggle.isWishlist !== null && toggle.isWishlist !== undefined
-                                    && toggle.loaded
-    readonly property bool saved: toggle.saved
+    readonly property alias wishlist: wishToggle
+    readonly property bool showing: wishToggle.isWishlist !== null && wishToggle.isWishlist !== undefined
+                                    && wishToggle.loaded
+    readonly property bool saved: wishToggle.saved
     readonly property bool labelled: label.length > 0
 
     implicitWidth: showing ? content.implicitWidth : 0
     implicitHeight: showing ? content.implicitHeight : 0
 
     WishlistToggle {
-        id: toggle
+        id: wishToggle
         book: root.book
     }
 
     // After the first frame, as the button's start-up asks.
-    Component.onCompleted: Qt.callLater(toggle.start)
+    Component.onCompleted: Qt.callLater(wishToggle.start)
 
     function tap() {
-        if (toggle.isWishlist === true && root.onRemoveConfirm) {
+        if (wishToggle.isWishlist === true && root.onRemoveConfirm) {
             answer(root.onRemoveConfirm(root.book), function (yes) {
                 if (yes)
                     proceed()
@@ -52,8 +52,8 @@ Item {
             then(result === true)
     }
     function proceed() {
-        toggle.flip()
-        Qt.callLater(toggle.hitWishlistEndPoint)
+        wishToggle.flip()
+        Qt.callLater(wishToggle.hitWishlistEndPoint)
         bounce.restart()
     }
 
@@ -89,7 +89,7 @@ Item {
             Row {
                 id: labelRow
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: Dimens.spacingS
                 TintedIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: root.saved ? "assets/icons/bookmark-filled.svg"
@@ -110,20 +110,13 @@ Item {
                 }
             }
         }
-
-        TapHandler { onTapped: root.tap() }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
-    activeFocusOnTab: showing
-    Accessible.role: Accessible.Button
+    focusPolicy: showing ? Qt.StrongFocus : Qt.NoFocus
     Accessible.name: saved ? "Hapus dari wishlist" : "Tambah ke wishlist"
     Accessible.checkable: true
     Accessible.checked: saved
-    Keys.onReturnPressed: root.tap()
-    Keys.onEnterPressed: root.tap()
-    Keys.onSpacePressed: root.tap()
-    FocusRing { radiusOf: 8; visible: root.activeFocus && root.showing }
+    onClicked: root.tap()
 
     // Shrink to 70 % and back, 100 ms each way.
     SequentialAnimation {

@@ -47,12 +47,11 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/RoundLogo.qml
     shared/widget/AppComboBox.qml
     shared/widget/FocusRing.qml
+    shared/widget/Clickable.qml
+    shared/widget/ClickSupport.qml
 )
 
 target_sources(velmora_app PRIVATE
     shared/widget/tinted_svg_provider.h shared/widget/tinted_svg_provider.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/TintedIcon.qml)
-
-# Stands in for the screens that are not built yet.
-qt_target_qml_sources(velmora_app QML_FILES shared/widget/PlaceholderPage.qml)

@@ -89,4 +89,9 @@ bool WidgetHelpers::ensureVisible(QQuickItem* item, qreal margin) {
     return true;
 }
 
+void WidgetHelpers::assign(QObject* object, const QString& property, const QVariant& value) {
+    if (object)
+        object->setProperty(property.toUtf8().constData(), value);
+}
+
 } // namespace velmora

@@ -51,6 +51,10 @@ public:
     // view; used for focused fields and for error boxes that appear. False when nothing scrolls.
     Q_INVOKABLE static bool ensureVisible(QQuickItem* item, qreal margin = 16);
 
+    // Writes a property as an item's own change does (a text input's edit, say): a binding on it
+    // stays and still wins when what it reads changes. An assignment in QML would remove it.
+    Q_INVOKABLE static void assign(QObject* object, const QString& property, const QVariant& value);
+
 private:
     // Made only through create(), so that the engine gets its icon images.
     explicit WidgetHelpers(QObject* parent = nullptr) : QObject(parent) {}

@@ -32,10 +32,14 @@ QVariant RouteWalk::argumentOf(const QString& route) {
 
 void RouteWalk::forEach(const std::function<void(const QString& route)>& visit) {
     for (const QString& route : velmora::Navigator::global().tableNames()) {
-        velmora::Navigator::global().offAllNamed(route, argumentOf(route));
-        settle();
+        reopen(route);
         visit(route);
     }
+}
+
+void RouteWalk::reopen(const QString& route) {
+    velmora::Navigator::global().offAllNamed(route, argumentOf(route));
+    settle();
 }
 
 void RouteWalk::settle() {

@@ -30,6 +30,8 @@ public:
     // Opens every route in turn and calls `visit` with its name once the screen rests. A guard
     // may send the member elsewhere: `visit` sees whatever is shown.
     void forEach(const std::function<void(const QString& route)>& visit);
+    // Opens `route` alone on the stack again, with its argument, and waits until it rests.
+    void reopen(const QString& route);
     // Waits until the shown route and the service's request log have stood still for a moment
     // (at most a few seconds: a page that keeps asking is shown as it is then).
     void settle();

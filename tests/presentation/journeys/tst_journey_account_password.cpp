@@ -29,6 +29,8 @@ private slots:
 
         QVERIFY(app.click(QStringLiteral("setting_keamanan")));
         QTRY_COMPARE(app.route(), QStringLiteral("/reset-password"));
+        // The form opens ready for typing, as the sign-in screens do.
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("oldPassword"));
         QQuickItem* kirim = app.item(QStringLiteral("kirim"));
         QVERIFY(kirim);
         const auto state = [kirim] { return kirim->property("buttonState").toInt(); };

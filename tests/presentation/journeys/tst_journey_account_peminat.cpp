@@ -17,6 +17,7 @@ private slots:
         QTRY_VERIFY(app.item(QStringLiteral("belumTerdaftar")));
         QVERIFY(app.click(QStringLiteral("belumTerdaftar")));
         QTRY_COMPARE(app.route(), QStringLiteral("/peminat"));
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("namaField"));
 
         QQuickItem* kirim = app.item(QStringLiteral("kirim"));
         QVERIFY(kirim);

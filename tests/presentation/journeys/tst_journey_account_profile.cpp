@@ -76,6 +76,7 @@ private slots:
         // Editing: the name is sent trimmed and a cleared telephone as an empty text.
         QVERIFY(app.click(QStringLiteral("setting_ubahProfil")));
         QTRY_COMPARE(app.route(), QStringLiteral("/edit-profile"));
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("namaField"));
         QTRY_VERIFY(app.service().count("GET", QStringLiteral("/fakultas/perpustakaan/") +
                                                    fake_sample::kLibraryId) > 0);
         QQuickItem* simpan = app.item(QStringLiteral("simpan"));

@@ -11,6 +11,8 @@ Rectangle {
     readonly property alias plainField: plainField
     readonly property alias notes: notes
     readonly property alias secret: secret
+    readonly property alias bound: bound
+    property string boundText: "awal"
     property int submits: 0
     color: ThemeController.colors.background
     Component.onCompleted: ThemeController.setDark(dark)
@@ -40,6 +42,8 @@ Rectangle {
             label: "Password"
             obscureText: true
             onSubmitted: stage.submits++
+            suffixIcon: Component { Text { text: "token" } }
         }
+        AppTextField { id: bound; width: parent.width; label: "Kota"; text: stage.boundText }
     }
 }

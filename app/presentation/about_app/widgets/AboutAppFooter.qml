@@ -9,23 +9,11 @@ ColumnLayout {
 
     spacing: Dimens.spacingS
 
-    component Link: Text {
-        id: link
+    component Link: TextLink {
         signal activated()
-        font.pixelSize: Dimens.fontCaption
-        font.bold: true
-        color: ThemeController.colors.primary
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Link
+        bold: true
         Accessible.name: text.trim()
-        Keys.onReturnPressed: activated()
-        Keys.onSpacePressed: activated()
-        font.underline: activeFocus
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: link.activated()
-        }
+        onClicked: activated()
     }
     component Plain: Text {
         font.pixelSize: Dimens.fontCaption

@@ -40,7 +40,7 @@ Page {
         anchors.fill: parent
         controller: viewer
         layout: PdfPageView.Continuous
-        spacing: 4
+        spacing: Dimens.spacingXs
         maxZoom: 3
         backgroundColor: ThemeController.colors.surfaceAlt
         visible: viewer.status === PdfViewerController.Ready

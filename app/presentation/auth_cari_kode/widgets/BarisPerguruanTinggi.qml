@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Velmora
 
 // One university of the search list: its logo in a circle, its name and code, a chevron. A
 // click, Space or Enter chooses it.
-T.AbstractButton {
+Clickable {
     id: row
 
     property string nama
@@ -15,20 +14,15 @@ T.AbstractButton {
     signal tapped()
 
     implicitHeight: layout.implicitHeight + 24 + (showDivider ? 1 : 0)
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
-    Accessible.role: Accessible.Button
+    showsFocusRing: false
     Accessible.name: nama + ", kode " + kode
 
     onClicked: row.tapped()
-    Keys.onReturnPressed: row.clicked()
-    Keys.onEnterPressed: row.clicked()
 
     background: Rectangle {
         color: ThemeController.colors.textPrimary
         opacity: row.down ? 0.08 : (row.hovered || row.visualFocus ? 0.04 : 0)
     }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     RowLayout {
         id: layout

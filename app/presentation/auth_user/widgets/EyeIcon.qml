@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Velmora
 
 // The show/hide toggle of a password field: an eye, crossed out while the text is hidden.
-T.AbstractButton {
+Clickable {
     id: eye
 
     property bool hidden: true
@@ -14,15 +13,10 @@ T.AbstractButton {
     implicitHeight: 40
     // Reachable by Tab; a click leaves the focus in the password field.
     focusPolicy: Qt.TabFocus
-    hoverEnabled: true
-    Accessible.role: Accessible.Button
+    showsFocusRing: false
     Accessible.name: hidden ? "Tampilkan password" : "Sembunyikan password"
 
     onClicked: eye.tapped()
-    Keys.onReturnPressed: eye.clicked()
-    Keys.onEnterPressed: eye.clicked()
-
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     contentItem: Item {
         TintedIcon {

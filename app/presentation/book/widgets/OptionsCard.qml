@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Velmora
 
 // One choice of the options sheet: a pill with a radio mark, the title and its subtitle, and a
 // side note. A card that cannot be chosen is drawn at half opacity; no card reacts while the
 // choice is being sent.
-Rectangle {
+T.RadioButton {
     id: card
 
     property BookController controller
@@ -19,19 +20,26 @@ Rectangle {
     readonly property bool reacts: enabledOption && controller.submitState !== ButtonState.Loading
 
     implicitHeight: 52
-    radius: height / 2
-    color: "transparent"
-    border.width: 1
-    border.color: selected ? ThemeController.colors.primary : ThemeController.colors.border
     opacity: enabledOption ? 1 : 0.5
-    activeFocusOnTab: reacts
-    Accessible.role: Accessible.RadioButton
+    focusPolicy: reacts ? Qt.StrongFocus : Qt.NoFocus
+    hoverEnabled: reacts
+    padding: 0
+    // The controller decides what is chosen; a click only asks.
+    checkable: false
+    checked: selected
     Accessible.name: title + " " + subtitle + (sideNote.length > 0 ? ", " + sideNote : "")
     Accessible.checkable: true
     Accessible.checked: selected
-    Accessible.onPressAction: choose()
-    Keys.onReturnPressed: choose()
-    Keys.onSpacePressed: choose()
+    onClicked: choose()
+
+    ClickSupport { focusRadius: card.height / 2 }
+
+    background: Rectangle {
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: card.selected ? ThemeController.colors.primary : ThemeController.colors.border
+    }
 
     function choose() {
         if (card.reacts)
@@ -82,22 +90,5 @@ Rectangle {
             color: ThemeController.colors.textSecondary
             font.pixelSize: Dimens.fontCaption
         }
-    }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
-        radius: height / 2
-        color: "transparent"
-        border.width: 2
-        border.color: ThemeController.colors.primary
-        visible: card.activeFocus
-    }
-    TapHandler {
-        enabled: card.reacts
-        onTapped: card.choose()
-    }
-    HoverHandler {
-        enabled: card.reacts
-        cursorShape: Qt.PointingHandCursor
     }
 }

@@ -15,14 +15,15 @@ Item {
     property string cutText: ""
 
     implicitHeight: shown.implicitHeight
+    signal clicked()
+
     activeFocusOnTab: overflows
     Accessible.role: overflows ? Accessible.Link : Accessible.StaticText
     Accessible.name: overflows ? (expanded ? lessLink.trim() : moreLink.trim()) : fullText
     Accessible.description: fullText
-    Keys.onReturnPressed: toggle()
-    Keys.onSpacePressed: toggle()
+    onClicked: flip()
 
-    function toggle() {
+    function flip() {
         if (overflows)
             expanded = !expanded
     }
@@ -86,19 +87,16 @@ Item {
         color: ThemeController.colors.textPrimary
         font.pixelSize: Dimens.fontBody
         lineHeight: 1.2
-        onLinkActivated: root.toggle()
+        onLinkActivated: root.flip()
 
         HoverHandler {
             cursorShape: shown.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
         }
     }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -2
-        color: "transparent"
-        border.width: 2
-        border.color: ThemeController.colors.primary
-        radius: 4
-        visible: root.activeFocus
+    // Enter and the screen reader's press; the pointer follows the link itself.
+    ClickSupport {
+        focusRadius: 2
+        visible: root.overflows
+        enabled: root.overflows
     }
 }

@@ -28,7 +28,7 @@ BottomSheet {
             id: heading
             width: parent.width
             text: "Katalog Buku"
-            font.pixelSize: 18
+            font.pixelSize: Dimens.fontTitle
             font.bold: true
             color: ThemeController.colors.textPrimary
             bottomPadding: 12
@@ -57,7 +57,7 @@ BottomSheet {
 
                 Repeater {
                     model: sheet.katalog
-                    Item {
+                    Clickable {
                         id: tile
                         required property int index
                         required property var modelData
@@ -66,19 +66,12 @@ BottomSheet {
                         objectName: "pilihKategori-" + index
                         width: tiles.tileWidth
                         height: 92
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
                         Accessible.name: nama
                         Accessible.checkable: true
                         Accessible.checked: chosen
-                        Keys.onReturnPressed: sheet.controller.changeCategoryAt(index)
-                        Keys.onEnterPressed: sheet.controller.changeCategoryAt(index)
-                        Keys.onSpacePressed: sheet.controller.changeCategoryAt(index)
+                        onClicked: sheet.controller.changeCategoryAt(tile.index)
                         // A tile reached by Tab scrolls into the view.
                         onActiveFocusChanged: if (activeFocus) WidgetHelpers.ensureVisible(tile, 0)
-                        FocusRing { radiusOf: 8 }
-                        TapHandler { onTapped: sheet.controller.changeCategoryAt(tile.index) }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
 
                         Column {
                             anchors.horizontalCenter: parent.horizontalCenter
@@ -96,7 +89,7 @@ BottomSheet {
                                 text: tile.nama
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                font.pixelSize: 12
+                                font.pixelSize: Dimens.fontCaption
                                 font.bold: tile.chosen
                                 color: ThemeController.colors.textPrimary
                             }
@@ -110,7 +103,7 @@ BottomSheet {
             id: buttons
             width: parent.width
             y: parent.height - height
-            spacing: 12
+            spacing: Dimens.spacingM
             AppButton {
                 objectName: "hapusKategori"
                 Layout.fillWidth: true

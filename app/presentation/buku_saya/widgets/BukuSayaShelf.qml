@@ -50,11 +50,11 @@ Column {
         orientation: ListView.Horizontal
         leftMargin: 20
         rightMargin: 20
-        spacing: 12
+        spacing: Dimens.spacingM
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: shelf.items ? shelf.items : []
-        delegate: Item {
+        delegate: Clickable {
             id: entry
             required property int index
             required property var modelData
@@ -98,21 +98,12 @@ Column {
                 color: ThemeController.colors.background
             }
 
-            Accessible.role: entry.tappable ? Accessible.Button : Accessible.Graphic
+            // A cover that opens nothing is only a picture.
+            Accessible.ignored: !entry.tappable
             Accessible.name: entry.modelData.judul
-            activeFocusOnTab: entry.tappable
-            Keys.onReturnPressed: shelf.opened(entry.index)
-            Keys.onEnterPressed: shelf.opened(entry.index)
-            Keys.onSpacePressed: shelf.opened(entry.index)
-            FocusRing { radiusOf: 8 }
-            TapHandler {
-                enabled: entry.tappable
-                onTapped: shelf.opened(entry.index)
-            }
-            HoverHandler {
-                enabled: entry.tappable
-                cursorShape: Qt.PointingHandCursor
-            }
+            focusPolicy: entry.tappable ? Qt.StrongFocus : Qt.NoFocus
+            hoverEnabled: entry.tappable
+            onClicked: if (entry.tappable) shelf.opened(entry.index)
         }
     }
 

@@ -30,22 +30,21 @@ BottomSheet {
         color: ThemeController.colors.textPrimary
     }
     Item { width: 1; height: Dimens.spacingM }
-    Rectangle {
+    Clickable {
         id: qrisTile
         objectName: "methodQris"
         width: sheet.bodyWidth
         height: 64
-        radius: Dimens.radiusM
-        color: qrisHover.hovered ? ThemeController.colors.surfaceAlt : ThemeController.colors.surface
-        border.width: activeFocus ? 2 : 1
-        border.color: activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
+        showsFocusRing: false
         Accessible.name: "QRIS"
         Accessible.description: "Scan dengan bank / e-wallet apa pun"
-        Accessible.onPressAction: sheet.choose("QRIS", "")
-        Keys.onReturnPressed: sheet.choose("QRIS", "")
-        Keys.onSpacePressed: sheet.choose("QRIS", "")
+        onClicked: sheet.choose("QRIS", "")
+        background: Rectangle {
+            radius: Dimens.radiusM
+            color: qrisTile.hovered ? ThemeController.colors.surfaceAlt : ThemeController.colors.surface
+            border.width: qrisTile.visualFocus ? 2 : 1
+            border.color: qrisTile.visualFocus ? ThemeController.colors.primary : ThemeController.colors.border
+        }
         RowLayout {
             anchors.fill: parent
             anchors.margins: Dimens.spacingM
@@ -67,8 +66,6 @@ BottomSheet {
             }
             TintedIcon { icon: "assets/icons/chevron-right.svg"; color: ThemeController.colors.textSecondary; size: 20 }
         }
-        HoverHandler { id: qrisHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: sheet.choose("QRIS", "") }
     }
     Item { width: 1; height: Dimens.spacingL }
     Text {
@@ -88,21 +85,21 @@ BottomSheet {
         spacing: Dimens.spacingS
         Repeater {
             model: ["BCA", "BNI", "BRI", "MANDIRI", "PERMATA"]
-            Rectangle {
+            Clickable {
+                id: bank
                 required property string modelData
                 objectName: "bank" + modelData
                 width: bankText.implicitWidth + 2 * Dimens.spacingL
                 height: 40
-                radius: height / 2
-                color: bankHover.hovered ? ThemeController.colors.surfaceAlt : ThemeController.colors.surface
-                border.width: activeFocus ? 2 : 1
-                border.color: activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
+                showsFocusRing: false
                 Accessible.name: "Virtual Account " + modelData
-                Accessible.onPressAction: sheet.choose("VA", modelData)
-                Keys.onReturnPressed: sheet.choose("VA", modelData)
-                Keys.onSpacePressed: sheet.choose("VA", modelData)
+                onClicked: sheet.choose("VA", modelData)
+                background: Rectangle {
+                    radius: height / 2
+                    color: bank.hovered ? ThemeController.colors.surfaceAlt : ThemeController.colors.surface
+                    border.width: bank.visualFocus ? 2 : 1
+                    border.color: bank.visualFocus ? ThemeController.colors.primary : ThemeController.colors.border
+                }
                 Text {
                     id: bankText
                     anchors.centerIn: parent
@@ -112,8 +109,6 @@ BottomSheet {
                     font.weight: Font.Medium
                     color: ThemeController.colors.textPrimary
                 }
-                HoverHandler { id: bankHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: sheet.choose("VA", parent.modelData) }
             }
         }
     }

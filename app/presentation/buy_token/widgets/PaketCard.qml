@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Velmora
 
 // One token package: its tokens, its extra active days, its price and a forward arrow.
-Rectangle {
+Clickable {
     id: card
     property string token
     property string berlaku
@@ -11,16 +11,16 @@ Rectangle {
     signal activated
 
     implicitHeight: 72
-    radius: Dimens.radiusM
-    color: hover.hovered ? ThemeController.colors.surfaceAlt : ThemeController.colors.surface
-    border.width: activeFocus ? 2 : 1
-    border.color: activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
+    showsFocusRing: false
     Accessible.name: token + ", " + harga
-    Accessible.onPressAction: card.activated()
-    Keys.onReturnPressed: card.activated()
-    Keys.onSpacePressed: card.activated()
+    onClicked: card.activated()
+
+    background: Rectangle {
+        radius: Dimens.radiusM
+        color: card.hovered ? ThemeController.colors.surfaceAlt : ThemeController.colors.surface
+        border.width: card.visualFocus ? 2 : 1
+        border.color: card.visualFocus ? ThemeController.colors.primary : ThemeController.colors.border
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -48,6 +48,4 @@ Rectangle {
         }
         TintedIcon { icon: "assets/icons/chevron-right.svg"; color: ThemeController.colors.textSecondary; size: 20 }
     }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: card.activated() }
 }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Velmora
 
 // One question; its answer shows while the card is open.
-ItemDelegate {
+Clickable {
     id: card
 
     property string pertanyaan
@@ -12,18 +12,14 @@ ItemDelegate {
     property bool open: false
     signal tapped()
 
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: text
+    showsFocusRing: false
     text: pertanyaan.length > 0 ? pertanyaan : "-"
-    Keys.onReturnPressed: tapped()
-    Keys.onSpacePressed: tapped()
     onClicked: tapped()
     padding: Dimens.spacingM
 
     background: Rectangle {
         radius: Dimens.radiusS
-        color: card.open ? Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g, ThemeController.colors.primary.b, 0.25) : "transparent"
+        color: card.open ? ThemeController.translucent(ThemeController.colors.primary, 0.25) : "transparent"
         border.width: card.activeFocus ? 2 : 0
         border.color: ThemeController.colors.primary
     }

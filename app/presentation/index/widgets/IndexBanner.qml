@@ -19,7 +19,7 @@ Column {
 
     visible: ids.length > 0
     height: visible ? implicitHeight : 0
-    spacing: 8
+    spacing: Dimens.spacingS
 
     // The cubic Bézier curve through (0,0), (x1,y1), (x2,y2), (1,1) at x.
     function bezier(x1, y1, x2, y2, x) {
@@ -62,7 +62,7 @@ Column {
         Keys.onRightPressed: root.goTo(Math.min(count - 1, currentIndex + 1), 300)
         Keys.onReturnPressed: root.index.showLargeBanner(root.ids, root.ids.indexOf(root.ids[currentIndex]))
 
-        delegate: Item {
+        delegate: Clickable {
             id: slide
             required property int index
             required property string modelData
@@ -86,9 +86,10 @@ Column {
                     }
                 }
             }
-            TapHandler {
-                onTapped: root.index.showLargeBanner(root.ids, root.ids.indexOf(slide.modelData))
-            }
+            // The list takes the keys; a slide is for the pointer and assistive technology.
+            focusPolicy: Qt.NoFocus
+            Accessible.name: "Banner " + (slide.index + 1)
+            onClicked: root.index.showLargeBanner(root.ids, root.ids.indexOf(slide.modelData))
         }
 
         Timer {
@@ -119,36 +120,32 @@ Column {
             spacing: 6
             Repeater {
                 model: root.ids
-                Rectangle {
+                Clickable {
+                    id: dot
                     required property int index
                     required property string modelData
                     width: 8
                     height: 8
-                    radius: 4
-                    color: root.ids[carousel.currentIndex] === modelData ? ThemeController.colors.primary
-                                                                         : ThemeController.colors.border
-                    Accessible.role: Accessible.Button
+                    // The list takes the arrows; a dot is for the pointer and assistive technology.
+                    focusPolicy: Qt.NoFocus
                     Accessible.name: "Banner " + (index + 1)
-                    TapHandler { onTapped: root.goTo(root.ids.indexOf(parent.modelData), 300) }
+                    onClicked: root.goTo(root.ids.indexOf(dot.modelData), 300)
+                    background: Rectangle {
+                        radius: 4
+                        color: root.ids[carousel.currentIndex] === dot.modelData
+                               ? ThemeController.colors.primary : ThemeController.colors.border
+                    }
                 }
             }
         }
-        Text {
+        TextLink {
             id: lihatSemua
             objectName: "lihatSemua"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: "Lihat Semua"
-            font.pixelSize: 12
-            font.underline: lihatSemuaHover.hovered || activeFocus
-            color: ThemeController.colors.primary
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Link
-            Accessible.name: text
-            Keys.onReturnPressed: Navigator.toNamed("/highlight")
-            Keys.onSpacePressed: Navigator.toNamed("/highlight")
-            HoverHandler { id: lihatSemuaHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: Navigator.toNamed("/highlight") }
+            pixelSize: Dimens.fontCaption
+            onClicked: Navigator.toNamed("/highlight")
         }
     }
     Item { width: 1; height: 4 }

@@ -50,7 +50,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
         text: "Hai " + root.nama
-        font.pixelSize: 22
+        font.pixelSize: Dimens.fontHeadline
         font.bold: true
         color: ThemeController.colors.textPrimary
         elide: Text.ElideRight

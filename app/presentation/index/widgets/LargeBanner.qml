@@ -23,8 +23,7 @@ Popup {
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
 
     Overlay.modal: Rectangle {
-        color: Qt.rgba(ThemeController.colors.textPrimary.r, ThemeController.colors.textPrimary.g,
-                       ThemeController.colors.textPrimary.b, 0.5)
+        color: ThemeController.translucent(ThemeController.colors.textPrimary, 0.5)
     }
     background: Item {}
 
@@ -35,7 +34,7 @@ Popup {
     }
 
     contentItem: Item {
-        AbstractButton {
+        Clickable {
             id: closeButton
             objectName: "closeLargeBanner"
             anchors.top: parent.top
@@ -43,8 +42,7 @@ Popup {
             anchors.margins: 12
             width: 40
             height: 40
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
+            focusRadius: width / 2
             Accessible.name: "Tutup"
             onClicked: viewer.close()
             contentItem: TintedIcon {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmora
 
 // The bottom tab bar of the compact shell: an icon above its label per tab; the selected one in
@@ -22,7 +22,7 @@ Rectangle {
         anchors.fill: parent
         Repeater {
             model: bar.destinations.length
-            AbstractButton {
+            T.TabButton {
                 id: button
                 required property int index
                 readonly property bool selected: bar.tabs !== null && bar.tabs.index === index
@@ -31,13 +31,14 @@ Rectangle {
                 objectName: "tabButton-" + index
                 width: bar.width / bar.destinations.length
                 height: bar.height
-                focusPolicy: Qt.StrongFocus
                 text: bar.destinations[index].label
-                Accessible.role: Accessible.PageTab
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
                 Accessible.name: text
                 Accessible.selected: selected
+                // A tab, not a button, to a screen reader: the template gives the role.
+                ClickSupport { showsFocusRing: false }
                 onClicked: bar.tabs.jumpTo(index)
-                Keys.onReturnPressed: bar.tabs.jumpTo(index)
 
                 background: Rectangle {
                     color: ThemeController.colors.primary

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmora
 
 // The navigation rail of the wide shell. Extended: the product logo on top and each label beside
@@ -16,7 +16,7 @@ Rectangle {
 
     Column {
         width: parent.width
-        spacing: 4
+        spacing: Dimens.spacingXs
 
         Item {
             width: parent.width
@@ -36,7 +36,7 @@ Rectangle {
 
         Repeater {
             model: rail.destinations.length
-            AbstractButton {
+            T.TabButton {
                 id: button
                 required property int index
                 readonly property bool selected: rail.tabs !== null && rail.tabs.index === index
@@ -46,13 +46,14 @@ Rectangle {
                 x: 12
                 width: rail.width - 24
                 height: rail.extended ? 56 : 64
-                focusPolicy: Qt.StrongFocus
                 text: rail.destinations[index].label
-                Accessible.role: Accessible.PageTab
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
                 Accessible.name: text
                 Accessible.selected: selected
+                // A tab, not a button, to a screen reader: the template gives the role.
+                ClickSupport { showsFocusRing: false }
                 onClicked: rail.tabs.jumpTo(index)
-                Keys.onReturnPressed: rail.tabs.jumpTo(index)
 
                 background: Item {
                     Rectangle {
@@ -72,7 +73,7 @@ Rectangle {
                         visible: rail.extended
                         anchors.verticalCenter: parent.verticalCenter
                         x: 16
-                        spacing: 12
+                        spacing: Dimens.spacingM
                         TintedIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             icon: rail.destinations[button.index].icon
@@ -82,7 +83,7 @@ Rectangle {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: button.text
-                            font.pixelSize: 14
+                            font.pixelSize: Dimens.fontBody
                             font.weight: button.selected ? Font.DemiBold : Font.Normal
                             color: button.tint
                         }
@@ -101,7 +102,7 @@ Rectangle {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: button.text
-                            font.pixelSize: 12
+                            font.pixelSize: Dimens.fontCaption
                             font.weight: button.selected ? Font.DemiBold : Font.Normal
                             color: button.tint
                         }

@@ -5,7 +5,7 @@ import Velmora
 
 // One stored book: the cover area, the title, the author, the status and the pages read. The
 // whole card opens the read dialog.
-Item {
+Clickable {
     id: card
 
     required property int index
@@ -13,19 +13,8 @@ Item {
     signal activated(int index)
 
     implicitHeight: row.implicitHeight + 2 * Dimens.spacingS
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
     Accessible.name: (record.judul || "") + ", " + (record.status || "")
-    Keys.onReturnPressed: card.activated(card.index)
-    Keys.onEnterPressed: card.activated(card.index)
-    Keys.onSpacePressed: card.activated(card.index)
-
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: card.activated(card.index)
-    }
-    FocusRing { radiusOf: 8 }
+    onClicked: card.activated(card.index)
 
     RowLayout {
         id: row
@@ -62,7 +51,7 @@ Item {
                 text: card.record.penulis || ""
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textSecondary
             }
             RowLayout {
@@ -74,7 +63,7 @@ Item {
                 Label {
                     objectName: "offlineBookPages"
                     text: "Hal - " + card.record.lastPageSeen + " / " + card.record.totalPages
-                    font.pixelSize: 12
+                    font.pixelSize: Dimens.fontCaption
                     color: ThemeController.colors.textSecondary
                 }
             }

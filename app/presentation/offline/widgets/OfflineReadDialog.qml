@@ -61,7 +61,7 @@ BottomSheet {
                 text: sheet.record.penulis || ""
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.pixelSize: 12
+                font.pixelSize: Dimens.fontCaption
                 color: ThemeController.colors.textSecondary
             }
             RowLayout {
@@ -73,7 +73,7 @@ BottomSheet {
                 }
                 Label {
                     text: "Hal - " + sheet.lastPageSeen + " / " + sheet.totalPages
-                    font.pixelSize: 12
+                    font.pixelSize: Dimens.fontCaption
                     color: ThemeController.colors.textSecondary
                 }
             }

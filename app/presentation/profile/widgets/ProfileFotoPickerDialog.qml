@@ -17,17 +17,16 @@ BottomSheet {
 
     function pilih(result) { pending = result; close() }
 
-    component SheetRow: ItemDelegate {
+    component SheetRow: Clickable {
         id: row
         property string iconSource
         property color tint: ThemeController.colors.textPrimary
         property string label
         width: sheet.bodyWidth
         height: 52
-        focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.Button
+        horizontalPadding: 16
+        showsFocusRing: false
         Accessible.name: label
-        Keys.onReturnPressed: clicked()
         background: Rectangle {
             radius: Dimens.radiusS
             color: row.down || row.activeFocus ? ThemeController.colors.surfaceAlt : "transparent"

@@ -73,7 +73,7 @@ ColumnLayout {
             // A dark veil in both modes: the darkest role of the palette, half seen through.
             readonly property color shade: ThemeController.isDark ? ThemeController.colors.background
                                                                   : ThemeController.colors.textPrimary
-            color: Qt.rgba(shade.r, shade.g, shade.b, 0.55)
+            color: ThemeController.translucent(shade, 0.55)
             Spinner {
                 anchors.centerIn: parent
                 width: 28
@@ -82,14 +82,13 @@ ColumnLayout {
                 color: ThemeController.colors.onPrimary
             }
         }
-        RoundButton {
+        Clickable {
             objectName: "ubahFoto"
             width: 36
             height: 36
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
+            showsFocusRing: false
             Accessible.name: "Ubah foto profil"
             background: Rectangle {
                 radius: width / 2
@@ -106,7 +105,6 @@ ColumnLayout {
                 }
             }
             onClicked: header.editPhoto()
-            Keys.onReturnPressed: header.editPhoto()
         }
     }
 
@@ -143,7 +141,7 @@ ColumnLayout {
             width: cipText.implicitWidth + 20
             height: cipText.implicitHeight + 8
             radius: height / 2
-            color: Qt.rgba(tint.r, tint.g, tint.b, 0.14)
+            color: ThemeController.translucent(tint, 0.14)
             Text {
                 id: cipText
                 anchors.centerIn: parent

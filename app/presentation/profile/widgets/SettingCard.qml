@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Velmora
 
 // One line of the settings list: icon, label, an optional side text and a forward arrow.
-ItemDelegate {
+Clickable {
     id: card
 
     property string iconSource
@@ -14,16 +14,14 @@ ItemDelegate {
 
     Layout.fillWidth: true
     implicitHeight: 52
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
+    horizontalPadding: 16
+    showsFocusRing: false
     Accessible.name: label
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         radius: Dimens.radiusS
         color: card.down ? ThemeController.colors.surfaceAlt
-             : (card.hovered || card.activeFocus ? Qt.rgba(ThemeController.colors.textPrimary.r, ThemeController.colors.textPrimary.g, ThemeController.colors.textPrimary.b, 0.05) : "transparent")
+             : (card.hovered || card.activeFocus ? ThemeController.translucent(ThemeController.colors.textPrimary, 0.05) : "transparent")
         border.width: card.activeFocus ? 2 : 0
         border.color: ThemeController.colors.primary
     }

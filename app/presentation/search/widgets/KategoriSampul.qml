@@ -26,16 +26,14 @@ Item {
             width: root.width + 2 * (index + 1)
             height: root.height + 2 * (index + 1)
             radius: 4 + index + 1
-            color: Qt.rgba(ThemeController.colors.textPrimary.r, ThemeController.colors.textPrimary.g,
-                           ThemeController.colors.textPrimary.b, 0.06)
+            color: ThemeController.translucent(ThemeController.colors.textPrimary, 0.06)
         }
     }
     NetworkImage {
         anchors.fill: parent
         assetId: root.assetId
         // Black at 18 % while it loads and when it fails.
-        placeholderColor: Qt.rgba(ThemeController.colors.textPrimary.r, ThemeController.colors.textPrimary.g,
-                                  ThemeController.colors.textPrimary.b, 0.18)
+        placeholderColor: ThemeController.translucent(ThemeController.colors.textPrimary, 0.18)
         description: "Sampul kategori"
     }
 }

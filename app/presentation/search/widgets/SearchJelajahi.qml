@@ -35,7 +35,7 @@ Flickable {
         visible: root.categories.length === 0
         anchors.centerIn: parent
         text: "Kategori belum tersedia"
-        font.pixelSize: 14
+        font.pixelSize: Dimens.fontBody
         color: ThemeController.colors.textMuted
     }
 
@@ -44,7 +44,7 @@ Flickable {
         visible: root.categories.length > 0
         x: root.inset
         width: root.gridWidth
-        spacing: 12
+        spacing: Dimens.spacingM
 
         Item {
             width: parent.width
@@ -54,7 +54,7 @@ Flickable {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - atur.width - 8
                 text: "Jelajahi Kategori Kamu"
-                font.pixelSize: 16
+                font.pixelSize: Dimens.fontSubtitle
                 font.bold: true
                 color: ThemeController.colors.textPrimary
                 elide: Text.ElideRight
@@ -66,7 +66,8 @@ Flickable {
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
                 text: "Atur"
-                font.pixelSize: 12
+                ClickSupport { showsFocusRing: false }
+                font.pixelSize: Dimens.fontCaption
                 Accessible.role: Accessible.Button
                 Accessible.name: "Atur kategori minat"
                 onClicked: Navigator.toNamed("/kategori-minat")
@@ -74,21 +75,26 @@ Flickable {
         }
 
         // The invitation, when there is no interest card.
-        Rectangle {
+        Clickable {
             id: ajakan
             objectName: "ajakanMinat"
             visible: root.minat.length === 0
             width: parent.width
             height: ajakanRow.implicitHeight + 24
-            radius: 12
-            color: ThemeController.colors.surface
-            border.color: ajakanFocus.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
+            focusRadius: 12
+            Accessible.name: "Pilih kategori favoritmu untuk rekomendasi yang lebih pas."
+            onClicked: Navigator.toNamed("/kategori-minat")
+            background: Rectangle {
+                radius: 12
+                color: ThemeController.colors.surface
+                border.color: ajakan.visualFocus ? ThemeController.colors.primary : ThemeController.colors.border
+            }
             Row {
                 id: ajakanRow
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 24
-                spacing: 12
+                spacing: Dimens.spacingM
                 TintedIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: "assets/icons/interests.svg"
@@ -110,17 +116,6 @@ Flickable {
                     size: 20
                 }
             }
-            Item {
-                id: ajakanFocus
-                anchors.fill: parent
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: "Pilih kategori favoritmu untuk rekomendasi yang lebih pas."
-                Keys.onReturnPressed: Navigator.toNamed("/kategori-minat")
-                Keys.onSpacePressed: Navigator.toNamed("/kategori-minat")
-            }
-            TapHandler { onTapped: Navigator.toNamed("/kategori-minat") }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
 
         ListView {
@@ -129,21 +124,26 @@ Flickable {
             width: parent.width
             height: visible ? 152 : 0
             orientation: ListView.Horizontal
-            spacing: 12
+            spacing: Dimens.spacingM
             clip: true
             model: root.minat
             activeFocusOnTab: true
-            delegate: Rectangle {
+            delegate: Clickable {
                 id: kartu
                 required property var modelData
                 required property int index
                 width: 112
                 height: 152
-                radius: 12
                 clip: true
-                color: ThemeController.kategoriWarna(root.nama(modelData))
-                Accessible.role: Accessible.Button
+                showsFocusRing: false
                 Accessible.name: root.nama(modelData)
+                onClicked: root.controller.openCategory(kartu.modelData.id)
+                background: Rectangle {
+                    radius: 12
+                    color: ThemeController.kategoriWarna(root.nama(kartu.modelData))
+                    border.width: kartu.visualFocus ? 2 : 0
+                    border.color: ThemeController.colors.primary
+                }
                 KategoriSampul {
                     assetId: root.sampul(kartu.modelData)
                     coverWidth: 66
@@ -177,14 +177,12 @@ Flickable {
                         maximumLineCount: 1
                     }
                 }
-                TapHandler { onTapped: root.controller.openCategory(kartu.modelData.id) }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }
 
         Text {
             text: "Jelajahi Semua"
-            font.pixelSize: 16
+            font.pixelSize: Dimens.fontSubtitle
             font.bold: true
             color: ThemeController.colors.textPrimary
         }
@@ -194,27 +192,27 @@ Flickable {
             objectName: "petakKategori"
             width: parent.width
             columns: root.columns
-            spacing: 12
+            spacing: Dimens.spacingM
             readonly property real tileWidth: (width - (columns - 1) * spacing) / columns
             Repeater {
                 model: root.categories
-                Rectangle {
+                Clickable {
                     id: tile
                     required property var modelData
                     required property int index
                     objectName: "kategori-" + index
                     width: petak.tileWidth
                     height: width / 2
-                    radius: 12
                     clip: true
-                    color: ThemeController.kategoriWarna(root.nama(modelData))
-                    activeFocusOnTab: true
-                    border.width: activeFocus ? 2 : 0
-                    border.color: ThemeController.colors.primary
-                    Accessible.role: Accessible.Button
+                    showsFocusRing: false
                     Accessible.name: root.nama(modelData)
-                    Keys.onReturnPressed: root.controller.openCategory(modelData.id)
-                    Keys.onSpacePressed: root.controller.openCategory(modelData.id)
+                    onClicked: root.controller.openCategory(tile.modelData.id)
+                    background: Rectangle {
+                        radius: 12
+                        color: ThemeController.kategoriWarna(root.nama(tile.modelData))
+                        border.width: tile.visualFocus ? 2 : 0
+                        border.color: ThemeController.colors.primary
+                    }
                     KategoriSampul {
                         assetId: root.sampul(tile.modelData)
                         coverWidth: 68
@@ -225,15 +223,13 @@ Flickable {
                         width: parent.width - 24 - 68 * 0.84
                         textFormat: Text.PlainText
                         text: root.nama(tile.modelData)
-                        font.pixelSize: 14
+                        font.pixelSize: Dimens.fontBody
                         font.bold: true
                         color: ThemeController.colors.onPrimary
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    TapHandler { onTapped: root.controller.openCategory(tile.modelData.id) }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
         }

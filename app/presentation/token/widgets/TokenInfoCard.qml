@@ -3,23 +3,23 @@ import QtQuick.Layouts
 import Velmora
 
 // One place where vouchers can be obtained: its picture, its name and a forward arrow.
-Rectangle {
+Clickable {
     id: card
     property string judul
     property string ikonUrl
     signal activated
 
     implicitHeight: 64
-    radius: Dimens.radiusM
-    color: hover.hovered ? ThemeController.colors.surfaceAlt : ThemeController.colors.surface
-    border.width: activeFocus ? 2 : 1
-    border.color: activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
+    showsFocusRing: false
     Accessible.name: judul
-    Accessible.onPressAction: card.activated()
-    Keys.onReturnPressed: card.activated()
-    Keys.onSpacePressed: card.activated()
+    onClicked: card.activated()
+
+    background: Rectangle {
+        radius: Dimens.radiusM
+        color: card.hovered ? ThemeController.colors.surfaceAlt : ThemeController.colors.surface
+        border.width: card.visualFocus ? 2 : 1
+        border.color: card.visualFocus ? ThemeController.colors.primary : ThemeController.colors.border
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -52,6 +52,4 @@ Rectangle {
             size: 20
         }
     }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: card.activated() }
 }

@@ -22,8 +22,7 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: 56
         radius: Dimens.radiusM
-        color: Qt.rgba(ThemeController.colors.primary.r, ThemeController.colors.primary.g,
-                       ThemeController.colors.primary.b, 0.08)
+        color: ThemeController.translucent(ThemeController.colors.primary, 0.08)
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: Dimens.spacingL

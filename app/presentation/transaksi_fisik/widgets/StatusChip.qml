@@ -1,8 +1,9 @@
 import QtQuick
+import QtQuick.Templates as T
 import Velmora
 
 // A status filter chip: filled in the primary colour while its value is the current filter.
-Rectangle {
+T.RadioButton {
     id: chip
     property string label
     property string value
@@ -11,37 +12,32 @@ Rectangle {
 
     readonly property bool isSelected: value === current
 
-    implicitWidth: text.implicitWidth + 2 * Dimens.spacingL
+    implicitWidth: labelText.implicitWidth + 2 * Dimens.spacingL
     implicitHeight: 36
-    radius: height / 2
-    color: isSelected ? ThemeController.colors.primary : "transparent"
-    border.width: isSelected ? 0 : 1
-    border.color: ThemeController.colors.border
-    activeFocusOnTab: true
-    Accessible.role: Accessible.RadioButton
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    padding: 0
+    // The list decides the filter; a click only asks.
+    checkable: false
+    checked: isSelected
     Accessible.name: label
     Accessible.checked: isSelected
-    Accessible.onPressAction: chip.selected(chip.value)
-    Keys.onReturnPressed: chip.selected(chip.value)
-    Keys.onSpacePressed: chip.selected(chip.value)
+    onClicked: chip.selected(chip.value)
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
+    ClickSupport { focusRadius: chip.height / 2 }
+
+    background: Rectangle {
         radius: height / 2
-        color: "transparent"
-        border.width: 2
-        border.color: ThemeController.colors.primary
-        visible: chip.activeFocus
+        color: chip.isSelected ? ThemeController.colors.primary : "transparent"
+        border.width: chip.isSelected ? 0 : 1
+        border.color: ThemeController.colors.border
     }
     Text {
-        id: text
+        id: labelText
         anchors.centerIn: parent
         textFormat: Text.PlainText
         text: chip.label
         font.pixelSize: Dimens.fontBody
         color: chip.isSelected ? ThemeController.colors.onPrimary : ThemeController.colors.textSecondary
     }
-    TapHandler { onTapped: chip.selected(chip.value) }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 }
