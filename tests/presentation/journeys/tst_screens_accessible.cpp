@@ -4,6 +4,7 @@
 // screen reader presses it, and no password field lets a screen reader read what was typed. New
 // routes are covered as soon as they are in the table.
 
+#include "journey_account.h"
 #include "screens_walk.h"
 
 #include "routes/navigator.h"
