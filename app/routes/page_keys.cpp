@@ -122,6 +122,8 @@ void PageKeys::popupsChanged() {
     QObject* popup = modalPopupOf(m_top);
     if (popup && !m_underPopup) {
         m_underPopup = true;
+        connect(popup, SIGNAL(visibleChanged()), this, SLOT(popupsChanged()),
+                Qt::UniqueConnection);
         remember(m_top);
         // A popup that does not ask for the focus gets it all the same.
         auto* content = popup->property("contentItem").value<QQuickItem*>();

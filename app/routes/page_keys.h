@@ -31,10 +31,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private Q_SLOTS:
+    // Connected by name too: a popup's own visibility (it stays in the overlay while its exit
+    // transition runs, so the overlay's lists may not change when it ends).
+    void popupsChanged();
+
 private:
     void watchWindow(QQuickWindow* window);
     void contentChanged();
-    void popupsChanged();
     void remember(QQuickItem* page);
     void restore(QQuickItem* page);
 

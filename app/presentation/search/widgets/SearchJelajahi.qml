@@ -136,11 +136,12 @@ Flickable {
                 height: 152
                 clip: true
                 showsFocusRing: false
+                readonly property color warna: ThemeController.kategoriWarna(root.nama(modelData))
                 Accessible.name: root.nama(modelData)
                 onClicked: root.controller.openCategory(kartu.modelData.id)
                 background: Rectangle {
                     radius: 12
-                    color: ThemeController.kategoriWarna(root.nama(kartu.modelData))
+                    color: kartu.warna
                     border.width: kartu.visualFocus ? 2 : 0
                     border.color: ThemeController.colors.primary
                 }
@@ -155,8 +156,8 @@ Flickable {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: hashtag.implicitHeight + 16
-                    radius: kartu.radius
-                    color: kartu.color
+                    radius: 12
+                    color: kartu.warna
                     // Square at the top: only the card's bottom corners are round.
                     Rectangle {
                         width: parent.width
