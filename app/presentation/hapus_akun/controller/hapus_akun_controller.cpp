@@ -27,7 +27,7 @@ QCoro::Task<> HapusAkunController::hapus() {
     setHapusState(ButtonState::Enable);
     if (!response.data) {
         if (response.isConnectionError())
-            showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+            showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
         else
             showSnackbarGagal(
                 pesanGalat(response.error).value_or(QStringLiteral("Akun gagal dihapus")),

@@ -49,6 +49,7 @@ bool SplashController::checkUpdateStatus(const AuthValidate& result) {
 
 QCoro::Task<> SplashController::onInit() {
     QPointer<SplashController> self(this);
+    m_certificateRefused = false;
     setGateState(ButtonState::Loading);
     bool failed = false;
     try {
@@ -69,6 +70,7 @@ QCoro::Task<> SplashController::_putuskanTujuan() {
         co_return;
 
     if (!response.data) {
+        m_certificateRefused = response.isCertificateError();
         if (response.isConnectionError())
             co_await _tampilkanDialogGagal();
         else
@@ -106,6 +108,17 @@ QCoro::Task<> SplashController::_tampilkanDialogGagal() {
     }
     if (self)
         setErrorDialogOpen(true);
+}
+
+QString SplashController::errorText() const {
+    const QString choices =
+        QStringLiteral("Tunggu beberapa saat lalu tekan \"Muat Ulang\", atau Anda ingin masuk ke "
+                       "mode offline? tekan \"Mode Offline\"");
+    const QString offline =
+        QStringLiteral("Sistem sedang dalam pemeliharaan, atau periksa koneksi Anda. ") + choices;
+    return m_certificateRefused
+               ? QString::fromUtf8(kCertificateMessage) + QLatin1Char(' ') + choices
+               : offline;
 }
 
 void SplashController::muatUlang() {
