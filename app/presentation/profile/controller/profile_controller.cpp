@@ -186,6 +186,8 @@ QCoro::Task<> ProfileController::gantiFotoProfil(QString filePath) {
         showSnackbarSukses(QStringLiteral("Foto profil berhasil diganti"));
     } else if (response.isConnectionError()) {
         showSnackbarGagal(response.noAnswerText(QStringLiteral("Kesalahan koneksi")));
+    } else if (isPhotoTooLarge(response)) {
+        showSnackbarGagal(QString::fromUtf8(kPhotoTooLargeMessage));
     } else {
         // No status at all: the file could not be read and nothing was sent.
         const auto message = response.statusCode ? pesanGalat(response.error) : std::nullopt;
