@@ -171,6 +171,8 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
             reply->setReadBufferSize(kStreamReadBuffer);
         ReplyWatchPtr watch(new ReplyWatch(reply, connectTimeout, receiveTimeout,
                                            request.cancel ? request.cancel->state() : nullptr));
+        if (!request.streamed)
+            watch->limitBody(kMaxAnswerBytes);
         // TLS errors are never ignored; they are only named, once, so the log tells a refused
         // certificate apart from being offline.
         auto certificateProblems = std::make_shared<QStringList>();
@@ -186,6 +188,14 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
             co_await watch->waitForFinished();
 
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (watch->overLimit() && statusAttr.isValid()) {
+            qDebug().noquote() << "Answer dropped: its body passes" << kMaxAnswerBytes << "bytes";
+            RawReply dropped;
+            dropped.answered = true;
+            dropped.bodyOverLimit = true;
+            dropped.status = statusAttr.toInt();
+            co_return dropped;
+        }
         const bool broken = watch->timedOut() || watch->cancelled() ||
                             (reply->isFinished() && isTransportError(reply->error()));
         if (reply->error() == QNetworkReply::SslHandshakeFailedError && !watch->cancelled() &&
@@ -300,10 +310,11 @@ QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json
     co_return Response{std::nullopt, reply.status, std::nullopt};
 }
 
-std::optional<wire::Json> envelopeResult(const QByteArray& body) {
+std::optional<wire::Json> envelopeResult(QByteArray body) {
     if (body.isEmpty())
         return wire::Json::object();
-    wire::Json parsed = wire::parseOrDiscarded(body.toStdString());
+    wire::Json parsed = wire::parseOrDiscarded(std::string_view(body.constData(), body.size()));
+    body = QByteArray();
     if (parsed.is_discarded())
         return std::nullopt;
     if (parsed.is_null() || (parsed.is_object() && parsed.empty()))
@@ -321,7 +332,8 @@ std::optional<wire::Json> envelopeResult(const QByteArray& body) {
 APIError decodeErrorBody(const RawReply& reply) {
     const QByteArray type = reply.contentType.toLower();
     if (type.contains("json")) {
-        wire::Json parsed = wire::parseOrDiscarded(reply.body.toStdString());
+        wire::Json parsed =
+            wire::parseOrDiscarded(std::string_view(reply.body.constData(), reply.body.size()));
         if (!parsed.is_discarded())
             return parsed;
     }

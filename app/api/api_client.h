@@ -6,6 +6,7 @@
 #include "api/api_raw_http.h"
 #include "api/api_response.h"
 #include "api/byte_stream.h"
+#include "utils/worker.h"
 
 #include <QCoro/QCoroTask>
 #include <QDebug>
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <variant>
 
 class QNetworkAccessManager;
@@ -28,6 +30,12 @@ class VELMORA_APP_EXPORT APIClient : public QObject {
 public:
     explicit APIClient(QObject* parent = nullptr);
     ~APIClient() override;
+
+    // The largest body of an answer that is read whole; far above any real answer. A longer one
+    // is dropped as it arrives and read as unreadable.
+    static constexpr qint64 kMaxAnswerBytes = 16 * 1024 * 1024;
+    // Answers from this size on are read on a worker thread: parsing them could take a frame.
+    static constexpr qsizetype kParseOnWorkerFrom = 32 * 1024;
 
     template <class T>
     QCoro::Task<APIResponse<T>> get(APIParam<T> param, std::optional<CancelToken> cancel = {}) {
@@ -79,8 +87,13 @@ private:
                                      std::optional<CancelToken> cancel) {
         RawRequest request = makeRequest(method, param.path, param.data, param.queryParameters);
         request.cancel = std::move(cancel);
-        const RawReply reply = co_await fetch(std::move(request));
-        co_return handleResponse<T>(reply, param.fromJson);
+        RawReply reply = co_await fetch(std::move(request));
+        if (reply.body.size() < kParseOnWorkerFrom)
+            co_return handleResponse<T>(std::move(reply), param.fromJson);
+        auto read = [reply = std::move(reply), fromJson = std::move(param.fromJson)]() mutable {
+            return handleResponse<T>(std::move(reply), fromJson);
+        };
+        co_return co_await onWorker(std::move(read));
     }
 
     QCoro::Task<RawReply> sendOnce(RawRequest request);
@@ -98,7 +111,8 @@ VELMORA_APP_EXPORT APIClient& apiClient();
 
 // The "result" object of a success body: {} for an empty body, a null body or an absent/null
 // "result"; nullopt when the body is not JSON, not an object, or "result" is not an object.
-VELMORA_APP_EXPORT std::optional<wire::Json> envelopeResult(const QByteArray& body);
+// Takes the body, so that it is freed before the result's model is built.
+VELMORA_APP_EXPORT std::optional<wire::Json> envelopeResult(QByteArray body);
 // An error answer's body as decoded: JSON when the answer says JSON, otherwise text.
 VELMORA_APP_EXPORT APIError decodeErrorBody(const RawReply& reply);
 
@@ -108,21 +122,38 @@ template <class T> APIResponse<T> noAnswer(const RawReply& reply) {
                                     : APIResponse<T>::connectionError();
 }
 
+// The parsed "result" of a success body: nullopt when the envelope cannot be read or there is
+// no parser; throws what the parser throws. A record's own reader takes the text itself, so that
+// its lists are read without the whole document.
 template <class T>
-APIResponse<T> handleResponse(const RawReply& reply,
-                              const std::function<T(const wire::Json&)>& fromJson) {
+std::optional<T> readAnswerData(QByteArray body,
+                                const std::function<T(const wire::Json&)>& fromJson) {
+    if constexpr (wire::Record<T>) {
+        if (fromJson && fromJson.template target<wire::ReadRecord<T>>())
+            return wire::readResult<T>(std::string_view(body.constData(), body.size()));
+    }
+    const std::optional<wire::Json> result = envelopeResult(std::move(body));
+    if (!result || !fromJson)
+        return std::nullopt;
+    return fromJson(*result);
+}
+
+// Safe on any thread: it touches nothing but its arguments.
+template <class T>
+APIResponse<T> handleResponse(RawReply reply, const std::function<T(const wire::Json&)>& fromJson) {
     if (!reply.answered)
         return noAnswer<T>(reply);
+    if (reply.bodyOverLimit)
+        return {std::nullopt, reply.status, readFailureBody()};
     if (!reply.isSuccess())
         return {std::nullopt, reply.status, decodeErrorBody(reply)};
-    const std::optional<wire::Json> result = envelopeResult(reply.body);
-    if (result && fromJson) {
-        try {
-            return {fromJson(*result), reply.status, std::nullopt};
-        } catch (const std::exception& e) {
-            // Which key broke which rule; never a value (it may be a secret).
-            qDebug().noquote() << "Unreadable answer:" << e.what();
-        }
+    try {
+        std::optional<T> data = readAnswerData<T>(std::exchange(reply.body, {}), fromJson);
+        if (data)
+            return {std::move(data), reply.status, std::nullopt};
+    } catch (const std::exception& e) {
+        // Which key broke which rule; never a value (it may be a secret).
+        qDebug().noquote() << "Unreadable answer:" << e.what();
     }
     return {std::nullopt, reply.status, readFailureBody()};
 }

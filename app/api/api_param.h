@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/json/wire_fields.h"
+#include "api/json/wire_result.h"
 #include "api/multipart_form.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ template <class T> std::function<T(const wire::Json&)> defaultFromJson() {
     if constexpr (std::is_same_v<T, wire::Json>)
         return [](const wire::Json& result) { return result; };
     else if constexpr (wire::Record<T>)
-        return [](const wire::Json& result) { return wire::read<T>(result); };
+        return wire::ReadRecord<T>{};
     else
         return {};
 }

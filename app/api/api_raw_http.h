@@ -36,6 +36,7 @@ struct VELMORA_APP_EXPORT RawRequest {
 struct VELMORA_APP_EXPORT RawReply {
     bool answered = false;
     bool certificateRefused = false; // no answer: the service's certificate did not check out
+    bool bodyOverLimit = false;      // answered, but the body passed the size limit and was dropped
     int status = 0;
     QByteArray contentType;
     QByteArray body;

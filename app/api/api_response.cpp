@@ -19,6 +19,10 @@ bool isCertificateError(const std::optional<APIError>& error) {
            std::get<ResponseStatus>(*error) == ResponseStatus::certificateError;
 }
 
+QString noAnswerText(const std::optional<APIError>& error, const QString& offlineText) {
+    return isCertificateError(error) ? QString::fromUtf8(kCertificateMessage) : offlineText;
+}
+
 QString errorMessage(const std::optional<APIError>& error, const QString& listSeparator) {
     if (isCertificateError(error))
         return QString::fromUtf8(kCertificateMessage);

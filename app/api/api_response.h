@@ -34,7 +34,11 @@ VELMORA_APP_EXPORT bool isCertificateError(const std::optional<APIError>& error)
 
 // Shown for a refused certificate.
 inline constexpr char kCertificateMessage[] =
-    "Sertifikat keamanan server tidak dapat dipercaya. Koneksi dihentikan.";
+    "Koneksi tidak aman: sertifikat server tidak dapat dipercaya.";
+// The text for a call that got no answer: the screen's own text for being offline, or the
+// refused certificate's, so that an untrusted connection never reads as being offline.
+VELMORA_APP_EXPORT QString noAnswerText(const std::optional<APIError>& error,
+                                        const QString& offlineText);
 // The text to show for an error: "message" when it is a text, list entries joined by the
 // separator, otherwise the read-failure text. Never throws.
 VELMORA_APP_EXPORT QString errorMessage(const std::optional<APIError>& error,
@@ -51,6 +55,9 @@ template <class T> struct APIResponse {
     bool isCertificateError() const { return ::isCertificateError(error); }
     QString message(const QString& listSeparator = QStringLiteral("\n")) const {
         return errorMessage(error, listSeparator);
+    }
+    QString noAnswerText(const QString& offlineText) const {
+        return ::noAnswerText(error, offlineText);
     }
 
     // The same failure for another result type.

@@ -39,6 +39,25 @@ ReplyWatch::~ReplyWatch() {
     }
 }
 
+void ReplyWatch::limitBody(qint64 maxBytes) {
+    m_maxBody = maxBytes;
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &ReplyWatch::checkBodyLimit);
+    connect(m_reply, &QNetworkReply::readyRead, this, &ReplyWatch::checkBodyLimit);
+    checkBodyLimit();
+}
+
+void ReplyWatch::checkBodyLimit() {
+    if (!m_reply || m_overLimit || m_reply->isFinished())
+        return;
+    const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if ((declared.isValid() && declared.toLongLong() > m_maxBody) ||
+        m_reply->bytesAvailable() > m_maxBody) {
+        m_overLimit = true;
+        abort();
+        emit wake();
+    }
+}
+
 bool ReplyWatch::headersArrived() const {
     return m_reply && m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
 }

@@ -27,6 +27,11 @@ public:
     bool headersArrived() const;
     bool isFinished() const { return !m_reply || m_reply->isFinished(); }
 
+    // Aborts the transfer as soon as its body is known to pass `maxBytes`: by the declared
+    // length, or by what has arrived so far. overLimit() tells that end from a broken transfer.
+    void limitBody(qint64 maxBytes);
+    bool overLimit() const { return m_overLimit; }
+
     // The inactivity timer runs only while armed.
     void arm();
     void disarm() { m_timer.stop(); }
@@ -42,6 +47,7 @@ signals:
 
 private:
     void onActivity();
+    void checkBodyLimit();
 
     QPointer<QNetworkReply> m_reply;
     QTimer m_timer;
@@ -49,6 +55,8 @@ private:
     std::shared_ptr<CancelState> m_cancel;
     bool m_timedOut = false;
     bool m_cancelled = false;
+    qint64 m_maxBody = -1; // no limit
+    bool m_overLimit = false;
 };
 
 // A failure of the transfer itself (connection, proxy, a broken HTTP stream), as opposed to an

@@ -2,7 +2,7 @@
 
 #include "storage/book_format.h"
 #include "storage/chunk_pool.h"
-#include "storage/worker.h"
+#include "utils/worker.h"
 
 #include <array>
 #include <numeric>

@@ -5,7 +5,7 @@
 #include "storage/book_id.h"
 #include "storage/sealed_file.h"
 #include "storage/storage_errors.h"
-#include "storage/worker.h"
+#include "utils/worker.h"
 
 #include <QDir>
 #include <QFile>

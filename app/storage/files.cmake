@@ -9,7 +9,6 @@ target_sources(velmora_app PRIVATE
     storage/offline_storage.cpp storage/offline_storage.h
     storage/sealed_file.cpp storage/sealed_file.h
     storage/storage_errors.cpp storage/storage_errors.h
-    storage/worker.h
 )
 target_sources(velmora_app PRIVATE
     storage/book_file_service.cpp storage/book_file_service.h

@@ -19,7 +19,7 @@ QString failureMessage(const std::optional<APIError>& error, const QString& fall
 
 void showFailure(const std::optional<APIError>& error, std::optional<int> statusCode) {
     if (isConnectionError(error)) {
-        showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+        showSnackbarGagal(noAnswerText(error, QStringLiteral("Terjadi kesalahan koneksi")));
         return;
     }
     showSnackbarGagal(failureMessage(error, QStringLiteral("Terjadi kesalahan")),

@@ -11,9 +11,9 @@ namespace velmora {
 VELMORA_APP_EXPORT QString failureMessage(const std::optional<APIError>& error,
                                           const QString& fallback);
 
-// The usual failure notice of a call without a result: "Terjadi kesalahan koneksi" without a
-// title when no answer came; else the error's message (or "Terjadi kesalahan") titled
-// "Error <status>".
+// The usual failure notice of a call without a result: "Terjadi kesalahan koneksi" (or the
+// refused certificate's text) without a title when no answer came; else the error's message (or
+// "Terjadi kesalahan") titled "Error <status>".
 VELMORA_APP_EXPORT void showFailure(const std::optional<APIError>& error,
                                     std::optional<int> statusCode);
 

@@ -15,4 +15,5 @@ target_sources(velmora_app PRIVATE
     utils/token_text.cpp utils/token_text.h
     utils/utils_qml.cpp utils/utils_qml.h
     utils/while_alive.h
+    utils/worker.h
 )

@@ -5,6 +5,7 @@
 // screen's own work. Each must stay under one frame (16 ms) as a median.
 // Usage: velmora_catalogue_lists_bench [passes]
 
+#include "bench_page.h"
 #include "bench_stats.h"
 
 #include "fake_sample_data.h"
@@ -94,20 +95,6 @@ void pageToTheEnd(CataloguePager& pager) {
     }
 }
 
-QQuickItem* load(QQmlEngine& engine, QQuickWindow& window, const char* page) {
-    QQmlComponent component(&engine);
-    component.setData(QByteArray("import QtQuick\nimport Velmora\n") + page +
-                          " { width: 1280; height: 800 }",
-                      QUrl());
-    auto* item = qobject_cast<QQuickItem*>(component.create());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return nullptr;
-    }
-    item->setParentItem(window.contentItem());
-    return item;
-}
-
 // Lays the named view out again now, as the next frame would.
 void layOut(QQuickItem* page, const char* view) {
     if (auto* list = page->findChild<QQuickItem*>(QString::fromLatin1(view)))
@@ -133,24 +120,14 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kBooks; ++i)
         all.append(book(i));
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    PublicImageProvider::installInto(&engine);
-    QQuickWindow window;
-    window.resize(1280, 800);
-    window.show();
+    bench::PageStage stage;
+    QQmlEngine& engine = stage.engine;
+    QQuickWindow& window = stage.window;
 
     // The category screen.
-    model_katalog_perpus_all::KatalogBukuPerpustakaan kategori;
-    kategori.id = QStringLiteral("kat-uji");
-    kategori.nama = QStringLiteral("Uji");
-    const std::function<std::unique_ptr<CategoryController>()> makeCategory = [kategori] {
-        return std::make_unique<CategoryController>(QVariant::fromValue(kategori));
-    };
-    Registry::global().lazyPut<CategoryController>(makeCategory);
-    CategoryController& category = Registry::global().find<CategoryController>();
+    CategoryController& category = bench::registerCategoryScreen();
     category.pager()->setFetch(memoryFetch(&all));
-    QQuickItem* categoryPage = load(engine, window, "CategoryPage");
+    QQuickItem* categoryPage = bench::loadPage(engine, window, "CategoryPage");
     if (!categoryPage)
         return 1;
     QTest::qWait(200);
@@ -187,7 +164,7 @@ int main(int argc, char** argv) {
     Registry::global().lazyPut<BooksController>();
     BooksController& books = Registry::global().find<BooksController>();
     books.pager()->setFetch(memoryFetch(&all));
-    QQuickItem* booksPage = load(engine, window, "BooksPage");
+    QQuickItem* booksPage = bench::loadPage(engine, window, "BooksPage");
     if (!booksPage)
         return 1;
     pageToTheEnd(*books.pager());

@@ -32,15 +32,33 @@ inline double medianMs(int passes, const std::function<void(int)>& pass) {
     return median(std::move(times));
 }
 
-// The peak resident memory of this process so far, in MiB (0 where /proc cannot tell).
-inline double peakResidentMiB() {
+// A memory figure of this process from /proc/self/status ("VmHWM", "VmRSS"), in MiB (0 where
+// /proc cannot tell).
+inline double statusMiB(const QByteArray& field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
+}
+
+// The peak resident memory of this process so far, in MiB (0 where /proc cannot tell).
+inline double peakResidentMiB() {
+    return statusMiB("VmHWM");
+}
+
+// The resident memory of this process now, in MiB.
+inline double residentMiB() {
+    return statusMiB("VmRSS");
+}
+
+// Starts the peak resident memory afresh from the memory resident now (Linux), so that the peak
+// of one step can be told from the steps before it. False where it cannot.
+inline bool resetPeakResident() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 } // namespace bench

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using wire::Json;
@@ -140,6 +141,78 @@ private slots:
         }
         if (!message.isEmpty())
             QCOMPARE(r.message(), message);
+    }
+
+    // A body is read whole up to the size limit; one past it is dropped as it arrives, by its
+    // declared length or, without one, by what has come so far.
+    void answersAroundTheSizeLimit_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("readable");
+        const qint64 limit = APIClient::kMaxAnswerBytes;
+        const qint64 gigabyte = qint64(1) << 30;
+        QTest::newRow("declared, just under") << limit - 1 << false << true;
+        QTest::newRow("declared, at the limit") << limit << false << true;
+        QTest::newRow("declared, one byte over") << limit + 1 << false << false;
+        QTest::newRow("declared, a gigabyte") << gigabyte << false << false;
+        QTest::newRow("chunked, just under") << limit - 1 << true << true;
+        QTest::newRow("chunked, at the limit") << limit << true << true;
+        QTest::newRow("chunked, one byte over") << limit + 1 << true << false;
+        QTest::newRow("chunked, a gigabyte") << gigabyte << true << false;
+    }
+    void answersAroundTheSizeLimit() {
+        QFETCH(qint64, size);
+        QFETCH(bool, chunked);
+        QFETCH(bool, readable);
+        fake.service().route(
+            "GET", "/besar",
+            [&](FakeRequest&) {
+                FakeResponse r = FakeResponse::padded(size, R"("jumlah":3)");
+                r.chunked = chunked;
+                return r;
+            },
+            FakeAccess::Open);
+        QElapsedTimer clock;
+        clock.start();
+        const auto r = QCoro::waitFor(apiClient().get(counterAt("/besar")));
+        QCOMPARE(r.statusCode, std::optional<int>(200));
+        QCOMPARE(r.data.has_value(), readable);
+        if (readable)
+            QCOMPARE(r.data->jumlah, qint64(3));
+        else
+            QCOMPARE(r.message(), QString::fromUtf8(kReadFailureMessage));
+        // The gigabyte is never waited for (it would take minutes here).
+        QVERIFY2(clock.elapsed() < 60000, "the whole body was read");
+    }
+
+    // Answers that could take more than a frame to read are read on a worker thread; the
+    // caller gets them the same way.
+    void largeAnswersAreReadOffTheUiThread_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("offThread");
+        const qint64 from = APIClient::kParseOnWorkerFrom;
+        QTest::newRow("small") << qint64(200) << false;
+        QTest::newRow("just under the worker size") << from - 1 << false;
+        QTest::newRow("at the worker size") << from << true;
+        QTest::newRow("megabytes") << qint64(8 << 20) << true;
+    }
+    void largeAnswersAreReadOffTheUiThread() {
+        QFETCH(qint64, size);
+        QFETCH(bool, offThread);
+        fake.service().route(
+            "GET", "/besar",
+            [&](FakeRequest&) { return FakeResponse::padded(size, R"("jumlah":5)"); },
+            FakeAccess::Open);
+        QThread* readOn = nullptr;
+        APIParam<Counter> param = counterAt("/besar");
+        param.fromJson = [&readOn](const Json& result) {
+            readOn = QThread::currentThread();
+            return wire::read<Counter>(result);
+        };
+        const auto r = QCoro::waitFor(apiClient().get(param));
+        QCOMPARE(r.data.value_or(Counter{}).jumlah, qint64(5));
+        QVERIFY(readOn);
+        QCOMPARE(readOn != QThread::currentThread(), offThread);
     }
 
     void faultSwitchesMakeAnswersUnreadable_data() {

@@ -1,6 +1,8 @@
+#include "api/api_client.h"
 #include "api/json/as_int.h"
 #include "api/json/wire_date_time.h"
 #include "api/json/wire_fields.h"
+#include "api/json/wire_result.h"
 #include "api/json/wire_variant.h"
 #include "sample_models.h"
 
@@ -11,6 +13,8 @@ using sample_models::Page;
 using wire::Json;
 
 Q_DECLARE_METATYPE(std::optional<qint64>)
+
+static_assert(wire::streamsLists<Page>, "a page reads its list element by element");
 
 class TstWireJson : public QObject {
     Q_OBJECT
@@ -189,6 +193,58 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(std::optional<qint64>, expected);
         QCOMPARE(wire::asInt(Json::parse(json.toStdString())), expected);
+    }
+
+    // Reading the result from the text, its lists element by element, gives what reading the
+    // whole document gives, and refuses what that refuses.
+    void resultFromTextAgreesWithTheDocument_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("page") << QByteArray(
+            R"({"result":{"totalData":2,"payload":[{"id":"a"},)"
+            R"({"id":"b","banner":[{"id":"i"}],"halaman":[1,2]}]}})");
+        QTest::newRow("empty body") << QByteArray();
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("no result") << QByteArray(R"({"ok":true})");
+        QTest::newRow("result null") << QByteArray(R"({"result":null})");
+        QTest::newRow("result a list") << QByteArray(R"({"result":[{"id":"a"}]})");
+        QTest::newRow("not JSON") << QByteArray("<html>");
+        QTest::newRow("cut short") << QByteArray(R"({"result":{"payload":[{"id":"a"})");
+        QTest::newRow("empty list") << QByteArray(R"({"result":{"payload":[]}})");
+        QTest::newRow("list of a number") << QByteArray(R"({"result":{"payload":[{"id":"a"},2]}})");
+        QTest::newRow("element breaks a rule")
+            << QByteArray(R"({"result":{"payload":[{"id":"a"},{"id":3}]}})");
+        QTest::newRow("list is an object") << QByteArray(R"({"result":{"payload":{"id":"a"}}})");
+        QTest::newRow("list repeated")
+            << QByteArray(R"({"result":{"payload":[{"id":"a"}],"payload":[{"id":"b"}]}})");
+        QTest::newRow("list repeated as null")
+            << QByteArray(R"({"result":{"payload":[{"id":"a"}],"payload":null}})");
+        QTest::newRow("result repeated")
+            << QByteArray(R"({"result":{"payload":[{"id":"a"}]},"result":{"totalData":1}})");
+        QTest::newRow("list under another key")
+            << QByteArray(R"({"meta":{"payload":[{"id":"x"}]},"result":{"payload":[{"id":"a"}]}})");
+        QTest::newRow("envelope a list") << QByteArray(R"([{"result":{"payload":[{"id":"a"}]}}])");
+        QTest::newRow("nested too deep") << R"({"result":{"payload":[{"keterangan":)" +
+                                                QByteArray(300, '[') + QByteArray(300, ']') +
+                                                "}]}}";
+    }
+    void resultFromTextAgreesWithTheDocument() {
+        QFETCH(QByteArray, body);
+        std::optional<Page> whole;
+        try {
+            if (const auto result = envelopeResult(body))
+                whole = wire::read<Page>(*result);
+        } catch (const wire::ReadError&) {
+        }
+        std::optional<Page> streamed;
+        try {
+            streamed = wire::readResult<Page>(std::string_view(body.constData(), body.size()));
+        } catch (const wire::ReadError&) {
+        }
+        QCOMPARE(streamed.has_value(), whole.has_value());
+        if (whole) {
+            QCOMPARE(streamed->totalData, whole->totalData);
+            QVERIFY(streamed->payload == whole->payload);
+        }
     }
 };
 

@@ -1,5 +1,7 @@
 #include "fake_http.h"
 
+#include <algorithm>
+
 QByteArray FakeRequest::header(const QByteArray& name) const {
     for (const auto& [key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
@@ -79,6 +81,24 @@ FakeResponse FakeResponse::stream(qint64 size, Producer producer, const QByteArr
     r.producer = std::move(producer);
     r.header("Content-Type", contentType);
     return r;
+}
+
+FakeResponse FakeResponse::padded(qint64 size, const QByteArray& fields) {
+    const QByteArray head = "{\"result\":{" + fields + (fields.isEmpty() ? "" : ",") + "\"isi\":\"";
+    const QByteArray tail = "\"}}";
+    return stream(
+        size,
+        [head, tail, size](qint64 offset, qint64 maxBytes) {
+            QByteArray piece(maxBytes, 'x');
+            const qint64 end = offset + maxBytes;
+            const qint64 tailStart = size - tail.size();
+            for (qint64 at = offset; at < std::min(end, qint64(head.size())); ++at)
+                piece[at - offset] = head[at];
+            for (qint64 at = std::max(offset, tailStart); at < end; ++at)
+                piece[at - offset] = tail[at - tailStart];
+            return piece;
+        },
+        "application/json");
 }
 
 FakeResponse FakeResponse::drop() {

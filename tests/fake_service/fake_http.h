@@ -63,6 +63,10 @@ struct FakeResponse {
     static FakeResponse stream(qint64 size, Producer producer,
                                const QByteArray& contentType = "application/octet-stream");
     static FakeResponse drop();
+    // A success envelope {"result":{...,"isi":"xx..."}} of exactly `size` bytes, produced piece by
+    // piece so the service never holds it; `fields` (a JSON object's members, without braces)
+    // come first. For answers around the client's size limit.
+    static FakeResponse padded(qint64 size, const QByteArray& fields = {});
 };
 
 // Paged list envelope as the service pages ("payload" plus counters).

@@ -188,6 +188,12 @@ private slots:
         QCOMPARE(waitTask(m_store->migrateAllLegacy()), 0);
     }
 
+    void longestIdIsStored() {
+        const QString id(200, QLatin1Char('a'));
+        waitTask(m_store->save(id, piecesOf(testBook(3000, 'l'))));
+        QCOMPARE(waitTask(m_store->read(id)), testBook(3000, 'l'));
+    }
+
     void idsThatAreNotFileNamesAreRefused_data() {
         QTest::addColumn<QString>("id");
         QTest::newRow("empty") << QString();
@@ -196,6 +202,10 @@ private slots:
         QTest::newRow("slash") << "../escape";
         QTest::newRow("backslash") << "a\\b";
         QTest::newRow("NUL") << QString("a") + QChar(u'\0') + "b";
+        // Too long for a file name: a bad id, not a full disk.
+        QTest::newRow("300 characters") << QString(300, QLatin1Char('a'));
+        QTest::newRow("201 bytes") << QString(201, QLatin1Char('a'));
+        QTest::newRow("101 two-byte characters") << QString(101, QChar(u'\u00e9'));
     }
 
     void idsThatAreNotFileNamesAreRefused() {

@@ -7,6 +7,7 @@ target_sources(velmora_app PRIVATE
     api/json/wire_fields.h
     api/json/wire_json.cpp
     api/json/wire_json.h
+    api/json/wire_result.h
     api/json/wire_variant.cpp
     api/json/wire_variant.h
 )

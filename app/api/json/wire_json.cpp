@@ -2,7 +2,7 @@
 
 namespace wire {
 
-bool nestsDeeperThan(const std::string& text, int bound) {
+bool nestsDeeperThan(std::string_view text, int bound) {
     int depth = 0;
     bool inString = false;
     bool escaped = false;
@@ -28,7 +28,7 @@ bool nestsDeeperThan(const std::string& text, int bound) {
     return false;
 }
 
-Json parseOrDiscarded(const std::string& text) {
+Json parseOrDiscarded(std::string_view text) {
     // Copying, comparing or writing a value recurses once per level; a hostile answer nested
     // tens of thousands deep would overflow the stack long after parsing.
     if (nestsDeeperThan(text, kMaxDepth))

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace wire {
 
@@ -27,10 +28,10 @@ public:
 inline constexpr int kMaxDepth = 256;
 
 // True when objects and lists in the text nest deeper than `bound` (strings are skipped).
-VELMORA_APP_EXPORT bool nestsDeeperThan(const std::string& text, int bound);
+VELMORA_APP_EXPORT bool nestsDeeperThan(std::string_view text, int bound);
 
 // Parses wire text; a discarded value when it is not JSON or nests deeper than kMaxDepth.
-VELMORA_APP_EXPORT Json parseOrDiscarded(const std::string& text);
+VELMORA_APP_EXPORT Json parseOrDiscarded(std::string_view text);
 
 // The name of a JSON value's kind, for read-error texts (never the value: it may be a secret).
 VELMORA_APP_EXPORT const char* kindName(const Json& value);

@@ -4,6 +4,7 @@
 
 #include "fake_service_fixture.h"
 
+#include "api/auth/data/auth_update_foto_profil.h"
 #include "fake_sample_data.h"
 #include "presentation/about_library/controller/about_library_controller.h"
 #include "presentation/about_library/controller/public_document.h"
@@ -134,13 +135,23 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("notice");
+        QTest::addColumn<qint64>("fileSize"); // 0: a small file
+        QTest::addColumn<bool>("sent");
         QTest::newRow("upload, body without message")
-            << QByteArray("PATCH") << 400 << QByteArray("{}") << "Gagal mengunggah foto";
+            << QByteArray("PATCH") << 400 << QByteArray("{}") << "Gagal mengunggah foto"
+            << qint64(0) << true;
         QTest::newRow("upload, message")
             << QByteArray("PATCH") << 413 << QByteArray(R"({"message":"Terlalu besar"})")
-            << "Terlalu besar";
+            << "Terlalu besar" << qint64(0) << true;
+        QTest::newRow("upload, file at the size limit")
+            << QByteArray("PATCH") << 400 << QByteArray("{}") << "Gagal mengunggah foto"
+            << kMaxPhotoBytes << true;
+        QTest::newRow("upload, file over the size limit")
+            << QByteArray("PATCH") << 400 << QByteArray("{}")
+            << QString::fromUtf8(kPhotoTooLargeMessage) << kMaxPhotoBytes + 1 << false;
         QTest::newRow("removal, body without message")
-            << QByteArray("DELETE") << 403 << QByteArray("{}") << "Gagal menghapus foto";
+            << QByteArray("DELETE") << 403 << QByteArray("{}") << "Gagal menghapus foto"
+            << qint64(0) << true;
     }
 
     void photoFailureTexts() {
@@ -148,6 +159,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, notice);
+        QFETCH(qint64, fileSize);
+        QFETCH(bool, sent);
         const wire::Json json = wire::Json::parse(body.toStdString());
         fake.service().route(method, "/auth/foto-profil", [status, json](FakeRequest&) {
             return FakeResponse::json(status, json);
@@ -156,6 +169,8 @@ private slots:
         QVERIFY(file.open());
         file.write("not really an image");
         file.flush();
+        if (fileSize > 0)
+            QVERIFY(file.resize(fileSize));
         ProfileController controller;
         if (method == "PATCH")
             QCoro::waitFor(controller.gantiFotoProfil(file.fileName()));
@@ -165,6 +180,7 @@ private slots:
         QCOMPARE(Notifier::instance()->title(), QString());
         QVERIFY(!controller.isPhotoBusy());
         QCOMPARE(fake.service().count("GET", "/auth/profile"), 0);
+        QCOMPARE(fake.service().count(method, "/auth/foto-profil"), sent ? 1 : 0);
     }
 
     void whatsappRule_data() {

@@ -1,13 +1,19 @@
 // The gate's theme step fails (the stored library colour is unreadable): the decision and the
 // error dialog's own theme step both throw, and the member still gets the error dialog with its
 // two ways out instead of a splash that waits for ever.
+// The service's certificate is refused: the dialog says the connection is not safe, not that
+// the member may be offline.
 
+#include "fake_tls_server.h"
 #include "journey_app.h"
 #include "journey_routes.h"
+
+#include "api/api_client.h"
 
 #include "presentation/splash/controller/splash_controller.h"
 #include "routes/registry.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace velmora;
@@ -33,6 +39,27 @@ private slots:
 
         QVERIFY(app.click(QStringLiteral("modeOffline")));
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/offline")});
+    }
+
+    void refusedCertificateIsNotCalledOffline() {
+        JourneyApp app;
+        FakeTlsServer untrusted;
+        QVERIFY(untrusted.start("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}"));
+        apiClient().setBaseUrl(untrusted.baseUrl());
+        app.storePrefs({{QStringLiteral("isLogin"), true}});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^TLS certificate of .+ refused"));
+
+        QVERIFY(app.start());
+        auto& gate = Registry::global().find<SplashController>();
+        QTRY_VERIFY(gate.errorDialogOpen());
+        const QString expected =
+            QString::fromUtf8(kCertificateMessage) +
+            QStringLiteral(" Tunggu beberapa saat lalu tekan \"Muat Ulang\", atau Anda ingin "
+                           "masuk ke mode offline? tekan \"Mode Offline\"");
+        QTRY_VERIFY(app.shows(expected));
+        QVERIFY(untrusted.received().isEmpty());
+        QVERIFY(app.item(QStringLiteral("muatUlang")));
+        QVERIFY(app.item(QStringLiteral("modeOffline")));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "fake_member_books.h"
 #include "fake_service_fixture.h"
 
+#include "api/api_response.h"
 #include "presentation/buy_token/controller/buy_token_controller.h"
 #include "shared/widget/notifier.h"
 
@@ -121,6 +122,36 @@ private slots:
         }
         // Only "PAID" ends the watch.
         QVERIFY(controller.isPolling());
+        controller.onClose();
+    }
+
+    // A status is believed only for the order it names: a "PAID" of another order (or of none)
+    // neither credits nor ends the shown one.
+    void statusOfAnotherOrderIsNotBelieved_data() {
+        QTest::addColumn<QString>("named"); // empty: the answer names no order
+        QTest::newRow("another order") << "topup-lain";
+        QTest::newRow("no order") << "";
+    }
+    void statusOfAnotherOrderIsNotBelieved() {
+        QFETCH(QString, named);
+        BuyTokenController::setPollInterval(1h);
+        BuyTokenController controller;
+        test::runTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
+        BuyTokenController::setPollInterval(20ms);
+        const QString id = *controller.topup()->id;
+        state().topups.first().status = QStringLiteral("PAID");
+        fake.service().faults().pathFilter = QStringLiteral("/topup/") + id;
+        fake.service().faults().rewriteJson = [named](wire::Json& body) {
+            if (named.isEmpty())
+                body["result"].erase("id");
+            else
+                body["result"]["id"] = named.toStdString();
+        };
+        test::runTask(controller.checkStatus(id, false));
+        QCOMPARE(controller.status(), QStringLiteral("PENDING"));
+        QVERIFY(controller.isPolling());
+        QTRY_COMPARE(Notifier::instance()->message(), QString::fromUtf8(kReadFailureMessage));
+        QCOMPARE(Notifier::instance()->title(), QStringLiteral("Error 200"));
         controller.onClose();
     }
 

@@ -5,28 +5,55 @@
 
 namespace {
 
-QCoro::Task<APIResponse<wire::Json>> unreadableFile() {
-    co_return APIResponse<wire::Json>{
-        std::nullopt, std::nullopt,
-        wire::Json{{"message", "Foto tidak dapat dibaca dari berkas yang dipilih"}}};
+enum class PhotoRead { Read, Unreadable, TooLarge };
+
+struct Photo {
+    PhotoRead outcome = PhotoRead::Unreadable;
+    QByteArray bytes;
+};
+
+// Never more than one byte past the limit is read: a file may grow, or have no size to ask.
+Photo readPhoto(const QString& filePath) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (file.size() > kMaxPhotoBytes)
+        return {PhotoRead::TooLarge, {}};
+    QByteArray bytes = file.read(kMaxPhotoBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    if (bytes.size() > kMaxPhotoBytes)
+        return {PhotoRead::TooLarge, {}};
+    return {PhotoRead::Read, std::move(bytes)};
+}
+
+APIResponse<wire::Json> refused(const char* message) {
+    return {std::nullopt, std::nullopt, wire::Json{{"message", message}}};
 }
 
 } // namespace
 
 QCoro::Task<APIResponse<wire::Json>> updateFotoProfil(QString filePath) {
     // Read before the request is handed over, so a replay after renewal sends the same bytes.
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadableFile();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadableFile();
+    // A named task: GCC destroys a lambda temporary in a co_await expression twice.
+    auto read = [filePath] { return readPhoto(filePath); };
+    Photo photo = co_await onWorker(std::move(read));
+    if (photo.outcome == PhotoRead::TooLarge)
+        co_return refused(kPhotoTooLargeMessage);
+    if (photo.outcome == PhotoRead::Unreadable)
+        co_return refused("Foto tidak dapat dibaca dari berkas yang dipilih");
     MultipartForm form;
-    form.addFile(QStringLiteral("foto"), QFileInfo(filePath).fileName(), "image/jpeg", bytes);
+    form.addFile(QStringLiteral("foto"), QFileInfo(filePath).fileName(), "image/jpeg",
+                 std::exchange(photo.bytes, {}));
     APIParam<wire::Json> param;
     param.path = QStringLiteral("/auth/foto-profil");
     param.data = std::move(form);
-    return apiClient().patch(std::move(param));
+    co_return co_await apiClient().patch(std::move(param));
+}
+
+bool isPhotoTooLarge(const APIResponse<wire::Json>& response) {
+    return !response.statusCode && !response.isConnectionError() &&
+           response.message() == QLatin1String(kPhotoTooLargeMessage);
 }
 
 QCoro::Task<APIResponse<wire::Json>> deleteFotoProfil() {

@@ -41,7 +41,7 @@ QCoro::Task<> AboutLibraryController::onInit() {
         m_perpustakaan = *response.data;
         emit perpustakaanChanged();
     } else if (response.isConnectionError()) {
-        showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+        showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
     } else {
         showSnackbarGagal(response.message(),
                           QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));

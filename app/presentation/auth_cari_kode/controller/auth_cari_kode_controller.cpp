@@ -57,7 +57,8 @@ QCoro::Task<> AuthCariKodeController::muat() {
     if (!response.data) {
         // The previous entries stay in memory but are not shown while the error is.
         setErrorText(response.isConnectionError()
-                         ? QStringLiteral("Tidak dapat terhubung. Periksa koneksi internet Anda.")
+                         ? response.noAnswerText(QStringLiteral(
+                               "Tidak dapat terhubung. Periksa koneksi internet Anda."))
                          : QStringLiteral("Daftar perguruan tinggi gagal dimuat."));
     } else {
         m_daftarPerpustakaan = response.data->listPerpustakaan;

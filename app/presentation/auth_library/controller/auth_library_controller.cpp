@@ -54,8 +54,9 @@ QCoro::Task<> AuthLibraryController::onSubmit() {
         co_return;
     const auto& response = *answered;
     if (!response.data) {
-        setError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
-                                                    : response.message());
+        setError(true, response.isConnectionError()
+                           ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
+                           : response.message());
         setSubmitState(ButtonState::Disable);
         co_return;
     }

@@ -146,8 +146,9 @@ QCoro::Task<> AuthUserController::onSubmitLogin() {
         co_return;
     const auto& response = *answered;
     if (!response.data) {
-        setLoginError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
-                                                         : response.message());
+        setLoginError(true, response.isConnectionError()
+                                ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
+                                : response.message());
         setLoginState(ButtonState::Disable);
         co_return;
     }
@@ -221,8 +222,9 @@ QCoro::Task<> AuthUserController::onSubmitForgot() {
         setForgotState(ButtonState::Enable);
         co_return;
     }
-    setForgotError(true, response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
-                                                      : response.message());
+    setForgotError(true, response.isConnectionError()
+                             ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
+                             : response.message());
     setForgotState(ButtonState::Disable);
 }
 

@@ -62,8 +62,9 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
                 Navigator::global().back();
             co_return;
         }
-        errorText = response.isConnectionError() ? QStringLiteral("Kesalahan koneksi")
-                                                 : response.message(QStringLiteral("\n"));
+        errorText = response.isConnectionError()
+                        ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
+                        : response.message(QStringLiteral("\n"));
     }
     setRegisterError(true, errorText);
     setRegisterState(ButtonState::Enable);

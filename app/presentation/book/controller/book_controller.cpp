@@ -189,7 +189,7 @@ QCoro::Task<> BookController::sewaBuku(QString idSkemaSewa) {
 template <class Response> void BookController::_gagalKirim(const Response& response) {
     // A request that got no answer carries no message of the service.
     if (response.isConnectionError())
-        showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+        showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
     else
         showSnackbarGagal(response.message());
 }

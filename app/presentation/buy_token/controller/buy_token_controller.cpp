@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QCoro/QCoroTimer>
+#include <QDebug>
 #include <QGuiApplication>
 
 namespace velmora {
@@ -198,6 +199,14 @@ QCoro::Task<> BuyTokenController::checkStatus(QString id, bool silent) {
     if (!response.data || !response.data->status) {
         if (!silent)
             showFailure(response);
+        co_return;
+    }
+    // A status is only believed for the order it names: a "PAID" of another order must not
+    // credit this one.
+    if (response.data->id != id) {
+        qDebug() << "Top-up status answer names another order";
+        if (!silent)
+            showFailure(APIError(readFailureBody()), response.statusCode);
         co_return;
     }
     const QString status = *response.data->status;

@@ -36,7 +36,7 @@ QCoro::Task<> CategoryController::onInit() {
         co_return;
     if (!response.data) {
         if (response.isConnectionError())
-            showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+            showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
         else
             showSnackbarGagal(response.message(QStringLiteral(", ")),
                               QStringLiteral("Error: ") +

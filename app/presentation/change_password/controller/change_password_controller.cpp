@@ -64,8 +64,9 @@ QCoro::Task<> ChangePasswordController::resetPassword() {
     const auto& response = *answered;
     if (!response.data) {
         m_isError = true;
-        m_errorText =
-            response.isConnectionError() ? QStringLiteral("Kesalahan koneksi") : response.message();
+        m_errorText = response.isConnectionError()
+                          ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
+                          : response.message();
         emit errorChanged();
         setKirimState(ButtonState::Disable);
         co_return;

@@ -94,7 +94,7 @@ QCoro::Task<> CollectionController::loadCollections(std::optional<QString> tipe)
         co_return; // a newer load took over
     if (!response.data) {
         if (response.isConnectionError())
-            showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+            showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
         else
             showSnackbarGagal(response.message(),
                               QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));

@@ -107,7 +107,7 @@ QCoro::Task<> EditProfileController::simpan() {
         co_return;
     if (!response.data) {
         setError(true, response.isConnectionError()
-                           ? QStringLiteral("Kesalahan koneksi")
+                           ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
                            : pesanGalat(response.error).value_or(QStringLiteral("null")));
         setSimpanState(ButtonState::Enable);
         co_return;

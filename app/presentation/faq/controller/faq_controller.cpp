@@ -20,7 +20,7 @@ QCoro::Task<> FAQController::onInit() {
     if (response.data) {
         m_faqList.setRecords(response.data->listFAQ);
     } else if (response.isConnectionError()) {
-        showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+        showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
     } else {
         showSnackbarGagal(response.message(),
                           QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));

@@ -28,7 +28,7 @@ QCoro::Task<> HapusAkunController::hapus() {
     if (response.data)
         co_return;
     if (response.isConnectionError())
-        showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+        showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
     else
         showSnackbarGagal(pesanGalat(response.error).value_or(QStringLiteral("Akun gagal dihapus")),
                           QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));

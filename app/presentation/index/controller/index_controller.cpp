@@ -35,7 +35,7 @@ const QString kIdPerpustakaan = QStringLiteral("idPerpustakaan");
 template <class T>
 void showFailure(const APIResponse<T>& response, const QString& withoutMessage = {}) {
     if (response.isConnectionError()) {
-        showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+        showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
         return;
     }
     const QString title =

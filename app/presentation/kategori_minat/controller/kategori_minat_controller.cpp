@@ -81,7 +81,7 @@ QCoro::Task<> KategoriMinatController::simpan() {
     if (!response.data) {
         setSimpanState(ButtonState::Enable);
         showSnackbarGagal(response.isConnectionError()
-                              ? QStringLiteral("Kesalahan koneksi")
+                              ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
                               : pesanGalat(response.error).value_or(QStringLiteral("null")));
         co_return;
     }

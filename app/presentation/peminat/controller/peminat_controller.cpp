@@ -78,7 +78,7 @@ QCoro::Task<> PeminatController::kirim() {
     setKirimState(ButtonState::Enable);
     if (!response.data) {
         showSnackbarGagal(response.isConnectionError()
-                              ? QStringLiteral("Terjadi kesalahan koneksi")
+                              ? response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi"))
                               : pesanGalat(response.error, QStringLiteral(", "))
                                     .value_or(QStringLiteral("Data gagal dikirim")));
         co_return;

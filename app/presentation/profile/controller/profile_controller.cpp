@@ -44,7 +44,7 @@ QCoro::Task<> ProfileController::muatProfil() {
         m_profile = *response.data;
         emit profileChanged();
     } else if (response.isConnectionError()) {
-        showSnackbarGagal(QStringLiteral("Terjadi kesalahan koneksi"));
+        showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
     } else {
         showSnackbarGagal(response.message(),
                           QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));
@@ -182,7 +182,9 @@ QCoro::Task<> ProfileController::gantiFotoProfil(QString filePath) {
             co_return;
         showSnackbarSukses(QStringLiteral("Foto profil berhasil diganti"));
     } else if (response.isConnectionError()) {
-        showSnackbarGagal(QStringLiteral("Kesalahan koneksi"));
+        showSnackbarGagal(response.noAnswerText(QStringLiteral("Kesalahan koneksi")));
+    } else if (isPhotoTooLarge(response)) {
+        showSnackbarGagal(QString::fromUtf8(kPhotoTooLargeMessage));
     } else {
         // No status at all: the file could not be read and nothing was sent.
         const auto message = response.statusCode ? pesanGalat(response.error) : std::nullopt;
@@ -209,7 +211,7 @@ QCoro::Task<> ProfileController::hapusFotoProfil() {
             co_return;
         showSnackbarSukses(QStringLiteral("Foto profil dihapus"));
     } else if (response.isConnectionError()) {
-        showSnackbarGagal(QStringLiteral("Kesalahan koneksi"));
+        showSnackbarGagal(response.noAnswerText(QStringLiteral("Kesalahan koneksi")));
     } else {
         showSnackbarGagal(
             pesanGalat(response.error).value_or(QStringLiteral("Gagal menghapus foto")));

@@ -54,6 +54,7 @@ QCoro::Task<> SplashController::onInit() {
     co_await FirstFrame::shown();
     if (!self)
         co_return;
+    m_certificateRefused = false;
     setGateState(ButtonState::Loading);
     bool failed = false;
     try {
@@ -74,6 +75,7 @@ QCoro::Task<> SplashController::_putuskanTujuan() {
         co_return;
 
     if (!response.data) {
+        m_certificateRefused = response.isCertificateError();
         if (response.isConnectionError())
             co_await _tampilkanDialogGagal();
         else
@@ -111,6 +113,17 @@ QCoro::Task<> SplashController::_tampilkanDialogGagal() {
     }
     if (self)
         setErrorDialogOpen(true);
+}
+
+QString SplashController::errorText() const {
+    const QString choices =
+        QStringLiteral("Tunggu beberapa saat lalu tekan \"Muat Ulang\", atau Anda ingin masuk ke "
+                       "mode offline? tekan \"Mode Offline\"");
+    const QString offline =
+        QStringLiteral("Sistem sedang dalam pemeliharaan, atau periksa koneksi Anda. ") + choices;
+    return m_certificateRefused
+               ? QString::fromUtf8(kCertificateMessage) + QLatin1Char(' ') + choices
+               : offline;
 }
 
 void SplashController::muatUlang() {

@@ -21,6 +21,7 @@ class VELMORA_APP_EXPORT SplashController : public Controller {
     QML_UNCREATABLE("Registered by the start-up route's binding")
     Q_PROPERTY(ButtonStates::Value gateState READ gateState NOTIFY gateStateChanged)
     Q_PROPERTY(bool errorDialogOpen READ errorDialogOpen NOTIFY errorDialogOpenChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorDialogOpenChanged)
     Q_PROPERTY(QString lastUpdatedAt READ lastUpdatedAt NOTIFY lastValidateChanged)
     Q_PROPERTY(QString versionName READ versionName CONSTANT)
 
@@ -34,6 +35,9 @@ public:
 
     ButtonState gateState() const { return m_gateState; }
     bool errorDialogOpen() const { return m_errorDialogOpen; }
+    // The error dialog's text: the service away or this device offline, or a refused
+    // certificate (which going offline and back does not mend).
+    QString errorText() const;
     const std::optional<AuthValidate>& lastValidate() const { return m_lastValidate; }
     // The service's macOS release date of the last validation, for the about screen.
     QString lastUpdatedAt() const;
@@ -66,6 +70,7 @@ private:
     ButtonState m_gateState = ButtonState::Enable;
     std::optional<AuthValidate> m_lastValidate;
     bool m_errorDialogOpen = false;
+    bool m_certificateRefused = false;
 };
 
 } // namespace velmora

@@ -36,8 +36,7 @@ Popup {
         Text {
             objectName: "splashErrorBody"
             Layout.fillWidth: true
-            text: "Sistem sedang dalam pemeliharaan, atau periksa koneksi Anda. Tunggu beberapa saat "
-                  + "lalu tekan \"Muat Ulang\", atau Anda ingin masuk ke mode offline? tekan \"Mode Offline\""
+            text: dialog.controller.errorText
             font.pixelSize: Dimens.fontBody
             color: ThemeController.colors.textSecondary
             wrapMode: Text.Wrap

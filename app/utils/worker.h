@@ -12,7 +12,7 @@
 
 // Runs `work` on Qt's global thread pool and resumes the caller on its own thread with the
 // result. Any exception comes back with its own type (QtConcurrent alone would wrap every
-// exception that is not a QException, which would hide why a book could not be opened).
+// exception that is not a QException, which would hide what went wrong).
 template <typename Work, typename Result = std::invoke_result_t<Work>>
 QCoro::Task<Result> onWorker(Work work) {
     struct Outcome {
