@@ -12,7 +12,8 @@
 #include "presentation/peminat/controller/peminat_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
-#include "shared/widget/notifier.h"
+#include "session/member_session.h"
+#include "utils/notifier.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
@@ -39,7 +40,11 @@ private slots:
     void init() {
         fake.reset();
         fake.signIn(QString::fromUtf8(fake_sample::kMemberId));
+        // The profile tab shows the session's profile.
+        Registry::global().clear();
+        Registry::global().put(std::make_unique<MemberSession>());
     }
+    void cleanup() { Registry::global().clear(); }
 
     void profileRows_data() {
         QTest::addColumn<QByteArray>("answer");
@@ -266,9 +271,7 @@ private slots:
     // An incomplete form is refused before any call; a stored gender of another kind stays.
     void editProfileRefusesIncompleteForm() {
         answerProfile(fake.service(), {{"nama", "Sari"}, {"jenisKelamin", "L"}});
-        Registry::global().clear();
-        Registry::global().lazyPut<ProfileController>();
-        QCoro::waitFor(Registry::global().find<ProfileController>().muatProfil());
+        QCoro::waitFor(Registry::global().find<MemberSession>().reload());
         EditProfileController controller;
         QCoro::waitFor(controller.onInit());
         QCOMPARE(controller.nama(), QStringLiteral("Sari"));

@@ -6,7 +6,7 @@
 #include "fake_service_fixture.h"
 
 #include "presentation/buy_token/controller/buy_token_controller.h"
-#include "shared/widget/notifier.h"
+#include "utils/notifier.h"
 
 #include "../../common/run_task.h"
 

@@ -3,9 +3,9 @@
 #include "api/auth/data/auth_change_password.h"
 #include "routes/navigator.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/notices.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
+#include "utils/notices.h"
 
 #include <QPointer>
 

@@ -1,12 +1,12 @@
 #include "presentation/hapus_akun/controller/hapus_akun_controller.h"
 
+#include "api/pesan_galat.h"
 #include "api/user/data/hapus_akun.h"
-#include "presentation/profile/controller/pesan_galat.h"
 #include "routes/navigator.h"
 #include "services/auth_storage.h"
-#include "shared/widget/notices.h"
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 
 #include <QPointer>
 
