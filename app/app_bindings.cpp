@@ -1,15 +1,15 @@
 #include "app_bindings.h"
 
 #include "platform/screen_guard.h"
-#include "presentation/buku_saya/controller/buku_saya_controller.h"
-#include "presentation/collection/controller/collection_controller.h"
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
-#include "presentation/wishlist/controller/wishlist_controller.h"
+#include "presentation/buku_saya/binding/buku_saya_binding.h"
+#include "presentation/wishlist/binding/wishlist_binding.h"
 #include "routes/registry.h"
 #include "services/keychain_secure_store.h"
-#include "session/account_session.h"
-#include "shared/refresh/shelves_refresh.h"
+#include "shared/account/account_session.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
+#include "shared/collection/collection_controller.h"
+#include "sign_in_hooks.h"
 #include "storage/book_file_service.h"
 #include "storage/book_key_provider.h"
 #include "storage/encrypted_book_store.h"
@@ -38,28 +38,25 @@ void AppBindings::dependencies() {
     registry.put(std::make_unique<ScreenGuard>());
     registry.put(std::make_unique<AccountSession>());
 
-    // Re-creatable: after their route is gone, the next lookup makes and starts a new one.
-    registry.lazyPut<IndexController>(true);
-    registry.lazyPut<WishlistController>(true);
-    registry.lazyPut<CollectionController>(true);
-    registry.lazyPut<ProfileController>(true);
+    // The member's profile and active library, for the whole process; forgotten on a sign-in
+    // screen.
+    LibraryContext& library = registry.put(std::make_unique<LibraryContext>());
+    MemberSession& member = registry.put(std::make_unique<MemberSession>());
+    forgetSessionOnSignInRoutes(library, member);
 
-    // The book page and the readers refresh the shelves quietly; a shelves screen not built yet
-    // loads in full when it is, so nothing is made for the request.
-    ShelvesRefresh::setHandler([] {
-        Registry& registry = Registry::global();
-        if (registry.isCreated<BukuSayaController>())
-            startDetached(registry.find<BukuSayaController>().load(true), "Shelves quiet reload");
-    });
+    // Re-creatable: after their route is gone, the next lookup makes and starts a new one.
+    WishlistBinding().dependencies();
+    registry.lazyPut<CollectionController>(true);
+
+    BukuSayaBinding::answerShelvesRefresh();
 
     // The help links greet with the member's name and library once those are loaded.
     PesanBantuan::useIdentitas([] {
-        Registry& registry = Registry::global();
         PesanBantuan::Identitas who;
-        if (registry.isRegistered<ProfileController>())
-            who.nama = registry.find<ProfileController>().namaProfil();
-        if (registry.isRegistered<IndexController>())
-            who.institusi = registry.find<IndexController>().namaPerpustakaan();
+        if (const MemberSession* member = memberSession())
+            who.nama = member->nama();
+        if (const LibraryContext* library = libraryContext())
+            who.institusi = library->nama();
         return who;
     });
 }

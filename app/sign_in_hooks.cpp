@@ -3,6 +3,10 @@
 #include "api/api_client.h"
 #include "routes/navigator.h"
 #include "services/auth_storage.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
+
+#include <QPointer>
 
 namespace velmora {
 
@@ -43,6 +47,18 @@ ApiAuthHooks signInHooks() {
     hooks.clearAuthStorage = clearAuthStorage;
     hooks.sessionExpired = showLibrarySelection;
     return hooks;
+}
+
+void forgetSessionOnSignInRoutes(LibraryContext& library, MemberSession& member) {
+    Navigator& navigator = Navigator::global();
+    QObject::connect(&navigator, &Navigator::currentRouteChanged, &library,
+                     [&navigator, &library, member = QPointer<MemberSession>(&member)] {
+                         if (!signInRoutes().contains(navigator.currentRoute()))
+                             return;
+                         library.clear();
+                         if (member)
+                             member->clear();
+                     });
 }
 
 void installSignInHooks() {

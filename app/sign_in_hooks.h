@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+class LibraryContext;
+class MemberSession;
+
 // The screens on which an expired session does not navigate: the member is signing in already.
 VELMORA_APP_EXPORT const QStringList& signInRoutes();
 
@@ -15,6 +18,11 @@ VELMORA_APP_EXPORT const QStringList& signInRoutes();
 // memory, renewals written through the ordered token chain; an expired session replaces the
 // whole stack by the library selection unless a sign-in screen is shown.
 VELMORA_APP_EXPORT ApiAuthHooks signInHooks();
+
+// Forgets the member's profile and active library whenever a sign-in screen becomes the current
+// route: after a sign-out, an account deletion or an expired session nothing of the last member
+// stays for the next.
+VELMORA_APP_EXPORT void forgetSessionOnSignInRoutes(LibraryContext& library, MemberSession& member);
 
 // Hands signInHooks() to the process-wide client. Called once at start-up (and by tests that
 // drive the client).

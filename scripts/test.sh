@@ -5,11 +5,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# The cheap checks first: formatting and the include arrows of the layer table.
+bash scripts/check-format.sh
+bash scripts/check-layers.sh
 BUILD_DIR=${BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON \
     -DVELMORA_SANITIZERS=address -DVELMORA_DEBUG_INFO=OFF
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 # The screenshot tests save their pictures in the CI's log folder (a folder of the build otherwise).
 export VELMORA_SCREENSHOT_DIR=${VELMORA_SCREENSHOT_DIR:-$PWD/$BUILD_DIR/screenshots}
+# clang-tidy on the files changed since the merge base with main (every file takes longer than the
+# CI's time allows on two cores; scripts/clang-tidy.sh BUILD_DIR --all checks them all).
+TIDY_JOBS=$(nproc) bash scripts/clang-tidy.sh "$BUILD_DIR"
 # The secure-store tests talk to a real Secret Service: give them a private session bus and keyring.
 dbus-run-session -- bash scripts/ctest-with-keyring.sh "$BUILD_DIR"

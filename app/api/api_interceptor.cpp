@@ -4,7 +4,7 @@
 #include "api/api_url.h"
 #include "api/byte_stream.h"
 
-#include "api/signal_awaiter.h"
+#include "utils/signal_awaiter.h"
 #include <QDebug>
 
 namespace {

@@ -23,7 +23,7 @@ target_sources(velmora_app PRIVATE
     api/multipart_form.h
     api/one_shot_body.cpp
     api/one_shot_body.h
+    api/pesan_galat.h
     api/reply_watch.cpp
     api/reply_watch.h
-    api/signal_awaiter.h
 )

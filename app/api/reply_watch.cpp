@@ -1,6 +1,6 @@
 #include "api/reply_watch.h"
 
-#include "api/signal_awaiter.h"
+#include "utils/signal_awaiter.h"
 
 ReplyWatch::ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connectTimeout,
                        std::chrono::milliseconds receiveTimeout,

@@ -1,4 +1,7 @@
-# The steps that change the member's session, finished whatever the screens do.
+# The app-wide state of the signed-in member, below every screen: the profile, the active library
+# and the selected main tab.
 target_sources(velmora_app PRIVATE
-    session/account_session.h session/account_session.cpp
+    session/library_context.cpp session/library_context.h
+    session/member_session.cpp session/member_session.h
+    session/tab_controller.h
 )

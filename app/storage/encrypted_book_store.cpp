@@ -262,6 +262,13 @@ QCoro::Task<std::optional<QByteArray>> EncryptedBookStore::readLegacyPlain(QStri
 
 QCoro::Task<bool> EncryptedBookStore::migrateLegacy(QString id) {
     checkedBookId(id);
+    const QString dir = co_await m_dirProvider();
+    if (m_legacyFree.contains(dir))
+        co_return false;
+    co_return co_await _migrateLegacyLocked(id);
+}
+
+QCoro::Task<bool> EncryptedBookStore::_migrateLegacyLocked(QString id) {
     auto action = [this, id] { return _migrateLegacy(id); };
     const bool migrated = co_await m_locks.run(id, std::move(action));
     co_return migrated;
@@ -301,8 +308,13 @@ QCoro::Task<int> EncryptedBookStore::migrateAllLegacy() {
     }
     int migrated = 0;
     for (const QString& id : std::as_const(ids)) {
-        if (co_await migrateLegacy(id))
+        if (co_await _migrateLegacyLocked(id))
             ++migrated;
     }
+    // Earlier versions wrote the plain copies; nothing writes one now, so none can come back.
+    if (migrated == ids.size())
+        m_legacyFree.insert(dir);
+    else
+        m_legacyFree.remove(dir);
     co_return migrated;
 }

@@ -7,6 +7,7 @@
 #include "utils/keyed_chain.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -52,9 +53,12 @@ private:
     QCoro::Task<void> _save(QString id, PieceStream data);
     QCoro::Task<void> _delete(QString id);
     QCoro::Task<bool> _migrateLegacy(QString id);
+    QCoro::Task<bool> _migrateLegacyLocked(QString id);
     static bool _diawaliPdf(const QString& path);
 
     std::shared_ptr<BookKeyProvider> m_keyProvider;
     DirProvider m_dirProvider;
     KeyedChain m_locks;
+    // Directories a sweep left without any legacy copy: opening a book there looks for none.
+    QSet<QString> m_legacyFree;
 };

@@ -15,6 +15,7 @@
 #include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
+#include "session/library_context.h"
 #include "shared/image/public_image_provider.h"
 #include "shared/paging/catalogue_pager.h"
 
@@ -52,7 +53,7 @@ bool homeFilled(IndexController& index) {
         if (!list->loaded())
             return false;
     }
-    return index.hasPerpustakaan();
+    return Registry::global().find<LibraryContext>().hasPerpustakaan();
 }
 
 // The ten list requests of the library context, as the service logs them.
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(prefs)));
 
     // 1. Home rows.
+    Registry::global().put(std::make_unique<LibraryContext>());
     Registry::global().lazyPut<IndexController>(true);
     IndexController& index = Registry::global().find<IndexController>();
     (void)QTest::qWaitFor([&] { return homeFilled(index); }, 10000);

@@ -13,9 +13,9 @@
 
 #include "presentation/books/controller/books_controller.h"
 #include "presentation/category/controller/category_controller.h"
-#include "presentation/index/controller/index_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "session/library_context.h"
 #include "shared/image/public_image_provider.h"
 
 #include <QElapsedTimer>
@@ -111,10 +111,10 @@ int main(int argc, char** argv) {
     FakeServiceFixture fake;
     fake.reset();
     fake.signIn();
-    Registry::global().lazyPut<IndexController>(true);
+    Registry::global().put(std::make_unique<LibraryContext>());
     model_perpustakaan::Perpustakaan library;
     library.id = QString::fromLatin1(fake_sample::kLibraryId);
-    Registry::global().find<IndexController>().setPerpustakaan(library);
+    Registry::global().find<LibraryContext>().setPerpustakaan(library);
 
     QList<Item> all;
     for (int i = 0; i < kBooks; ++i)

@@ -8,11 +8,11 @@
 #include "api/api_client.h"
 #include "api/api_path.h"
 #include "fake_service.h"
-#include "presentation/collection/controller/collection_controller.h"
 #include "routes/registry.h"
 #include "services/json_preference_store.h"
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
+#include "shared/collection/collection_controller.h"
 #include "sql/buku_sqlite.h"
 #include "sql/sql_helper.h"
 

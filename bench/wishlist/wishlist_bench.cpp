@@ -14,6 +14,7 @@
 #include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
+#include "session/library_context.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     }
     QCoro::waitFor(SharedPreferencesManager::writePref(
         QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
+    Registry::global().put(std::make_unique<LibraryContext>());
     Registry::global().lazyPut<IndexController>(true);
     Registry::global().lazyPut<WishlistController>(true);
     Registry::global().find<IndexController>();

@@ -1,12 +1,13 @@
 #include "app_bindings.h"
 #include "app_routes.h"
 #include "platform/screen_guard.h"
-#include "presentation/collection/controller/collection_controller.h"
-#include "presentation/index/controller/index_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
+#include "shared/collection/collection_controller.h"
 #include "storage/book_file_service.h"
 
 #include <QFile>
@@ -128,24 +129,28 @@ private slots:
         AppBindings().dependencies();
         QVERIFY(registry.isCreated<BookFileService>());
         QVERIFY(registry.isCreated<ScreenGuard>());
-        QVERIFY(registry.isRegistered<IndexController>());
+        QVERIFY(registry.isCreated<LibraryContext>());
+        QVERIFY(registry.isCreated<MemberSession>());
         QVERIFY(registry.isRegistered<WishlistController>());
         QVERIFY(registry.isRegistered<CollectionController>());
-        QVERIFY(registry.isRegistered<ProfileController>());
-        QVERIFY(!registry.isCreated<ProfileController>());
+        QVERIFY(!registry.isCreated<WishlistController>());
 
         Navigator navigator(registry, AppRoutes::pages());
         navigator.offAllNamed("/splash");
-        QPointer<ProfileController> first = &registry.find<ProfileController>();
+        QPointer<WishlistController> first = &registry.find<WishlistController>();
         QPointer<ScreenGuard> guard = &registry.find<ScreenGuard>();
         QPointer<BookFileService> books = &registry.find<BookFileService>();
+        QPointer<LibraryContext> library = &registry.find<LibraryContext>();
+        QPointer<MemberSession> member = &registry.find<MemberSession>();
         navigator.offAllNamed("/auth-library");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QVERIFY(!guard.isNull());
         QVERIFY(!books.isNull());
-        ProfileController& second = registry.find<ProfileController>();
-        QVERIFY(second.initialized());
+        QVERIFY(!library.isNull());
+        QVERIFY(!member.isNull());
+        WishlistController& second = registry.find<WishlistController>();
+        QTRY_VERIFY(second.initialized());
     }
 
     void qmlOpensRoutesAndGetsTheirResult() {

@@ -2,8 +2,8 @@
 
 #include "api/api_client.h"
 #include "api/json/wire_fields.h"
-#include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
+#include "session/library_context.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -181,15 +181,14 @@ private slots:
     // The library arrives after the header is drawn; its logo cannot load: the product logo stays.
     void libraryLogoThatFailsFallsBack() {
         imagesMayFail = true;
-        Registry::global().lazyPut<IndexController>(true);
+        Registry::global().put(std::make_unique<LibraryContext>());
         load({400, 900});
         QQuickItem* header = part(stage, "header");
-        QVERIFY(Registry::global().isCreated<IndexController>());
         model_perpustakaan::Perpustakaan library;
         library.id = QStringLiteral("perpus-1");
         library.assetLogo = model_perpustakaan::AssetLogo{};
         library.assetLogo->id = QStringLiteral("logo-1");
-        Registry::global().find<IndexController>().setPerpustakaan(library);
+        Registry::global().find<LibraryContext>().setPerpustakaan(library);
         QCOMPARE(header->property("logoId").toString(), QStringLiteral("logo-1"));
         QTRY_VERIFY(shown(child(header, "productLogo")));
         QVERIFY(!shown(child(header, "libraryLogo")));

@@ -4,7 +4,8 @@
 #include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/notifier.h"
+#include "session/library_context.h"
+#include "utils/notifier.h"
 
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
         fake.signIn();
         Notifier::instance()->dismiss();
         Registry::global().clear();
+        Registry::global().put(std::make_unique<LibraryContext>());
         Registry::global().lazyPut<IndexController>(true);
     }
     void cleanup() { Registry::global().clear(); }
@@ -35,13 +37,16 @@ private slots:
     void loadsTheLibraryAndItsCategories() {
         remember(QString::fromLatin1(fake_sample::kLibraryCode),
                  QString::fromLatin1(fake_sample::kLibraryId));
-        QVERIFY(!idPerpustakaanAktif()); // the lookup starts the load
+        QVERIFY(!idPerpustakaanAktif());
+        // A lookup makes nothing: the home tab's controller is the loader.
+        QVERIFY(!Registry::global().isCreated<IndexController>());
         IndexController& index = Registry::global().find<IndexController>();
+        LibraryContext& library = Registry::global().find<LibraryContext>();
         QTRY_COMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
-        QCOMPARE(index.namaPerpustakaan(), QString::fromUtf8(fake_sample::kLibraryName));
-        QTRY_VERIFY(index.katalog().has_value());
-        QVERIFY(!index.katalog()->isEmpty());
-        for (const auto& kategori : *index.katalog())
+        QCOMPARE(library.nama(), QString::fromUtf8(fake_sample::kLibraryName));
+        QTRY_VERIFY(library.katalog().has_value());
+        QVERIFY(!library.katalog()->isEmpty());
+        for (const auto& kategori : *library.katalog())
             QVERIFY(!kategori.deletedAt);
         // A reload clears the library until it is back; onInit does not wait for it.
         auto reload = index.onInit();
@@ -70,13 +75,13 @@ private slots:
         QFETCH(QString, message);
         remember(kode, QString::fromLatin1(fake_sample::kLibraryId));
         fake.service().faults().dropNext = drops;
-        IndexController& index = Registry::global().find<IndexController>();
+        Registry::global().find<IndexController>();
         Notifier* notifier = Notifier::instance();
         QTRY_VERIFY_WITH_TIMEOUT(notifier->isShown(), 8000);
         QCOMPARE(notifier->title(), title);
         if (!message.isEmpty())
             QCOMPARE(notifier->message(), message);
-        QVERIFY(!index.perpustakaan());
+        QVERIFY(!Registry::global().find<LibraryContext>().perpustakaan());
         QVERIFY(!idPerpustakaanAktif());
     }
 };

@@ -1,6 +1,6 @@
 #include "gallery_fixture.h"
-#include "shared/widget/notices.h"
-#include "shared/widget/notifier.h"
+#include "utils/notices.h"
+#include "utils/notifier.h"
 
 #include <QSignalSpy>
 #include <QTest>

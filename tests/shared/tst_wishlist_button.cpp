@@ -9,6 +9,7 @@
 #include "presentation/wishlist/controller/wishlist_toggle.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
+#include "session/library_context.h"
 
 #include <QTest>
 
@@ -75,6 +76,7 @@ private slots:
         QCoro::waitFor(SharedPreferencesManager::writePref(
             QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
         Registry::global().clear();
+        Registry::global().put(std::make_unique<LibraryContext>());
         Registry::global().lazyPut<IndexController>(true);
         Registry::global().lazyPut<WishlistController>(true);
         // The active library comes first, as on the home screen.
@@ -190,7 +192,7 @@ private slots:
     }
 
     void noActiveLibraryEmptiesBothLists() {
-        Registry::global().find<IndexController>().setPerpustakaan(std::nullopt);
+        Registry::global().find<LibraryContext>().setPerpustakaan(std::nullopt);
         QCoro::waitFor(controller().onInit());
         QVERIFY(controller().wishlist());
         QVERIFY(controller().wishlist()->isEmpty());

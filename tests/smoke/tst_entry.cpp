@@ -1,7 +1,9 @@
 #include "platform/screen_guard.h"
-#include "presentation/profile/controller/profile_controller.h"
+#include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
 #include "storage/book_file_service.h"
 #include "theme/theme_controller.h"
 #include "velmora_app.h"
@@ -30,8 +32,10 @@ private slots:
         QVERIFY(registry.isCreated<ThemeController>());
         QVERIFY(registry.isCreated<ScreenGuard>());
         QVERIFY(registry.isCreated<BookFileService>());
-        QVERIFY(registry.isRegistered<ProfileController>());
-        QVERIFY(!registry.isCreated<ProfileController>());
+        QVERIFY(registry.isCreated<LibraryContext>());
+        QVERIFY(registry.isCreated<MemberSession>());
+        QVERIFY(registry.isRegistered<WishlistController>());
+        QVERIFY(!registry.isCreated<WishlistController>());
 
         Navigator& navigator = Navigator::global();
         QCOMPARE(navigator.routeNames(), QStringList{"/splash"});

@@ -194,6 +194,24 @@ private slots:
         QCOMPARE(waitTask(m_store->read(id)), testBook(3000, 'l'));
     }
 
+    // Once a sweep has left no legacy copy, opening a book no longer looks for one; a sweep does.
+    void sweptStoreStopsLookingForLegacyCopies() {
+        QDir().mkpath(m_dir);
+        writeFile(path("p.pdf"), testBook(3000));
+        writeFile(path("junk.pdf"), "junk");
+        QCOMPARE(waitTask(m_store->migrateAllLegacy()), 1);
+        // A copy that could not be sealed stays: the next open still looks.
+        writeFile(path("q.pdf"), testBook(3000));
+        QVERIFY(waitTask(m_store->migrateLegacy("q")));
+        waitTask(m_store->deleteBook("junk"));
+        QCOMPARE(waitTask(m_store->migrateAllLegacy()), 0);
+
+        writeFile(path("r.pdf"), testBook(3000)); // no version writes one any more
+        QVERIFY(!waitTask(m_store->migrateLegacy("r")));
+        QVERIFY(QFileInfo::exists(path("r.pdf")));
+        QCOMPARE(waitTask(m_store->migrateAllLegacy()), 1);
+    }
+
     void idsThatAreNotFileNamesAreRefused_data() {
         QTest::addColumn<QString>("id");
         QTest::newRow("empty") << QString();

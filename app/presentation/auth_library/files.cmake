@@ -3,9 +3,7 @@ target_sources(velmora_app PRIVATE
     presentation/auth_library/binding/auth_binding.h
     presentation/auth_library/binding/auth_binding.cpp
     presentation/auth_library/controller/auth_library_controller.h
-    presentation/auth_library/controller/auth_library_controller.cpp
-    presentation/auth_library/controller/library_argument.h
-    presentation/auth_library/controller/library_argument.cpp)
+    presentation/auth_library/controller/auth_library_controller.cpp)
 qt_target_qml_sources(velmora_app QML_FILES
     presentation/auth_library/AuthLibraryPage.qml
     presentation/auth_library/widgets/AuthBrandHeader.qml)

@@ -1,7 +1,6 @@
 target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
 target_sources(velmora_app PRIVATE
-    presentation/auth_user/controller/auth_form_rules.h
-    presentation/auth_user/controller/auth_form_rules.cpp
+    presentation/auth_user/binding/auth_user_binding.h
     presentation/auth_user/controller/auth_user_controller.h
     presentation/auth_user/controller/auth_user_controller.cpp
     presentation/auth_user/controller/auth_user_register.cpp)

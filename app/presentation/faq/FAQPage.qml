@@ -10,9 +10,9 @@ Page {
     property string routeName
     property var routeArguments
     readonly property FAQController controller: Registry.find("FAQController")
-    // The active library's logo beside the product's, when the shell holds a library.
-    readonly property var indexController: Registry.isRegistered("IndexController") ? Registry.find("IndexController") : null
-    readonly property string libraryLogo: indexController ? indexController.logoId : ""
+    // The active library's logo beside the product's, when a library is loaded.
+    readonly property var library: Registry.isRegistered("LibraryContext") ? Registry.find("LibraryContext") : null
+    readonly property string libraryLogo: library ? library.logoId : ""
 
     background: Rectangle { color: ThemeController.colors.background }
     title: "Pusat Bantuan"

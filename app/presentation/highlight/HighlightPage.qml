@@ -124,11 +124,9 @@ Page {
         PullToRefresh {
             objectName: "highlightRefresh"
             flickable: list
-            action: function () { return reload.run() }
+            action: function () { return page.index.reload() }
         }
     }
-
-    HighlightReload { id: reload }
 
     // The indicator under the list follows the paging on the next turn: it shortens the list,
     // which moves the position the paging was started from.

@@ -13,10 +13,13 @@ Page {
     Accessible.name: title
 
     readonly property IndexController index: Registry.find("IndexController")
-    readonly property var profileController: Registry.isRegistered("ProfileController")
-                                             ? Registry.find("ProfileController") : null
-    readonly property var profile: profileController ? profileController.profile : null
-    readonly property bool shown: index.hasPerpustakaan
+    readonly property LibraryContext library: Registry.find("LibraryContext")
+    readonly property MemberSession member: Registry.find("MemberSession")
+    readonly property var profile: member ? member.profile : null
+    readonly property bool shown: library ? library.hasPerpustakaan : false
+
+    // The member's profile loads with the home tab, for the greeting and every later screen.
+    Component.onCompleted: if (member) member.load()
 
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 100 } }

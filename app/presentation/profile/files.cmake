@@ -1,6 +1,6 @@
 target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
 target_sources(velmora_app PRIVATE
-    presentation/profile/controller/pesan_galat.h
+    presentation/profile/binding/profile_binding.h
     presentation/profile/controller/profile_controller.h
     presentation/profile/controller/profile_controller.cpp)
 qt_target_qml_sources(velmora_app QML_FILES

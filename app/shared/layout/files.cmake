@@ -1,6 +1,5 @@
 target_sources(velmora_app PRIVATE
     shared/layout/responsive_helper.cpp shared/layout/responsive_helper.h
     shared/layout/window_size.cpp shared/layout/window_size.h
-    shared/layout/tab_controller.h
 )
 qt_target_qml_sources(velmora_app QML_FILES shared/layout/ContentFrame.qml)

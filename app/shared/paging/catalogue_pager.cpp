@@ -1,7 +1,7 @@
 #include "shared/paging/catalogue_pager.h"
 
 #include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
-#include "presentation/index/controller/index_controller.h"
+#include "session/library_context.h"
 #include "shared/paging/open_book.h"
 #include "utils/detached_task.h"
 

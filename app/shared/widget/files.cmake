@@ -2,8 +2,7 @@
 # button, app header and search box.
 target_sources(velmora_app PRIVATE
     shared/widget/widget_enums.h
-    shared/widget/notifier.h shared/widget/notifier.cpp
-    shared/widget/notices.h shared/widget/notices.cpp
+    shared/widget/failure_notice.cpp shared/widget/failure_notice.h
     shared/widget/tap_outside.h shared/widget/tap_outside.cpp
     shared/widget/year_input.h shared/widget/year_input.cpp
     shared/widget/book_text.h shared/widget/book_text.cpp

@@ -34,7 +34,8 @@ FAKE_SERVICE_ROUTES(public_assets) {
             if (id.startsWith(QLatin1String("tata-tertib-"))) {
                 FakeResponse response;
                 response.body = fake::makeSamplePdf(QStringLiteral("Tata Tertib"), 3);
-                response.headers.append({QByteArray("Content-Type"), QByteArray("application/pdf")});
+                response.headers.append(
+                    {QByteArray("Content-Type"), QByteArray("application/pdf")});
                 return response;
             }
             return FakeResponse::text(200, samplePng(), "image/png");

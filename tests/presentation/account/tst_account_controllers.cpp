@@ -13,8 +13,9 @@
 #include "presentation/peminat/controller/peminat_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
-#include "session/account_session.h"
-#include "shared/widget/notifier.h"
+#include "session/member_session.h"
+#include "shared/account/account_session.h"
+#include "utils/notifier.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
@@ -41,9 +42,13 @@ private slots:
     void init() {
         fake.reset();
         fake.signIn(QString::fromUtf8(fake_sample::kMemberId));
+        // The profile tab shows the session's profile.
+        Registry::global().clear();
+        Registry::global().put(std::make_unique<MemberSession>());
         // The password change runs through the session steps, as in the app.
         Registry::global().put(std::make_unique<AccountSession>());
     }
+    void cleanup() { Registry::global().clear(); }
 
     void profileRows_data() {
         QTest::addColumn<QByteArray>("answer");
@@ -285,9 +290,7 @@ private slots:
     // An incomplete form is refused before any call; a stored gender of another kind stays.
     void editProfileRefusesIncompleteForm() {
         answerProfile(fake.service(), {{"nama", "Sari"}, {"jenisKelamin", "L"}});
-        Registry::global().clear();
-        Registry::global().lazyPut<ProfileController>();
-        QCoro::waitFor(Registry::global().find<ProfileController>().muatProfil());
+        QCoro::waitFor(Registry::global().find<MemberSession>().reload());
         EditProfileController controller;
         QCoro::waitFor(controller.onInit());
         QCOMPARE(controller.nama(), QStringLiteral("Sari"));

@@ -1,4 +1,4 @@
-#include "presentation/auth_user/controller/auth_form_rules.h"
+#include "shared/sign_in/auth_form_rules.h"
 
 #include <QTest>
 

@@ -8,14 +8,15 @@
 #include "run_task.h"
 
 #include "presentation/book/controller/book_controller.h"
-#include "presentation/collection/controller/collection_controller.h"
 #include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/notifier.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
+#include "shared/collection/collection_controller.h"
 #include "sql/sql_helper.h"
+#include "utils/notifier.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -87,6 +88,7 @@ private slots:
             {QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)});
         QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
         Registry& registry = Registry::global();
+        registry.put(std::make_unique<LibraryContext>());
         registry.lazyPut<IndexController>(true);
         const std::function<std::unique_ptr<CollectionController>()> makeCollection = [] {
             auto controller = std::make_unique<CollectionController>();
@@ -96,10 +98,11 @@ private slots:
             return controller;
         };
         registry.lazyPut<CollectionController>(makeCollection, true);
-        registry.lazyPut<ProfileController>(true);
+        MemberSession& member = registry.put(std::make_unique<MemberSession>());
         registry.find<IndexController>();
         QTRY_VERIFY(idPerpustakaanAktif().has_value());
-        QTRY_VERIFY(registry.find<ProfileController>().profile().has_value());
+        QCoro::waitFor(member.reload());
+        QVERIFY(member.profile().has_value());
         // Made before the page, as the shell would have: its first load is not the page's.
         CollectionController& collection = registry.find<CollectionController>();
         QTRY_VERIFY(collection.koleksi().loaded());
@@ -206,7 +209,7 @@ private slots:
         QVERIFY(c.catatanPinjam().endsWith(
             QStringLiteral(". Mau langsung baca? Pilih sewa di bawah.")));
         fake_member_books::setTokens(fake.service(), kMember, 7);
-        runTask(Registry::global().find<ProfileController>().onInit());
+        runTask(Registry::global().find<MemberSession>().reload());
         QCOMPARE(c.sisaToken(), QStringLiteral("25"));
         c.closeOptions();
         c.showOptions();
@@ -280,7 +283,7 @@ private slots:
         QVERIFY(collectionReloads.count() > 0);
         QCOMPARE(notices.last().section(" @ ", 0, 0),
                  QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
-        QTRY_COMPARE(Registry::global().find<ProfileController>().profile()->token,
+        QTRY_COMPARE(Registry::global().find<MemberSession>().profile()->token,
                      std::optional(QString::number(tokensLeft) + QStringLiteral(".00")));
         if (sheetOpen) {
             QVERIFY(alive);

@@ -6,13 +6,14 @@
 #include "fake_service_fixture.h"
 #include "run_task.h"
 
-#include "presentation/collection/controller/collection_controller.h"
 #include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/notifier.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
+#include "shared/collection/collection_controller.h"
 #include "sql/buku_sqlite.h"
+#include "utils/notifier.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -66,6 +67,7 @@ class TstCollectionController : public QObject {
         entries.append({QStringLiteral("kodePerpustakaan"),
                         active ? QString::fromLatin1(fake_sample::kLibraryCode) : QString()});
         QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
+        Registry::global().put(std::make_unique<LibraryContext>());
         Registry::global().lazyPut<IndexController>(true);
         Registry::global().find<IndexController>();
         if (active)
@@ -81,9 +83,9 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         const QString path = dir->path();
         db = std::make_unique<SQLHelper>([path] { return path; });
-        Registry::global().lazyPut<ProfileController>(true);
-        ProfileController& profile = Registry::global().find<ProfileController>();
-        QTRY_VERIFY(profile.profile().has_value());
+        MemberSession& member = Registry::global().put(std::make_unique<MemberSession>());
+        QCoro::waitFor(member.reload());
+        QVERIFY(member.profile().has_value());
     }
     void cleanup() {
         Registry::global().clear();

@@ -7,7 +7,8 @@
 #include "routes/registry.h"
 #include "services/auth_storage.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/notifier.h"
+#include "session/library_context.h"
+#include "utils/notifier.h"
 
 #include <QSet>
 #include <QTest>
@@ -58,7 +59,8 @@ bool allListsLoaded(IndexController& index) {
         if (!list->loaded())
             return false;
     }
-    return index.hasPerpustakaan() && index.katalog().has_value();
+    const LibraryContext& library = Registry::global().find<LibraryContext>();
+    return library.hasPerpustakaan() && library.katalog().has_value();
 }
 
 } // namespace
@@ -78,6 +80,7 @@ class TstIndexController : public QObject {
         QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
     }
     IndexController& index() { return Registry::global().find<IndexController>(); }
+    LibraryContext& library() { return Registry::global().find<LibraryContext>(); }
 
 private slots:
     void init() {
@@ -85,6 +88,7 @@ private slots:
         fake.signIn();
         Notifier::instance()->dismiss();
         Registry::global().clear();
+        Registry::global().put(std::make_unique<LibraryContext>());
         Registry::global().lazyPut<IndexController>(true);
     }
     void cleanup() {
@@ -120,15 +124,15 @@ private slots:
                     answered();
             });
         }
-        connect(&ctx, &IndexController::perpustakaanChanged, &watch, [&ctx, &answered] {
-            if (ctx.hasPerpustakaan())
+        connect(&library(), &LibraryContext::perpustakaanChanged, &watch, [this, &answered] {
+            if (library().hasPerpustakaan())
                 answered();
         });
-        connect(&ctx, &IndexController::katalogChanged, &watch, answered);
+        connect(&library(), &LibraryContext::katalogChanged, &watch, answered);
 
         QCoro::waitFor(ctx.onInit());
         // onInit returned with none of the lists answered.
-        QVERIFY(!ctx.hasPerpustakaan());
+        QVERIFY(!library().hasPerpustakaan());
         QVERIFY(!ctx.bukuBaruDibaca()->loaded());
         QCOMPARE(ctx.bannerIds(), (QStringList{"banner-default-1", "banner-default-2"}));
 
@@ -152,7 +156,7 @@ private slots:
         QCOMPARE(titles(ctx.bukuPin()), (QStringList{"Laut Bercerita", "C++ untuk Pemula"}));
         QCOMPARE(titles(ctx.bukuPromo()), (QStringList{"Bumi dan Bintang", "Sejarah Nusantara"}));
         QCOMPARE(ctx.promoPage(), 2);
-        for (const auto& kategori : *ctx.katalog())
+        for (const auto& kategori : *library().katalog())
             QVERIFY(!kategori.deletedAt);
         QCOMPARE(ctx.bannerIds(),
                  (QStringList{"banner-default-1", "banner-default-2", "banner-" + kLib + "-1"}));
@@ -171,7 +175,7 @@ private slots:
         }
         remember(kCode, kLib);
         IndexController& ctx = index();
-        QTRY_VERIFY(ctx.hasPerpustakaan());
+        QTRY_VERIFY(library().hasPerpustakaan());
         QCOMPARE(ctx.bannerIds(), (QStringList{"b-1", "b-2", "b-1", "b-3"}));
     }
 
@@ -224,7 +228,7 @@ private slots:
                              [](FakeRequest&) { return FakeResponse::error(500, "Tidak"); });
         remember(kCode, kLib);
         IndexController& ctx = index();
-        QTRY_VERIFY(ctx.hasPerpustakaan() && ctx.bukuTerpopuler()->loaded());
+        QTRY_VERIFY(library().hasPerpustakaan() && ctx.bukuTerpopuler()->loaded());
         QTRY_COMPARE(fake.service().count("POST", "/hak-akses/set-default-access-right"), 1);
         QVERIFY(ctx.setDefaultAccessRightResult().has_value());
         QTest::qWait(100);
@@ -239,7 +243,7 @@ private slots:
         QTRY_COMPARE(fake.service().count("POST", "/hak-akses/check-access-right/" + kLib), 1);
         QTest::qWait(150);
         QCOMPARE(fake.service().count("GET", "/perpustakaan/default/banner"), 0);
-        QVERIFY(!ctx.hasPerpustakaan());
+        QVERIFY(!library().hasPerpustakaan());
         QVERIFY(!ctx.bukuPin()->loaded());
     }
 
@@ -247,7 +251,7 @@ private slots:
     void missingId() {
         remember(kCode, std::nullopt);
         IndexController& ctx = index();
-        QTRY_VERIFY(ctx.hasPerpustakaan());
+        QTRY_VERIFY(library().hasPerpustakaan());
         QTest::qWait(100);
         QStringList rest = log(fake.service()).mid(4);
         rest.sort();

@@ -1,5 +1,5 @@
 #include "presentation/navigator/controller/navigator_controller.h"
-#include "shared/widget/notifier.h"
+#include "utils/notifier.h"
 
 #include <QTest>
 

@@ -8,9 +8,10 @@
 
 #include "presentation/buku_saya/controller/buku_saya_controller.h"
 #include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
 #include "sql/buku_sqlite.h"
 
 #include <QFile>
@@ -116,8 +117,11 @@ private slots:
         QCoro::waitFor(SharedPreferencesManager::writePref(
             QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
         Registry::global().clear();
+        Registry::global().put(std::make_unique<LibraryContext>());
         Registry::global().lazyPut<IndexController>(true);
-        Registry::global().lazyPut<ProfileController>(true);
+        QCoro::waitFor(Registry::global().put(std::make_unique<MemberSession>()).reload());
+        // The shell makes the home tab's controller, which loads the library the shelves wait for.
+        Registry::global().find<IndexController>();
     }
     void cleanup() {
         QTest::qWait(20);
@@ -242,10 +246,10 @@ private slots:
     // The load waits for the profile and then for the library; a library that comes late is
     // used, one that never comes leaves nothing asked and the never-loaded shelves empty.
     void waitsForTheLibrary() {
-        IndexController& index = Registry::global().find<IndexController>();
+        Registry::global().find<IndexController>();
+        LibraryContext& index = Registry::global().find<LibraryContext>();
         QTRY_VERIFY(index.perpustakaan().has_value());
         const auto library = index.perpustakaan();
-        Registry::global().find<ProfileController>();
 
         index.setPerpustakaan(std::nullopt);
         fake.service().clearLog();
@@ -268,7 +272,8 @@ private slots:
     }
 
     void neverLoadedShelvesShowEmpty() {
-        IndexController& index = Registry::global().find<IndexController>();
+        Registry::global().find<IndexController>();
+        LibraryContext& index = Registry::global().find<LibraryContext>();
         QTRY_VERIFY(index.perpustakaan().has_value());
         index.setPerpustakaan(std::nullopt);
         BukuSayaController& c = shelves(std::chrono::milliseconds(100));
@@ -282,7 +287,8 @@ private slots:
 
     // Selecting the tab reloads quietly; not while the first load still shows its spinner.
     void tabReloadsQuietly() {
-        IndexController& index = Registry::global().find<IndexController>();
+        Registry::global().find<IndexController>();
+        LibraryContext& index = Registry::global().find<LibraryContext>();
         QTRY_VERIFY(index.perpustakaan().has_value());
         fake.service().clearLog();
         fake.service().faults().delayMs = 200;

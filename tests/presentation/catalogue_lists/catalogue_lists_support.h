@@ -8,11 +8,11 @@
 #include "fake_service_fixture.h"
 
 #include "api/perpustakaan/model/model_perpustakaan.h"
-#include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
 #include "services/auth_storage.h"
+#include "session/library_context.h"
 #include "shared/model/record_list_model.h"
-#include "shared/widget/notifier.h"
+#include "utils/notifier.h"
 
 #include <QStringList>
 
@@ -21,18 +21,17 @@ namespace catalogue_lists {
 inline const QString kLib = QString::fromLatin1(fake_sample::kLibraryId);
 inline const QString kPagePath = QStringLiteral("/buku-perpustakaan/by-id/") + kLib;
 
-// The library context with the sample library set and no stored code, so that its own run
-// sends no list requests. `loaded` false leaves it without a library (none).
+// The library context with the sample library set. `loaded` false leaves it without a library
+// (none).
 inline void activeLibrary(bool loaded = true) {
     velmora::Registry& registry = velmora::Registry::global();
-    registry.lazyPut<velmora::IndexController>(true);
-    velmora::IndexController& index = registry.find<velmora::IndexController>();
+    velmora::LibraryContext& context = registry.put(std::make_unique<velmora::LibraryContext>());
     if (loaded) {
         model_perpustakaan::Perpustakaan library;
         library.id = kLib;
-        index.setPerpustakaan(library);
+        context.setPerpustakaan(library);
     } else {
-        index.setPerpustakaan(std::nullopt);
+        context.setPerpustakaan(std::nullopt);
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "fake_sample_data.h"
 #include "routes/navigator.h"
-#include "shared/widget/notifier.h"
+#include "utils/notifier.h"
 
 #include <QDesktopServices>
 #include <QTest>

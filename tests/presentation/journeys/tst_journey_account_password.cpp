@@ -4,8 +4,8 @@
 #include "journey_account.h"
 
 #include "api/api_client.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
+#include "session/member_session.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
 
@@ -76,7 +76,7 @@ private slots:
         const QString access = app.pref(QStringLiteral("access")).toString();
         QVERIFY(!access.isEmpty());
         QCOMPARE(app.pref(QStringLiteral("refresh")), QVariant(tokens.refreshToken));
-        QCoro::waitFor(Registry::global().find<ProfileController>().muatProfil());
+        QCoro::waitFor(Registry::global().find<MemberSession>().reload());
         QCOMPARE(app.service().requests("GET", "/auth/profile").last().bearer(), access);
 
         // Sign-out with the service unreachable: signed out all the same, without a notice.

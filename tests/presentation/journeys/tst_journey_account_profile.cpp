@@ -3,9 +3,9 @@
 
 #include "journey_account.h"
 
-#include "presentation/index/controller/index_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
+#include "session/library_context.h"
 #include "utils/detached_task.h"
 
 #include <QCoro/QCoroTask>
@@ -44,8 +44,7 @@ private slots:
         journey::startSignedIn(app);
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
         // The shell holds the active library and its categories.
-        IndexController& index = Registry::global().find<IndexController>();
-        QTRY_VERIFY(index.katalog().has_value());
+        QTRY_VERIFY(Registry::global().find<LibraryContext>().katalog().has_value());
 
         startDetached(Navigator::global().toNamed(QStringLiteral("/profile")));
         QTRY_COMPARE(app.route(), QStringLiteral("/profile"));

@@ -7,12 +7,12 @@
 #include "fake_catalogue_data.h"
 #include "fake_sample_data.h"
 #include "presentation/book/controller/book_controller.h"
-#include "presentation/collection/controller/collection_controller.h"
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
-#include "shared/widget/notifier.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
+#include "shared/collection/collection_controller.h"
+#include "utils/notifier.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -71,7 +71,7 @@ class TstJourneyBook : public QObject {
         return false;
     }
     QString token() {
-        const auto& profile = Registry::global().find<ProfileController>().profile();
+        const auto& profile = Registry::global().find<MemberSession>().profile();
         return profile ? profile->token.value_or(QString()) : QString();
     }
 

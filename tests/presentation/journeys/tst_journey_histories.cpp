@@ -12,8 +12,8 @@
 #include "presentation/transaksi_fisik/controller/transaksi_fisik_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
-#include "shared/widget/notifier.h"
 #include "utils/detached_task.h"
+#include "utils/notifier.h"
 
 #include <QTest>
 

@@ -6,10 +6,10 @@
 #include "journey_routes.h"
 
 #include "fake_sample_data.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "presentation/read/controller/read_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "session/member_session.h"
 #include "sql/buku_sqlite.h"
 #include "utils/detached_task.h"
 
@@ -58,7 +58,7 @@ private slots:
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
 
         // The member's profile names the rows the reader keeps.
-        QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
+        QTRY_VERIFY(Registry::global().find<MemberSession>().profile().has_value());
         auto* clock = new ManualClock;
         Registry::global().put<ReaderClock>(std::unique_ptr<ReaderClock>(clock));
 

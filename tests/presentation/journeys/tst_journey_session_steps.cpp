@@ -7,7 +7,7 @@
 #include "services/json_preference_store.h"
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
-#include "session/account_session.h"
+#include "shared/account/account_session.h"
 #include "utils/detached_task.h"
 
 using namespace velmora;

@@ -7,11 +7,11 @@
 #include "fake_catalogue_data.h"
 #include "fake_sample_data.h"
 #include "presentation/buku_saya/controller/buku_saya_controller.h"
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "presentation/read/controller/read_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(app->start());
         QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
         QTRY_VERIFY(idPerpustakaanAktif() == kLibrary);
-        QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
+        QTRY_VERIFY(Registry::global().find<MemberSession>().profile().has_value());
     }
 
     void shelvesAfterBorrowingAndReading() {

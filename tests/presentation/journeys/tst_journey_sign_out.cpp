@@ -8,7 +8,9 @@
 #include "fake_sample_data.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
-#include "shared/widget/notifier.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
+#include "utils/notifier.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -31,8 +33,11 @@ private slots:
         QVERIFY(app.start());
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
 
+        const MemberSession& member = Registry::global().find<MemberSession>();
+        const LibraryContext& library = Registry::global().find<LibraryContext>();
+        QTRY_COMPARE(member.nama(), QStringLiteral("Budi Santoso"));
+        QTRY_VERIFY(library.hasPerpustakaan());
         auto* profile = &Registry::global().find<ProfileController>();
-        QTRY_COMPARE(profile->namaProfil(), QStringLiteral("Budi Santoso"));
         QCOMPARE(app.service().requests("GET", QStringLiteral("/auth/profile")).first().bearer(),
                  tokens.accessToken);
 
@@ -58,11 +63,12 @@ private slots:
         QCOMPARE(app.pref(QStringLiteral("refresh")), QVariant(QString()));
         QCOMPARE(app.pref(QStringLiteral("kodePerpustakaan")), QVariant(QStringLiteral("AB12")));
 
-        // The next lookup makes a fresh controller: the previous member's profile is gone.
+        // Nothing of the previous member stays: neither his profile nor his library.
         QTRY_VERIFY(!Registry::global().isCreated<ProfileController>());
-        ProfileController& fresh = Registry::global().find<ProfileController>();
-        QCOMPARE(fresh.namaProfil(), QString());
-        QVERIFY(!fresh.profileMap().isValid());
+        QCOMPARE(member.nama(), QString());
+        QVERIFY(!member.profileMap().isValid());
+        QVERIFY(!library.hasPerpustakaan());
+        QVERIFY(!library.katalog());
     }
 };
 

@@ -5,10 +5,10 @@
 #include "journey_library.h"
 
 #include "fake_sample_data.h"
-#include "presentation/index/controller/index_controller.h"
 #include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "session/library_context.h"
 #include "utils/detached_task.h"
 
 #include <QTemporaryDir>

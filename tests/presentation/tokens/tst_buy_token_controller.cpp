@@ -7,7 +7,7 @@
 
 #include "api/api_response.h"
 #include "presentation/buy_token/controller/buy_token_controller.h"
-#include "shared/widget/notifier.h"
+#include "utils/notifier.h"
 
 #include "../../common/run_task.h"
 

@@ -6,6 +6,7 @@
 #include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
+#include "session/library_context.h"
 #include "utils/detached_task.h"
 
 #include <QSignalSpy>
@@ -84,6 +85,7 @@ private slots:
         QCoro::waitFor(SharedPreferencesManager::writePref(
             QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
         Registry::global().clear();
+        Registry::global().put(std::make_unique<LibraryContext>());
         Registry::global().lazyPut<IndexController>(true);
         Registry::global().lazyPut<WishlistController>(true);
         Registry::global().find<IndexController>();
@@ -294,7 +296,7 @@ private slots:
     // Without an active library both lists become new empty lists: the "none yet" text shows.
     void noLibrary() {
         WishlistController& c = controller();
-        Registry::global().find<IndexController>().setPerpustakaan(std::nullopt);
+        Registry::global().find<LibraryContext>().setPerpustakaan(std::nullopt);
         QCoro::waitFor(c.onInit());
         QVERIFY(c.wishlist() && c.wishlist()->isEmpty());
         QCOMPARE(c.kosong(), WishlistController::belumAda);

@@ -4,6 +4,8 @@
 
 #include "api/json/wire_fields.h"
 
+#include <QMetaType>
+
 namespace model_wishlist_all {
 
 struct Penerbit {
@@ -146,3 +148,5 @@ struct WishlistAll {
 
 using model_wishlist_all::Wishlist;
 using model_wishlist_all::WishlistAll;
+
+Q_DECLARE_METATYPE(model_wishlist_all::BukuPerpustakaan)

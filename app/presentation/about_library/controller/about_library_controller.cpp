@@ -4,8 +4,8 @@
 #include "api/perpustakaan/data/perpustakaan_get_one.h"
 #include "presentation/about_library/controller/public_document.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/notices.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 
 #include <QPointer>
 

@@ -2,9 +2,9 @@
 
 #include "api/api_response.h"
 #include "api/perpustakaan/data/perpustakaan_get_one.h"
-#include "presentation/auth_library/controller/library_argument.h"
 #include "routes/navigator.h"
 #include "services/shared_preferences_manager.h"
+#include "shared/sign_in/library_argument.h"
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
 #include "utils/set_if_changed.h"

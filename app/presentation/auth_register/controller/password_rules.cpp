@@ -1,6 +1,6 @@
 #include "presentation/auth_register/controller/password_rules.h"
 
-#include "presentation/auth_user/controller/auth_form_rules.h"
+#include "shared/sign_in/auth_form_rules.h"
 
 namespace velmora {
 

@@ -3,12 +3,12 @@
 
 #include "api/api_response.h"
 #include "api/auth/data/auth_register.h"
-#include "api/signal_awaiter.h"
-#include "presentation/auth_user/controller/auth_form_rules.h"
 #include "routes/navigator.h"
-#include "shared/widget/notices.h"
+#include "shared/sign_in/auth_form_rules.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
+#include "utils/notices.h"
+#include "utils/signal_awaiter.h"
 
 #include <QPointer>
 

@@ -8,14 +8,13 @@
 #include "api/transaksi/data/sewa_create_one.h"
 #include "api/wishlist/model/model_wishlist_all.h"
 #include "presentation/book/controller/keterangan_pinjam.h"
-#include "presentation/collection/controller/collection_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
-#include "presentation/wishlist/controller/wishlist_toggle.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "session/member_session.h"
+#include "shared/collection/collection_controller.h"
 #include "shared/refresh/shelves_refresh.h"
-#include "shared/widget/notices.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 #include "utils/token_text.h"
 
 #include <QCoro/QCoroTimer>
@@ -35,8 +34,8 @@ void refreshShared() {
     Registry& registry = Registry::global();
     if (registry.isRegistered<CollectionController>())
         startDetached(registry.find<CollectionController>().onInit(), "Collection refresh");
-    if (registry.isRegistered<ProfileController>())
-        startDetached(registry.find<ProfileController>().onInit(), "Profile refresh");
+    if (registry.isRegistered<MemberSession>())
+        startDetached(registry.find<MemberSession>().reload(), "Profile refresh");
 }
 
 } // namespace
@@ -47,8 +46,8 @@ BookController::BookController(std::optional<model_all_buku_perpustakaan::Payloa
     Registry& registry = Registry::global();
     if (registry.isRegistered<CollectionController>())
         m_collectionController = &registry.find<CollectionController>();
-    if (registry.isRegistered<ProfileController>())
-        m_profileController = &registry.find<ProfileController>();
+    if (registry.isRegistered<MemberSession>())
+        m_member = &registry.find<MemberSession>();
 
     // The wishlist button takes the item as the wishlist reads a catalogue item.
     const wire::Json itemJson = m_item ? wire::write(*m_item) : wire::Json(wire::Json::object());
@@ -196,7 +195,7 @@ template <class Response> void BookController::_gagalKirim(const Response& respo
 
 QCoro::Task<> BookController::_setelahBerhasil() {
     QPointer<BookController> self(this);
-    const QPointer<ProfileController> profile = m_profileController;
+    const QPointer<MemberSession> profile = m_member;
     if (m_collectionController)
         startDetached(m_collectionController->onInit(), "Collection refresh");
     _segarkanBukuSaya();
@@ -220,7 +219,7 @@ QCoro::Task<> BookController::_setelahBerhasil() {
     if (self && held)
         setDiKoleksi();
     if (profile)
-        startDetached(profile->onInit(), "Profile refresh");
+        startDetached(profile->reload(), "Profile refresh");
 }
 
 void BookController::_segarkanBukuSaya() {
@@ -237,8 +236,8 @@ QVariantMap BookController::readerArguments(const QString& type) const {
 
 void BookController::showOptions() {
     m_opsiCopy = m_bukuPerpustakaan;
-    const QString token = m_profileController && m_profileController->profile()
-                              ? m_profileController->profile()->token.value_or(QString())
+    const QString token = m_member && m_member->profile()
+                              ? m_member->profile()->token.value_or(QString())
                               : QString();
     m_sisaToken = teksSaldoToken(token);
     emit optionsSnapshotChanged();

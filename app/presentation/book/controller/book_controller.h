@@ -21,7 +21,7 @@
 namespace velmora {
 
 class CollectionController;
-class ProfileController;
+class MemberSession;
 
 // The book detail of "/book" and its borrow-or-rent sheet: loads the library copy, whether the
 // member already holds the book and the rental schemes, one after another; then borrows or rents
@@ -146,7 +146,7 @@ private:
     void setOptionsOpen(bool open);
 
     QPointer<CollectionController> m_collectionController;
-    QPointer<ProfileController> m_profileController;
+    QPointer<MemberSession> m_member;
     std::optional<model_all_buku_perpustakaan::Payload> m_item;
     std::optional<model_one_buku_perpustakaan::BukuPerpustakaan> m_bukuPerpustakaan;
     bool m_diKoleksi = false;

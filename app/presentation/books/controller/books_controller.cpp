@@ -3,10 +3,10 @@
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
 #include "api/katalog-perpus/data/get_all_katalog_perpus.h"
-#include "presentation/index/controller/index_controller.h"
+#include "session/library_context.h"
 #include "shared/paging/price_sort.h"
+#include "shared/widget/failure_notice.h"
 #include "utils/detached_task.h"
-#include "utils/failure_notice.h"
 
 #include <QPointer>
 

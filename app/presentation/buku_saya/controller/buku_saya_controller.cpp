@@ -5,10 +5,9 @@
 #include "api/json/wire_fields.h"
 #include "api/koleksi/data/get_koleksi.h"
 #include "api/wishlist/data/wishlist_get_all.h"
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/navigator.h"
-#include "routes/registry.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
 #include "shared/paging/open_book.h"
 #include "sql/buku_sqlite.h"
 #include "utils/detached_task.h"
@@ -50,11 +49,6 @@ QCoro::Task<bool> tungguTerisi(QPointer<Source> source, Signal changed,
     co_return source&& filled(*source);
 }
 
-template <class T> QPointer<T> registered() {
-    Registry& registry = Registry::global();
-    return registry.isRegistered<T>() ? &registry.find<T>() : nullptr;
-}
-
 QString nonEmpty(const std::optional<QString>& text) {
     return text.value_or(QString());
 }
@@ -85,8 +79,8 @@ BukuSayaController::BukuSayaController(QObject* parent) : Controller(parent) {}
 QCoro::Task<> BukuSayaController::onInit() {
     co_await Controller::onInit();
     startDetached(load(), "Shelves load");
-    if (QPointer<IndexController> index = registered<IndexController>())
-        m_tabListener = connect(index->tabController(), &TabController::indexChanged, this,
+    if (LibraryContext* library = libraryContext())
+        m_tabListener = connect(library->tabController(), &TabController::indexChanged, this,
                                 &BukuSayaController::onTab);
 }
 
@@ -115,18 +109,18 @@ QCoro::Task<> BukuSayaController::load(bool diam) {
         }
     } selesai{self};
 
-    QPointer<ProfileController> profil = registered<ProfileController>();
-    std::function<bool(const ProfileController&)> adaProfil = [](const ProfileController& p) {
+    QPointer<MemberSession> profil = memberSession();
+    std::function<bool(const MemberSession&)> adaProfil = [](const MemberSession& p) {
         return p.profile().has_value();
     };
-    co_await tungguTerisi(profil, &ProfileController::profileChanged, adaProfil, m_tunggu);
+    co_await tungguTerisi(profil, &MemberSession::profileChanged, adaProfil, m_tunggu);
     if (!self)
         co_return;
-    QPointer<IndexController> index = registered<IndexController>();
-    std::function<bool(const IndexController&)> adaPerpustakaan = [](const IndexController& i) {
-        return i.perpustakaan().has_value();
+    QPointer<LibraryContext> library = libraryContext();
+    std::function<bool(const LibraryContext&)> adaPerpustakaan = [](const LibraryContext& l) {
+        return l.hasPerpustakaan();
     };
-    co_await tungguTerisi(index, &IndexController::perpustakaanChanged, adaPerpustakaan, m_tunggu);
+    co_await tungguTerisi(library, &LibraryContext::perpustakaanChanged, adaPerpustakaan, m_tunggu);
     if (!self)
         co_return;
 
@@ -135,7 +129,7 @@ QCoro::Task<> BukuSayaController::load(bool diam) {
         setProfil(profile->nama, nonEmpty(profile->assetFotoProfilId));
     const QString memberId = profile ? nonEmpty(profile->id) : QString();
     const QString perpustakaanId =
-        index && index->perpustakaan() ? nonEmpty(index->perpustakaan()->id) : QString();
+        library && library->perpustakaan() ? nonEmpty(library->perpustakaan()->id) : QString();
     if (!profile) {
         m_nama.reset();
         m_fotoUrl.reset();

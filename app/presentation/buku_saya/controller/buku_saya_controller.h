@@ -24,9 +24,6 @@ class SQLHelper;
 
 namespace velmora {
 
-class IndexController;
-class ProfileController;
-
 // The "Buku Saya" tab: the member's name and photo over four shelves of covers (recently read,
 // books to go on with, his collection and his wishlist). `load` gathers them from three requests,
 // sent together, and the local rows of the books he opened; `load(true)` is the quiet refresh

@@ -4,14 +4,14 @@
 #include "api/topup/data/get_topup_status.h"
 #include "api/topup/data/post_topup.h"
 #include "api/topup/topup_amount.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
-#include "shared/widget/notices.h"
+#include "session/member_session.h"
+#include "shared/widget/failure_notice.h"
 #include "shared/widget/qr_image.h"
 #include "utils/detached_task.h"
-#include "utils/failure_notice.h"
 #include "utils/money_text.h"
+#include "utils/notices.h"
 
 #include <QClipboard>
 #include <QCoro/QCoroTimer>
@@ -28,10 +28,9 @@ const QStringList kBanks{QStringLiteral("BCA"), QStringLiteral("BNI"), QStringLi
 
 BuyTokenController::BuyTokenController(QObject* parent) : Controller(parent), m_paketModel(this) {
     Registry& registry = Registry::global();
-    if (registry.isRegistered<ProfileController>()) {
-        m_profileController = &registry.find<ProfileController>();
-        connect(m_profileController, &ProfileController::profileChanged, this,
-                &BuyTokenController::saldoChanged);
+    if (registry.isRegistered<MemberSession>()) {
+        m_member = &registry.find<MemberSession>();
+        connect(m_member, &MemberSession::profileChanged, this, &BuyTokenController::saldoChanged);
     }
 }
 
@@ -59,8 +58,8 @@ void BuyTokenController::onClose() {
 
 QString BuyTokenController::saldo() const {
     std::optional<QString> text;
-    if (m_profileController && m_profileController->profile())
-        text = tokenBalanceText(m_profileController->profile()->token);
+    if (m_member && m_member->profile())
+        text = tokenBalanceText(m_member->profile()->token);
     return text.value_or(QStringLiteral("0")) + QStringLiteral(" token");
 }
 
@@ -222,9 +221,9 @@ QCoro::Task<> BuyTokenController::checkStatus(QString id, bool silent) {
 QCoro::Task<> BuyTokenController::paid() {
     stopPolling();
     showSnackbarSukses(QStringLiteral("Pembayaran berhasil! Token telah ditambahkan."));
-    QPointer<ProfileController> profile = m_profileController;
+    QPointer<MemberSession> profile = m_member;
     if (profile)
-        co_await profile->onInit();
+        co_await profile->reload();
     // This controller may be gone by now; the way back does not need it.
     Navigator::global().until(
         [](const QString& route) { return route == QLatin1String("/token"); });

@@ -15,7 +15,7 @@
 
 namespace velmora {
 
-class ProfileController;
+class MemberSession;
 
 // "/buy-token" and the payment screen over it: the packages, the custom amount, the order and the
 // watch of its payment status until it is paid or the purchase screen is left.
@@ -112,7 +112,7 @@ private:
     void setStatus(const QString& status);
     static std::optional<QString> bankOf(const QString& bankCode);
 
-    QPointer<ProfileController> m_profileController;
+    QPointer<MemberSession> m_member;
     std::optional<QList<PaketToken>> m_paket;
     RecordListModel<PaketKartu> m_paketModel;
     bool m_isLoading = true;

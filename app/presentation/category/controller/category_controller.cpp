@@ -1,9 +1,9 @@
 #include "presentation/category/controller/category_controller.h"
 
 #include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
-#include "presentation/index/controller/index_controller.h"
-#include "shared/widget/notices.h"
+#include "session/library_context.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 
 #include <QPointer>
 

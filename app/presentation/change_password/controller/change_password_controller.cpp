@@ -2,7 +2,7 @@
 
 #include "routes/navigator.h"
 #include "routes/registry.h"
-#include "session/account_session.h"
+#include "shared/account/account_session.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
 #include "utils/while_alive.h"

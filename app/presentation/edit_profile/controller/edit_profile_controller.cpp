@@ -1,12 +1,11 @@
 #include "presentation/edit_profile/controller/edit_profile_controller.h"
 
 #include "api/auth/data/auth_update_profile.h"
-#include "presentation/profile/controller/pesan_galat.h"
-#include "presentation/profile/controller/profile_controller.h"
+#include "api/pesan_galat.h"
 #include "routes/navigator.h"
-#include "routes/registry.h"
-#include "shared/widget/notices.h"
+#include "session/member_session.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 
 #include <QPointer>
 
@@ -22,8 +21,8 @@ EditProfileController::EditProfileController(QObject* parent) : Controller(paren
 }
 
 QCoro::Task<> EditProfileController::onInit() {
-    const std::optional<AuthProfile> profile =
-        Registry::global().find<ProfileController>().profile();
+    const MemberSession* member = memberSession();
+    const std::optional<AuthProfile> profile = member ? member->profile() : std::nullopt;
     m_nama = profile ? profile->nama.value_or(QString()) : QString();
     m_noTelepon = profile ? profile->noTelepon.value_or(QString()) : QString();
     m_jenisKelamin = profile ? profile->jenisKelamin : std::nullopt;
@@ -112,7 +111,8 @@ QCoro::Task<> EditProfileController::simpan() {
         setSimpanState(ButtonState::Enable);
         co_return;
     }
-    co_await Registry::global().find<ProfileController>().muatProfil();
+    if (QPointer<MemberSession> member = memberSession())
+        co_await member->reload();
     if (!self)
         co_return;
     setSimpanState(ButtonState::Enable);

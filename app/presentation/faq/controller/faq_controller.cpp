@@ -1,7 +1,7 @@
 #include "presentation/faq/controller/faq_controller.h"
 
 #include "api/faq/data/get_faq.h"
-#include "shared/widget/notices.h"
+#include "utils/notices.h"
 
 #include <QPointer>
 

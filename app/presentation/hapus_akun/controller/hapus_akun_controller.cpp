@@ -1,9 +1,9 @@
 #include "presentation/hapus_akun/controller/hapus_akun_controller.h"
 
-#include "presentation/profile/controller/pesan_galat.h"
+#include "api/pesan_galat.h"
 #include "routes/registry.h"
-#include "session/account_session.h"
-#include "shared/widget/notices.h"
+#include "shared/account/account_session.h"
+#include "utils/notices.h"
 #include "utils/detached_task.h"
 #include "utils/while_alive.h"
 

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-// Registers the library context when the start-up bindings have not (it is re-creatable).
+// The home tab's controller, which loads the library context (re-creatable).
 class IndexBinding final : public Binding {
 public:
     void dependencies() override { Registry::global().lazyPut<IndexController>(true); }

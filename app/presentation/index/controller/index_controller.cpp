@@ -14,12 +14,11 @@
 #include "api/laporan-kunjungan/data/catat_kunjungan.h"
 #include "api/perpustakaan/data/perpustakaan_banner_default.h"
 #include "api/perpustakaan/data/perpustakaan_get_one.h"
-#include "presentation/profile/controller/profile_controller.h"
-#include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/notices.h"
+#include "session/member_session.h"
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -61,7 +60,7 @@ QCoro::Task<std::optional<QString>> readText(QString key) {
 } // namespace
 
 IndexController::IndexController(QObject* parent)
-    : Controller(parent), m_bukuPin(this), m_bukuSemua(this),
+    : Controller(parent), m_context(libraryContext()), m_bukuPin(this), m_bukuSemua(this),
       m_promo([] { return CatalogueQuery{.promoOnly = true}; }, this,
               [this] { return libraryIdOr(m_fallbackId); }),
       m_bukuBaruDibaca(this), m_bukuTerpopuler(this), m_bukuTerpopulerMingguan(this),
@@ -79,7 +78,8 @@ QCoro::Task<> IndexController::onInit() {
 
     startDetached(catatKunjungan(), "Visit report");
 
-    setPerpustakaan(std::nullopt);
+    if (m_context)
+        m_context->setPerpustakaan(std::nullopt);
     m_bannerIds.clear();
     emit bannerIdsChanged();
     for (auto* list : {&m_bukuPin, &m_bukuSemua, &m_bukuBaruDibaca, &m_bukuTerpopuler,
@@ -167,8 +167,8 @@ void IndexController::startLists(quint64 run, const QString& kode,
 }
 
 std::optional<QString> IndexController::libraryIdOr(const std::optional<QString>& fallback) const {
-    if (m_perpustakaan && m_perpustakaan->id)
-        return m_perpustakaan->id;
+    if (m_context && m_context->perpustakaan() && m_context->perpustakaan()->id)
+        return m_context->perpustakaan()->id;
     return fallback;
 }
 
@@ -197,7 +197,8 @@ QCoro::Task<> IndexController::loadLibrary(quint64 run, QString kode) {
         if (banner.id && !m_bannerIds.contains(*banner.id))
             m_bannerIds.append(*banner.id);
     }
-    setPerpustakaan(std::move(response.data));
+    if (m_context)
+        m_context->setPerpustakaan(std::move(response.data));
     emit bannerIdsChanged();
     startDetached(AppTheme::changePerpusTheme(), "Library theme");
 }
@@ -249,8 +250,8 @@ QCoro::Task<> IndexController::loadKatalog(quint64 run, QString id) {
         if (!kategori.deletedAt)
             kept.append(kategori);
     }
-    m_katalog = std::move(kept);
-    emit katalogChanged();
+    if (m_context)
+        m_context->setKatalog(std::move(kept));
 }
 
 // The four short lists of the home tab; they fail without a word and keep their value.
@@ -306,52 +307,18 @@ QCoro::QmlTask IndexController::refreshHome() {
         if (!self)
             co_return QVariant();
         co_await self->onInit();
-        Registry& registry = Registry::global();
-        if (self && registry.isRegistered<ProfileController>())
-            co_await registry.find<ProfileController>().onInit();
+        if (QPointer<MemberSession> session = memberSession(); self && session)
+            co_await session->reload();
         co_return QVariant();
     }(this);
 }
 
-QVariant IndexController::katalogVariant() const {
-    if (!m_katalog)
-        return {};
-    QVariantList list;
-    for (const auto& kategori : *m_katalog)
-        list.append(wire::toVariant(wire::write(kategori)));
-    return list;
-}
-
-void IndexController::setPerpustakaan(
-    std::optional<model_perpustakaan::Perpustakaan> perpustakaan) {
-    if (!m_perpustakaan && !perpustakaan)
-        return;
-    m_perpustakaan = std::move(perpustakaan);
-    emit perpustakaanChanged();
-}
-
-QString IndexController::namaPerpustakaan() const {
-    return m_perpustakaan ? m_perpustakaan->nama.value_or(QString()) : QString();
-}
-
-QString IndexController::logoId() const {
-    if (!m_perpustakaan || !m_perpustakaan->assetLogo)
-        return {};
-    return m_perpustakaan->assetLogo->id.value_or(QString());
-}
-
-QVariant IndexController::perpustakaanVariant() const {
-    return m_perpustakaan ? wire::toVariant(wire::write(*m_perpustakaan)) : QVariant();
-}
-
-std::optional<QString> idPerpustakaanAktif() {
-    Registry& registry = Registry::global();
-    if (!registry.isRegistered<IndexController>())
-        return std::nullopt;
-    const auto& perpustakaan = registry.find<IndexController>().perpustakaan();
-    if (!perpustakaan || !perpustakaan->id || perpustakaan->id->isEmpty())
-        return std::nullopt;
-    return perpustakaan->id;
+QCoro::QmlTask IndexController::reload() {
+    return [](QPointer<IndexController> self) -> QCoro::Task<QVariant> {
+        if (self)
+            co_await self->onInit();
+        co_return QVariant();
+    }(this);
 }
 
 } // namespace velmora

@@ -1,13 +1,12 @@
 #include "presentation/kategori_minat/controller/kategori_minat_controller.h"
 
 #include "api/auth/data/auth_update_profile.h"
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/pesan_galat.h"
-#include "presentation/profile/controller/profile_controller.h"
+#include "api/pesan_galat.h"
 #include "routes/navigator.h"
-#include "routes/registry.h"
-#include "shared/widget/notices.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 
 #include <QPointer>
 
@@ -17,8 +16,8 @@ KategoriMinatController::KategoriMinatController(QObject* parent)
     : Controller(parent), m_kategori(this) {}
 
 QCoro::Task<> KategoriMinatController::onInit() {
-    Registry& registry = Registry::global();
-    const std::optional<AuthProfile>& profile = registry.find<ProfileController>().profile();
+    const MemberSession* member = memberSession();
+    const std::optional<AuthProfile> profile = member ? member->profile() : std::nullopt;
     m_awal = profile && profile->kategoriMinat ? *profile->kategoriMinat : QStringList();
     // Duplicates in the stored list count once, as in a set.
     m_dipilih.clear();
@@ -29,12 +28,10 @@ QCoro::Task<> KategoriMinatController::onInit() {
     emit dipilihChanged();
 
     QList<model_katalog_perpus_all::KatalogBukuPerpustakaan> shown;
-    if (registry.isRegistered<IndexController>()) {
-        if (const auto& katalog = registry.find<IndexController>().katalog()) {
-            for (const auto& kategori : *katalog) {
-                if (!kategori.deletedAt && kategori.id && !kategori.id->isEmpty())
-                    shown.append(kategori);
-            }
+    if (const LibraryContext* library = libraryContext(); library && library->katalog()) {
+        for (const auto& kategori : *library->katalog()) {
+            if (!kategori.deletedAt && kategori.id && !kategori.id->isEmpty())
+                shown.append(kategori);
         }
     }
     m_kategori.setRecords(std::move(shown));
@@ -85,7 +82,8 @@ QCoro::Task<> KategoriMinatController::simpan() {
                               : pesanGalat(response.error).value_or(QStringLiteral("null")));
         co_return;
     }
-    co_await Registry::global().find<ProfileController>().muatProfil();
+    if (QPointer<MemberSession> member = memberSession())
+        co_await member->reload();
     if (!self)
         co_return;
     setSimpanState(ButtonState::Enable);

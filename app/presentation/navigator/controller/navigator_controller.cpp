@@ -1,8 +1,7 @@
 #include "presentation/navigator/controller/navigator_controller.h"
 
-#include "presentation/index/controller/index_controller.h"
-#include "routes/registry.h"
-#include "shared/widget/notices.h"
+#include "session/library_context.h"
+#include "utils/notices.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -16,9 +15,8 @@ NavigatorController::NavigatorController(QObject* parent)
 
 void NavigatorController::back() {
     TabController* tabs = m_tabs;
-    Registry& registry = Registry::global();
-    if (!tabs && registry.isRegistered<IndexController>())
-        tabs = registry.find<IndexController>().tabController();
+    if (LibraryContext* library = libraryContext(); !tabs && library)
+        tabs = library->tabController();
     if (tabs && tabs->index() != 0) {
         tabs->jumpTo(0);
         return;

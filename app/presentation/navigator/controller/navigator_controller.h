@@ -3,7 +3,7 @@
 #include "velmora_app.h"
 
 #include "routes/controller.h"
-#include "shared/layout/tab_controller.h"
+#include "session/tab_controller.h"
 
 #include <QPointer>
 
@@ -35,7 +35,7 @@ public:
     // member is told to press again.
     bool konfirmasiKeluar();
 
-    // The tabs to send home; the library context's by default.
+    // The tabs to send home; the main navigation's (LibraryContext's) by default.
     void setTabs(TabController* tabs) { m_tabs = tabs; }
     // Tests drive time and watch the close request instead of closing.
     void setClock(Clock clock) { m_clock = std::move(clock); }

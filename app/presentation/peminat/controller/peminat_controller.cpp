@@ -1,12 +1,12 @@
 #include "presentation/peminat/controller/peminat_controller.h"
 
 #include "api/peminat/data/peminat_create.h"
-#include "presentation/auth_user/controller/auth_form_rules.h"
-#include "presentation/profile/controller/pesan_galat.h"
+#include "api/pesan_galat.h"
 #include "routes/navigator.h"
-#include "shared/widget/notices.h"
+#include "shared/sign_in/auth_form_rules.h"
 #include "utils/detached_task.h"
 #include "utils/launch_url.h"
+#include "utils/notices.h"
 #include "utils/pesan_bantuan.h"
 
 #include <QPointer>

@@ -5,10 +5,10 @@
 #include "api/auth/data/auth_update_foto_profil.h"
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
-#include "presentation/profile/controller/pesan_galat.h"
+#include "api/pesan_galat.h"
 #include "routes/registry.h"
-#include "session/account_session.h"
-#include "shared/widget/notices.h"
+#include "shared/account/account_session.h"
+#include "utils/notices.h"
 #include "utils/date_text.h"
 #include "utils/detached_task.h"
 #include "utils/while_alive.h"
@@ -21,34 +21,34 @@
 
 namespace velmora {
 
-ProfileController::ProfileController(QObject* parent) : Controller(parent) {}
+ProfileController::ProfileController(QObject* parent)
+    : Controller(parent), m_session(memberSession()) {
+    if (m_session)
+        connect(m_session, &MemberSession::profileChanged, this,
+                &ProfileController::profileChanged);
+}
 
 QCoro::Task<> ProfileController::onInit() {
     co_await muatProfil();
 }
 
+const std::optional<AuthProfile>& ProfileController::profile() const {
+    static const std::optional<AuthProfile> none;
+    return m_session ? m_session->profile() : none;
+}
+
 QVariant ProfileController::profileMap() const {
-    return m_profile ? wire::toVariant(wire::write(*m_profile)) : QVariant();
+    return m_session ? m_session->profileMap() : QVariant();
 }
 
 QString ProfileController::namaProfil() const {
-    return m_profile ? m_profile->nama.value_or(QString()) : QString();
+    return m_session ? m_session->nama() : QString();
 }
 
 QCoro::Task<> ProfileController::muatProfil() {
-    QPointer<ProfileController> self(this);
-    const auto response = co_await authProfile();
-    if (!self)
-        co_return;
-    if (response.data) {
-        m_profile = *response.data;
-        emit profileChanged();
-    } else if (response.isConnectionError()) {
-        showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
-    } else {
-        showSnackbarGagal(response.message(),
-                          QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));
-    }
+    // The session outlives the tab: the profile lands even when the tab is gone by then.
+    if (QPointer<MemberSession> session = m_session)
+        co_await session->reload();
 }
 
 QCoro::Task<> ProfileController::logout() {
@@ -71,23 +71,23 @@ QString ProfileController::namaTampil() const {
 }
 
 QString ProfileController::nomorKeanggotaan() const {
-    return m_profile ? m_profile->nomorKeanggotaan.value_or(QString()) : QString();
+    return profile() ? profile()->nomorKeanggotaan.value_or(QString()) : QString();
 }
 
 QString ProfileController::fotoId() const {
-    return m_profile ? m_profile->assetFotoProfilId.value_or(QString()) : QString();
+    return profile() ? profile()->assetFotoProfilId.value_or(QString()) : QString();
 }
 
 bool ProfileController::perempuan() const {
-    return m_profile && m_profile->jenisKelamin == QStringLiteral("Perempuan");
+    return profile() && profile()->jenisKelamin == QStringLiteral("Perempuan");
 }
 
 bool ProfileController::isPending() const {
-    return m_profile && m_profile->isPending.value_or(false);
+    return profile() && profile()->isPending.value_or(false);
 }
 
 int ProfileController::totalBukuFisikDipinjam() const {
-    const qint64 count = m_profile ? m_profile->totalBukuFisikDipinjam.value_or(0) : 0;
+    const qint64 count = profile() ? profile()->totalBukuFisikDipinjam.value_or(0) : 0;
     return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
 }
 
@@ -110,13 +110,14 @@ QString tanggalLahirTampil(const QString& text) {
 
 QList<QPair<QString, QString>> ProfileController::detailRows() const {
     QList<QPair<QString, QString>> rows;
-    if (!m_profile)
+    const std::optional<AuthProfile>& profile = this->profile();
+    if (!profile)
         return rows;
     const auto add = [&rows](const QString& label, const std::optional<QString>& value) {
         if (value && !value->trimmed().isEmpty())
             rows.append({label, *value});
     };
-    const AuthProfile& p = *m_profile;
+    const AuthProfile& p = *profile;
     add(QStringLiteral("Username"), p.username);
     add(QStringLiteral("Email"), p.email);
     add(QStringLiteral("No. Ponsel"), p.noTelepon);

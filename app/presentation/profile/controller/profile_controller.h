@@ -2,10 +2,12 @@
 
 #include "api/auth/model/model_auth_profile.h"
 #include "routes/controller.h"
+#include "session/member_session.h"
 #include "shared/widget/widget_enums.h"
 #include "velmora_app.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
@@ -14,8 +16,8 @@
 
 namespace velmora {
 
-// The signed-in member's profile (and with it the token balance), shared by every screen that
-// shows or refreshes it, and the sign-out.
+// The profile tab: what it shows of the member's profile (held by MemberSession), the photo
+// change and the sign-out.
 class VELMORA_APP_EXPORT ProfileController : public Controller {
     Q_OBJECT
     QML_ELEMENT
@@ -38,10 +40,10 @@ class VELMORA_APP_EXPORT ProfileController : public Controller {
 public:
     explicit ProfileController(QObject* parent = nullptr);
 
-    // Loads the profile, then completes the base start; other screens call it to refresh.
+    // Loads the profile again.
     QCoro::Task<> onInit() override;
 
-    const std::optional<AuthProfile>& profile() const { return m_profile; }
+    const std::optional<AuthProfile>& profile() const;
     // The profile as its wire map for the views; null until the first load succeeded.
     QVariant profileMap() const;
     // The loaded profile's name; empty before the first load.
@@ -85,7 +87,7 @@ private:
     void setPhotoBusy(bool busy);
     QList<QPair<QString, QString>> detailRows() const;
 
-    std::optional<AuthProfile> m_profile;
+    QPointer<MemberSession> m_session;
     ButtonState m_logoutState = ButtonState::Enable;
     bool m_isPhotoBusy = false;
 };

@@ -1,14 +1,14 @@
 #include "presentation/read/binding/reader_services_registry.h"
 
 #include "platform/screen_guard.h"
-#include "presentation/collection/controller/collection_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
+#include "session/member_session.h"
+#include "shared/collection/collection_controller.h"
 #include "shared/refresh/shelves_refresh.h"
-#include "shared/widget/notices.h"
 #include "sql/sql_helper.h"
 #include "storage/book_file_service.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 
 namespace velmora {
 
@@ -25,10 +25,10 @@ ReaderServices readerServicesFromRegistry() {
     else
         services.clock = std::make_shared<SystemReaderClock>();
     services.memberId = [] {
-        Registry& registry = Registry::global();
-        if (!registry.isRegistered<ProfileController>())
+        const MemberSession* member = memberSession();
+        if (!member)
             return QString();
-        const auto& profile = registry.find<ProfileController>().profile();
+        const auto& profile = member->profile();
         return profile && profile->id ? *profile->id : QString();
     };
     services.refreshCollection = []() -> QCoro::Task<> {

@@ -2,10 +2,9 @@
 
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/navigator.h"
-#include "routes/registry.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
 #include "utils/detached_task.h"
 
 #include <QHash>
@@ -36,12 +35,8 @@ bool SearchPageController::tampilkanHasil() const {
 }
 
 QVariantList SearchPageController::categories() const {
-    Registry& registry = Registry::global();
-    if (!registry.isCreated<IndexController>())
-        return {};
-    return registry.find<IndexController>().katalog().has_value()
-               ? registry.find<IndexController>().property("katalog").toList()
-               : QVariantList();
+    const LibraryContext* library = libraryContext();
+    return library && library->katalog() ? library->property("katalog").toList() : QVariantList();
 }
 
 void SearchPageController::search(const QString& text) {
@@ -68,19 +63,17 @@ CatalogueQuery SearchPageController::currentQuery() const {
 }
 
 void SearchPageController::watchCategories() {
-    Registry& registry = Registry::global();
     if (m_watchingCategories)
         return;
     m_watchingCategories = true;
-    if (registry.isRegistered<IndexController>()) {
-        IndexController* index = &registry.find<IndexController>();
-        connect(index, &IndexController::katalogChanged, this,
+    if (LibraryContext* library = libraryContext()) {
+        connect(library, &LibraryContext::katalogChanged, this,
                 &SearchPageController::categoriesChanged);
-        connect(index, &IndexController::katalogChanged, this,
+        connect(library, &LibraryContext::katalogChanged, this,
                 &SearchPageController::kategoriMinatChanged);
     }
-    if (registry.isRegistered<ProfileController>()) {
-        connect(&registry.find<ProfileController>(), &ProfileController::profileChanged, this,
+    if (MemberSession* member = memberSession()) {
+        connect(member, &MemberSession::profileChanged, this,
                 &SearchPageController::kategoriMinatChanged);
     }
     emit categoriesChanged();
@@ -103,11 +96,12 @@ SearchPageController::pilihMinat(const QList<QString>& minat, const QList<Katego
 }
 
 QVariantList SearchPageController::kategoriMinatVariant() const {
-    Registry& registry = Registry::global();
-    if (!registry.isCreated<IndexController>() || !registry.isCreated<ProfileController>())
+    const LibraryContext* library = libraryContext();
+    const MemberSession* member = memberSession();
+    if (!library || !member)
         return {};
-    const auto& katalog = registry.find<IndexController>().katalog();
-    const auto& profile = registry.find<ProfileController>().profile();
+    const auto& katalog = library->katalog();
+    const auto& profile = member->profile();
     if (!katalog || !profile || !profile->kategoriMinat)
         return {};
     QVariantList out;
@@ -117,10 +111,10 @@ QVariantList SearchPageController::kategoriMinatVariant() const {
 }
 
 void SearchPageController::openCategory(const QString& id) {
-    Registry& registry = Registry::global();
-    if (!registry.isCreated<IndexController>())
+    const LibraryContext* library = libraryContext();
+    if (!library)
         return;
-    const auto& katalog = registry.find<IndexController>().katalog();
+    const auto& katalog = library->katalog();
     if (!katalog)
         return;
     for (const Kategori& k : *katalog) {

@@ -4,11 +4,11 @@
 #include "presentation/splash/controller/validation_with_timeout.h"
 #include "routes/navigator.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/notifier.h"
 #include "theme/app_theme.h"
 #include "utils/app_info.h"
 #include "utils/detached_task.h"
 #include "utils/first_frame.h"
+#include "utils/notifier.h"
 
 #include <QDebug>
 #include <QPointer>

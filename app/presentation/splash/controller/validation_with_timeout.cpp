@@ -3,8 +3,8 @@
 #include "api/api_client.h"
 #include "api/auth/data/auth_validate.h"
 #include "api/cancel_token.h"
-#include "api/signal_awaiter.h"
 #include "utils/detached_task.h"
+#include "utils/signal_awaiter.h"
 
 #include <QTimer>
 

@@ -3,15 +3,15 @@
 #include "api/api_path.h"
 #include "api/voucher-info/data/get_voucher_info_all.h"
 #include "api/voucher/data/redeem_voucher.h"
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
-#include "shared/widget/notices.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
+#include "shared/widget/failure_notice.h"
 #include "utils/detached_task.h"
-#include "utils/failure_notice.h"
 #include "utils/launch_url.h"
 #include "utils/money_text.h"
+#include "utils/notices.h"
 
 #include <QUrl>
 
@@ -19,17 +19,16 @@ namespace velmora {
 
 TokenController::TokenController(QObject* parent) : Controller(parent), m_sumber(this) {
     Registry& registry = Registry::global();
-    if (registry.isRegistered<ProfileController>()) {
-        m_profileController = &registry.find<ProfileController>();
-        connect(m_profileController, &ProfileController::profileChanged, this, [this] {
+    if (registry.isRegistered<MemberSession>()) {
+        m_member = &registry.find<MemberSession>();
+        connect(m_member, &MemberSession::profileChanged, this, [this] {
             emit saldoChanged();
             susunSumber();
         });
     }
-    // The library's logo comes from the active library, when the shell has loaded it.
-    if (registry.isCreated<IndexController>())
-        connect(&registry.find<IndexController>(), &IndexController::perpustakaanChanged, this,
-                &TokenController::susunSumber);
+    // The library's logo comes from the active library, once it has loaded.
+    if (LibraryContext* library = libraryContext())
+        connect(library, &LibraryContext::perpustakaanChanged, this, &TokenController::susunSumber);
     susunSumber();
 }
 
@@ -47,9 +46,9 @@ QCoro::Task<> TokenController::onInit() {
 }
 
 QString TokenController::saldo() const {
-    if (!m_profileController || !m_profileController->profile())
+    if (!m_member || !m_member->profile())
         return {};
-    return tokenBalanceText(m_profileController->profile()->token).value_or(QString());
+    return tokenBalanceText(m_member->profile()->token).value_or(QString());
 }
 
 void TokenController::onChanged(const QString& text) {
@@ -85,8 +84,8 @@ QCoro::Task<> TokenController::redeem() {
         onChanged(QString());
         setRedeemState(ButtonState::Disable);
         showSnackbarSukses(QStringLiteral("Voucher berhasil digunakan!"));
-        if (m_profileController)
-            startDetached(m_profileController->onInit(), "Profile reload after a voucher");
+        if (m_member)
+            startDetached(m_member->reload(), "Profile reload after a voucher");
         co_return;
     }
     showFailure(response);
@@ -110,15 +109,12 @@ SumberVoucher TokenController::entriPerpustakaan(const std::optional<QString>& n
 void TokenController::susunSumber() {
     std::optional<QString> nama;
     std::optional<QString> telepon;
-    if (m_profileController && m_profileController->profile() &&
-        m_profileController->profile()->perpustakaan) {
-        nama = m_profileController->profile()->perpustakaan->nama;
-        telepon = m_profileController->profile()->perpustakaan->noTelepon;
+    if (m_member && m_member->profile() && m_member->profile()->perpustakaan) {
+        nama = m_member->profile()->perpustakaan->nama;
+        telepon = m_member->profile()->perpustakaan->noTelepon;
     }
-    Registry& registry = Registry::global();
-    const QString logoId = registry.isCreated<IndexController>()
-                               ? registry.find<IndexController>().logoId()
-                               : QString();
+    const LibraryContext* library = libraryContext();
+    const QString logoId = library ? library->logoId() : QString();
     QList<SumberVoucher> rows{entriPerpustakaan(nama, telepon, logoId)};
     for (const GetVoucher& source : m_voucherSources.value_or(QList<GetVoucher>())) {
         SumberVoucher row;

@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-class ProfileController;
+class MemberSession;
 
 // "/token": the member's token balance, voucher redemption and the places where vouchers can be
 // obtained (his own library first).
@@ -69,7 +69,7 @@ private:
     std::optional<QList<GetVoucher>> m_voucherSources;
     QString m_voucherText;
     ButtonState m_redeemState = ButtonState::Disable;
-    QPointer<ProfileController> m_profileController;
+    QPointer<MemberSession> m_member;
     RecordListModel<SumberVoucher> m_sumber;
 };
 

@@ -3,8 +3,8 @@
 #include "api/transaksi/data/pinjam_my_history.h"
 #include "api/transaksi/data/sewa_my_history.h"
 #include "presentation/transaksi_digital/controller/riwayat_digital.h"
+#include "shared/widget/failure_notice.h"
 #include "utils/detached_task.h"
-#include "utils/failure_notice.h"
 
 #include <QDateTime>
 #include <QPointer>

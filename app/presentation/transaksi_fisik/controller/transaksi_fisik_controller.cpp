@@ -2,8 +2,8 @@
 
 #include "api/transaksi-fisik/data/transaksi_fisik_my_history.h"
 #include "presentation/transaksi_fisik/controller/riwayat_fisik.h"
+#include "shared/widget/failure_notice.h"
 #include "utils/detached_task.h"
-#include "utils/failure_notice.h"
 
 #include <QDateTime>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "api/json/wire_fields.h"
 #include "api/wishlist/data/wishlist_get_all.h"
-#include "presentation/index/controller/index_controller.h"
+#include "session/library_context.h"
 
 #include <QPointer>
 

@@ -81,5 +81,3 @@ VELMORA_APP_EXPORT std::optional<model_wishlist_all::BukuPerpustakaan>
 bukuPerpustakaanFromVariant(const QVariant& value);
 
 } // namespace velmora
-
-Q_DECLARE_METATYPE(model_wishlist_all::BukuPerpustakaan)

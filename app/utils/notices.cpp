@@ -1,6 +1,6 @@
-#include "shared/widget/notices.h"
+#include "utils/notices.h"
 
-#include "shared/widget/notifier.h"
+#include "utils/notifier.h"
 
 namespace velmora {
 

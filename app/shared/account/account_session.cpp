@@ -1,4 +1,4 @@
-#include "session/account_session.h"
+#include "shared/account/account_session.h"
 
 #include "api/auth/data/auth_change_password.h"
 #include "api/auth/data/auth_logout.h"
@@ -6,7 +6,7 @@
 #include "routes/navigator.h"
 #include "services/auth_storage.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/widget/notices.h"
+#include "utils/notices.h"
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
 

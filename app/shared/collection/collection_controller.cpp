@@ -1,16 +1,16 @@
-#include "presentation/collection/controller/collection_controller.h"
+#include "shared/collection/collection_controller.h"
 
 #include "api/api_client.h"
 #include "api/api_path.h"
 #include "api/koleksi/data/get_koleksi.h"
-#include "presentation/index/controller/index_controller.h"
-#include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
-#include "shared/widget/notices.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
 #include "sql/buku_sqlite.h"
 #include "storage/book_id.h"
 #include "storage/storage_errors.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDir>
@@ -44,8 +44,8 @@ wire::WireDateTime expiryOf(const model_koleksi::Payload& entry) {
 
 CollectionController::CollectionController(QObject* parent) : Controller(parent) {
     Registry& registry = Registry::global();
-    if (registry.isRegistered<ProfileController>())
-        m_profileController = &registry.find<ProfileController>();
+    if (registry.isRegistered<MemberSession>())
+        m_member = &registry.find<MemberSession>();
     // The paging step listens once, however often the collection is reloaded.
     connect(&m_koleksi, &RecordListModelBase::fetchMoreRequested, this,
             [this] { startDetached(loadMore(), "Collection page"); });
@@ -60,8 +60,8 @@ SQLHelper& CollectionController::database() const {
 }
 
 QString CollectionController::memberId() const {
-    if (m_profileController && m_profileController->profile())
-        return m_profileController->profile()->id.value_or(QString());
+    if (m_member && m_member->profile())
+        return m_member->profile()->id.value_or(QString());
     return {};
 }
 

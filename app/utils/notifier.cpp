@@ -1,11 +1,11 @@
-#include "shared/widget/notifier.h"
+#include "utils/notifier.h"
 
 #include <QQmlEngine>
 #include <QVariant>
 
 #include <chrono>
 
-#include "api/signal_awaiter.h"
+#include "utils/signal_awaiter.h"
 
 namespace velmora {
 

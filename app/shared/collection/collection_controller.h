@@ -18,7 +18,7 @@ class SQLHelper;
 
 namespace velmora {
 
-class ProfileController;
+class MemberSession;
 
 // Application-wide controller of the member's collection; found by type in the registry. It
 // mirrors the collection of the active library into the member's local book rows, so every
@@ -79,7 +79,7 @@ private:
     void setPage(int page);
     void setLoadingMore(bool on);
 
-    QPointer<ProfileController> m_profileController;
+    QPointer<MemberSession> m_member;
     RecordListModel<model_koleksi::Payload> m_koleksi;
     std::optional<QList<ModelBukuSql>> m_bukuLokal;
     int m_page = 1;

@@ -1,4 +1,4 @@
-#include "presentation/auth_library/controller/library_argument.h"
+#include "shared/sign_in/library_argument.h"
 
 namespace velmora {
 

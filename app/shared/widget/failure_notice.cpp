@@ -1,6 +1,6 @@
-#include "utils/failure_notice.h"
+#include "shared/widget/failure_notice.h"
 
-#include "shared/widget/notices.h"
+#include "utils/notices.h"
 
 namespace velmora {
 

@@ -1,0 +1,61 @@
+#include "session/member_session.h"
+
+#include "api/auth/data/auth_profile.h"
+#include "api/json/wire_fields.h"
+#include "api/json/wire_variant.h"
+#include "routes/registry.h"
+#include "utils/detached_task.h"
+#include "utils/notices.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+MemberSession::MemberSession(QObject* parent) : QObject(parent) {}
+
+QVariant MemberSession::profileMap() const {
+    return m_profile ? wire::toVariant(wire::write(*m_profile)) : QVariant();
+}
+
+QString MemberSession::nama() const {
+    return m_profile ? m_profile->nama.value_or(QString()) : QString();
+}
+
+QCoro::Task<> MemberSession::reload() {
+    QPointer<MemberSession> self(this);
+    const quint64 generation = m_generation;
+    const auto response = co_await authProfile();
+    if (!self || generation != m_generation)
+        co_return;
+    if (response.data) {
+        setProfile(*response.data);
+    } else if (response.isConnectionError()) {
+        showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
+    } else {
+        showSnackbarGagal(response.message(),
+                          QStringLiteral("Error %1").arg(response.statusCode.value_or(0)));
+    }
+}
+
+void MemberSession::load() {
+    startDetached(reload(), "Profile load");
+}
+
+void MemberSession::setProfile(std::optional<AuthProfile> profile) {
+    if (!m_profile && !profile)
+        return;
+    m_profile = std::move(profile);
+    emit profileChanged();
+}
+
+void MemberSession::clear() {
+    ++m_generation;
+    setProfile(std::nullopt);
+}
+
+MemberSession* memberSession() {
+    Registry& registry = Registry::global();
+    return registry.isRegistered<MemberSession>() ? &registry.find<MemberSession>() : nullptr;
+}
+
+} // namespace velmora
