@@ -17,9 +17,10 @@
 #include "fake_service_fixture.h"
 
 #include "presentation/category/controller/category_controller.h"
-#include "presentation/index/controller/index_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
+#include "session/library_context.h"
+#include "session/member_session.h"
 #include "shared/image/public_image_provider.h"
 
 #include <QFile>
@@ -101,10 +102,11 @@ int main(int argc, char** argv) {
     FakeServiceFixture fake(std::chrono::milliseconds(30000));
     fake.reset();
     fake.signIn();
-    Registry::global().lazyPut<IndexController>(true);
+    Registry::global().put(std::make_unique<LibraryContext>());
+    Registry::global().put(std::make_unique<MemberSession>());
     model_perpustakaan::Perpustakaan library;
     library.id = QString::fromLatin1(fake_sample::kLibraryId);
-    Registry::global().find<IndexController>().setPerpustakaan(library);
+    Registry::global().find<LibraryContext>().setPerpustakaan(library);
 
     // Catalogue answers shown in the category screen.
     {
