@@ -12,18 +12,6 @@ bool holds(QQuickItem* page, QQuickItem* item) {
     return item && (item == page || page->isAncestorOf(item));
 }
 
-// An open modal popup of the page, or none. Popups show in the window's overlay, but they
-// belong to the page that declares them.
-QObject* modalPopupOf(QQuickItem* page) {
-    const QList<QObject*> children = page->findChildren<QObject*>();
-    for (QObject* child : children) {
-        if (child->inherits("QQuickPopup") && child->property("modal").toBool() &&
-            child->property("visible").toBool())
-            return child;
-    }
-    return nullptr;
-}
-
 // The item that shows the window's popups (made with the first popup that opens).
 QQuickItem* overlayOf(QQuickWindow* window) {
     // None while the window goes away (its items report their removal).
@@ -39,6 +27,35 @@ QQuickItem* overlayOf(QQuickWindow* window) {
 }
 
 } // namespace
+
+// An open modal popup of the page, or none. Popups show in the window's overlay, but they
+// belong to the page that declares them. A popup on its way out no longer counts: keys pressed
+// during its exit transition belong to the page again.
+QObject* PageKeys::modalPopupOf(QQuickItem* page) const {
+    const QList<QObject*> children = page->findChildren<QObject*>();
+    for (QObject* child : children) {
+        if (child->inherits("QQuickPopup") && child->property("modal").toBool() &&
+            child->property("visible").toBool() && !m_closing.contains(child))
+            return child;
+    }
+    return nullptr;
+}
+
+void PageKeys::popupHiding() {
+    m_closing.insert(sender());
+    popupsChanged();
+}
+
+void PageKeys::popupGone(QObject* popup) {
+    m_closing.remove(popup);
+}
+
+void PageKeys::popupVisibilityChanged() {
+    QObject* popup = sender();
+    if (popup && !popup->property("visible").toBool())
+        m_closing.remove(popup);
+    popupsChanged();
+}
 
 void PageKeys::cover(QQuickItem* page) {
     if (!page)
@@ -122,7 +139,10 @@ void PageKeys::popupsChanged() {
     QObject* popup = modalPopupOf(m_top);
     if (popup && !m_underPopup) {
         m_underPopup = true;
-        connect(popup, SIGNAL(visibleChanged()), this, SLOT(popupsChanged()),
+        connect(popup, SIGNAL(visibleChanged()), this, SLOT(popupVisibilityChanged()),
+                Qt::UniqueConnection);
+        connect(popup, SIGNAL(aboutToHide()), this, SLOT(popupHiding()), Qt::UniqueConnection);
+        connect(popup, SIGNAL(destroyed(QObject*)), this, SLOT(popupGone(QObject*)),
                 Qt::UniqueConnection);
         remember(m_top);
         // A popup that does not ask for the focus gets it all the same.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class QQuickItem;
 class QQuickWindow;
@@ -32,13 +33,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
-    // Connected by name too: a popup's own visibility (it stays in the overlay while its exit
-    // transition runs, so the overlay's lists may not change when it ends).
+    // Connected by name to the popup's own signals: it stays in the overlay while its exit
+    // transition runs, so the overlay's lists may not change when it starts or ends.
     void popupsChanged();
+    void popupHiding();
+    void popupVisibilityChanged();
+    void popupGone(QObject* popup);
 
 private:
     void watchWindow(QQuickWindow* window);
     void contentChanged();
+    QObject* modalPopupOf(QQuickItem* page) const;
     void remember(QQuickItem* page);
     void restore(QQuickItem* page);
 
@@ -47,6 +52,8 @@ private:
     QPointer<QQuickItem> m_overlay;
     bool m_underPopup = false;
     QHash<QQuickItem*, QPointer<QQuickItem>> m_focused;
+    // Popups whose exit transition runs (by address; removed when destroyed).
+    QSet<QObject*> m_closing;
 };
 
 } // namespace velmora

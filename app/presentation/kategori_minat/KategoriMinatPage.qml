@@ -52,6 +52,8 @@ Page {
                 model: page.controller.semuaKategori
                 keyNavigationEnabled: true
                 activeFocusOnTab: true
+                Accessible.role: Accessible.List
+                Accessible.name: "Daftar kategori"
                 ScrollBar.vertical: ScrollBar {}
                 delegate: Item {
                     id: cell

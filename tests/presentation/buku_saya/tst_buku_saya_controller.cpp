@@ -225,6 +225,8 @@ private slots:
         fake.service().route(
             "GET", "/auth/profile", [answer](FakeRequest&) { return FakeResponse::result(answer); },
             FakeAccess::Member);
+        // The session loaded the sample profile before the route was changed.
+        QCoro::waitFor(Registry::global().find<MemberSession>().reload());
         BukuSayaController& c = shelves();
         QTRY_VERIFY(!c.isLoading());
         QCOMPARE(c.property("nama"), nama);
