@@ -6,9 +6,9 @@
 #include "routes/navigator.h"
 #include "services/auth_storage.h"
 #include "services/shared_preferences_manager.h"
-#include "utils/notices.h"
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 
 #include <QDebug>
 

@@ -3,8 +3,8 @@
 #include "api/pesan_galat.h"
 #include "routes/registry.h"
 #include "shared/account/account_session.h"
-#include "utils/notices.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 #include "utils/while_alive.h"
 
 namespace velmora {

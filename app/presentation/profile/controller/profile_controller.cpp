@@ -8,9 +8,9 @@
 #include "api/pesan_galat.h"
 #include "routes/registry.h"
 #include "shared/account/account_session.h"
-#include "utils/notices.h"
 #include "utils/date_text.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 #include "utils/while_alive.h"
 
 #include <QDateTime>
