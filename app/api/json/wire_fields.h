@@ -12,14 +12,18 @@
 //       std::optional<QString> accessToken;
 //       std::optional<qint64> expiresIn;
 //       static auto wireFields() {
-//           return wire::fields(wire::field("accessToken", &Token::accessToken),
-//                               wire::field("expiresIn", &Token::expiresIn, wire::asIntRule));
+//           return wire::fields(WIRE_KEYS(Token, accessToken),
+//                               WIRE_FIELD(Token, expiresIn, wire::asIntRule));
 //       }
 //   };
 //   }
 //   auto token = wire::read<model_example::Token>(json);   // throws wire::ReadError
 //   auto maybe = wire::tryRead<model_example::Token>(json); // nullopt when unreadable
 //   wire::Json out = wire::write(token);                     // keys in table order
+//
+// A key is the member's name, written once: WIRE_KEYS(T, a, b) stands for
+// wire::field("a", &T::a), wire::field("b", &T::b), and WIRE_FIELD(T, m, rule) for the entry of
+// one member with a rule, so the reading and the writing of a member cannot use two spellings.
 //
 // The member's type picks the strict kind (see Codec in wire_codec.h). A third argument replaces
 // the strict reading by a rule: any object with
@@ -156,3 +160,22 @@ template <class M> struct Expect {
 template <class M> inline constexpr Expect<M> expect{};
 
 } // namespace wire
+
+// The entry of member m of T under the key "m"; a third argument is the entry's rule.
+#define WIRE_FIELD(T, m, ...) ::wire::field(#m, &T::m __VA_OPT__(, ) __VA_ARGS__)
+
+// The entries of members of T, each under its own name, in the order given.
+#define WIRE_KEYS(T, ...) __VA_OPT__(WIRE_KEYS_EXPAND(WIRE_KEYS_STEP(T, __VA_ARGS__)))
+
+// Rescans the list once for each member (80 members a list at the most).
+#define WIRE_KEYS_STEP(T, m, ...)                                                                  \
+    WIRE_FIELD(T, m) __VA_OPT__(, WIRE_KEYS_AGAIN WIRE_KEYS_PARENS(T, __VA_ARGS__))
+#define WIRE_KEYS_AGAIN() WIRE_KEYS_STEP
+#define WIRE_KEYS_PARENS ()
+#define WIRE_KEYS_EXPAND(...)                                                                      \
+    WIRE_KEYS_EXPAND3(WIRE_KEYS_EXPAND3(WIRE_KEYS_EXPAND3(WIRE_KEYS_EXPAND3(__VA_ARGS__))))
+#define WIRE_KEYS_EXPAND3(...)                                                                     \
+    WIRE_KEYS_EXPAND2(WIRE_KEYS_EXPAND2(WIRE_KEYS_EXPAND2(WIRE_KEYS_EXPAND2(__VA_ARGS__))))
+#define WIRE_KEYS_EXPAND2(...)                                                                     \
+    WIRE_KEYS_EXPAND1(WIRE_KEYS_EXPAND1(WIRE_KEYS_EXPAND1(WIRE_KEYS_EXPAND1(__VA_ARGS__))))
+#define WIRE_KEYS_EXPAND1(...) __VA_ARGS__
