@@ -24,7 +24,7 @@ struct ProgramStudi {
     QString nama;
 
     static auto wireFields() {
-        return wire::fields(wire::field("nama", &ProgramStudi::nama, TeksAtauKosong{}));
+        return wire::fields(WIRE_FIELD(ProgramStudi, nama, TeksAtauKosong{}));
     }
     friend bool operator==(const ProgramStudi&, const ProgramStudi&) = default;
 };
@@ -34,8 +34,8 @@ struct Fakultas {
     QList<ProgramStudi> programStudi;
 
     static auto wireFields() {
-        return wire::fields(wire::field("nama", &Fakultas::nama, TeksAtauKosong{}),
-                            wire::field("programStudi", &Fakultas::programStudi));
+        return wire::fields(WIRE_FIELD(Fakultas, nama, TeksAtauKosong{}),
+                            WIRE_KEYS(Fakultas, programStudi));
     }
     friend bool operator==(const Fakultas&, const Fakultas&) = default;
 };
@@ -43,9 +43,7 @@ struct Fakultas {
 struct DaftarFakultas {
     QList<Fakultas> listFakultas;
 
-    static auto wireFields() {
-        return wire::fields(wire::field("listFakultas", &DaftarFakultas::listFakultas));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(DaftarFakultas, listFakultas)); }
     friend bool operator==(const DaftarFakultas&, const DaftarFakultas&) = default;
 };
 

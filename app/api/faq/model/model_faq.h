@@ -14,10 +14,7 @@ struct FAQ {
     std::optional<QString> jawaban;
 
     static auto wireFields() {
-        return wire::fields(wire::field("id", &FAQ::id), wire::field("createdAt", &FAQ::createdAt),
-                            wire::field("updatedAt", &FAQ::updatedAt),
-                            wire::field("pertanyaan", &FAQ::pertanyaan),
-                            wire::field("jawaban", &FAQ::jawaban));
+        return wire::fields(WIRE_KEYS(FAQ, id, createdAt, updatedAt, pertanyaan, jawaban));
     }
     friend bool operator==(const FAQ&, const FAQ&) = default;
 };
@@ -25,7 +22,7 @@ struct FAQ {
 struct ModelFaq {
     QList<FAQ> listFAQ;
 
-    static auto wireFields() { return wire::fields(wire::field("listFAQ", &ModelFaq::listFAQ)); }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(ModelFaq, listFAQ)); }
     friend bool operator==(const ModelFaq&, const ModelFaq&) = default;
 };
 

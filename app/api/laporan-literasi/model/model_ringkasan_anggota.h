@@ -18,10 +18,8 @@ struct RingkasanAnggota {
 
     static auto wireFields() {
         return wire::fields(
-            wire::field("totalBukuDibaca", &RingkasanAnggota::totalBukuDibaca,
-                        coerce::IntFromNumber{0}),
-            wire::field("totalDurasiMembaca", &RingkasanAnggota::totalDurasiMembaca,
-                        coerce::IntFromNumber{0}),
+            WIRE_FIELD(RingkasanAnggota, totalBukuDibaca, coerce::IntFromNumber{0}),
+            WIRE_FIELD(RingkasanAnggota, totalDurasiMembaca, coerce::IntFromNumber{0}),
             wire::checkOnly("totalHalamanDibaca", wire::expect<std::optional<double>>));
     }
     friend bool operator==(const RingkasanAnggota&, const RingkasanAnggota&) = default;

@@ -17,9 +17,8 @@ struct DurasiHarian {
     qint64 totalDurasi = 0;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("tanggal", &DurasiHarian::tanggal, coerce::TextOr{""}),
-            wire::field("totalDurasi", &DurasiHarian::totalDurasi, coerce::IntFromNumber{0}));
+        return wire::fields(WIRE_FIELD(DurasiHarian, tanggal, coerce::TextOr{""}),
+                            WIRE_FIELD(DurasiHarian, totalDurasi, coerce::IntFromNumber{0}));
     }
     friend bool operator==(const DurasiHarian&, const DurasiHarian&) = default;
 };
@@ -29,9 +28,7 @@ struct DurasiHarian {
 struct StatistikDurasi {
     QList<DurasiHarian> listData{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("listData", &StatistikDurasi::listData));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(StatistikDurasi, listData)); }
     friend bool operator==(const StatistikDurasi&, const StatistikDurasi&) = default;
 };
 

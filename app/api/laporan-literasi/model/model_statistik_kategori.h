@@ -17,8 +17,8 @@ struct KategoriStat {
     qint64 jumlah = 0;
 
     static auto wireFields() {
-        return wire::fields(wire::field("kategori", &KategoriStat::kategori, coerce::TextOr{"-"}),
-                            wire::field("jumlah", &KategoriStat::jumlah, coerce::IntFromNumber{0}));
+        return wire::fields(WIRE_FIELD(KategoriStat, kategori, coerce::TextOr{"-"}),
+                            WIRE_FIELD(KategoriStat, jumlah, coerce::IntFromNumber{0}));
     }
     friend bool operator==(const KategoriStat&, const KategoriStat&) = default;
 };
@@ -28,9 +28,7 @@ struct KategoriStat {
 struct StatistikKategori {
     QList<KategoriStat> listData{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("listData", &StatistikKategori::listData));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(StatistikKategori, listData)); }
     friend bool operator==(const StatistikKategori&, const StatistikKategori&) = default;
 };
 

@@ -19,11 +19,10 @@ struct PaketToken {
     std::optional<qint64> tambahanMasaAktif{};
 
     static auto wireFields() {
-        return wire::fields(wire::field("id", &PaketToken::id),
-                            wire::field("harga", &PaketToken::harga, coerce::toNumWholeRule),
-                            wire::field("jumlahToken", &PaketToken::jumlahToken, coerce::toNumRule),
-                            wire::field("tambahanMasaAktif", &PaketToken::tambahanMasaAktif,
-                                        coerce::toNumWholeRule));
+        return wire::fields(WIRE_KEYS(PaketToken, id),
+                            WIRE_FIELD(PaketToken, harga, coerce::toNumWholeRule),
+                            WIRE_FIELD(PaketToken, jumlahToken, coerce::toNumRule),
+                            WIRE_FIELD(PaketToken, tambahanMasaAktif, coerce::toNumWholeRule));
     }
     friend bool operator==(const PaketToken&, const PaketToken&) = default;
 };
@@ -33,9 +32,7 @@ struct PaketToken {
 struct PaketTokenList {
     QList<PaketToken> listPaketToken{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("listPaketToken", &PaketTokenList::listPaketToken));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(PaketTokenList, listPaketToken)); }
     friend bool operator==(const PaketTokenList&, const PaketTokenList&) = default;
 };
 

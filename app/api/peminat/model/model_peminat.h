@@ -15,10 +15,7 @@ struct Peminat {
     std::optional<QString> prodi;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &Peminat::id), wire::field("nama", &Peminat::nama),
-            wire::field("email", &Peminat::email), wire::field("noWhatsapp", &Peminat::noWhatsapp),
-            wire::field("asalKampus", &Peminat::asalKampus), wire::field("prodi", &Peminat::prodi));
+        return wire::fields(WIRE_KEYS(Peminat, id, nama, email, noWhatsapp, asalKampus, prodi));
     }
     friend bool operator==(const Peminat&, const Peminat&) = default;
 };

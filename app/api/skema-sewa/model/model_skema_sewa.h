@@ -18,11 +18,10 @@ struct SkemaSewa {
     qint64 hargaToken = 0;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &SkemaSewa::id, coerce::TextOr{""}),
-            wire::field("nama", &SkemaSewa::nama, coerce::TextOr{"-"}),
-            wire::field("hargaToken", &SkemaSewa::hargaToken, coerce::IntFromNumber{0}),
-            wire::checkOnly("durasiHari", wire::expect<std::optional<double>>));
+        return wire::fields(WIRE_FIELD(SkemaSewa, id, coerce::TextOr{""}),
+                            WIRE_FIELD(SkemaSewa, nama, coerce::TextOr{"-"}),
+                            WIRE_FIELD(SkemaSewa, hargaToken, coerce::IntFromNumber{0}),
+                            wire::checkOnly("durasiHari", wire::expect<std::optional<double>>));
     }
     friend bool operator==(const SkemaSewa&, const SkemaSewa&) = default;
 };
@@ -32,9 +31,7 @@ struct SkemaSewa {
 struct ListSkemaSewa {
     QList<SkemaSewa> listSkemaSewa{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("listSkemaSewa", &ListSkemaSewa::listSkemaSewa));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(ListSkemaSewa, listSkemaSewa)); }
     friend bool operator==(const ListSkemaSewa&, const ListSkemaSewa&) = default;
 };
 

@@ -23,12 +23,9 @@ struct Topup {
     std::optional<double> jumlahToken{};
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &Topup::id), wire::field("status", &Topup::status),
-            wire::field("metode", &Topup::metode), wire::field("bankCode", &Topup::bankCode),
-            wire::field("vaNumber", &Topup::vaNumber), wire::field("qrString", &Topup::qrString),
-            wire::field("harga", &Topup::harga, coerce::toNumWholeRule),
-            wire::field("jumlahToken", &Topup::jumlahToken, coerce::toNumRule));
+        return wire::fields(WIRE_KEYS(Topup, id, status, metode, bankCode, vaNumber, qrString),
+                            WIRE_FIELD(Topup, harga, coerce::toNumWholeRule),
+                            WIRE_FIELD(Topup, jumlahToken, coerce::toNumRule));
     }
     friend bool operator==(const Topup&, const Topup&) = default;
 };
