@@ -3,49 +3,22 @@
 // Result of the password change: the account's fields at top level and the new access token.
 
 #include "api/json/wire_fields.h"
+#include "api/records/member_records.h"
 
 namespace model_auth_change_password {
+
+using member_records::Role;
 
 // Only an access token: the refresh token stays as it was.
 struct Token {
     std::optional<QString> accessToken;
 
-    static auto wireFields() {
-        return wire::fields(wire::field("accessToken", &Token::accessToken));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(Token, accessToken)); }
     friend bool operator==(const Token&, const Token&) = default;
 };
 
-struct Role {
-    std::optional<QString> nama;
-
-    static auto wireFields() { return wire::fields(wire::field("nama", &Role::nama)); }
-    friend bool operator==(const Role&, const Role&) = default;
-};
-
 // As the sign-in's library, but the year of foundation is an integer here.
-struct Perpustakaan {
-    std::optional<QString> id;
-    std::optional<wire::WireDateTime> createdAt;
-    std::optional<wire::WireDateTime> updatedAt;
-    std::optional<QString> nama;
-    std::optional<QString> kode;
-    std::optional<QString> noTelepon;
-    std::optional<QString> deskripsi;
-    std::optional<qint64> tahunBerdiri;
-
-    static auto wireFields() {
-        return wire::fields(wire::field("id", &Perpustakaan::id),
-                            wire::field("createdAt", &Perpustakaan::createdAt),
-                            wire::field("updatedAt", &Perpustakaan::updatedAt),
-                            wire::field("nama", &Perpustakaan::nama),
-                            wire::field("kode", &Perpustakaan::kode),
-                            wire::field("noTelepon", &Perpustakaan::noTelepon),
-                            wire::field("deskripsi", &Perpustakaan::deskripsi),
-                            wire::field("tahunBerdiri", &Perpustakaan::tahunBerdiri));
-    }
-    friend bool operator==(const Perpustakaan&, const Perpustakaan&) = default;
-};
+using Perpustakaan = member_records::AkunPerpustakaanWith<std::optional<qint64>>;
 
 struct AuthChangePassword {
     std::optional<QString> id;
@@ -64,18 +37,10 @@ struct AuthChangePassword {
     std::optional<Token> token;
 
     static auto wireFields() {
-        using T = AuthChangePassword;
-        return wire::fields(
-            wire::field("id", &T::id), wire::field("createdAt", &T::createdAt),
-            wire::field("updatedAt", &T::updatedAt), wire::field("username", &T::username),
-            wire::field("passwordUpdatedAt", &T::passwordUpdatedAt),
-            wire::field("email", &T::email), wire::field("nama", &T::nama),
-            wire::field("jenisKelamin", &T::jenisKelamin),
-            wire::field("urlFotoProfil", &T::urlFotoProfil),
-            wire::field("tokenForgotPassword", &T::tokenForgotPassword),
-            wire::field("tokenForgotPasswordExpiredAt", &T::tokenForgotPasswordExpiredAt),
-            wire::field("role", &T::role), wire::field("perpustakaan", &T::perpustakaan),
-            wire::field("token", &T::token));
+        return wire::fields(WIRE_KEYS(AuthChangePassword, id, createdAt, updatedAt, username,
+                                      passwordUpdatedAt, email, nama, jenisKelamin, urlFotoProfil,
+                                      tokenForgotPassword, tokenForgotPasswordExpiredAt, role,
+                                      perpustakaan, token));
     }
     friend bool operator==(const AuthChangePassword&, const AuthChangePassword&) = default;
 };

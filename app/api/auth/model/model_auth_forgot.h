@@ -20,15 +20,9 @@ struct User {
     std::optional<wire::WireDateTime> updatedAt;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &User::id), wire::field("username", &User::username),
-            wire::field("passwordUpdatedAt", &User::passwordUpdatedAt),
-            wire::field("email", &User::email), wire::field("nama", &User::nama),
-            wire::field("jenisKelamin", &User::jenisKelamin),
-            wire::field("urlFotoProfil", &User::urlFotoProfil),
-            wire::field("tokenForgotPassword", &User::tokenForgotPassword),
-            wire::field("tokenForgotPasswordExpiredAt", &User::tokenForgotPasswordExpiredAt),
-            wire::field("createdAt", &User::createdAt), wire::field("updatedAt", &User::updatedAt));
+        return wire::fields(WIRE_KEYS(User, id, username, passwordUpdatedAt, email, nama,
+                                      jenisKelamin, urlFotoProfil, tokenForgotPassword,
+                                      tokenForgotPasswordExpiredAt, createdAt, updatedAt));
     }
     friend bool operator==(const User&, const User&) = default;
 };
@@ -36,7 +30,7 @@ struct User {
 struct AuthForgot {
     std::optional<User> user;
 
-    static auto wireFields() { return wire::fields(wire::field("user", &AuthForgot::user)); }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(AuthForgot, user)); }
     friend bool operator==(const AuthForgot&, const AuthForgot&) = default;
 };
 

@@ -4,51 +4,22 @@
 // other keys and kinds; these are this unit's own.
 
 #include "api/json/wire_fields.h"
+#include "api/records/member_records.h"
 
 namespace model_auth_login {
+
+using member_records::Role;
 
 struct Token {
     std::optional<QString> accessToken;
     std::optional<QString> refreshToken;
 
-    static auto wireFields() {
-        return wire::fields(wire::field("accessToken", &Token::accessToken),
-                            wire::field("refreshToken", &Token::refreshToken));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(Token, accessToken, refreshToken)); }
     friend bool operator==(const Token&, const Token&) = default;
 };
 
-struct Role {
-    // Members have "Anggota".
-    std::optional<QString> nama;
-
-    static auto wireFields() { return wire::fields(wire::field("nama", &Role::nama)); }
-    friend bool operator==(const Role&, const Role&) = default;
-};
-
 // The library the account belongs to.
-struct Perpustakaan {
-    std::optional<QString> id;
-    std::optional<wire::WireDateTime> createdAt;
-    std::optional<wire::WireDateTime> updatedAt;
-    std::optional<QString> nama;
-    std::optional<QString> kode;
-    std::optional<QString> noTelepon;
-    std::optional<QString> deskripsi;
-    wire::Json tahunBerdiri;
-
-    static auto wireFields() {
-        return wire::fields(wire::field("id", &Perpustakaan::id),
-                            wire::field("createdAt", &Perpustakaan::createdAt),
-                            wire::field("updatedAt", &Perpustakaan::updatedAt),
-                            wire::field("nama", &Perpustakaan::nama),
-                            wire::field("kode", &Perpustakaan::kode),
-                            wire::field("noTelepon", &Perpustakaan::noTelepon),
-                            wire::field("deskripsi", &Perpustakaan::deskripsi),
-                            wire::field("tahunBerdiri", &Perpustakaan::tahunBerdiri));
-    }
-    friend bool operator==(const Perpustakaan&, const Perpustakaan&) = default;
-};
+using Perpustakaan = member_records::AkunPerpustakaanWith<wire::Json>;
 
 struct User {
     std::optional<QString> id;
@@ -67,17 +38,10 @@ struct User {
     std::optional<wire::WireDateTime> updatedAt;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &User::id), wire::field("username", &User::username),
-            wire::field("passwordUpdatedAt", &User::passwordUpdatedAt),
-            wire::field("email", &User::email), wire::field("nama", &User::nama),
-            wire::field("jenisKelamin", &User::jenisKelamin),
-            wire::field("urlFotoProfil", &User::urlFotoProfil),
-            wire::field("tokenForgotPassword", &User::tokenForgotPassword),
-            wire::field("tokenForgotPasswordExpiredAt", &User::tokenForgotPasswordExpiredAt),
-            wire::field("role", &User::role), wire::field("perpustakaan", &User::perpustakaan),
-            wire::field("penerbit", &User::penerbit), wire::field("createdAt", &User::createdAt),
-            wire::field("updatedAt", &User::updatedAt));
+        return wire::fields(WIRE_KEYS(User, id, username, passwordUpdatedAt, email, nama,
+                                      jenisKelamin, urlFotoProfil, tokenForgotPassword,
+                                      tokenForgotPasswordExpiredAt, role, perpustakaan, penerbit,
+                                      createdAt, updatedAt));
     }
     friend bool operator==(const User&, const User&) = default;
 };
@@ -86,10 +50,7 @@ struct AuthLogin {
     std::optional<User> user;
     std::optional<Token> token;
 
-    static auto wireFields() {
-        return wire::fields(wire::field("user", &AuthLogin::user),
-                            wire::field("token", &AuthLogin::token));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(AuthLogin, user, token)); }
     friend bool operator==(const AuthLogin&, const AuthLogin&) = default;
 };
 

@@ -3,8 +3,11 @@
 // The signed-in member's profile, from the profile read and the profile update.
 
 #include "api/json/wire_fields.h"
+#include "api/records/member_records.h"
 
 namespace model_auth_profile {
+
+using member_records::Role;
 
 // Reading interests: absent stays absent (not an empty list); every element becomes its text
 // form (a number its decimal text, a JSON null the text "null").
@@ -32,13 +35,6 @@ struct KategoriMinatRule {
     }
 };
 
-struct Role {
-    std::optional<QString> nama;
-
-    static auto wireFields() { return wire::fields(wire::field("nama", &Role::nama)); }
-    friend bool operator==(const Role&, const Role&) = default;
-};
-
 struct Perpustakaan {
     std::optional<QString> id;
     std::optional<wire::WireDateTime> createdAt;
@@ -53,14 +49,9 @@ struct Perpustakaan {
     std::optional<bool> isAktif;
 
     static auto wireFields() {
-        using T = Perpustakaan;
-        return wire::fields(
-            wire::field("id", &T::id), wire::field("createdAt", &T::createdAt),
-            wire::field("updatedAt", &T::updatedAt), wire::field("nama", &T::nama),
-            wire::field("namaPerguruanTinggi", &T::namaPerguruanTinggi),
-            wire::field("kode", &T::kode), wire::field("noTelepon", &T::noTelepon),
-            wire::field("deskripsi", &T::deskripsi), wire::field("tahunBerdiri", &T::tahunBerdiri),
-            wire::field("warnaDasar", &T::warnaDasar), wire::field("isAktif", &T::isAktif));
+        return wire::fields(WIRE_KEYS(Perpustakaan, id, createdAt, updatedAt, nama,
+                                      namaPerguruanTinggi, kode, noTelepon, deskripsi, tahunBerdiri,
+                                      warnaDasar, isAktif));
     }
     friend bool operator==(const Perpustakaan&, const Perpustakaan&) = default;
 };
@@ -82,15 +73,9 @@ struct ProfilAkademik {
     std::optional<QString> statusMahasiswa;
 
     static auto wireFields() {
-        using T = ProfilAkademik;
-        return wire::fields(
-            wire::field("id", &T::id), wire::field("civitas", &T::civitas),
-            wire::field("nim", &T::nim), wire::field("nip", &T::nip), wire::field("nidn", &T::nidn),
-            wire::field("programStudi", &T::programStudi), wire::field("fakultas", &T::fakultas),
-            wire::field("unitKerja", &T::unitKerja), wire::field("tahunMasuk", &T::tahunMasuk),
-            wire::field("tahunLulus", &T::tahunLulus),
-            wire::field("tanggalLahir", &T::tanggalLahir),
-            wire::field("statusMahasiswa", &T::statusMahasiswa));
+        return wire::fields(WIRE_KEYS(ProfilAkademik, id, civitas, nim, nip, nidn, programStudi,
+                                      fakultas, unitKerja, tahunMasuk, tahunLulus, tanggalLahir,
+                                      statusMahasiswa));
     }
     friend bool operator==(const ProfilAkademik&, const ProfilAkademik&) = default;
 
@@ -153,24 +138,13 @@ struct AuthProfile {
     std::optional<ProfilAkademik> profil;
 
     static auto wireFields() {
-        using T = AuthProfile;
         return wire::fields(
-            wire::field("id", &T::id), wire::field("createdAt", &T::createdAt),
-            wire::field("updatedAt", &T::updatedAt), wire::field("username", &T::username),
-            wire::field("passwordUpdatedAt", &T::passwordUpdatedAt),
-            wire::field("email", &T::email), wire::field("nama", &T::nama),
-            wire::field("jenisKelamin", &T::jenisKelamin),
-            wire::field("urlFotoProfil", &T::urlFotoProfil),
-            wire::field("assetFotoProfilId", &T::assetFotoProfilId),
-            wire::field("tokenForgotPassword", &T::tokenForgotPassword),
-            wire::field("tokenForgotPasswordExpiredAt", &T::tokenForgotPasswordExpiredAt),
-            wire::field("token", &T::token), wire::field("role", &T::role),
-            wire::field("perpustakaan", &T::perpustakaan), wire::field("penerbit", &T::penerbit),
-            wire::field("totalBukuFisikDipinjam", &T::totalBukuFisikDipinjam),
-            wire::field("nomorKeanggotaan", &T::nomorKeanggotaan),
-            wire::field("isPending", &T::isPending), wire::field("noTelepon", &T::noTelepon),
-            wire::field("kategoriMinat", &T::kategoriMinat, KategoriMinatRule{}),
-            wire::field("profil", &T::profil));
+            WIRE_KEYS(AuthProfile, id, createdAt, updatedAt, username, passwordUpdatedAt, email,
+                      nama, jenisKelamin, urlFotoProfil, assetFotoProfilId, tokenForgotPassword,
+                      tokenForgotPasswordExpiredAt, token, role, perpustakaan, penerbit,
+                      totalBukuFisikDipinjam, nomorKeanggotaan, isPending, noTelepon),
+            WIRE_FIELD(AuthProfile, kategoriMinat, KategoriMinatRule{}),
+            WIRE_KEYS(AuthProfile, profil));
     }
     friend bool operator==(const AuthProfile&, const AuthProfile&) = default;
 };

@@ -21,14 +21,8 @@ struct User {
     std::optional<wire::WireDateTime> updatedAt;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &User::id), wire::field("username", &User::username),
-            wire::field("email", &User::email), wire::field("nama", &User::nama),
-            wire::field("jenisKelamin", &User::jenisKelamin),
-            wire::field("noTelepon", &User::noTelepon), wire::field("isAktif", &User::isAktif),
-            wire::field("roleId", &User::roleId),
-            wire::field("perpustakaanId", &User::perpustakaanId), wire::field("poin", &User::poin),
-            wire::field("createdAt", &User::createdAt), wire::field("updatedAt", &User::updatedAt));
+        return wire::fields(WIRE_KEYS(User, id, username, email, nama, jenisKelamin, noTelepon,
+                                      isAktif, roleId, perpustakaanId, poin, createdAt, updatedAt));
     }
     friend bool operator==(const User&, const User&) = default;
 };
@@ -36,7 +30,7 @@ struct User {
 struct AuthRegister {
     std::optional<User> user;
 
-    static auto wireFields() { return wire::fields(wire::field("user", &AuthRegister::user)); }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(AuthRegister, user)); }
     friend bool operator==(const AuthRegister&, const AuthRegister&) = default;
 };
 

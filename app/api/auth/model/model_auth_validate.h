@@ -4,8 +4,11 @@
 // platform. Version is also the type of the application's own compiled-in version.
 
 #include "api/json/wire_fields.h"
+#include "api/records/member_records.h"
 
 namespace model_auth_validate {
+
+using member_records::Role;
 
 struct Version {
     // Publication time, kept as the text it came as (not a date-time).
@@ -15,9 +18,7 @@ struct Version {
     std::optional<QString> versionName;
 
     static auto wireFields() {
-        return wire::fields(wire::field("updatedAt", &Version::updatedAt),
-                            wire::field("versionCode", &Version::versionCode),
-                            wire::field("versionName", &Version::versionName));
+        return wire::fields(WIRE_KEYS(Version, updatedAt, versionCode, versionName));
     }
     friend bool operator==(const Version&, const Version&) = default;
 };
@@ -29,18 +30,9 @@ struct Versions {
     std::optional<Version> windows;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("android", &Versions::android), wire::field("iOS", &Versions::iOS),
-            wire::field("macos", &Versions::macos), wire::field("windows", &Versions::windows));
+        return wire::fields(WIRE_KEYS(Versions, android, iOS, macos, windows));
     }
     friend bool operator==(const Versions&, const Versions&) = default;
-};
-
-struct Role {
-    std::optional<QString> nama;
-
-    static auto wireFields() { return wire::fields(wire::field("nama", &Role::nama)); }
-    friend bool operator==(const Role&, const Role&) = default;
 };
 
 struct Perpustakaan {
@@ -60,66 +52,20 @@ struct Perpustakaan {
     std::optional<bool> isAktif;
 
     static auto wireFields() {
-        using T = Perpustakaan;
-        return wire::fields(wire::field("id", &T::id), wire::field("createdAt", &T::createdAt),
-                            wire::field("updatedAt", &T::updatedAt), wire::field("nama", &T::nama),
-                            wire::field("kode", &T::kode), wire::field("noTelepon", &T::noTelepon),
-                            wire::field("deskripsi", &T::deskripsi),
-                            wire::field("tahunBerdiri", &T::tahunBerdiri),
-                            wire::field("warnaDasar", &T::warnaDasar),
-                            wire::field("email", &T::email), wire::field("namaPIC", &T::namaPIC),
-                            wire::field("contactPersonPIC", &T::contactPersonPIC),
-                            wire::field("nomorIndukSekolah", &T::nomorIndukSekolah),
-                            wire::field("isAktif", &T::isAktif));
+        return wire::fields(WIRE_KEYS(Perpustakaan, id, createdAt, updatedAt, nama, kode, noTelepon,
+                                      deskripsi, tahunBerdiri, warnaDasar, email, namaPIC,
+                                      contactPersonPIC, nomorIndukSekolah, isAktif));
     }
     friend bool operator==(const Perpustakaan&, const Perpustakaan&) = default;
 };
 
-struct User {
-    std::optional<QString> id;
-    std::optional<wire::WireDateTime> createdAt;
-    std::optional<wire::WireDateTime> updatedAt;
-    std::optional<QString> username;
-    std::optional<wire::WireDateTime> passwordUpdatedAt;
-    std::optional<QString> email;
-    std::optional<QString> nama;
-    std::optional<QString> jenisKelamin;
-    std::optional<QString> noTelepon;
-    wire::Json urlFotoProfil;
-    std::optional<QString> tokenForgotPassword;
-    std::optional<wire::WireDateTime> tokenForgotPasswordExpiredAt;
-    std::optional<QString> token;
-    std::optional<Role> role;
-    std::optional<Perpustakaan> perpustakaan;
-    wire::Json penerbit;
-    std::optional<bool> isAktif;
-
-    static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &User::id), wire::field("createdAt", &User::createdAt),
-            wire::field("updatedAt", &User::updatedAt), wire::field("username", &User::username),
-            wire::field("passwordUpdatedAt", &User::passwordUpdatedAt),
-            wire::field("email", &User::email), wire::field("nama", &User::nama),
-            wire::field("jenisKelamin", &User::jenisKelamin),
-            wire::field("noTelepon", &User::noTelepon),
-            wire::field("urlFotoProfil", &User::urlFotoProfil),
-            wire::field("tokenForgotPassword", &User::tokenForgotPassword),
-            wire::field("tokenForgotPasswordExpiredAt", &User::tokenForgotPasswordExpiredAt),
-            wire::field("token", &User::token), wire::field("role", &User::role),
-            wire::field("perpustakaan", &User::perpustakaan),
-            wire::field("penerbit", &User::penerbit), wire::field("isAktif", &User::isAktif));
-    }
-    friend bool operator==(const User&, const User&) = default;
-};
+using User = member_records::UserWith<Perpustakaan>;
 
 struct AuthValidate {
     std::optional<User> user;
     std::optional<Versions> version;
 
-    static auto wireFields() {
-        return wire::fields(wire::field("user", &AuthValidate::user),
-                            wire::field("version", &AuthValidate::version));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(AuthValidate, user, version)); }
     friend bool operator==(const AuthValidate&, const AuthValidate&) = default;
 
     // An update is due when the service names a newer macOS release than the local one (an
