@@ -15,9 +15,7 @@ namespace model_list_buku_perpustakaan {
 struct ListBukuPerpustakaan {
     QList<model_all_buku_perpustakaan::Payload> listData{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("listData", &ListBukuPerpustakaan::listData));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(ListBukuPerpustakaan, listData)); }
     friend bool operator==(const ListBukuPerpustakaan&, const ListBukuPerpustakaan&) = default;
 };
 
