@@ -2,6 +2,8 @@
 
 #include "api/json/as_int.h"
 #include "api/json/wire_fields.h"
+#include "api/records/catalogue_records.h"
+#include "api/records/member_records.h"
 
 #include <QList>
 #include <QString>
@@ -10,12 +12,11 @@
 
 namespace model_pinjam {
 
-struct Role {
-    std::optional<QString> nama{};
-
-    static auto wireFields() { return wire::fields(wire::field("nama", &Role::nama)); }
-    friend bool operator==(const Role&, const Role&) = default;
-};
+using catalogue_records::Bahasa;
+using catalogue_records::KatalogBukuPerpustakaan;
+using member_records::Role;
+using BukuPerpustPerpustakaan = catalogue_records::Perpustakaan;
+using Promo = catalogue_records::PromoWith<wire::AsIntRule>;
 
 // An organisation record: a book's publisher or a member's library.
 struct PenerbitClass {
@@ -35,20 +36,9 @@ struct PenerbitClass {
     std::optional<bool> isAktif{};
 
     static auto wireFields() {
-        return wire::fields(wire::field("id", &PenerbitClass::id),
-                            wire::field("createdAt", &PenerbitClass::createdAt),
-                            wire::field("updatedAt", &PenerbitClass::updatedAt),
-                            wire::field("nama", &PenerbitClass::nama),
-                            wire::field("kode", &PenerbitClass::kode),
-                            wire::field("noTelepon", &PenerbitClass::noTelepon),
-                            wire::field("deskripsi", &PenerbitClass::deskripsi),
-                            wire::field("email", &PenerbitClass::email),
-                            wire::field("namaPIC", &PenerbitClass::namaPIC),
-                            wire::field("contactPersonPIC", &PenerbitClass::contactPersonPIC),
-                            wire::field("tahunBerdiri", &PenerbitClass::tahunBerdiri),
-                            wire::field("warnaDasar", &PenerbitClass::warnaDasar),
-                            wire::field("NPSN", &PenerbitClass::NPSN),
-                            wire::field("isAktif", &PenerbitClass::isAktif));
+        return wire::fields(WIRE_KEYS(PenerbitClass, id, createdAt, updatedAt, nama, kode,
+                                      noTelepon, deskripsi, email, namaPIC, contactPersonPIC,
+                                      tahunBerdiri, warnaDasar, NPSN, isAktif));
     }
     friend bool operator==(const PenerbitClass&, const PenerbitClass&) = default;
 };
@@ -73,144 +63,15 @@ struct User {
     std::optional<bool> isAktif{};
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &User::id), wire::field("createdAt", &User::createdAt),
-            wire::field("updatedAt", &User::updatedAt), wire::field("username", &User::username),
-            wire::field("passwordUpdatedAt", &User::passwordUpdatedAt),
-            wire::field("email", &User::email), wire::field("nama", &User::nama),
-            wire::field("jenisKelamin", &User::jenisKelamin),
-            wire::field("noTelepon", &User::noTelepon),
-            wire::field("urlFotoProfil", &User::urlFotoProfil),
-            wire::field("tokenForgotPassword", &User::tokenForgotPassword),
-            wire::field("tokenForgotPasswordExpiredAt", &User::tokenForgotPasswordExpiredAt),
-            wire::field("token", &User::token), wire::field("role", &User::role),
-            wire::field("perpustakaan", &User::perpustakaan),
-            wire::field("penerbit", &User::penerbit), wire::field("isAktif", &User::isAktif));
+        return wire::fields(WIRE_KEYS(User, id, createdAt, updatedAt, username, passwordUpdatedAt,
+                                      email, nama, jenisKelamin, noTelepon, urlFotoProfil,
+                                      tokenForgotPassword, tokenForgotPasswordExpiredAt, token,
+                                      role, perpustakaan, penerbit, isAktif));
     }
     friend bool operator==(const User&, const User&) = default;
 };
 
-// The library that owns a copy.
-struct BukuPerpustPerpustakaan {
-    std::optional<QString> id{};
-    std::optional<QString> kode{};
-    std::optional<QString> nama{};
-    wire::Json deskripsi{};
-    std::optional<QString> noTelepon{};
-    std::optional<QString> email{};
-    std::optional<QString> tahunBerdiri{};
-    std::optional<QString> warnaDasar{};
-    std::optional<QString> NPSN{};
-
-    static auto wireFields() {
-        return wire::fields(wire::field("id", &BukuPerpustPerpustakaan::id),
-                            wire::field("kode", &BukuPerpustPerpustakaan::kode),
-                            wire::field("nama", &BukuPerpustPerpustakaan::nama),
-                            wire::field("deskripsi", &BukuPerpustPerpustakaan::deskripsi),
-                            wire::field("noTelepon", &BukuPerpustPerpustakaan::noTelepon),
-                            wire::field("email", &BukuPerpustPerpustakaan::email),
-                            wire::field("tahunBerdiri", &BukuPerpustPerpustakaan::tahunBerdiri),
-                            wire::field("warnaDasar", &BukuPerpustPerpustakaan::warnaDasar),
-                            wire::field("NPSN", &BukuPerpustPerpustakaan::NPSN));
-    }
-    friend bool operator==(const BukuPerpustPerpustakaan&,
-                           const BukuPerpustPerpustakaan&) = default;
-};
-
-struct Bahasa {
-    std::optional<QString> id{};
-    std::optional<QString> bahasaResmi{};
-    std::optional<QString> negara{};
-    wire::Json deletedAt{};
-
-    static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &Bahasa::id), wire::field("bahasaResmi", &Bahasa::bahasaResmi),
-            wire::field("negara", &Bahasa::negara), wire::field("deletedAt", &Bahasa::deletedAt));
-    }
-    friend bool operator==(const Bahasa&, const Bahasa&) = default;
-};
-
-struct Promo {
-    std::optional<QString> id{};
-    std::optional<wire::WireDateTime> createdAt{};
-    std::optional<wire::WireDateTime> updatedAt{};
-    std::optional<wire::WireDateTime> mulaiPromo{};
-    std::optional<wire::WireDateTime> batasPromo{};
-    std::optional<QString> tipe{};
-    std::optional<qint64> jumlah{};
-
-    static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &Promo::id), wire::field("createdAt", &Promo::createdAt),
-            wire::field("updatedAt", &Promo::updatedAt),
-            wire::field("mulaiPromo", &Promo::mulaiPromo),
-            wire::field("batasPromo", &Promo::batasPromo), wire::field("tipe", &Promo::tipe),
-            wire::field("jumlah", &Promo::jumlah, wire::asIntRule));
-    }
-    friend bool operator==(const Promo&, const Promo&) = default;
-};
-
-struct Buku {
-    std::optional<QString> judul{};
-    std::optional<QString> sinopsis{};
-    std::optional<qint64> jumlahHalaman{};
-    std::optional<QString> tahunTerbit{};
-    std::optional<QString> isbn{};
-    std::optional<QString> eIsbn{};
-    std::optional<QString> ilustrator{};
-    std::optional<QString> penulis{};
-    std::optional<qint64> hargaBeli{};
-    std::optional<qint64> hargaSewa{};
-    std::optional<QString> assetSampulId{};
-    wire::Json namaPenerbitReal{};
-    std::optional<bool> peringatan{};
-    wire::Json keterangan{};
-    std::optional<Bahasa> bahasa{};
-    std::optional<PenerbitClass> penerbit{};
-    std::optional<Promo> promo{};
-    std::optional<QString> id{};
-    std::optional<wire::WireDateTime> createdAt{};
-    std::optional<wire::WireDateTime> updatedAt{};
-    std::optional<QString> assetBukuId{};
-
-    static auto wireFields() {
-        return wire::fields(
-            wire::field("judul", &Buku::judul), wire::field("sinopsis", &Buku::sinopsis),
-            wire::field("jumlahHalaman", &Buku::jumlahHalaman, wire::asIntRule),
-            wire::field("tahunTerbit", &Buku::tahunTerbit), wire::field("isbn", &Buku::isbn),
-            wire::field("eIsbn", &Buku::eIsbn), wire::field("ilustrator", &Buku::ilustrator),
-            wire::field("penulis", &Buku::penulis),
-            wire::field("hargaBeli", &Buku::hargaBeli, wire::asIntRule),
-            wire::field("hargaSewa", &Buku::hargaSewa, wire::asIntRule),
-            wire::field("assetSampulId", &Buku::assetSampulId),
-            wire::field("namaPenerbitReal", &Buku::namaPenerbitReal),
-            wire::field("peringatan", &Buku::peringatan),
-            wire::field("keterangan", &Buku::keterangan), wire::field("bahasa", &Buku::bahasa),
-            wire::field("penerbit", &Buku::penerbit), wire::field("promo", &Buku::promo),
-            wire::field("id", &Buku::id), wire::field("createdAt", &Buku::createdAt),
-            wire::field("updatedAt", &Buku::updatedAt),
-            wire::field("assetBukuId", &Buku::assetBukuId));
-    }
-    friend bool operator==(const Buku&, const Buku&) = default;
-};
-
-struct KatalogBukuPerpustakaan {
-    std::optional<QString> id{};
-    std::optional<QString> nama{};
-    std::optional<qint64> urutanDitampilkan{};
-    wire::Json deletedAt{};
-
-    static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &KatalogBukuPerpustakaan::id),
-            wire::field("nama", &KatalogBukuPerpustakaan::nama),
-            wire::field("urutanDitampilkan", &KatalogBukuPerpustakaan::urutanDitampilkan),
-            wire::field("deletedAt", &KatalogBukuPerpustakaan::deletedAt));
-    }
-    friend bool operator==(const KatalogBukuPerpustakaan&,
-                           const KatalogBukuPerpustakaan&) = default;
-};
+using Buku = catalogue_records::BukuWith<wire::AsIntRule, PenerbitClass, Promo>;
 
 // A library's copy of a book inside a borrowing.
 struct BukuPerpust {
@@ -228,15 +89,10 @@ struct BukuPerpust {
 
     static auto wireFields() {
         return wire::fields(
-            wire::field("id", &BukuPerpust::id), wire::field("createdAt", &BukuPerpust::createdAt),
-            wire::field("updatedAt", &BukuPerpust::updatedAt),
-            wire::field("perpustakaan", &BukuPerpust::perpustakaan),
-            wire::field("buku", &BukuPerpust::buku),
-            wire::field("jumlahSoftCopy", &BukuPerpust::jumlahSoftCopy, wire::asIntRule),
-            wire::field("jumlahSiapPinjam", &BukuPerpust::jumlahSiapPinjam, wire::asIntRule),
-            wire::field("bukuId", &BukuPerpust::bukuId), wire::field("isPin", &BukuPerpust::isPin),
-            wire::field("isVisible", &BukuPerpust::isVisible),
-            wire::field("katalogBukuPerpustakaan", &BukuPerpust::katalogBukuPerpustakaan));
+            WIRE_KEYS(BukuPerpust, id, createdAt, updatedAt, perpustakaan, buku),
+            WIRE_FIELD(BukuPerpust, jumlahSoftCopy, wire::asIntRule),
+            WIRE_FIELD(BukuPerpust, jumlahSiapPinjam, wire::asIntRule),
+            WIRE_KEYS(BukuPerpust, bukuId, isPin, isVisible, katalogBukuPerpustakaan));
     }
     friend bool operator==(const BukuPerpust&, const BukuPerpust&) = default;
 };
@@ -252,13 +108,8 @@ struct ModelPinjam {
     std::optional<BukuPerpust> bukuPerpust{};
 
     static auto wireFields() {
-        return wire::fields(wire::field("id", &ModelPinjam::id),
-                            wire::field("createdAt", &ModelPinjam::createdAt),
-                            wire::field("updatedAt", &ModelPinjam::updatedAt),
-                            wire::field("tanggalPinjam", &ModelPinjam::tanggalPinjam),
-                            wire::field("tanggalKembali", &ModelPinjam::tanggalKembali),
-                            wire::field("user", &ModelPinjam::user),
-                            wire::field("bukuPerpust", &ModelPinjam::bukuPerpust));
+        return wire::fields(WIRE_KEYS(ModelPinjam, id, createdAt, updatedAt, tanggalPinjam,
+                                      tanggalKembali, user, bukuPerpust));
     }
     friend bool operator==(const ModelPinjam&, const ModelPinjam&) = default;
 };
@@ -268,9 +119,7 @@ struct ModelPinjam {
 struct ModelAllPinjam {
     QList<ModelPinjam> payload{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("payload", &ModelAllPinjam::payload));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(ModelAllPinjam, payload)); }
     friend bool operator==(const ModelAllPinjam&, const ModelAllPinjam&) = default;
 };
 
