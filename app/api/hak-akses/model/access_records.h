@@ -23,11 +23,7 @@ struct Profil {
     std::optional<wire::WireDateTime> createdAt{};
     std::optional<wire::WireDateTime> updatedAt{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("id", &Profil::id),
-                            wire::field("createdAt", &Profil::createdAt),
-                            wire::field("updatedAt", &Profil::updatedAt));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(Profil, id, createdAt, updatedAt)); }
     friend bool operator==(const Profil&, const Profil&) = default;
 };
 
@@ -48,17 +44,9 @@ struct User {
     std::optional<bool> isAktif{};
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &User::id), wire::field("username", &User::username),
-            wire::field("passwordUpdatedAt", &User::passwordUpdatedAt),
-            wire::field("email", &User::email), wire::field("nama", &User::nama),
-            wire::field("jenisKelamin", &User::jenisKelamin),
-            wire::field("noTelepon", &User::noTelepon),
-            wire::field("urlFotoProfil", &User::urlFotoProfil),
-            wire::field("tokenForgotPassword", &User::tokenForgotPassword),
-            wire::field("tokenForgotPasswordExpiredAt", &User::tokenForgotPasswordExpiredAt),
-            wire::field("token", &User::token), wire::field("role", &User::role),
-            wire::field("profil", &User::profil), wire::field("isAktif", &User::isAktif));
+        return wire::fields(WIRE_KEYS(User, id, username, passwordUpdatedAt, email, nama,
+                                      jenisKelamin, noTelepon, urlFotoProfil, tokenForgotPassword,
+                                      tokenForgotPasswordExpiredAt, token, role, profil, isAktif));
     }
     friend bool operator==(const User&, const User&) = default;
 };
@@ -75,15 +63,8 @@ struct Perpustakaan {
     std::optional<QString> NPSN{};
 
     static auto wireFields() {
-        return wire::fields(wire::field("id", &Perpustakaan::id),
-                            wire::field("kode", &Perpustakaan::kode),
-                            wire::field("nama", &Perpustakaan::nama),
-                            wire::field("deskripsi", &Perpustakaan::deskripsi),
-                            wire::field("noTelepon", &Perpustakaan::noTelepon),
-                            wire::field("email", &Perpustakaan::email),
-                            wire::field("tahunBerdiri", &Perpustakaan::tahunBerdiri),
-                            wire::field("warnaDasar", &Perpustakaan::warnaDasar),
-                            wire::field("NPSN", &Perpustakaan::NPSN));
+        return wire::fields(WIRE_KEYS(Perpustakaan, id, kode, nama, deskripsi, noTelepon, email,
+                                      tahunBerdiri, warnaDasar, NPSN));
     }
     friend bool operator==(const Perpustakaan&, const Perpustakaan&) = default;
 };
@@ -94,12 +75,21 @@ struct Access {
     std::optional<Perpustakaan> perpustakaan{};
     std::optional<bool> hakAkses{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("id", &Access::id),
-                            wire::field("perpustakaan", &Access::perpustakaan),
-                            wire::field("hakAkses", &Access::hakAkses));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(Access, id, perpustakaan, hakAkses)); }
     friend bool operator==(const Access&, const Access&) = default;
+};
+
+// The member's access right to one library, as the access check and the default choice answer it.
+struct UserAccess {
+    std::optional<QString> id{};
+    std::optional<User> user{};
+    std::optional<Perpustakaan> perpustakaan{};
+    std::optional<bool> hakAkses{};
+
+    static auto wireFields() {
+        return wire::fields(WIRE_KEYS(UserAccess, id, user, perpustakaan, hakAkses));
+    }
+    friend bool operator==(const UserAccess&, const UserAccess&) = default;
 };
 
 } // namespace access_records

@@ -15,10 +15,7 @@ struct ModelAllAccess {
     std::optional<User> user{};
     QList<Access> listAccess{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("user", &ModelAllAccess::user),
-                            wire::field("listAccess", &ModelAllAccess::listAccess));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(ModelAllAccess, user, listAccess)); }
     friend bool operator==(const ModelAllAccess&, const ModelAllAccess&) = default;
 };
 

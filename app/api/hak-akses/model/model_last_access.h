@@ -15,9 +15,7 @@ struct ModelLastAccess {
     std::optional<QString> perpustakaanId{};
 
     static auto wireFields() {
-        return wire::fields(wire::field("id", &ModelLastAccess::id),
-                            wire::field("user", &ModelLastAccess::user),
-                            wire::field("perpustakaanId", &ModelLastAccess::perpustakaanId));
+        return wire::fields(WIRE_KEYS(ModelLastAccess, id, user, perpustakaanId));
     }
     friend bool operator==(const ModelLastAccess&, const ModelLastAccess&) = default;
 };
