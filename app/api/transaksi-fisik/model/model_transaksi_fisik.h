@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/json/wire_fields.h"
+#include "api/records/page_record.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +14,7 @@ namespace model_transaksi_fisik {
 struct AssetRef {
     std::optional<QString> id{};
 
-    static auto wireFields() { return wire::fields(wire::field("id", &AssetRef::id)); }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(AssetRef, id)); }
     friend bool operator==(const AssetRef&, const AssetRef&) = default;
 };
 
@@ -23,9 +24,7 @@ struct BukuFisikItem {
     std::optional<AssetRef> assetSampul{};
 
     static auto wireFields() {
-        return wire::fields(wire::field("judul", &BukuFisikItem::judul),
-                            wire::field("penulis", &BukuFisikItem::penulis),
-                            wire::field("assetSampul", &BukuFisikItem::assetSampul));
+        return wire::fields(WIRE_KEYS(BukuFisikItem, judul, penulis, assetSampul));
     }
     friend bool operator==(const BukuFisikItem&, const BukuFisikItem&) = default;
 };
@@ -52,47 +51,15 @@ struct TransaksiFisikItem {
     VELMORA_APP_EXPORT bool isAlmostDue(Clock::time_point now = Clock::now()) const;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &TransaksiFisikItem::id),
-            wire::field("createdAt", &TransaksiFisikItem::createdAt),
-            wire::field("updatedAt", &TransaksiFisikItem::updatedAt),
-            wire::field("userId", &TransaksiFisikItem::userId),
-            wire::field("bukuFisikId", &TransaksiFisikItem::bukuFisikId),
-            wire::field("perpustakaanId", &TransaksiFisikItem::perpustakaanId),
-            wire::field("tanggalPinjam", &TransaksiFisikItem::tanggalPinjam),
-            wire::field("tanggalKembali", &TransaksiFisikItem::tanggalKembali),
-            wire::field("tanggalDikembalikan", &TransaksiFisikItem::tanggalDikembalikan),
-            wire::field("status", &TransaksiFisikItem::status),
-            wire::field("bukuFisik", &TransaksiFisikItem::bukuFisik));
+        return wire::fields(WIRE_KEYS(TransaksiFisikItem, id, createdAt, updatedAt, userId,
+                                      bukuFisikId, perpustakaanId, tanggalPinjam, tanggalKembali,
+                                      tanggalDikembalikan, status, bukuFisik));
     }
     friend bool operator==(const TransaksiFisikItem&, const TransaksiFisikItem&) = default;
 };
 
-// One page of the member's printed-book loans.
-struct ModelAllTransaksiFisik {
-    std::optional<qint64> totalAllData{};
-    std::optional<qint64> totalData{};
-    std::optional<qint64> limit{};
-    std::optional<qint64> totalPage{};
-    std::optional<qint64> currentPage{};
-    std::optional<qint64> lastPage{};
-    wire::Json nextPage{};
-    wire::Json previousPage{};
-    QList<TransaksiFisikItem> payload{};
-
-    static auto wireFields() {
-        return wire::fields(wire::field("totalAllData", &ModelAllTransaksiFisik::totalAllData),
-                            wire::field("totalData", &ModelAllTransaksiFisik::totalData),
-                            wire::field("limit", &ModelAllTransaksiFisik::limit),
-                            wire::field("totalPage", &ModelAllTransaksiFisik::totalPage),
-                            wire::field("currentPage", &ModelAllTransaksiFisik::currentPage),
-                            wire::field("lastPage", &ModelAllTransaksiFisik::lastPage),
-                            wire::field("nextPage", &ModelAllTransaksiFisik::nextPage),
-                            wire::field("previousPage", &ModelAllTransaksiFisik::previousPage),
-                            wire::field("payload", &ModelAllTransaksiFisik::payload));
-    }
-    friend bool operator==(const ModelAllTransaksiFisik&, const ModelAllTransaksiFisik&) = default;
-};
+// One page of the member's printed-book loans; "nextPage" is held as it came.
+using ModelAllTransaksiFisik = page_record::Page<TransaksiFisikItem, wire::Json>;
 
 } // namespace model_transaksi_fisik
 
