@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/json/wire_fields.h"
+#include "api/records/asset_records.h"
 
 #include <QList>
 #include <QMetaType>
@@ -10,16 +11,7 @@
 
 namespace model_katalog_perpus_all {
 
-struct Icon {
-    std::optional<QString> id{};
-    std::optional<QString> originalName{};
-
-    static auto wireFields() {
-        return wire::fields(wire::field("id", &Icon::id),
-                            wire::field("originalName", &Icon::originalName));
-    }
-    friend bool operator==(const Icon&, const Icon&) = default;
-};
+using Icon = asset_records::AssetName;
 
 // One catalogue category; passed between screens by value and compared by id.
 struct KatalogBukuPerpustakaan {
@@ -36,15 +28,8 @@ struct KatalogBukuPerpustakaan {
     VELMORA_APP_EXPORT std::optional<QString> tileImageId() const;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &KatalogBukuPerpustakaan::id),
-            wire::field("createdAt", &KatalogBukuPerpustakaan::createdAt),
-            wire::field("updatedAt", &KatalogBukuPerpustakaan::updatedAt),
-            wire::field("nama", &KatalogBukuPerpustakaan::nama),
-            wire::field("urutanDitampilkan", &KatalogBukuPerpustakaan::urutanDitampilkan),
-            wire::field("icon", &KatalogBukuPerpustakaan::icon),
-            wire::field("sampulId", &KatalogBukuPerpustakaan::sampulId),
-            wire::field("deletedAt", &KatalogBukuPerpustakaan::deletedAt));
+        return wire::fields(WIRE_KEYS(KatalogBukuPerpustakaan, id, createdAt, updatedAt, nama,
+                                      urutanDitampilkan, icon, sampulId, deletedAt));
     }
     friend bool operator==(const KatalogBukuPerpustakaan&,
                            const KatalogBukuPerpustakaan&) = default;
@@ -56,9 +41,7 @@ struct KatalogPerpusAll {
     QList<KatalogBukuPerpustakaan> listKatalogBukuPerpustakaan{};
 
     static auto wireFields() {
-        return wire::fields(wire::field("totalAllData", &KatalogPerpusAll::totalAllData),
-                            wire::field("listKatalogBukuPerpustakaan",
-                                        &KatalogPerpusAll::listKatalogBukuPerpustakaan));
+        return wire::fields(WIRE_KEYS(KatalogPerpusAll, totalAllData, listKatalogBukuPerpustakaan));
     }
     friend bool operator==(const KatalogPerpusAll&, const KatalogPerpusAll&) = default;
 };

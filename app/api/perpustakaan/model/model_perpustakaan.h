@@ -3,28 +3,14 @@
 // A library: the tenant of the service, with its code, names, logo, banners, address and rules.
 
 #include "api/json/wire_fields.h"
+#include "api/records/asset_records.h"
 
 #include <QMetaType>
 
 namespace model_perpustakaan {
 
-// An uploaded file's reference: the logo and the rules document.
-struct AssetLogo {
-    std::optional<QString> id;
-    std::optional<wire::WireDateTime> createdAt;
-    std::optional<wire::WireDateTime> updatedAt;
-    std::optional<QString> originalName;
-    std::optional<qint64> size;
-
-    static auto wireFields() {
-        return wire::fields(wire::field("id", &AssetLogo::id),
-                            wire::field("createdAt", &AssetLogo::createdAt),
-                            wire::field("updatedAt", &AssetLogo::updatedAt),
-                            wire::field("originalName", &AssetLogo::originalName),
-                            wire::field("size", &AssetLogo::size));
-    }
-    friend bool operator==(const AssetLogo&, const AssetLogo&) = default;
-};
+using AssetLogo = asset_records::Asset;
+using Banner = asset_records::AssetName;
 
 struct Alamat {
     std::optional<QString> detailAlamat;
@@ -35,26 +21,10 @@ struct Alamat {
     std::optional<QString> kodePos;
 
     static auto wireFields() {
-        return wire::fields(wire::field("detailAlamat", &Alamat::detailAlamat),
-                            wire::field("kelurahan", &Alamat::kelurahan),
-                            wire::field("kecamatan", &Alamat::kecamatan),
-                            wire::field("kabupatenKota", &Alamat::kabupatenKota),
-                            wire::field("provinsi", &Alamat::provinsi),
-                            wire::field("kodePos", &Alamat::kodePos));
+        return wire::fields(WIRE_KEYS(Alamat, detailAlamat, kelurahan, kecamatan, kabupatenKota,
+                                      provinsi, kodePos));
     }
     friend bool operator==(const Alamat&, const Alamat&) = default;
-};
-
-struct Banner {
-    // The banner's asset id.
-    std::optional<QString> id;
-    std::optional<QString> originalName;
-
-    static auto wireFields() {
-        return wire::fields(wire::field("id", &Banner::id),
-                            wire::field("originalName", &Banner::originalName));
-    }
-    friend bool operator==(const Banner&, const Banner&) = default;
 };
 
 struct Perpustakaan {
@@ -83,19 +53,10 @@ struct Perpustakaan {
     std::optional<AssetLogo> assetTataTertib;
 
     static auto wireFields() {
-        using T = Perpustakaan;
-        return wire::fields(
-            wire::field("id", &T::id), wire::field("createdAt", &T::createdAt),
-            wire::field("updatedAt", &T::updatedAt), wire::field("nama", &T::nama),
-            wire::field("namaPerguruanTinggi", &T::namaPerguruanTinggi),
-            wire::field("kode", &T::kode), wire::field("noTelepon", &T::noTelepon),
-            wire::field("deskripsi", &T::deskripsi), wire::field("tahunBerdiri", &T::tahunBerdiri),
-            wire::field("warnaDasar", &T::warnaDasar), wire::field("email", &T::email),
-            wire::field("namaPIC", &T::namaPIC),
-            wire::field("contactPersonPIC", &T::contactPersonPIC), wire::field("NPSN", &T::NPSN),
-            wire::field("assetLogo", &T::assetLogo), wire::field("banner", &T::banner),
-            wire::field("isAktif", &T::isAktif), wire::field("alamat", &T::alamat),
-            wire::field("assetTataTertib", &T::assetTataTertib));
+        return wire::fields(WIRE_KEYS(Perpustakaan, id, createdAt, updatedAt, nama,
+                                      namaPerguruanTinggi, kode, noTelepon, deskripsi, tahunBerdiri,
+                                      warnaDasar, email, namaPIC, contactPersonPIC, NPSN, assetLogo,
+                                      banner, isAktif, alamat, assetTataTertib));
     }
     friend bool operator==(const Perpustakaan&, const Perpustakaan&) = default;
 };

@@ -10,8 +10,7 @@ struct DaftarPerpustakaanPublik {
     QList<model_perpustakaan::Perpustakaan> listPerpustakaan;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("listPerpustakaan", &DaftarPerpustakaanPublik::listPerpustakaan));
+        return wire::fields(WIRE_KEYS(DaftarPerpustakaanPublik, listPerpustakaan));
     }
     friend bool operator==(const DaftarPerpustakaanPublik&,
                            const DaftarPerpustakaanPublik&) = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/json/wire_fields.h"
+#include "api/records/asset_records.h"
 
 #include <QList>
 #include <QString>
@@ -9,16 +10,7 @@
 
 namespace model_voucher_info_all {
 
-struct Icon {
-    std::optional<QString> id{};
-    std::optional<QString> originalName{};
-
-    static auto wireFields() {
-        return wire::fields(wire::field("id", &Icon::id),
-                            wire::field("originalName", &Icon::originalName));
-    }
-    friend bool operator==(const Icon&, const Icon&) = default;
-};
+using Icon = asset_records::AssetName;
 
 // One place where vouchers can be obtained, shown as a card.
 struct GetVoucher {
@@ -30,11 +22,7 @@ struct GetVoucher {
     std::optional<Icon> icon{};
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &GetVoucher::id), wire::field("createdAt", &GetVoucher::createdAt),
-            wire::field("updatedAt", &GetVoucher::updatedAt),
-            wire::field("judul", &GetVoucher::judul), wire::field("link", &GetVoucher::link),
-            wire::field("icon", &GetVoucher::icon));
+        return wire::fields(WIRE_KEYS(GetVoucher, id, createdAt, updatedAt, judul, link, icon));
     }
     friend bool operator==(const GetVoucher&, const GetVoucher&) = default;
 };
@@ -43,9 +31,7 @@ struct GetVoucher {
 struct VoucherInfoAll {
     QList<GetVoucher> listGetVoucher{};
 
-    static auto wireFields() {
-        return wire::fields(wire::field("listGetVoucher", &VoucherInfoAll::listGetVoucher));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(VoucherInfoAll, listGetVoucher)); }
     friend bool operator==(const VoucherInfoAll&, const VoucherInfoAll&) = default;
 };
 
