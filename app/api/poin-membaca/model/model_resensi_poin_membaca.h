@@ -3,36 +3,11 @@
 // The member's review of a book, which earns reading points.
 
 #include "api/json/wire_fields.h"
+#include "api/poin-membaca/model/poin_book_record.h"
 
 namespace model_resensi_poin_membaca {
 
-struct Buku {
-    std::optional<QString> id;
-    std::optional<QString> judul;
-    std::optional<qint64> jumlahHalaman;
-    std::optional<QString> tahunTerbit;
-    std::optional<QString> penulis;
-    std::optional<qint64> hargaBeli;
-    std::optional<qint64> hargaSewa;
-    wire::Json namaPenerbitReal;
-    std::optional<bool> peringatan;
-    wire::Json keterangan;
-    std::optional<QString> assetSampulId;
-    wire::Json promo;
-
-    static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &Buku::id), wire::field("judul", &Buku::judul),
-            wire::field("jumlahHalaman", &Buku::jumlahHalaman),
-            wire::field("tahunTerbit", &Buku::tahunTerbit), wire::field("penulis", &Buku::penulis),
-            wire::field("hargaBeli", &Buku::hargaBeli), wire::field("hargaSewa", &Buku::hargaSewa),
-            wire::field("namaPenerbitReal", &Buku::namaPenerbitReal),
-            wire::field("peringatan", &Buku::peringatan),
-            wire::field("keterangan", &Buku::keterangan),
-            wire::field("assetSampulId", &Buku::assetSampulId), wire::field("promo", &Buku::promo));
-    }
-    friend bool operator==(const Buku&, const Buku&) = default;
-};
+using poin_book_record::Buku;
 
 struct User {
     std::optional<QString> id;
@@ -49,16 +24,9 @@ struct User {
     std::optional<bool> isAktif;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &User::id), wire::field("username", &User::username),
-            wire::field("passwordUpdatedAt", &User::passwordUpdatedAt),
-            wire::field("email", &User::email), wire::field("nama", &User::nama),
-            wire::field("jenisKelamin", &User::jenisKelamin),
-            wire::field("noTelepon", &User::noTelepon),
-            wire::field("urlFotoProfil", &User::urlFotoProfil),
-            wire::field("tokenForgotPassword", &User::tokenForgotPassword),
-            wire::field("tokenForgotPasswordExpiredAt", &User::tokenForgotPasswordExpiredAt),
-            wire::field("token", &User::token), wire::field("isAktif", &User::isAktif));
+        return wire::fields(WIRE_KEYS(User, id, username, passwordUpdatedAt, email, nama,
+                                      jenisKelamin, noTelepon, urlFotoProfil, tokenForgotPassword,
+                                      tokenForgotPasswordExpiredAt, token, isAktif));
     }
     friend bool operator==(const User&, const User&) = default;
 };
@@ -70,9 +38,7 @@ struct ResensiPoinMembaca {
     wire::Json resensi;
 
     static auto wireFields() {
-        return wire::fields(wire::field("user", &ResensiPoinMembaca::user),
-                            wire::field("buku", &ResensiPoinMembaca::buku),
-                            wire::field("resensi", &ResensiPoinMembaca::resensi));
+        return wire::fields(WIRE_KEYS(ResensiPoinMembaca, user, buku, resensi));
     }
     friend bool operator==(const ResensiPoinMembaca&, const ResensiPoinMembaca&) = default;
 };

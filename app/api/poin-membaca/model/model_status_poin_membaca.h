@@ -3,36 +3,11 @@
 // A member's reading status of one book: which pages count as read and for how long.
 
 #include "api/json/wire_fields.h"
+#include "api/poin-membaca/model/poin_book_record.h"
 
 namespace model_status_poin_membaca {
 
-struct Buku {
-    std::optional<QString> id;
-    std::optional<QString> judul;
-    std::optional<qint64> jumlahHalaman;
-    std::optional<QString> tahunTerbit;
-    std::optional<QString> penulis;
-    std::optional<qint64> hargaBeli;
-    std::optional<qint64> hargaSewa;
-    wire::Json namaPenerbitReal;
-    std::optional<bool> peringatan;
-    wire::Json keterangan;
-    std::optional<QString> assetSampulId;
-    wire::Json promo;
-
-    static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &Buku::id), wire::field("judul", &Buku::judul),
-            wire::field("jumlahHalaman", &Buku::jumlahHalaman),
-            wire::field("tahunTerbit", &Buku::tahunTerbit), wire::field("penulis", &Buku::penulis),
-            wire::field("hargaBeli", &Buku::hargaBeli), wire::field("hargaSewa", &Buku::hargaSewa),
-            wire::field("namaPenerbitReal", &Buku::namaPenerbitReal),
-            wire::field("peringatan", &Buku::peringatan),
-            wire::field("keterangan", &Buku::keterangan),
-            wire::field("assetSampulId", &Buku::assetSampulId), wire::field("promo", &Buku::promo));
-    }
-    friend bool operator==(const Buku&, const Buku&) = default;
-};
+using poin_book_record::Buku;
 
 // Reading records of one page.
 struct Detail {
@@ -42,10 +17,7 @@ struct Detail {
     std::optional<bool> statusHalaman;
 
     static auto wireFields() {
-        return wire::fields(wire::field("halaman", &Detail::halaman),
-                            wire::field("durasi", &Detail::durasi),
-                            wire::field("totalDurasi", &Detail::totalDurasi),
-                            wire::field("statusHalaman", &Detail::statusHalaman));
+        return wire::fields(WIRE_KEYS(Detail, halaman, durasi, totalDurasi, statusHalaman));
     }
     friend bool operator==(const Detail&, const Detail&) = default;
 };
@@ -62,15 +34,9 @@ struct StatusPoinMembaca {
     QList<Detail> detail;
 
     static auto wireFields() {
-        using T = StatusPoinMembaca;
-        return wire::fields(wire::field("buku", &T::buku),
-                            wire::field("persentaseBacaBuku", &T::persentaseBacaBuku),
-                            wire::field("totalHalaman", &T::totalHalaman),
-                            wire::field("halamanDibaca", &T::halamanDibaca),
-                            wire::field("jmlHalamanDibaca", &T::jmlHalamanDibaca),
-                            wire::field("halamanBelumDibaca", &T::halamanBelumDibaca),
-                            wire::field("jmlHalamanBelumDibaca", &T::jmlHalamanBelumDibaca),
-                            wire::field("detail", &T::detail));
+        return wire::fields(WIRE_KEYS(StatusPoinMembaca, buku, persentaseBacaBuku, totalHalaman,
+                                      halamanDibaca, jmlHalamanDibaca, halamanBelumDibaca,
+                                      jmlHalamanBelumDibaca, detail));
     }
     friend bool operator==(const StatusPoinMembaca&, const StatusPoinMembaca&) = default;
 };
