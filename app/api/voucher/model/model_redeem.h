@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/json/wire_fields.h"
+#include "api/records/member_records.h"
 
 #include <QList>
 #include <QString>
@@ -9,12 +10,7 @@
 
 namespace model_redeem {
 
-struct Role {
-    std::optional<QString> nama{};
-
-    static auto wireFields() { return wire::fields(wire::field("nama", &Role::nama)); }
-    friend bool operator==(const Role&, const Role&) = default;
-};
+using member_records::Role;
 
 // The member's record as the service returns it after a voucher redemption.
 struct Redeem {
@@ -31,15 +27,9 @@ struct Redeem {
     std::optional<Role> role{};
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &Redeem::id), wire::field("username", &Redeem::username),
-            wire::field("passwordUpdatedAt", &Redeem::passwordUpdatedAt),
-            wire::field("email", &Redeem::email), wire::field("nama", &Redeem::nama),
-            wire::field("jenisKelamin", &Redeem::jenisKelamin),
-            wire::field("urlFotoProfil", &Redeem::urlFotoProfil),
-            wire::field("tokenForgotPassword", &Redeem::tokenForgotPassword),
-            wire::field("tokenForgotPasswordExpiredAt", &Redeem::tokenForgotPasswordExpiredAt),
-            wire::field("token", &Redeem::token), wire::field("role", &Redeem::role));
+        return wire::fields(WIRE_KEYS(Redeem, id, username, passwordUpdatedAt, email, nama,
+                                      jenisKelamin, urlFotoProfil, tokenForgotPassword,
+                                      tokenForgotPasswordExpiredAt, token, role));
     }
     friend bool operator==(const Redeem&, const Redeem&) = default;
 };

@@ -3,36 +3,13 @@
 // The member's wishlist and the library copy record that book cards and the wishlist button take.
 
 #include "api/json/wire_fields.h"
+#include "api/records/catalogue_records.h"
 
 #include <QMetaType>
 
 namespace model_wishlist_all {
 
-struct Penerbit {
-    std::optional<QString> id;
-    std::optional<wire::WireDateTime> createdAt;
-    std::optional<wire::WireDateTime> updatedAt;
-    std::optional<QString> nama;
-    std::optional<QString> kode;
-    std::optional<QString> noTelepon;
-    wire::Json deskripsi;
-    std::optional<QString> email;
-    std::optional<QString> namaPIC;
-    std::optional<QString> contactPersonPIC;
-    std::optional<QString> tahunBerdiri;
-
-    static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &Penerbit::id), wire::field("createdAt", &Penerbit::createdAt),
-            wire::field("updatedAt", &Penerbit::updatedAt), wire::field("nama", &Penerbit::nama),
-            wire::field("kode", &Penerbit::kode), wire::field("noTelepon", &Penerbit::noTelepon),
-            wire::field("deskripsi", &Penerbit::deskripsi), wire::field("email", &Penerbit::email),
-            wire::field("namaPIC", &Penerbit::namaPIC),
-            wire::field("contactPersonPIC", &Penerbit::contactPersonPIC),
-            wire::field("tahunBerdiri", &Penerbit::tahunBerdiri));
-    }
-    friend bool operator==(const Penerbit&, const Penerbit&) = default;
-};
+using catalogue_records::Penerbit;
 
 struct Promo {
     std::optional<QString> id;
@@ -43,11 +20,7 @@ struct Promo {
     std::optional<qint64> jumlah;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("id", &Promo::id), wire::field("createdAt", &Promo::createdAt),
-            wire::field("updatedAt", &Promo::updatedAt),
-            wire::field("batasPromo", &Promo::batasPromo), wire::field("tipe", &Promo::tipe),
-            wire::field("jumlah", &Promo::jumlah));
+        return wire::fields(WIRE_KEYS(Promo, id, createdAt, updatedAt, batasPromo, tipe, jumlah));
     }
     friend bool operator==(const Promo&, const Promo&) = default;
 };
@@ -75,19 +48,10 @@ struct Buku {
     std::optional<QString> assetBukuId;
 
     static auto wireFields() {
-        return wire::fields(
-            wire::field("judul", &Buku::judul), wire::field("sinopsis", &Buku::sinopsis),
-            wire::field("jumlahHalaman", &Buku::jumlahHalaman),
-            wire::field("tahunTerbit", &Buku::tahunTerbit), wire::field("isbn", &Buku::isbn),
-            wire::field("eIsbn", &Buku::eIsbn), wire::field("ilustrator", &Buku::ilustrator),
-            wire::field("penulis", &Buku::penulis), wire::field("hargaBeli", &Buku::hargaBeli),
-            wire::field("hargaSewa", &Buku::hargaSewa),
-            wire::field("assetSampulId", &Buku::assetSampulId),
-            wire::field("namaPenerbitReal", &Buku::namaPenerbitReal),
-            wire::field("penerbit", &Buku::penerbit), wire::field("promo", &Buku::promo),
-            wire::field("id", &Buku::id), wire::field("createdAt", &Buku::createdAt),
-            wire::field("updatedAt", &Buku::updatedAt),
-            wire::field("assetBukuId", &Buku::assetBukuId));
+        return wire::fields(WIRE_KEYS(Buku, judul, sinopsis, jumlahHalaman, tahunTerbit, isbn,
+                                      eIsbn, ilustrator, penulis, hargaBeli, hargaSewa,
+                                      assetSampulId, namaPenerbitReal, penerbit, promo, id,
+                                      createdAt, updatedAt, assetBukuId));
     }
     friend bool operator==(const Buku&, const Buku&) = default;
 };
@@ -106,15 +70,8 @@ struct BukuPerpustakaan {
     std::optional<bool> isVisible;
 
     static auto wireFields() {
-        return wire::fields(wire::field("id", &BukuPerpustakaan::id),
-                            wire::field("createdAt", &BukuPerpustakaan::createdAt),
-                            wire::field("updatedAt", &BukuPerpustakaan::updatedAt),
-                            wire::field("buku", &BukuPerpustakaan::buku),
-                            wire::field("jumlahSoftCopy", &BukuPerpustakaan::jumlahSoftCopy),
-                            wire::field("jumlahSiapPinjam", &BukuPerpustakaan::jumlahSiapPinjam),
-                            wire::field("bukuId", &BukuPerpustakaan::bukuId),
-                            wire::field("isPin", &BukuPerpustakaan::isPin),
-                            wire::field("isVisible", &BukuPerpustakaan::isVisible));
+        return wire::fields(WIRE_KEYS(BukuPerpustakaan, id, createdAt, updatedAt, buku,
+                                      jumlahSoftCopy, jumlahSiapPinjam, bukuId, isPin, isVisible));
     }
     friend bool operator==(const BukuPerpustakaan&, const BukuPerpustakaan&) = default;
 };
@@ -126,10 +83,7 @@ struct Wishlist {
     std::optional<BukuPerpustakaan> bukuPerpustakaan;
 
     static auto wireFields() {
-        return wire::fields(wire::field("id", &Wishlist::id),
-                            wire::field("createdAt", &Wishlist::createdAt),
-                            wire::field("updatedAt", &Wishlist::updatedAt),
-                            wire::field("bukuPerpustakaan", &Wishlist::bukuPerpustakaan));
+        return wire::fields(WIRE_KEYS(Wishlist, id, createdAt, updatedAt, bukuPerpustakaan));
     }
     friend bool operator==(const Wishlist&, const Wishlist&) = default;
 };
@@ -138,9 +92,7 @@ struct Wishlist {
 struct WishlistAll {
     QList<Wishlist> listWishlist;
 
-    static auto wireFields() {
-        return wire::fields(wire::field("listWishlist", &WishlistAll::listWishlist));
-    }
+    static auto wireFields() { return wire::fields(WIRE_KEYS(WishlistAll, listWishlist)); }
     friend bool operator==(const WishlistAll&, const WishlistAll&) = default;
 };
 
