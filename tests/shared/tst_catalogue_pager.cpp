@@ -3,7 +3,6 @@
 #include "routes/fake_catalogue_data.h"
 
 #include "shared/paging/catalogue_pager.h"
-#include "shared/paging/open_book.h"
 
 #include <QTest>
 
@@ -274,37 +273,6 @@ private slots:
         QCoro::waitFor(pager->searchNow());
         QCOMPARE(pager->items()->loaded(), loadedAfterFailure);
         QCOMPARE(pager->list().count(), loadedAfterFailure ? 1 : 0);
-    }
-
-    void card_data() {
-        QTest::addColumn<QVariantMap>("record");
-        QTest::addColumn<QVariantMap>("expected");
-        const QVariantMap fallback{{"coverId", ""},      {"title", "-"},       {"author", "-"},
-                                   {"priceTokens", "0"}, {"readyCopies", "-"}, {"promo", false}};
-        QTest::newRow("nothing") << QVariantMap{} << fallback;
-        QTest::newRow("wrong kinds")
-            << QVariantMap{{"jumlahSiapPinjam", "tiga"},
-                           {"buku", QVariantMap{{"judul", 12}, {"hargaSewa", "150"}}}}
-            << fallback;
-        QTest::newRow("full") << QVariantMap{{"jumlahSiapPinjam", 3},
-                                             {"buku",
-                                              QVariantMap{{"judul", "Laut"},
-                                                          {"penulis", "Rina"},
-                                                          {"assetSampulId", "s-1"},
-                                                          {"hargaSewa", 2599},
-                                                          {"promo", QVariantMap{{"id", "p"}}}}}}
-                              << QVariantMap{{"coverId", "s-1"},   {"title", "Laut"},
-                                             {"author", "Rina"},   {"priceTokens", "25"},
-                                             {"readyCopies", "3"}, {"promo", true}};
-        QTest::newRow("below one token")
-            << QVariantMap{{"jumlahSiapPinjam", 0.0}, {"buku", QVariantMap{{"hargaSewa", 50.0}}}}
-            << QVariantMap{{"coverId", ""},      {"title", "-"},       {"author", "-"},
-                           {"priceTokens", "0"}, {"readyCopies", "0"}, {"promo", false}};
-    }
-    void card() {
-        QFETCH(QVariantMap, record);
-        QFETCH(QVariantMap, expected);
-        QCOMPARE(BookRoutes::card(record), expected);
     }
 
     void atEnd_data() {

@@ -161,19 +161,20 @@ Page {
         BookCardHorz {
             id: row
             required property int index
-            required property var record
-            readonly property var card: BookRoutes.card(record)
+            required coverId
+            required title
+            required author
+            required property string priceTokens
+            required readyCopies
+            required promo
+            required property string year
+            required property string synopsis
             objectName: "buku-" + index
             width: list.width - list.leftMargin - list.rightMargin
-            coverId: card.coverId
-            title: card.title
-            author: card.author
-            price: card.priceTokens
-            readyCopies: card.readyCopies
-            promo: card.promo
-            sideText: record.buku && record.buku.tahunTerbit ? record.buku.tahunTerbit : ""
-            description: record.buku && record.buku.sinopsis ? record.buku.sinopsis : ""
-            Accessible.name: card.title
+            price: row.priceTokens
+            sideText: row.year
+            description: row.synopsis
+            Accessible.name: row.title
             onTapped: page.pager.openBook(index)
         }
     }

@@ -142,17 +142,16 @@ Page {
                     delegate: BookCardHorz {
                         id: row
                         required property int index
-                        required property var record
-                        readonly property var card: BookRoutes.card(record)
+                        required coverId
+                        required title
+                        required author
+                        required property string priceTokens
+                        required readyCopies
+                        required promo
                         objectName: "hasil-" + index
                         width: results.width - results.leftMargin - results.rightMargin
-                        coverId: card.coverId
-                        title: card.title
-                        author: card.author
-                        price: card.priceTokens
-                        readyCopies: card.readyCopies
-                        promo: card.promo
-                        Accessible.name: card.title
+                        price: row.priceTokens
+                        Accessible.name: row.title
                         onTapped: page.pager.openBook(index)
                     }
                     footer: Item {

@@ -17,9 +17,9 @@ Page {
     readonly property color tone: {
         if (!hasOrder)
             return ThemeController.colors.danger
-        switch (controller.statusKind) {
-        case "paid": return ThemeController.colors.primary
-        case "pending": return ThemeController.colors.warning
+        switch (controller.paymentStatus) {
+        case BuyTokenController.Paid: return ThemeController.colors.primary
+        case BuyTokenController.Pending: return ThemeController.colors.warning
         default: return ThemeController.colors.danger
         }
     }
@@ -73,10 +73,11 @@ Page {
                         anchors.margins: Dimens.spacingM
                         spacing: Dimens.spacingM
                         TintedIcon {
-                            icon: !page.hasOrder ? "" : page.controller.statusKind === "paid"
+                            icon: !page.hasOrder ? ""
+                                  : page.controller.paymentStatus === BuyTokenController.Paid
                                   ? "assets/icons/check-circle.svg"
-                                  : (page.controller.statusKind === "pending" ? "assets/icons/time.svg"
-                                                                              : "assets/icons/cancel-circle.svg")
+                                  : (page.controller.paymentStatus === BuyTokenController.Pending
+                                     ? "assets/icons/time.svg" : "assets/icons/cancel-circle.svg")
                             color: page.tone
                             size: 24
                         }
@@ -101,7 +102,7 @@ Page {
                 AppButton {
                     objectName: "doneButton"
                     Layout.fillWidth: true
-                    visible: page.hasOrder && page.controller.statusKind === "paid"
+                    visible: page.hasOrder && page.controller.paymentStatus === BuyTokenController.Paid
                     text: "Selesai"
                     Accessible.role: Accessible.Button
                     Accessible.name: text
@@ -110,7 +111,7 @@ Page {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    visible: page.hasOrder && page.controller.statusKind !== "paid"
+                    visible: page.hasOrder && page.controller.paymentStatus !== BuyTokenController.Paid
                     spacing: Dimens.spacingL
 
                     QrisView {

@@ -6,7 +6,7 @@
 #include "api/buku-perpustakaan/data/catalogue_query.h"
 #include "api/buku-perpustakaan/model/model_all_buku_perpustakaan.h"
 #include "api/cancel_token.h"
-#include "shared/model/record_list_model.h"
+#include "shared/model/book_list_model.h"
 
 #include <QObject>
 #include <QTimer>
@@ -49,7 +49,7 @@ public:
                             LibraryId libraryId = {});
 
     RecordListModelBase* items() { return &m_items; }
-    RecordListModel<Item>& list() { return m_items; }
+    BookListModel& list() { return m_items; }
     bool isLoadingMore() const { return m_isLoadingMore; }
     int page() const { return m_page; }
 
@@ -103,7 +103,7 @@ private:
     QueryBuilder m_query;
     LibraryId m_libraryId;
     Fetch m_fetch;
-    RecordListModel<Item> m_items;
+    BookListModel m_items;
     QTimer m_debounce;
     std::optional<CancelToken> m_cancel;
     int m_page = 2;

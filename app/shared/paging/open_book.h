@@ -5,7 +5,6 @@
 #include "api/buku-perpustakaan/model/model_all_buku_perpustakaan.h"
 
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
@@ -26,11 +25,6 @@ public:
 
     // The list must hold catalogue items; anything else, or a row outside it, is ignored.
     Q_INVOKABLE static void openBook(velmora::RecordListModelBase* list, int row);
-
-    // What a book card shows of a catalogue item (its "record" role): coverId, title and author
-    // ("-" when missing), priceTokens (the rent price in whole tokens, "0" when missing),
-    // readyCopies ("-" when missing) and promo. Fields of the wrong kind count as missing.
-    Q_INVOKABLE static QVariantMap card(const QVariant& record);
 };
 
 } // namespace velmora

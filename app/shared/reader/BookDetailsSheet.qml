@@ -22,7 +22,7 @@ BottomSheet {
         model: sheet.opened || sheet.visible ? sheet.reader.bookDetails : []
         Row {
             id: detail
-            required property var modelData
+            required property bookDetail modelData
             width: sheet.bodyWidth
             spacing: Dimens.spacingS
             bottomPadding: Dimens.spacingS

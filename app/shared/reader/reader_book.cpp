@@ -1,10 +1,8 @@
 #include "shared/reader/reader_book.h"
 
-#include <QVariantMap>
-
 namespace velmora {
 
-QVariantList ReaderBook::details(int documentPageCount) const {
+QList<BookDetail> ReaderBook::details(int documentPageCount) const {
     QString halaman;
     if (documentPageCount > 0)
         halaman = QString::number(documentPageCount);
@@ -19,12 +17,11 @@ QVariantList ReaderBook::details(int documentPageCount) const {
         {"Bahasa", bahasa},
         {"ISBN", isbn},
     };
-    QVariantList out;
+    QList<BookDetail> out;
     for (const auto& [label, value] : rows) {
         if (value.trimmed().isEmpty())
             continue;
-        out.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(label)},
-                               {QStringLiteral("value"), value}});
+        out.append({QString::fromLatin1(label), value});
     }
     return out;
 }

@@ -2,8 +2,10 @@
 
 #include "velmora_app.h"
 
+#include "shared/reader/book_detail.h"
+
+#include <QList>
 #include <QString>
-#include <QVariantList>
 
 #include <optional>
 
@@ -22,9 +24,9 @@ struct VELMORA_APP_EXPORT ReaderBook {
     QString bahasa;
     QString isbn;
 
-    // Rows of the book-details sheet: {label, value} maps, in order, blank values left out.
-    // The page count is the document's once it is known.
-    QVariantList details(int documentPageCount) const;
+    // Rows of the book-details sheet, in order, blank values left out. The page count is the
+    // document's once it is known.
+    QList<BookDetail> details(int documentPageCount) const;
 };
 
 } // namespace velmora

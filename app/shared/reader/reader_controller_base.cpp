@@ -408,8 +408,8 @@ bool ReaderControllerBase::submitTypedPage() {
     return true;
 }
 
-QVariantList ReaderControllerBase::bookDetails() const {
-    return m_book ? m_book->details(documentPageCount()) : QVariantList();
+QList<BookDetail> ReaderControllerBase::bookDetails() const {
+    return m_book ? m_book->details(documentPageCount()) : QList<BookDetail>();
 }
 
 QString ReaderControllerBase::headerTitle() const {
@@ -426,14 +426,6 @@ QString ReaderControllerBase::headerPages() const {
     const bool counted = m_book && m_book->jumlahHalaman;
     return (counted ? QString::number(*m_book->jumlahHalaman) : QStringLiteral("-")) +
            QStringLiteral(" halaman");
-}
-
-QVariantList ReaderControllerBase::starredPagesList() const {
-    QVariantList out;
-    if (m_starredPages)
-        for (int page : *m_starredPages)
-            out.append(page);
-    return out;
 }
 
 bool ReaderControllerBase::isCurrentStarred() const {

@@ -36,7 +36,7 @@ class VELMORA_APP_EXPORT ReaderControllerBase : public Controller {
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY bookChanged)
     Q_PROPERTY(QString headerAuthor READ headerAuthor NOTIFY bookChanged)
     Q_PROPERTY(QString headerPages READ headerPages NOTIFY bookChanged)
-    Q_PROPERTY(QVariantList bookDetails READ bookDetails NOTIFY bookDetailsChanged)
+    Q_PROPERTY(QList<velmora::BookDetail> bookDetails READ bookDetails NOTIFY bookDetailsChanged)
     Q_PROPERTY(bool hasBytes READ hasBytes NOTIFY bookBytesChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -45,7 +45,7 @@ class VELMORA_APP_EXPORT ReaderControllerBase : public Controller {
     Q_PROPERTY(bool isOffline READ isOffline NOTIFY isOfflineChanged)
     Q_PROPERTY(bool isSample READ isSample NOTIFY isSampleChanged)
     Q_PROPERTY(int samplePageLimit READ samplePageLimit CONSTANT)
-    Q_PROPERTY(QVariantList starredPages READ starredPagesList NOTIFY starredPagesChanged)
+    Q_PROPERTY(QList<int> starredPages READ starredPagesList NOTIFY starredPagesChanged)
     Q_PROPERTY(bool isCurrentStarred READ isCurrentStarred NOTIFY starredPagesChanged)
     Q_PROPERTY(bool isImmersive READ isImmersive WRITE setImmersive NOTIFY isImmersiveChanged)
     Q_PROPERTY(bool isSearchOpen READ isSearchOpen WRITE setSearchOpen NOTIFY isSearchOpenChanged)
@@ -85,7 +85,7 @@ public:
     QString headerPages() const;
     // Id the review dialog asks about.
     virtual QString reviewBookId() const { return bookId(); }
-    QVariantList bookDetails() const;
+    QList<BookDetail> bookDetails() const;
     bool hasBytes() const { return m_bookBytes.has_value(); }
     QString errorMessage() const { return m_errorMessage.value_or(QString()); }
     bool isLoading() const { return m_isLoading; }
@@ -95,7 +95,7 @@ public:
     bool isSample() const { return m_isSample; }
     int samplePageLimit() const { return samplePageLimitValue; }
     const std::optional<QList<int>>& starredPages() const { return m_starredPages; }
-    QVariantList starredPagesList() const;
+    QList<int> starredPagesList() const { return m_starredPages.value_or(QList<int>()); }
     bool isCurrentStarred() const;
     bool isImmersive() const { return m_isImmersive; }
     void setImmersive(bool on);

@@ -8,7 +8,7 @@ Column {
     id: carousel
     property string title
     // Catalogue items, in display order: a list model of them (whose rows the book page opens
-    // with) or an array of JSON maps.
+    // with) or an array of JSON maps (shown only).
     property var items: []
     property bool ranked: false
     readonly property bool isModel: items !== null && items !== undefined && items.count !== undefined
@@ -148,12 +148,11 @@ Column {
 
     Item { width: 1; height: 20 }
 
-    // Opens the book page with the item at this position.
+    // Opens the book page with the item at this position; only a model's rows carry the typed
+    // item the book page takes.
     function open(row) {
         if (isModel)
             BookRoutes.openBook(items, row)
-        else
-            Navigator.toNamed("/book", items[row])
     }
 
     // Scrolls by 0.8 of the visible width, never past either end.

@@ -74,8 +74,14 @@ GridView {
         Item {
             id: cell
             required property int index
+            // The whole item for the wishlist button; the card shows the view roles.
             required property var record
-            readonly property var card: BookRoutes.card(record)
+            required property string coverId
+            required property string title
+            required property string author
+            required property string priceTokens
+            required property string readyCopies
+            required property bool promo
             width: grid.cellWidth
             height: grid.cellHeight
             BookCard {
@@ -85,15 +91,15 @@ GridView {
                 width: parent.width - grid.spacing
                 height: parent.height - grid.spacing
                 book: cell.record
-                coverId: cell.card.coverId
-                title: cell.card.title
-                author: cell.card.author
-                priceTokens: cell.card.priceTokens
-                readyCopies: cell.card.readyCopies
-                promo: cell.card.promo
+                coverId: cell.coverId
+                title: cell.title
+                author: cell.author
+                priceTokens: cell.priceTokens
+                readyCopies: cell.readyCopies
+                promo: cell.promo
                 onRemoveConfirm: grid.onRemoveConfirm
                 focus: grid.currentIndex === cell.index
-                Accessible.name: cell.card.title
+                Accessible.name: cell.title
                 onTapped: BookRoutes.openBook(grid.items, cell.index)
             }
         }

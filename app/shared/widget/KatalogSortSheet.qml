@@ -21,7 +21,7 @@ BottomSheet {
     Repeater {
         model: WidgetHelpers.urutan
         delegate: RadioButton {
-            required property var modelData
+            required property sortChoice modelData
             width: sheet.bodyWidth
             padding: 0
             text: modelData.label

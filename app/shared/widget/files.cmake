@@ -7,6 +7,7 @@ target_sources(velmora_app PRIVATE
     shared/widget/year_input.h shared/widget/year_input.cpp
     shared/widget/book_text.h shared/widget/book_text.cpp
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
+    shared/widget/sort_choice.h
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
     shared/widget/qr_image.h shared/widget/qr_image.cpp
 )

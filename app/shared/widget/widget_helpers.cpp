@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QQuickItem>
-#include <QVariantMap>
 
 namespace velmora {
 
@@ -29,10 +28,10 @@ QString WidgetHelpers::tinted(const QString& resourcePath, const QColor& color) 
         .arg(QLatin1String(TintedSvgProvider::name), color.name(QColor::HexArgb).mid(1), path);
 }
 
-QVariantList WidgetHelpers::urutan() {
-    QVariantList list;
+QList<SortChoice> WidgetHelpers::urutan() {
+    QList<SortChoice> list;
     for (const auto& [key, label] : KatalogFilter::urutan())
-        list.append(QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("label"), label}});
+        list.append({key, label});
     return list;
 }
 

@@ -2,10 +2,12 @@
 
 #include "velmora_app.h"
 
+#include "shared/widget/sort_choice.h"
+
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -19,7 +21,7 @@ class VELMORA_APP_EXPORT WidgetHelpers : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QVariantList urutan READ urutan CONSTANT)
+    Q_PROPERTY(QList<velmora::SortChoice> urutan READ urutan CONSTANT)
 
 public:
     // Also makes the tinted-icon images available to the engine.
@@ -28,8 +30,8 @@ public:
     // Address of a bundled vector image drawn in one colour (see TintedSvgProvider).
     Q_INVOKABLE QString tinted(const QString& resourcePath, const QColor& color);
 
-    // The catalogue sort table as [{key, label}], and one key's label.
-    static QVariantList urutan();
+    // The catalogue sort table, and one key's label.
+    static QList<SortChoice> urutan();
     Q_INVOKABLE static QString labelUrut(const QString& key);
 
     // Address of a public asset (covers, logos); empty for an empty id.

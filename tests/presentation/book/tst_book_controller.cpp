@@ -156,8 +156,8 @@ private slots:
         } else {
             QVERIFY(c.loaded());
             QVERIFY(notices.isEmpty());
-            QCOMPARE(c.readerArguments(QStringLiteral("read")),
-                     (QVariantMap{{"asset", bookId}, {"type", "read"}}));
+            QCOMPARE(c.readerRoute(ReaderRoute::Kind::Sample),
+                     (ReaderRoute{.bookId = bookId, .kind = ReaderRoute::Kind::Sample}));
             QVERIFY(c.facts().count() > 0);
             QCOMPARE(c.facts().at(0).label, std::optional(QStringLiteral("Penulis")));
         }
@@ -270,8 +270,8 @@ private slots:
         const QStringList expectedStack = sheetOpen ? QStringList{"/highlight", "/book", "/read"}
                                                     : QStringList{"/highlight", "/read"};
         QTRY_COMPARE(Navigator::global().routeNames(), expectedStack);
-        QCOMPARE(Navigator::global().arguments().toMap(),
-                 (QVariantMap{{"asset", bookId}, {"type", "read"}}));
+        QCOMPARE(ReaderRoute::from(Navigator::global().arguments()),
+                 (ReaderRoute{.bookId = bookId}));
         QTRY_VERIFY(fake.service().count("GET", QStringLiteral("/auth/profile")) == 1);
         const QStringList sent = apiRequests();
         QCOMPARE(sent.first(), body.contains("skema") ? "POST /sewa" : "POST /pinjam");
@@ -326,10 +326,18 @@ private slots:
         QCOMPARE(fake.service().count("GET", QStringLiteral("/auth/profile")), 0);
     }
 
+    // Only the typed catalogue item opens a book; a JSON map of one is not read.
+    void routeWithoutItemAsksNothing_data() {
+        QTest::addColumn<QVariant>("argument");
+        QTest::newRow("none") << QVariant();
+        QTest::newRow("item as a map")
+            << QVariant(QVariantMap{{"id", "bp-1"}, {"buku", QVariantMap{{"id", "buku-1"}}}});
+    }
     void routeWithoutItemAsksNothing() {
+        QFETCH(QVariant, argument);
         Navigator::global().offAllNamed(QStringLiteral("/highlight"));
         fake.service().clearLog();
-        auto opening = Navigator::global().toNamed(QStringLiteral("/book"));
+        auto opening = Navigator::global().toNamed(QStringLiteral("/book"), argument);
         Q_UNUSED(opening)
         BookController& c = Registry::global().find<BookController>();
         QTRY_VERIFY(c.skemaSewa().loaded());

@@ -71,6 +71,54 @@ private slots:
             got.append(one.nama.value_or(QString()));
         QCOMPARE(got, names);
     }
+
+    // A card's name and picture: an unnamed category still reads as a name, and its icon goes
+    // before its cover.
+    void categoryTile_data() {
+        QTest::addColumn<QString>("nama"); // null: missing
+        QTest::addColumn<QString>("iconId");
+        QTest::addColumn<QString>("sampulId");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("coverId");
+        QTest::newRow("icon and cover") << "Sains"
+                                        << "ikon-1"
+                                        << "sampul-1"
+                                        << "Sains"
+                                        << "ikon-1";
+        QTest::newRow("cover only") << "Sains" << QString() << "sampul-1"
+                                    << "Sains"
+                                    << "sampul-1";
+        QTest::newRow("empty icon id") << "Sains"
+                                       << ""
+                                       << "sampul-1"
+                                       << "Sains"
+                                       << "sampul-1";
+        QTest::newRow("no picture") << "Sains" << QString() << QString() << "Sains"
+                                    << "";
+        QTest::newRow("no name") << QString() << "ikon-1" << QString() << "-"
+                                 << "ikon-1";
+        QTest::newRow("empty name") << "" << QString() << QString() << "-"
+                                    << "";
+    }
+    void categoryTile() {
+        QFETCH(QString, nama);
+        QFETCH(QString, iconId);
+        QFETCH(QString, sampulId);
+        QFETCH(QString, shownName);
+        QFETCH(QString, coverId);
+        SearchPageController::Kategori kategori;
+        kategori.id = QStringLiteral("kat-1");
+        if (!nama.isNull())
+            kategori.nama = nama;
+        if (!iconId.isNull())
+            kategori.icon = model_katalog_perpus_all::Icon{.id = iconId};
+        if (!sampulId.isNull())
+            kategori.sampulId = sampulId;
+        const CategoryTile tile = CategoryTile::from(kategori);
+        QCOMPARE(tile.id, QStringLiteral("kat-1"));
+        QCOMPARE(tile.nama, shownName);
+        QCOMPARE(tile.coverId, coverId);
+    }
 };
 
 QTEST_MAIN(TstSearchRules)

@@ -3,6 +3,7 @@
 #include "journey_library.h"
 
 #include "routes/navigator.h"
+#include "shared/reader/reader_route.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -22,11 +23,9 @@ QVariant RouteWalk::argumentOf(const QString& route) {
     if (route == QLatin1String("/book"))
         return QVariant::fromValue(catalogueItem(*m_app, QStringLiteral("buku-1")));
     if (route == QLatin1String("/read"))
-        return QVariantMap{{QStringLiteral("asset"), QStringLiteral("buku-1")},
-                           {QStringLiteral("type"), QStringLiteral("read")}};
+        return QVariant::fromValue(velmora::ReaderRoute{.bookId = QStringLiteral("buku-1")});
     if (route == QLatin1String("/read-collection"))
-        return QVariantMap{{QStringLiteral("asset"), QStringLiteral("ba-buku-1")},
-                           {QStringLiteral("type"), QStringLiteral("read")}};
+        return QVariant::fromValue(velmora::ReaderRoute{.bookId = QStringLiteral("ba-buku-1")});
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include "session/library_context.h"
 #include "session/member_session.h"
 #include "shared/collection/collection_controller.h"
+#include "shared/reader/reader_route.h"
 #include "utils/notifier.h"
 
 #include <QStandardPaths>
@@ -107,8 +108,8 @@ private slots:
         QVERIFY(app->click(QStringLiteral("optionsKirim")));
 
         QTRY_COMPARE(app->stack(), (QStringList{"/", "/book", "/read"}));
-        QCOMPARE(Navigator::global().arguments().toMap(),
-                 (QVariantMap{{"asset", "buku-6"}, {"type", "read"}}));
+        QCOMPARE(ReaderRoute::from(Navigator::global().arguments()),
+                 (ReaderRoute{.bookId = "buku-6"}));
         QTRY_COMPARE(app->service().count("GET", QStringLiteral("/auth/profile")), 1);
         const QStringList sent = bookRequests();
         QCOMPARE(sent.mid(0, 4),
@@ -149,8 +150,8 @@ private slots:
                      int(ButtonState::Enable));
         QVERIFY(app->click(QStringLiteral("optionsKirim")));
         QTRY_COMPARE(app->stack(), (QStringList{"/", "/book", "/read"}));
-        QCOMPARE(Navigator::global().arguments().toMap(),
-                 (QVariantMap{{"asset", "buku-2"}, {"type", "read"}}));
+        QCOMPARE(ReaderRoute::from(Navigator::global().arguments()),
+                 (ReaderRoute{.bookId = "buku-2"}));
         QCOMPARE(app->service().requests("POST", QStringLiteral("/sewa")).first().body,
                  QByteArray(R"({"bukuId":"buku-2","skemaSewaId":"skema-7-buku-2"})"));
         QTRY_COMPARE(token(), QStringLiteral("6.00")); // 25 less the scheme's 19 tokens

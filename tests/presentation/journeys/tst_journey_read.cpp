@@ -65,7 +65,7 @@ private slots:
         // What the book screen does for a book the member holds.
         startDetached(
             Navigator::global().toNamed(QStringLiteral("/read"),
-                                        QVariantMap{{"asset", "buku-1"}, {"type", "read"}}),
+                                        QVariant::fromValue(ReaderRoute{.bookId = "buku-1"})),
             "Open the reader");
         QTRY_COMPARE(app.route(), QStringLiteral("/read"));
         QTRY_VERIFY_WITH_TIMEOUT(app.item("pdfPageView") &&

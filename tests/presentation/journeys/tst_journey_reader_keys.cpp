@@ -8,6 +8,7 @@
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "shared/reader/reader_controller_base.h"
+#include "shared/reader/reader_route.h"
 #include "utils/detached_task.h"
 
 #include <QTemporaryDir>
@@ -47,13 +48,12 @@ private slots:
         QTest::addColumn<QVariant>("arguments");
         QTest::addColumn<QString>("star");
         QTest::addColumn<QString>("popupOpener");
-        QTest::newRow("/read") << "/read"
-                               << QVariant(QVariantMap{{"asset", "buku-1"}, {"type", "read"}})
+        QTest::newRow("/read") << "/read" << QVariant::fromValue(ReaderRoute{.bookId = "buku-1"})
                                << "readStar"
                                << "readInfo";
         QTest::newRow("/read-collection")
             << "/read-collection"
-            << QVariant(QVariantMap{{"asset", "ba-buku-1"}, {"type", "read"}, {"bukuId", "buku-1"}})
+            << QVariant::fromValue(ReaderRoute{.bookId = "ba-buku-1", .catalogueId = "buku-1"})
             << "starToggle"
             << "readerMenu";
         QTest::newRow("/offline-read")
@@ -78,7 +78,7 @@ private slots:
         };
         if (route == QLatin1String("/offline-read")) {
             // The online reader keeps the copy the offline one opens.
-            open(QStringLiteral("/read"), QVariantMap{{"asset", "buku-1"}, {"type", "read"}});
+            open(QStringLiteral("/read"), QVariant::fromValue(ReaderRoute{.bookId = "buku-1"}));
             Navigator::global().back();
             QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
         }

@@ -12,6 +12,7 @@
 #include "routes/registry.h"
 #include "session/library_context.h"
 #include "session/member_session.h"
+#include "shared/reader/reader_route.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,10 +135,8 @@ private slots:
         // A cover of his collection opens the reader on that book.
         QVERIFY(app->click(QStringLiteral("rakLemariBuku-0")));
         QTRY_COMPARE(app->route(), QStringLiteral("/read"));
-        const QVariantMap arguments = Navigator::global().arguments().toMap();
-        QCOMPARE(arguments.value("type").toString(), QStringLiteral("read"));
-        QCOMPARE(arguments.value("asset").toString(),
-                 shelves.lemariBuku()->first().bukuId.value_or(QString()));
+        QCOMPARE(ReaderRoute::from(Navigator::global().arguments()),
+                 (ReaderRoute{.bookId = shelves.lemariBuku()->first().bukuId.value_or(QString())}));
     }
 
     void cleanupTestCase() { app.reset(); }

@@ -117,10 +117,10 @@ private slots:
         auto reader = openAt(5, 60);
         QCOMPARE(reader->starredPages(), std::optional<QList<int>>(QList<int>{}));
         waitTask(reader->toggleStar());
-        QCOMPARE(reader->starredPagesList(), QVariantList{5});
+        QCOMPARE(reader->starredPagesList(), QList<int>{5});
         QVERIFY(reader->isCurrentStarred());
         waitTask(reader->toggleStar());
-        QCOMPARE(reader->starredPagesList(), QVariantList{});
+        QCOMPARE(reader->starredPagesList(), QList<int>{});
     }
 
     void noRowKeepsWaiting() {
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(QFile::exists(copy), copyKept);
         // Stars still work.
         waitTask(reader->toggleStar());
-        QCOMPARE(reader->starredPagesList(), QVariantList{1});
+        QCOMPARE(reader->starredPagesList(), QList<int>{1});
     }
 
     // The list: the stored member's rows with a book file, in the database's order.

@@ -182,7 +182,8 @@ private slots:
     // A sample of a copy opens the whole file but holds the viewer at page 10 and saves nothing.
     void collectionSample() {
         auto reader = std::make_unique<ReadCollectionController>(
-            QVariantMap{{"asset", kCopy}, {"type", "sample"}, {"bukuId", kBook}}, f.services());
+            ReaderRoute{.bookId = kCopy, .kind = ReaderRoute::Kind::Sample, .catalogueId = kBook},
+            f.services());
         reader->progressSaver().setDelay(50);
         ReaderFixture::open(*reader);
         QCOMPARE(reader->pdfViewerController()->pageCount(), 30);

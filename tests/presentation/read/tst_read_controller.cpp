@@ -34,7 +34,10 @@ class TstReadController : public QObject {
 
     std::unique_ptr<ReadController> make(const QString& type = QStringLiteral("read")) {
         auto reader = std::make_unique<ReadController>(
-            QVariantMap{{"asset", kBook}, {"type", type}}, f.services());
+            ReaderRoute{.bookId = kBook,
+                        .kind = type == QLatin1String("sample") ? ReaderRoute::Kind::Sample
+                                                                : ReaderRoute::Kind::Read},
+            f.services());
         reader->progressSaver().setDelay(150);
         return reader;
     }

@@ -90,22 +90,28 @@ private slots:
         QTest::addColumn<bool>("silent");
         QTest::addColumn<QString>("banner");
         QTest::addColumn<QString>("notice"); // empty: none
+        QTest::addColumn<BuyTokenController::PaymentStatus>("kind");
+        using enum BuyTokenController::PaymentStatus;
         QTest::newRow("pending") << "PENDING" << false << "Menunggu Pembayaran"
-                                 << "";
+                                 << "" << Pending;
         QTest::newRow("expired, button") << "EXPIRED" << false << "Pembayaran EXPIRED"
-                                         << "Pembayaran EXPIRED";
+                                         << "Pembayaran EXPIRED" << Failed;
         QTest::newRow("failed, button") << "FAILED" << false << "Pembayaran FAILED"
-                                        << "Pembayaran FAILED";
+                                        << "Pembayaran FAILED" << Failed;
         QTest::newRow("expired, watch") << "EXPIRED" << true << "Pembayaran EXPIRED"
-                                        << "";
+                                        << "" << Failed;
         QTest::newRow("unknown, button") << "REFUNDED" << false << "Pembayaran REFUNDED"
-                                         << "";
+                                         << "" << Failed;
+        // Status codes are matched exactly: another spelling is no payment.
+        QTest::newRow("lower-case paid") << "paid" << false << "Pembayaran paid"
+                                         << "" << Failed;
     }
     void manualCheck() {
         QFETCH(QString, status);
         QFETCH(bool, silent);
         QFETCH(QString, banner);
         QFETCH(QString, notice);
+        QFETCH(BuyTokenController::PaymentStatus, kind);
         BuyTokenController::setPollInterval(1h);
         BuyTokenController controller;
         test::runTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
@@ -114,6 +120,7 @@ private slots:
         const int noticesBefore = Notifier::instance()->serial();
         test::runTask(controller.checkStatus(*controller.topup()->id, silent));
         QCOMPARE(controller.statusText(), banner);
+        QCOMPARE(controller.paymentStatus(), kind);
         if (notice.isEmpty()) {
             QCOMPARE(Notifier::instance()->serial(), noticesBefore);
         } else {

@@ -108,14 +108,13 @@ public:
     std::unique_ptr<ReaderControllerBase> make(const QString& kind, const QString& bookId = kBook) {
         std::unique_ptr<ReaderControllerBase> reader;
         if (kind == QLatin1String("read")) {
-            reader = std::make_unique<ReadController>(
-                QVariantMap{{"asset", bookId}, {"type", "read"}}, services());
+            reader = std::make_unique<ReadController>(ReaderRoute{.bookId = bookId}, services());
         } else if (kind == QLatin1String("collection")) {
             reader = std::make_unique<ReadCollectionController>(
-                QVariantMap{{"asset", kCopy}, {"type", "read"}, {"bukuId", bookId}}, services());
+                ReaderRoute{.bookId = kCopy, .catalogueId = bookId}, services());
         } else if (kind == QLatin1String("collection without bukuId")) {
-            reader = std::make_unique<ReadCollectionController>(
-                QVariantMap{{"asset", kCopy}, {"type", "read"}}, services());
+            reader = std::make_unique<ReadCollectionController>(ReaderRoute{.bookId = kCopy},
+                                                                services());
         } else {
             reader = std::make_unique<OfflineReadController>(
                 QVariant(bookId), services(), QPointer<OfflinePageController>(list.get()),

@@ -1,7 +1,7 @@
 #include "presentation/book/controller/book_controller.h"
 
 #include "api/buku-perpustakaan/data/buku_perpustakaan_get_one.h"
-#include "api/json/wire_variant.h"
+#include "api/json/wire_fields.h"
 #include "api/koleksi/data/check_collection.h"
 #include "api/skema-sewa/data/skema_sewa_get_all.h"
 #include "api/transaksi/data/pinjam_create_one.h"
@@ -65,23 +65,9 @@ BookController::BookController(std::optional<model_all_buku_perpustakaan::Payloa
 std::optional<model_all_buku_perpustakaan::Payload>
 BookController::itemFrom(const QVariant& argument) {
     using model_all_buku_perpustakaan::Payload;
-    if (argument.metaType() == QMetaType::fromType<Payload>())
-        return argument.value<Payload>();
-    if (argument.typeId() != QMetaType::QVariantMap)
+    if (argument.metaType() != QMetaType::fromType<Payload>())
         return std::nullopt;
-    const wire::Json json = wire::fromVariant(argument);
-    if (auto item = wire::tryRead<Payload>(json))
-        return item;
-    // A map whose numbers went through JavaScript: the two ids are what matters here.
-    Payload item;
-    if (json.contains("id") && json["id"].is_string())
-        item.id = QString::fromStdString(json["id"].get<std::string>());
-    if (json.contains("buku") && json["buku"].is_object() && json["buku"].contains("id") &&
-        json["buku"]["id"].is_string()) {
-        item.buku = model_all_buku_perpustakaan::Buku{};
-        item.buku->id = QString::fromStdString(json["buku"]["id"].get<std::string>());
-    }
-    return item;
+    return argument.value<Payload>();
 }
 
 QString BookController::bookId() const {
@@ -205,12 +191,12 @@ QCoro::Task<> BookController::_setelahBerhasil() {
     // stays beneath the reader), the page itself when the sheet was closed already.
     Navigator& navigator = Navigator::global();
     if (navigator.currentRoute() != kRead) {
-        const QVariantMap arguments = readerArguments(QStringLiteral("read"));
+        const QVariant route = QVariant::fromValue(readerRoute(ReaderRoute::Kind::Read));
         if (m_optionsOpen) {
             setOptionsOpen(false);
-            startDetached(navigator.toNamed(kRead, arguments), "Reader");
+            startDetached(navigator.toNamed(kRead, route), "Reader");
         } else {
-            navigator.offNamed(kRead, arguments);
+            navigator.offNamed(kRead, route);
         }
     }
 
@@ -226,12 +212,12 @@ void BookController::_segarkanBukuSaya() {
     ShelvesRefresh::request();
 }
 
-QVariantMap BookController::readerArguments(const QString& type) const {
-    const std::optional<QString> id = m_bukuPerpustakaan && m_bukuPerpustakaan->buku
-                                          ? m_bukuPerpustakaan->buku->id
-                                          : std::nullopt;
-    return {{QStringLiteral("asset"), id ? QVariant(*id) : QVariant()},
-            {QStringLiteral("type"), type}};
+ReaderRoute BookController::readerRoute(ReaderRoute::Kind kind) const {
+    ReaderRoute route;
+    if (m_bukuPerpustakaan && m_bukuPerpustakaan->buku)
+        route.bookId = m_bukuPerpustakaan->buku->id.value_or(QString());
+    route.kind = kind;
+    return route;
 }
 
 void BookController::showOptions() {
@@ -266,12 +252,14 @@ void BookController::kirim() {
 }
 
 void BookController::bacaBuku() {
-    startDetached(Navigator::global().toNamed(kRead, readerArguments(QStringLiteral("read"))),
+    startDetached(Navigator::global().toNamed(
+                      kRead, QVariant::fromValue(readerRoute(ReaderRoute::Kind::Read))),
                   "Reader");
 }
 
 void BookController::bacaSampel() {
-    startDetached(Navigator::global().toNamed(kRead, readerArguments(QStringLiteral("sample"))),
+    startDetached(Navigator::global().toNamed(
+                      kRead, QVariant::fromValue(readerRoute(ReaderRoute::Kind::Sample))),
                   "Sample reader");
 }
 

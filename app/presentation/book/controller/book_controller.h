@@ -8,6 +8,7 @@
 #include "presentation/book/controller/book_facts.h"
 #include "routes/controller.h"
 #include "shared/model/record_list_model.h"
+#include "shared/reader/reader_route.h"
 #include "shared/widget/widget_enums.h"
 
 #include <QCoro/QCoroTask>
@@ -67,7 +68,7 @@ public:
     explicit BookController(std::optional<model_all_buku_perpustakaan::Payload> item,
                             QObject* parent = nullptr);
 
-    // The catalogue item a route argument carries: the typed item, or its JSON map.
+    // The catalogue item a route argument carries; none for anything but the typed item.
     static std::optional<model_all_buku_perpustakaan::Payload> itemFrom(const QVariant& argument);
 
     QCoro::Task<> onInit() override;
@@ -123,8 +124,8 @@ public:
     Q_INVOKABLE void bacaBuku();
     Q_INVOKABLE void bacaSampel();
 
-    // The reader's arguments for the loaded copy: {"asset": book id or null, "type": type}.
-    QVariantMap readerArguments(const QString& type) const;
+    // The reader's route for the loaded copy's book (an empty id before it is loaded).
+    ReaderRoute readerRoute(ReaderRoute::Kind kind) const;
 
 signals:
     void bukuPerpustakaanChanged();

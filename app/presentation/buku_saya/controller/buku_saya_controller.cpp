@@ -9,6 +9,7 @@
 #include "session/library_context.h"
 #include "session/member_session.h"
 #include "shared/paging/open_book.h"
+#include "shared/reader/reader_route.h"
 #include "sql/buku_sqlite.h"
 #include "utils/detached_task.h"
 
@@ -66,9 +67,8 @@ QVariantMap cover(const QString& coverId, const QString& localPath, const QStrin
 }
 
 void bukaPembaca(const QString& bookId) {
-    const QVariantMap arguments{{QStringLiteral("asset"), bookId},
-                                {QStringLiteral("type"), QStringLiteral("read")}};
-    startDetached(Navigator::global().toNamed(QStringLiteral("/read"), arguments),
+    const ReaderRoute route{.bookId = bookId};
+    startDetached(Navigator::global().toNamed(QStringLiteral("/read"), QVariant::fromValue(route)),
                   "Opening the reader");
 }
 

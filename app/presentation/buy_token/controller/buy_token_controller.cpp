@@ -251,19 +251,23 @@ void BuyTokenController::selesai() {
     Navigator::global().back();
 }
 
-QString BuyTokenController::statusKind() const {
+BuyTokenController::PaymentStatus BuyTokenController::paymentStatus() const {
     if (m_status == QLatin1String("PAID"))
-        return QStringLiteral("paid");
+        return PaymentStatus::Paid;
     if (m_status == QLatin1String("PENDING"))
-        return QStringLiteral("pending");
-    return QStringLiteral("failed");
+        return PaymentStatus::Pending;
+    return PaymentStatus::Failed;
 }
 
 QString BuyTokenController::statusText() const {
-    if (m_status == QLatin1String("PAID"))
+    switch (paymentStatus()) {
+    case PaymentStatus::Paid:
         return QStringLiteral("Pembayaran Berhasil");
-    if (m_status == QLatin1String("PENDING"))
+    case PaymentStatus::Pending:
         return QStringLiteral("Menunggu Pembayaran");
+    case PaymentStatus::Failed:
+        break;
+    }
     return QStringLiteral("Pembayaran ") + m_status;
 }
 

@@ -31,8 +31,7 @@ class VELMORA_APP_EXPORT BuyTokenController : public Controller {
     Q_PROPERTY(QString customError READ customError NOTIFY customTokensChanged)
     Q_PROPERTY(bool canChooseMethod READ canChooseMethod NOTIFY customTokensChanged)
     Q_PROPERTY(bool hasTopup READ hasTopup NOTIFY topupChanged)
-    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
-    Q_PROPERTY(QString statusKind READ statusKind NOTIFY statusChanged)
+    Q_PROPERTY(PaymentStatus paymentStatus READ paymentStatus NOTIFY statusChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(QString hargaText READ hargaText NOTIFY topupChanged)
     Q_PROPERTY(QString jumlahTokenText READ jumlahTokenText NOTIFY topupChanged)
@@ -43,6 +42,10 @@ class VELMORA_APP_EXPORT BuyTokenController : public Controller {
     Q_PROPERTY(QString qrSource READ qrSource NOTIFY topupChanged)
 
 public:
+    // Where the order's payment stands; every status but "PAID" and "PENDING" is a failure.
+    enum class PaymentStatus { Pending, Paid, Failed };
+    Q_ENUM(PaymentStatus)
+
     explicit BuyTokenController(QObject* parent = nullptr);
     ~BuyTokenController() override;
 
@@ -81,8 +84,10 @@ public:
     bool canChooseMethod() const;
     const std::optional<Topup>& topup() const { return m_topup; }
     bool hasTopup() const { return m_topup.has_value(); }
+    // The service's status code of the order, as it came.
     QString status() const { return m_status; }
-    QString statusKind() const;
+    PaymentStatus paymentStatus() const;
+    // The banner's text for the status.
     QString statusText() const;
     QString hargaText() const;
     QString jumlahTokenText() const;

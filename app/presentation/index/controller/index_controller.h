@@ -9,7 +9,7 @@
 #include "api/hak-akses/model/model_set_default_access_right.h"
 #include "routes/controller.h"
 #include "session/library_context.h"
-#include "shared/model/record_list_model.h"
+#include "shared/model/book_list_model.h"
 #include "shared/paging/catalogue_pager.h"
 
 #include <QCoro/QCoroQmlTask>
@@ -107,13 +107,13 @@ private:
     std::optional<ModelLastAccess> m_lastAccess;
     std::optional<ModelCheckAccess> m_checkAccess;
     std::optional<ModelSetDefaultAccessRight> m_setDefaultAccessRight;
-    RecordListModel<Item> m_bukuPin;
-    RecordListModel<Item> m_bukuSemua;
+    BookListModel m_bukuPin;
+    BookListModel m_bukuSemua;
     CataloguePager m_promo;
-    RecordListModel<Item> m_bukuBaruDibaca;
-    RecordListModel<Item> m_bukuTerpopuler;
-    RecordListModel<Item> m_bukuTerpopulerMingguan;
-    RecordListModel<Item> m_bukuTerbaru;
+    BookListModel m_bukuBaruDibaca;
+    BookListModel m_bukuTerpopuler;
+    BookListModel m_bukuTerpopulerMingguan;
+    BookListModel m_bukuTerbaru;
     QStringList m_bannerIds;
     std::optional<ModelAllAccess> m_allAccess;
     std::optional<QString> m_fallbackId;

@@ -9,7 +9,7 @@ namespace velmora {
 
 void ReadBinding::dependencies() {
     std::function<std::unique_ptr<ReadController>()> make = [] {
-        return std::make_unique<ReadController>(Navigator::global().arguments(),
+        return std::make_unique<ReadController>(ReaderRoute::from(Navigator::global().arguments()),
                                                 readerServicesFromRegistry());
     };
     Registry::global().lazyPut<ReadController>(std::move(make));

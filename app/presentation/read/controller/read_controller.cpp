@@ -27,15 +27,14 @@ ReaderBook fromRecord(const ModelBuku& record) {
 
 } // namespace
 
-ReadController::ReadController(QVariant arguments, ReaderServices services, QObject* parent)
-    : ReaderControllerBase(std::move(services), parent), m_arguments(std::move(arguments)) {}
+ReadController::ReadController(ReaderRoute route, ReaderServices services, QObject* parent)
+    : ReaderControllerBase(std::move(services), parent), m_route(std::move(route)) {}
 
 QCoro::Task<> ReadController::getBuku() {
     QPointer<ReadController> self(this);
     const QString member = memberId();
-    const QVariantMap arguments = m_arguments.toMap();
-    setSample(arguments.value(QStringLiteral("type")).toString() == QLatin1String("sample"));
-    const QString askedId = arguments.value(QStringLiteral("asset")).toString();
+    setSample(m_route.isSample());
+    const QString askedId = m_route.bookId;
 
     const APIResponse<ModelBuku> response = co_await getOneBuku(askedId);
     if (!self)

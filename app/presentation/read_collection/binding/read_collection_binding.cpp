@@ -9,8 +9,8 @@ namespace velmora {
 
 void ReadCollectionBinding::dependencies() {
     std::function<std::unique_ptr<ReadCollectionController>()> make = [] {
-        return std::make_unique<ReadCollectionController>(Navigator::global().arguments(),
-                                                          readerServicesFromRegistry());
+        return std::make_unique<ReadCollectionController>(
+            ReaderRoute::from(Navigator::global().arguments()), readerServicesFromRegistry());
     };
     Registry::global().lazyPut<ReadCollectionController>(std::move(make));
 }

@@ -23,18 +23,15 @@ ReaderBook fromCopy(const model_koleksi::BukuAnggota& copy) {
 
 } // namespace
 
-ReadCollectionController::ReadCollectionController(QVariant arguments, ReaderServices services,
+ReadCollectionController::ReadCollectionController(ReaderRoute route, ReaderServices services,
                                                    QObject* parent)
-    : ReaderControllerBase(std::move(services), parent), m_arguments(std::move(arguments)) {
-    m_catalogueId = m_arguments.toMap().value(QStringLiteral("bukuId")).toString();
-}
+    : ReaderControllerBase(std::move(services), parent), m_route(std::move(route)) {}
 
 QCoro::Task<> ReadCollectionController::getBuku() {
     QPointer<ReadCollectionController> self(this);
     const QString member = memberId();
-    const QVariantMap arguments = m_arguments.toMap();
-    setSample(arguments.value(QStringLiteral("type")).toString() == QLatin1String("sample"));
-    const QString copyId = arguments.value(QStringLiteral("asset")).toString();
+    setSample(m_route.isSample());
+    const QString copyId = m_route.bookId;
 
     const APIResponse<model_koleksi::BukuAnggota> response = co_await getOneBukuAnggota(copyId);
     if (!self)

@@ -4,8 +4,7 @@
 
 #include "api/koleksi/model/model_koleksi.h"
 #include "shared/reader/reader_controller_base.h"
-
-#include <QVariant>
+#include "shared/reader/reader_route.h"
 
 #include <optional>
 
@@ -13,35 +12,32 @@ namespace velmora {
 
 // The reader of "/read-collection": a book opened by the id of the member's own copy. The copy
 // id keys the local row, the stars and the stored file; reading time is reported only for the
-// catalogue book named by "bukuId"; a failed request is a failure, never the stored copy.
+// catalogue book behind the copy; a failed request is a failure, never the stored copy.
 class VELMORA_APP_EXPORT ReadCollectionController : public ReaderControllerBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route binding of /read-collection")
 
 public:
-    // `arguments`: the route's map {"asset": copy id, "type": "read" or "sample",
-    // "bukuId": catalogue book id (optional)}.
-    ReadCollectionController(QVariant arguments, ReaderServices services,
-                             QObject* parent = nullptr);
+    // `route`: the copy's id as the book id, with its catalogue book's id when known.
+    ReadCollectionController(ReaderRoute route, ReaderServices services, QObject* parent = nullptr);
 
     // Reads the arguments, fetches the copy and keeps the member's local row.
     QCoro::Task<> getBuku();
 
     const std::optional<model_koleksi::BukuAnggota>& bukuAnggota() const { return m_bukuAnggota; }
-    QString reviewBookId() const override { return m_catalogueId; }
+    QString reviewBookId() const override { return m_route.catalogueId; }
 
 protected:
     QCoro::Task<> fetchRecord() override { return getBuku(); }
     QCoro::Task<QByteArray> openBytes(std::function<void(double)> progress) override;
-    QString reportBookId() const override { return m_catalogueId; }
-    bool tracksReadingTime() const override { return !m_catalogueId.isEmpty(); }
+    QString reportBookId() const override { return m_route.catalogueId; }
+    bool tracksReadingTime() const override { return !m_route.catalogueId.isEmpty(); }
     qint64 totalPages() const override;
     Refresh refreshAfterSave() const override { return m_services.refreshCollection; }
 
 private:
-    QVariant m_arguments;
-    QString m_catalogueId;
+    ReaderRoute m_route;
     std::optional<model_koleksi::BukuAnggota> m_bukuAnggota;
 };
 

@@ -1,7 +1,5 @@
 #include "presentation/search/controller/search_page_controller.h"
 
-#include "api/json/wire_fields.h"
-#include "api/json/wire_variant.h"
 #include "routes/navigator.h"
 #include "session/library_context.h"
 #include "session/member_session.h"
@@ -34,9 +32,10 @@ bool SearchPageController::tampilkanHasil() const {
            m_filter.urut() != QLatin1String("judul");
 }
 
-QVariantList SearchPageController::categories() const {
+QList<CategoryTile> SearchPageController::categories() const {
     const LibraryContext* library = libraryContext();
-    return library && library->katalog() ? library->property("katalog").toList() : QVariantList();
+    return library && library->katalog() ? CategoryTile::fromAll(*library->katalog())
+                                         : QList<CategoryTile>();
 }
 
 void SearchPageController::search(const QString& text) {
@@ -95,7 +94,7 @@ SearchPageController::pilihMinat(const QList<QString>& minat, const QList<Katego
     return out;
 }
 
-QVariantList SearchPageController::kategoriMinatVariant() const {
+QList<CategoryTile> SearchPageController::kategoriMinatTiles() const {
     const LibraryContext* library = libraryContext();
     const MemberSession* member = memberSession();
     if (!library || !member)
@@ -104,10 +103,7 @@ QVariantList SearchPageController::kategoriMinatVariant() const {
     const auto& profile = member->profile();
     if (!katalog || !profile || !profile->kategoriMinat)
         return {};
-    QVariantList out;
-    for (const Kategori& k : pilihMinat(*profile->kategoriMinat, *katalog))
-        out.append(wire::toVariant(wire::write(k)));
-    return out;
+    return CategoryTile::fromAll(pilihMinat(*profile->kategoriMinat, *katalog));
 }
 
 void SearchPageController::openCategory(const QString& id) {

@@ -3,6 +3,7 @@
 #include "velmora_app.h"
 
 #include "api/katalog-perpus/model/model_katalog_perpus_all.h"
+#include "presentation/search/controller/category_tile.h"
 #include "routes/controller.h"
 #include "shared/paging/catalogue_pager.h"
 #include "shared/widget/katalog_filter.h"
@@ -22,11 +23,12 @@ class VELMORA_APP_EXPORT SearchPageController : public Controller {
     Q_PROPERTY(velmora::KatalogFilter* filter READ filter CONSTANT)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
     Q_PROPERTY(bool tampilkanHasil READ tampilkanHasil NOTIFY tampilkanHasilChanged)
-    // The active library's categories (JSON maps); an empty list while they are not loaded.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
-    // The member's interest categories (JSON maps) in his order; empty when there is no profile,
-    // no interest or none of them among the categories.
-    Q_PROPERTY(QVariantList kategoriMinat READ kategoriMinatVariant NOTIFY kategoriMinatChanged)
+    // The active library's categories; an empty list while they are not loaded.
+    Q_PROPERTY(QList<velmora::CategoryTile> categories READ categories NOTIFY categoriesChanged)
+    // The member's interest categories in his order; empty when there is no profile, no
+    // interest or none of them among the categories.
+    Q_PROPERTY(QList<velmora::CategoryTile> kategoriMinat READ kategoriMinatTiles NOTIFY
+                   kategoriMinatChanged)
 
 public:
     explicit SearchPageController(QObject* parent = nullptr);
@@ -38,7 +40,7 @@ public:
     KatalogFilter* filter() { return &m_filter; }
     QString query() const { return m_query; }
     bool tampilkanHasil() const;
-    QVariantList categories() const;
+    QList<CategoryTile> categories() const;
 
     // The search box's change: the query at once, the request after the wait.
     Q_INVOKABLE void search(const QString& text);
@@ -60,7 +62,7 @@ signals:
 
 private:
     CatalogueQuery currentQuery() const;
-    QVariantList kategoriMinatVariant() const;
+    QList<CategoryTile> kategoriMinatTiles() const;
     void watchCategories();
 
     KatalogFilter m_filter;

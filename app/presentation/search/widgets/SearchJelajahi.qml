@@ -21,14 +21,8 @@ Flickable {
     ScrollBar.vertical: ScrollBar {}
 
     function hashtag(nama) {
-        return "#" + (nama || "-").replace(/\s+/g, "")
+        return "#" + nama.replace(/\s+/g, "")
     }
-    function sampul(kategori) {
-        if (kategori.icon && kategori.icon.id)
-            return kategori.icon.id
-        return kategori.sampulId ? kategori.sampulId : ""
-    }
-    function nama(kategori) { return kategori.nama ? kategori.nama : "-" }
 
     Text {
         objectName: "kategoriKosong"
@@ -130,14 +124,14 @@ Flickable {
             activeFocusOnTab: true
             delegate: Clickable {
                 id: kartu
-                required property var modelData
+                required property categoryTile modelData
                 required property int index
                 width: 112
                 height: 152
                 clip: true
                 showsFocusRing: false
-                readonly property color warna: ThemeController.kategoriWarna(root.nama(modelData))
-                Accessible.name: root.nama(modelData)
+                readonly property color warna: ThemeController.kategoriWarna(kartu.modelData.nama)
+                Accessible.name: kartu.modelData.nama
                 onClicked: root.controller.openCategory(kartu.modelData.id)
                 background: Rectangle {
                     radius: 12
@@ -146,7 +140,7 @@ Flickable {
                     border.color: ThemeController.colors.primary
                 }
                 KategoriSampul {
-                    assetId: root.sampul(kartu.modelData)
+                    assetId: kartu.modelData.coverId
                     coverWidth: 66
                 }
                 // The name stands on a band of the card's colour along the bottom edge, over
@@ -199,23 +193,23 @@ Flickable {
                 model: root.categories
                 Clickable {
                     id: tile
-                    required property var modelData
+                    required property categoryTile modelData
                     required property int index
                     objectName: "kategori-" + index
                     width: petak.tileWidth
                     height: width / 2
                     clip: true
                     showsFocusRing: false
-                    Accessible.name: root.nama(modelData)
+                    Accessible.name: tile.modelData.nama
                     onClicked: root.controller.openCategory(tile.modelData.id)
                     background: Rectangle {
                         radius: 12
-                        color: ThemeController.kategoriWarna(root.nama(tile.modelData))
+                        color: ThemeController.kategoriWarna(tile.modelData.nama)
                         border.width: tile.visualFocus ? 2 : 0
                         border.color: ThemeController.colors.primary
                     }
                     KategoriSampul {
-                        assetId: root.sampul(tile.modelData)
+                        assetId: tile.modelData.coverId
                         coverWidth: 68
                     }
                     Text {
@@ -223,7 +217,7 @@ Flickable {
                         y: 10
                         width: parent.width - 24 - 68 * 0.84
                         textFormat: Text.PlainText
-                        text: root.nama(tile.modelData)
+                        text: tile.modelData.nama
                         font.pixelSize: Dimens.fontBody
                         font.bold: true
                         color: ThemeController.colors.onPrimary

@@ -6,7 +6,7 @@
 #include "api/cancel_token.h"
 #include "api/wishlist/model/model_wishlist_all.h"
 #include "routes/controller.h"
-#include "shared/model/record_list_model.h"
+#include "shared/model/book_list_model.h"
 
 #include <QCoro/QCoroQmlTask>
 
@@ -72,7 +72,7 @@ public:
     bool isLoaded() const { return m_wishlist != nullptr; }
     bool sortAscending() const { return m_sortAscending; }
     RecordListModelBase* items() { return &m_items; }
-    const RecordListModel<Item>& itemModel() const { return m_items; }
+    const BookListModel& itemModel() const { return m_items; }
     QString kosong() const;
 
     // Whether `wishlist` holds the library copy with this id.
@@ -107,7 +107,7 @@ private:
     QString m_searchText;
     bool m_sortAscending = false;
     int m_revision = 0;
-    RecordListModel<Item> m_items;
+    BookListModel m_items;
     // Catalogue items of the entries by library-copy id, made once per load.
     QHash<QString, Item> m_itemCache;
 };
