@@ -2,6 +2,7 @@
 #include "fake_service_fixture.h"
 #include "gallery_fixture.h"
 #include "routes/fake_wishlist_data.h"
+#include "wait_task.h"
 
 #include "api/json/wire_variant.h"
 #include "presentation/index/controller/index_controller.h"
@@ -73,7 +74,7 @@ private slots:
         qml = std::make_unique<QmlFixture>();
         fake.reset();
         fake.signIn();
-        QCoro::waitFor(SharedPreferencesManager::writePref(
+        waitTask(SharedPreferencesManager::writePref(
             QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
         Registry::global().clear();
         Registry::global().put(std::make_unique<LibraryContext>());
@@ -193,7 +194,7 @@ private slots:
 
     void noActiveLibraryEmptiesBothLists() {
         Registry::global().find<LibraryContext>().setPerpustakaan(std::nullopt);
-        QCoro::waitFor(controller().onInit());
+        waitTask(controller().onInit());
         QVERIFY(controller().wishlist());
         QVERIFY(controller().wishlist()->isEmpty());
         // Two lists, no longer one.

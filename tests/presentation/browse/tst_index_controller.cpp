@@ -2,6 +2,7 @@
 #include "fake_service_fixture.h"
 #include "routes/fake_catalogue_data.h"
 #include "routes/fake_library_data.h"
+#include "wait_task.h"
 
 #include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
@@ -77,7 +78,7 @@ class TstIndexController : public QObject {
             entries.append({QStringLiteral("kodePerpustakaan"), *kode});
         if (id)
             entries.append({QStringLiteral("idPerpustakaan"), *id});
-        QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
+        waitTask(SharedPreferencesManager::writePrefs(std::move(entries)));
     }
     IndexController& index() { return Registry::global().find<IndexController>(); }
     LibraryContext& library() { return Registry::global().find<LibraryContext>(); }
@@ -95,7 +96,7 @@ private slots:
         Registry::global().clear();
         // Signs out: the requests of this case still under way then belong to an ended session,
         // and their late 401s (the next case resets the service) cannot sign the next one out.
-        QCoro::waitFor(clearAuthStorage());
+        waitTask(clearAuthStorage());
     }
 
     // The visit report, the access chain and the default banners, in this order; then the ten
@@ -130,7 +131,7 @@ private slots:
         });
         connect(&library(), &LibraryContext::katalogChanged, &watch, answered);
 
-        QCoro::waitFor(ctx.onInit());
+        waitTask(ctx.onInit());
         // onInit returned with none of the lists answered.
         QVERIFY(!library().hasPerpustakaan());
         QVERIFY(!ctx.bukuBaruDibaca()->loaded());
@@ -267,7 +268,7 @@ private slots:
         QTRY_VERIFY(fake.service().count("GET", "/buku-perpustakaan/terbaru/" + kLib) == 1);
         fake.service().faults().delayMs = 0;
         remember(kOtherCode, kOther);
-        QCoro::waitFor(ctx.onInit());
+        waitTask(ctx.onInit());
         QTRY_VERIFY(allListsLoaded(ctx));
         QTest::qWait(500); // the first run's answers have come back by now
         QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(kOther));

@@ -1,5 +1,6 @@
 #include "catalogue_lists_support.h"
 #include "routes/fake_catalogue_data.h"
+#include "wait_task.h"
 
 #include "presentation/books/controller/books_controller.h"
 
@@ -27,7 +28,7 @@ class TstBooksController : public QObject {
         controller = std::make_unique<BooksController>();
         firstPages =
             std::make_unique<QSignalSpy>(controller->pager(), &CataloguePager::firstPageApplied);
-        QCoro::waitFor(controller->onInit());
+        waitTask(controller->onInit());
         return *controller;
     }
     RecordListModelBase* list() { return controller->pager()->items(); }
@@ -127,7 +128,7 @@ private slots:
         c.search(QStringLiteral("atlas"));
         settle(3);
         QCOMPARE(list()->count(), 5);
-        QCoro::waitFor(c.pager()->loadMore());
+        waitTask(c.pager()->loadMore());
         QCOMPARE(list()->count(), 6);
         QCOMPARE(c.pager()->page(), 3);
         QCOMPARE(pageQueries(fake.service()).last(),

@@ -1,5 +1,6 @@
 #include "catalogue_lists_support.h"
 #include "routes/fake_catalogue_data.h"
+#include "wait_task.h"
 
 #include "presentation/category/controller/category_controller.h"
 #include "utils/detached_task.h"
@@ -61,7 +62,7 @@ private slots:
         CategoryController& c = open();
         QCOMPARE(c.nama(), QStringLiteral("Sains"));
         QCOMPARE(c.emptyText(), QStringLiteral("Tidak ada buku di Katalog Sains"));
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(pageQueries(fake.service()),
                  (QList<QStringList>{{"katalogBukuPerpustakaanId=kat-sains"}}));
         QCOMPARE(titles(list()),
@@ -107,7 +108,7 @@ private slots:
         QFETCH(QStringList, query);
         QFETCH(QStringList, shown);
         CategoryController& c = open();
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         fake.service().clearLog();
         fake.service().faults().delayMs = 150;
         c.filter()->setTahunMin(tahunMin);
@@ -132,14 +133,14 @@ private slots:
         addScienceBooks(fake.service(), 6, 2024);
         CategoryController& c = open();
         c.filter()->setTahunMin(QStringLiteral("2021"));
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         c.onSearch(QStringLiteral("Bintang"));
         QTRY_COMPARE(pageQueries(fake.service()).size(), 2);
         QTRY_VERIFY(list()->loaded() && list()->count() == 5);
-        QCoro::waitFor(c.pager()->loadMore());
+        waitTask(c.pager()->loadMore());
         QCOMPARE(list()->count(), 8);
         QCOMPARE(c.pager()->page(), 3);
-        QCoro::waitFor(c.pager()->loadMore());
+        waitTask(c.pager()->loadMore());
         QCOMPARE(list()->count(), 8);
         QCOMPARE(c.pager()->page(), 3);
         const QList<QStringList> queries = pageQueries(fake.service());
@@ -175,7 +176,7 @@ private slots:
                 [status, message](FakeRequest&) { return FakeResponse::error(status, message); });
         }
         CategoryController& c = open();
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QVERIFY(!list()->loaded());
         QTRY_VERIFY(Notifier::instance()->isShown());
         QCOMPARE(Notifier::instance()->title(), title);
@@ -183,7 +184,7 @@ private slots:
 
         fake.reset();
         fake.signIn();
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(list()->count(), 3);
     }
 
@@ -207,10 +208,10 @@ private slots:
     // A refresh with text in the box lists what the box says.
     void refreshKeepsTheText() {
         CategoryController& c = open();
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         c.onSearch(QStringLiteral(" atlas"));
         QTRY_VERIFY(list()->loaded() && list()->count() == 1);
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(titles(list()), QStringList{"Atlas Bintang"});
         QCOMPARE(pageQueries(fake.service()).last(),
                  (QStringList{"q=atlas", "katalogBukuPerpustakaanId=kat-sains"}));
@@ -220,7 +221,7 @@ private slots:
     void noLibrary() {
         activeLibrary(false);
         CategoryController& c = open(QStringLiteral("kat-fiksi"), QString());
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QVERIFY(list()->loaded());
         QCOMPARE(list()->count(), 0);
         c.onSearch(QStringLiteral("laut"));

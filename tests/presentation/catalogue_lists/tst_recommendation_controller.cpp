@@ -1,5 +1,6 @@
 #include "catalogue_lists_support.h"
 #include "routes/fake_catalogue_data.h"
+#include "wait_task.h"
 
 #include "presentation/recommendation/controller/recommendation_controller.h"
 
@@ -40,7 +41,7 @@ class TstRecommendationController : public QObject {
     RecommendationController& open(const QVariant& argument) {
         controller = std::make_unique<RecommendationController>(argument);
         controller->pager()->setDebounce(std::chrono::milliseconds(20));
-        QCoro::waitFor(controller->onInit());
+        waitTask(controller->onInit());
         return *controller;
     }
     RecordListModelBase* list() { return controller->pager()->items(); }
@@ -63,7 +64,7 @@ private slots:
         QCOMPARE(titles(list()), (QStringList{"Satu", "Dua", "Tiga", "Empat", "Lima"}));
         QCOMPARE(fake.service().count("GET", kPagePath), 0);
 
-        QCoro::waitFor(c.pager()->loadMore());
+        waitTask(c.pager()->loadMore());
         QCOMPARE(pageQueries(fake.service()), (QList<QStringList>{{"isPin=true", "page=2"}}));
         QCOMPARE(list()->count(), 6);
         QCOMPARE(titles(list()).last(), QStringLiteral("C++ untuk Pemula"));
@@ -77,7 +78,7 @@ private slots:
         c.onSearch(QString());
         QTRY_COMPARE(pageQueries(fake.service()).size(), 3);
         QTRY_VERIFY(list()->loaded());
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(list()->count(), 6);
         QCOMPARE(c.pager()->page(), 3);
     }

@@ -1,4 +1,5 @@
 #include "journey_app.h"
+#include "wait_task.h"
 
 #include "api/api_client.h"
 #include "presentation/splash/controller/splash_controller.h"
@@ -78,11 +79,11 @@ JourneyApp::~JourneyApp() {
 }
 
 void JourneyApp::storePrefs(const QList<QPair<QString, QVariant>>& entries) {
-    QCoro::waitFor(SharedPreferencesManager::writePrefs(entries));
+    waitTask(SharedPreferencesManager::writePrefs(entries));
 }
 
 QVariant JourneyApp::pref(const QString& key) {
-    const std::optional<PrefValue> value = QCoro::waitFor(SharedPreferencesManager::readPref(key));
+    const std::optional<PrefValue> value = waitTask(SharedPreferencesManager::readPref(key));
     if (!value)
         return {};
     return std::visit([](const auto& v) { return QVariant::fromValue(v); }, *value);

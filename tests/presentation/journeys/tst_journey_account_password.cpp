@@ -2,6 +2,7 @@
 // with the service down; the next sign-in takes the new password and refuses the old one.
 
 #include "journey_account.h"
+#include "wait_task.h"
 
 #include "api/api_client.h"
 #include "routes/registry.h"
@@ -76,7 +77,7 @@ private slots:
         const QString access = app.pref(QStringLiteral("access")).toString();
         QVERIFY(!access.isEmpty());
         QCOMPARE(app.pref(QStringLiteral("refresh")), QVariant(tokens.refreshToken));
-        QCoro::waitFor(Registry::global().find<MemberSession>().reload());
+        waitTask(Registry::global().find<MemberSession>().reload());
         QCOMPARE(app.service().requests("GET", "/auth/profile").last().bearer(), access);
 
         // Sign-out with the service unreachable: signed out all the same, without a notice.

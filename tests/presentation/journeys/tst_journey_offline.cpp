@@ -16,7 +16,7 @@
 #include "storage/book_file_service.h"
 
 #include "../../fake_service/routes/fake_catalogue_data.h"
-#include "../../support/wait_task.h"
+#include "wait_task.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -14,7 +14,7 @@
 #include "utils/detached_task.h"
 
 #include "../../fake_service/routes/fake_member_books.h"
-#include "../../support/wait_task.h"
+#include "wait_task.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "presentation/buy_token/controller/buy_token_controller.h"
 #include "utils/notifier.h"
 
-#include "../../common/run_task.h"
+#include "wait_task.h"
 
 #include <QTest>
 
@@ -38,7 +38,7 @@ private slots:
 
     void watchKeepsOneQueryInFlightAndEndsWithTheClose() {
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(5, QStringLiteral("VA"), QStringLiteral("BNI")));
+        waitTask(controller.submitCustomTopup(5, QStringLiteral("VA"), QStringLiteral("BNI")));
         QCOMPARE(fake.service().requests("POST", QStringLiteral("/topup")).first().body,
                  QByteArray(R"({"customAmount":500,"metode":"VA","bankCode":"BNI"})"));
         QVERIFY(controller.hasTopup());
@@ -62,14 +62,14 @@ private slots:
 
     void answerForAReplacedOrderChangesNothing() {
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
+        waitTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
         const QString first = *controller.topup()->id;
         // The first order is paid, but its answer comes late: a second order is current by then.
         state().topups.first().status = QStringLiteral("PAID");
         fake.service().faults().pathFilter = QStringLiteral("/topup/") + first;
         fake.service().faults().delayMs = 200;
         QTRY_COMPARE(statusAsks(first), 1);
-        test::runTask(controller.submitCustomTopup(7, QStringLiteral("QRIS"), std::nullopt));
+        waitTask(controller.submitCustomTopup(7, QStringLiteral("QRIS"), std::nullopt));
         const QString second = *controller.topup()->id;
         QVERIFY(second != first);
         QTest::qWait(350);
@@ -108,11 +108,11 @@ private slots:
         QFETCH(QString, notice);
         BuyTokenController::setPollInterval(1h);
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
+        waitTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
         BuyTokenController::setPollInterval(20ms);
         state().topups.first().status = status;
         const int noticesBefore = Notifier::instance()->serial();
-        test::runTask(controller.checkStatus(*controller.topup()->id, silent));
+        waitTask(controller.checkStatus(*controller.topup()->id, silent));
         QCOMPARE(controller.statusText(), banner);
         if (notice.isEmpty()) {
             QCOMPARE(Notifier::instance()->serial(), noticesBefore);
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, named);
         BuyTokenController::setPollInterval(1h);
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
+        waitTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
         BuyTokenController::setPollInterval(20ms);
         const QString id = *controller.topup()->id;
         state().topups.first().status = QStringLiteral("PAID");
@@ -147,7 +147,7 @@ private slots:
             else
                 body["result"]["id"] = named.toStdString();
         };
-        test::runTask(controller.checkStatus(id, false));
+        waitTask(controller.checkStatus(id, false));
         QCOMPARE(controller.status(), QStringLiteral("PENDING"));
         QVERIFY(controller.isPolling());
         QTRY_COMPARE(Notifier::instance()->message(), QString::fromUtf8(kReadFailureMessage));
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(controller.customTokens(), tooMany);
         QVERIFY(!controller.canChooseMethod());
         QVERIFY(!controller.customError().isEmpty());
-        test::runTask(controller.submitCustomTopup(tooMany, QStringLiteral("QRIS"), std::nullopt));
+        waitTask(controller.submitCustomTopup(tooMany, QStringLiteral("QRIS"), std::nullopt));
         QCOMPARE(fake.service().count("POST", QStringLiteral("/topup")), 0);
         QTRY_COMPARE(Notifier::instance()->message(), controller.customError());
 
@@ -182,7 +182,7 @@ private slots:
         fake.service().faults().pathFilter = QStringLiteral("/topup");
         fake.service().faults().rewriteJson = [](wire::Json& body) { body["result"].erase("id"); };
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
+        waitTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
         QVERIFY(!controller.hasTopup());
         QVERIFY(!controller.isPolling());
         QTRY_COMPARE(Notifier::instance()->title(), QStringLiteral("Error 201"));

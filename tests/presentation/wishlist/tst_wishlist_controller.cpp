@@ -1,6 +1,7 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 #include "routes/fake_wishlist_data.h"
+#include "wait_task.h"
 
 #include "presentation/index/controller/index_controller.h"
 #include "presentation/wishlist/controller/wishlist_controller.h"
@@ -82,7 +83,7 @@ private slots:
         fake.reset();
         fake.signIn();
         fill();
-        QCoro::waitFor(SharedPreferencesManager::writePref(
+        waitTask(SharedPreferencesManager::writePref(
             QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
         Registry::global().clear();
         Registry::global().put(std::make_unique<LibraryContext>());
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(early.kosong(), QString());
         early.sort();
         QVERIFY(early.sortAscending());
-        QCoro::waitFor(early.onInit());
+        waitTask(early.onInit());
         QVERIFY(early.wishlist() == early.wishlistTampil());
         // The next press after the load sorts Z to A.
         early.sort();
@@ -227,12 +228,12 @@ private slots:
                 entries.push_back(entry.wishlist);
             return FakeResponse::result({{"listWishlist", entries}});
         });
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(c.searchText(), QString());
         QCOMPARE(shownTitles(c), QStringList{"Apel Merah"});
 
         *fail = false;
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QVERIFY(c.wishlist() == c.wishlistTampil());
         QCOMPARE(shownTitles(c), (QStringList{"Laut Bercerita", "bumi kecil", "Zebra Lari",
                                               "Apel Merah", "Ekor Bumi"}));
@@ -261,7 +262,7 @@ private slots:
         });
         startDetached(c.onInit(), "first reload");
         QTRY_COMPARE(*calls, 1);
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(*calls, 2);
         QVERIFY(c.wishlist()->isEmpty());
         QCOMPARE(c.kosong(), WishlistController::belumAda);
@@ -297,7 +298,7 @@ private slots:
     void noLibrary() {
         WishlistController& c = controller();
         Registry::global().find<LibraryContext>().setPerpustakaan(std::nullopt);
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QVERIFY(c.wishlist() && c.wishlist()->isEmpty());
         QCOMPARE(c.kosong(), WishlistController::belumAda);
         QVERIFY(c.items()->loaded());

@@ -16,8 +16,8 @@
 #include "../../fake_service/routes/fake_catalogue_data.h"
 #include "../../fake_service/routes/fake_member_books.h"
 #include "../../fake_service/routes/fake_sample_pdf.h"
-#include "../../support/wait_task.h"
 #include "services/memory_secure_store.h"
+#include "wait_task.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
