@@ -1,6 +1,7 @@
 // Streamed bodies and downloads against the fake service.
 #include "api/api_client.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 #include "wait_task.h"
 
 #include <QCoro/QCoroTask>
@@ -106,7 +107,7 @@ private slots:
         });
         auto r = waitTask(apiClient().openStream(fake.baseUrl() + "/asset/besar"));
         QVERIFY(r.data);
-        QTest::qWait(500); // nobody reads
+        quietPeriod(500); // nobody reads
         // Read-ahead of the client plus the kernel's socket buffers, far below the body.
         QVERIFY2(*produced < 32LL * 1024 * 1024, qPrintable(QString::number(*produced)));
         const auto piece = waitTask((*r.data)->next());

@@ -1,5 +1,6 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 #include "routes/fake_catalogue_data.h"
 #include "wait_task.h"
 
@@ -127,7 +128,7 @@ private slots:
         for (const char* text : {"b", "bu", "bum"}) {
             q = QString::fromLatin1(text);
             pager->search();
-            QTest::qWait(50);
+            quietPeriod(50); // a key every 50 ms, inside the debounce
         }
         QCOMPARE(fake.service().count("GET", kById), 0);
         QTRY_VERIFY(pager->items()->loaded());

@@ -1,6 +1,7 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 #include "gallery_fixture.h"
+#include "quiet_period.h"
 #include "routes/fake_wishlist_data.h"
 #include "wait_task.h"
 
@@ -88,7 +89,8 @@ private slots:
         if (qml)
             QVERIFY2(qml->warnings().isEmpty(), qPrintable(qml->warnings().join(u'\n')));
         qml.reset();
-        QTest::qWait(50);
+        // The window's items go before the controllers they point at.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Registry::global().clear();
     }
 
@@ -111,13 +113,12 @@ private slots:
         load(Saved, true, false);
         QTRY_VERIFY(button()->property("showing").toBool());
         tap();
-        QTest::qWait(100);
-        QCOMPARE(stage->property("asked").toInt(), 1);
+        QTRY_COMPARE(stage->property("asked").toInt(), 1);
+        quietPeriod(100); // a refused confirmation sends nothing
         QVERIFY(button()->property("saved").toBool());
         QCOMPARE(count("DELETE", QStringLiteral("/wishlist")), 0);
         tap();
-        QTest::qWait(50);
-        QCOMPARE(stage->property("asked").toInt(), 2);
+        QTRY_COMPARE(stage->property("asked").toInt(), 2);
     }
 
     void removalWithoutConfirmation() {

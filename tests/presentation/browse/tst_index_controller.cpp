@@ -1,5 +1,6 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 #include "routes/fake_catalogue_data.h"
 #include "routes/fake_library_data.h"
 #include "wait_task.h"
@@ -232,7 +233,7 @@ private slots:
         QTRY_VERIFY(library().hasPerpustakaan() && ctx.bukuTerpopuler()->loaded());
         QTRY_COMPARE(fake.service().count("POST", "/hak-akses/set-default-access-right"), 1);
         QVERIFY(ctx.setDefaultAccessRightResult().has_value());
-        QTest::qWait(100);
+        quietPeriod(100); // the failed list stays unloaded, without a notice
         QVERIFY(!ctx.bukuTerbaru()->loaded());
         QVERIFY(!Notifier::instance()->isShown());
     }
@@ -242,7 +243,7 @@ private slots:
         remember(std::nullopt, kLib);
         IndexController& ctx = index();
         QTRY_COMPARE(fake.service().count("POST", "/hak-akses/check-access-right/" + kLib), 1);
-        QTest::qWait(150);
+        quietPeriod(150); // the run has stopped: nothing more is asked
         QCOMPARE(fake.service().count("GET", "/perpustakaan/default/banner"), 0);
         QVERIFY(!library().hasPerpustakaan());
         QVERIFY(!ctx.bukuPin()->loaded());
@@ -253,7 +254,7 @@ private slots:
         remember(kCode, std::nullopt);
         IndexController& ctx = index();
         QTRY_VERIFY(library().hasPerpustakaan());
-        QTest::qWait(100);
+        quietPeriod(100); // nothing past the access and library requests
         QStringList rest = log(fake.service()).mid(4);
         rest.sort();
         QCOMPARE(rest, (QStringList{"GET /hak-akses/all-access", "GET /perpustakaan/" + kCode}));
@@ -270,7 +271,7 @@ private slots:
         remember(kOtherCode, kOther);
         waitTask(ctx.onInit());
         QTRY_VERIFY(allListsLoaded(ctx));
-        QTest::qWait(500); // the first run's answers have come back by now
+        quietPeriod(500); // the first run's answers come back meanwhile and change nothing
         QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(kOther));
         QCOMPARE(titles(ctx.bukuTerbaru()), QStringList{"Angin Selatan"});
         QCOMPARE(titles(ctx.bukuSemua()), QStringList{"Angin Selatan"});

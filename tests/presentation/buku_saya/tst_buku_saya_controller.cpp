@@ -4,6 +4,7 @@
 
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 #include "wait_task.h"
 
 #include "presentation/buku_saya/controller/buku_saya_controller.h"
@@ -123,7 +124,7 @@ private slots:
         Registry::global().find<IndexController>();
     }
     void cleanup() {
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // answers already in hand reach their controllers
         Registry::global().clear();
         db.reset();
     }
@@ -255,7 +256,7 @@ private slots:
         index.setPerpustakaan(std::nullopt);
         fake.service().clearLog();
         BukuSayaController& c = shelves(std::chrono::milliseconds(400));
-        QTest::qWait(100);
+        quietPeriod(100); // no library: it waits and asks nothing
         QVERIFY(c.isLoading());
         QCOMPARE(shelfRequests(), 0);
         QTimer::singleShot(100, &index, [&index, library] { index.setPerpustakaan(library); });
@@ -303,7 +304,7 @@ private slots:
         index.tabController()->jumpTo(0);
         index.tabController()->jumpTo(2);
         QTRY_COMPARE(shelfRequests(), 6);
-        QTest::qWait(300);
+        quietPeriod(300); // the quiet reload shows no spinner
         QCOMPARE(loading.size(), 0);
         QVERIFY(!c.isLoading());
         fake.service().faults().delayMs = 0;

@@ -1,4 +1,5 @@
 #include "catalogue_lists_support.h"
+#include "quiet_period.h"
 #include "routes/fake_catalogue_data.h"
 #include "wait_task.h"
 
@@ -193,14 +194,14 @@ private slots:
     void lateEntryAnswerIsDropped() {
         CategoryController& c = open();
         fake.service().faults().delayMs = 600;
-        startDetached(c.onInit(), "entry");
+        QCoro::Task<> entry = c.onInit();
         QTRY_COMPARE(pageQueries(fake.service()).size(), 1);
         fake.service().faults().delayMs = 0;
         c.onSearch(QStringLiteral("C++"));
         QTRY_VERIFY(list()->loaded());
         QCOMPARE(titles(list()), QStringList{"C++ untuk Pemula"});
         // The entry's answer arrives now and changes nothing.
-        QTest::qWait(700);
+        waitTask(std::move(entry));
         QCOMPARE(titles(list()), QStringList{"C++ untuk Pemula"});
         QCOMPARE(c.teks(), QStringLiteral("C++"));
     }
@@ -225,7 +226,7 @@ private slots:
         QVERIFY(list()->loaded());
         QCOMPARE(list()->count(), 0);
         c.onSearch(QStringLiteral("laut"));
-        QTest::qWait(60);
+        quietPeriod(60); // no request goes out
         QCOMPARE(list()->count(), 0);
         QCOMPARE(fake.service().count("GET", kPagePath), 0);
     }
@@ -246,7 +247,7 @@ private slots:
         startDetached(c.onInit(), "entry");
         QTRY_COMPARE(pageQueries(fake.service()).size(), 1);
         controller.reset();
-        QTest::qWait(300);
+        quietPeriod(300); // the late answer shows no notice
         QVERIFY(!Notifier::instance()->isShown());
     }
 };

@@ -1,4 +1,5 @@
 #include "catalogue_lists_support.h"
+#include "quiet_period.h"
 #include "routes/fake_catalogue_data.h"
 #include "wait_task.h"
 
@@ -153,7 +154,7 @@ private slots:
         fake.service().faults().dropNext = 2;
         c.onSearch(QStringLiteral("laut"));
         QTRY_COMPARE(pageQueries(fake.service()).size(), 2); // dropped, and dropped again
-        QTest::qWait(150);
+        quietPeriod(150); // the placeholders stay, no notice comes
         QVERIFY(!list()->loaded());
         QVERIFY(!Notifier::instance()->isShown());
         c.onSearch(QStringLiteral("laut"));

@@ -157,8 +157,7 @@ std::optional<QPointF> JourneyApp::centreAtRest(QQuickItem* item) {
     QPointer<QQuickItem> target = item;
     if (!target)
         return std::nullopt;
-    if (WidgetHelpers::ensureVisible(target))
-        QTest::qWait(20);
+    WidgetHelpers::ensureVisible(target); // the wait for rest below lets the scroll land
     const auto centreOf = [&target] {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     };
@@ -186,6 +185,12 @@ std::optional<QPointF> JourneyApp::centreAtRest(QQuickItem* item) {
     if (covered)
         return std::nullopt;
     return centre;
+}
+
+bool JourneyApp::waitForFrame() {
+    QSignalSpy drawn(m_window.get(), &QQuickWindow::frameSwapped);
+    m_window->update();
+    return drawn.wait(5000);
 }
 
 bool JourneyApp::click(const QString& objectName) {

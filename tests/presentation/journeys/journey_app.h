@@ -47,6 +47,8 @@ public:
     // Makes the window and runs the application's entry routine (the gate starts at once).
     bool start(QSize size = QSize(1280, 1600));
     QQuickWindow& window() { return *m_window; }
+    // Waits until the window has drawn a frame of what it shows now; false when none comes.
+    bool waitForFrame();
 
     QString route() const;
     QStringList stack() const;

@@ -3,6 +3,7 @@
 // their end.
 
 #include "journey_app.h"
+#include "quiet_period.h"
 
 #include "fake_sample_data.h"
 #include "presentation/search/controller/search_page_controller.h"
@@ -121,7 +122,8 @@ private slots:
         };
         for (int i = 0; i < 40 && searched().size() < 3; ++i) {
             app.wheel(results, 5);
-            QTest::qWait(60);
+            if (QTest::qWaitFor([&] { return searched().size() >= 3; }, 60))
+                break;
         }
         QTRY_COMPARE(results->property("count").toInt(), 7);
         // A turn still under way may reach the end once more and ask the empty page again; once
@@ -136,7 +138,7 @@ private slots:
         for (qsizetype i = 2; i < pages.size(); ++i)
             QCOMPARE(pages.at(i).queryValue("page"), QStringLiteral("3"));
         QCOMPARE(results->property("count").toInt(), 7);
-        QTest::qWait(300);
+        quietPeriod(300); // the resting list asks nothing more
         QCOMPARE(searched().size(), pages.size());
         QCOMPARE(app.route(), QStringLiteral("/"));
 

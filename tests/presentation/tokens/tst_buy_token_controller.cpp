@@ -4,6 +4,7 @@
 
 #include "fake_member_books.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 
 #include "api/api_response.h"
 #include "presentation/buy_token/controller/buy_token_controller.h"
@@ -49,14 +50,14 @@ private slots:
         fake.service().faults().pathFilter = QStringLiteral("/topup/") + id;
         fake.service().faults().delayMs = 150;
         QTRY_COMPARE(statusAsks(id), 1);
-        QTest::qWait(100);
+        quietPeriod(100); // several intervals pass without a second query
         QCOMPARE(statusAsks(id), 1);
         QTRY_COMPARE(statusAsks(id), 2);
 
         controller.onClose();
         QVERIFY(!controller.isPolling());
         const int asked = statusAsks(id);
-        QTest::qWait(250);
+        quietPeriod(250); // no query after the close
         QCOMPARE(statusAsks(id), asked);
     }
 
@@ -72,7 +73,7 @@ private slots:
         waitTask(controller.submitCustomTopup(7, QStringLiteral("QRIS"), std::nullopt));
         const QString second = *controller.topup()->id;
         QVERIFY(second != first);
-        QTest::qWait(350);
+        quietPeriod(350); // the first order's late answer comes meanwhile
 
         QCOMPARE(controller.status(), QStringLiteral("PENDING"));
         QCOMPARE(*controller.topup()->id, second);

@@ -1,5 +1,6 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 #include "routes/fake_wishlist_data.h"
 #include "wait_task.h"
 
@@ -95,7 +96,7 @@ private slots:
         QTRY_VERIFY(controller().isLoaded());
     }
     void cleanup() {
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // answers already in hand reach their controllers
         Registry::global().clear();
     }
 
@@ -150,10 +151,11 @@ private slots:
         WishlistController& c = controller();
         c.setSearchDelay(200);
         QSignalSpy updates(&c, &WishlistController::updated);
+        // A key every 50 ms, inside the delay.
         c.onSearch(QStringLiteral("b"));
-        QTest::qWait(50);
+        quietPeriod(50);
         c.onSearch(QStringLiteral("bu"));
-        QTest::qWait(50);
+        quietPeriod(50);
         c.onSearch(QStringLiteral("bum"));
         QCOMPARE(updates.size(), 0);
         QTRY_COMPARE(updates.size(), 1);
@@ -266,7 +268,7 @@ private slots:
         QCOMPARE(*calls, 2);
         QVERIFY(c.wishlist()->isEmpty());
         QCOMPARE(c.kosong(), WishlistController::belumAda);
-        QTest::qWait(400);
+        quietPeriod(400); // the first reload's late answer changes nothing
         QVERIFY(c.wishlist()->isEmpty());
     }
 

@@ -135,7 +135,7 @@ public:
             if (reader.pdfViewerController()->status() == PdfViewerController::Ready)
                 QVERIFY(loaded.count() > 0 || loaded.wait(2000));
         }
-        QTest::qWait(10); // the resume lands after the next turn
+        QCoreApplication::processEvents(); // the resume lands after the next turn
     }
 
     // Stores the book's copy and the member's row the way the online reader leaves them.
