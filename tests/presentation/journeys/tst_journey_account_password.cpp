@@ -23,8 +23,8 @@ class TstJourneyAccountPassword : public QObject {
 private slots:
     void changePasswordSignOutSignIn() {
         JourneyApp app;
-        const FakeTokens tokens = journey::startSignedIn(app);
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        const FakeTokens tokens = journey::storeSignIn(app);
+        QVERIFY(app.startOnHome());
         startDetached(Navigator::global().toNamed(QStringLiteral("/profile")));
         QTRY_VERIFY(app.item(QStringLiteral("setting_keamanan")));
 
@@ -100,11 +100,7 @@ private slots:
         QTRY_VERIFY(app.item(QStringLiteral("lanjut")));
         QVERIFY(app.click(QStringLiteral("lanjut")));
         QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
-        QVERIFY(app.type(QStringLiteral("usernameField"),
-                         QString::fromUtf8(fake_sample::kMemberUsername)));
-        QVERIFY(app.type(QStringLiteral("passwordField"),
-                         QString::fromUtf8(fake_sample::kMemberPassword)));
-        QVERIFY(app.click(QStringLiteral("masuk")));
+        QVERIFY(app.submitSignIn());
         QTRY_VERIFY(app.shows(QStringLiteral("Username atau password salah")));
         QCOMPARE(app.route(), QStringLiteral("/auth-user"));
         QVERIFY(app.type(QStringLiteral("passwordField"), kBaru));

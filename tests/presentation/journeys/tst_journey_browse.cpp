@@ -53,17 +53,10 @@ private slots:
         QVERIFY(app.start(QSize(1280, 720)));
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
 
-        QVERIFY(
-            app.type(QStringLiteral("kodeField"), QString::fromLatin1(fake_sample::kLibraryCode)));
-        QVERIFY(app.pressEnter(QStringLiteral("kodeField")));
-        QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
-        QVERIFY(app.type(QStringLiteral("usernameField"),
-                         QString::fromLatin1(fake_sample::kMemberUsername)));
-        QVERIFY(app.type(QStringLiteral("passwordField"),
-                         QString::fromLatin1(fake_sample::kMemberPassword)));
+        QVERIFY(app.enterLibraryCode());
         // Every answer from here on takes 200 ms.
         app.service().faults().delayMs = 200;
-        QVERIFY(app.click(QStringLiteral("masuk")));
+        QVERIFY(app.submitSignIn());
         QTRY_COMPARE_WITH_TIMEOUT(app.stack(), QStringList{QStringLiteral("/")}, 8000);
 
         // All ten list requests go out (how close together is measured by the browse benchmark;

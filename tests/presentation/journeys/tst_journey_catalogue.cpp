@@ -50,16 +50,7 @@ bool signIn(JourneyApp& app) {
     if (!QTest::qWaitFor(
             [&] { return app.stack() == QStringList{QStringLiteral("/auth-library")}; }))
         return false;
-    if (!app.type(QStringLiteral("kodeField"), QString::fromLatin1(fake_sample::kLibraryCode)) ||
-        !app.pressEnter(QStringLiteral("kodeField")))
-        return false;
-    if (!QTest::qWaitFor([&] { return app.route() == QStringLiteral("/auth-user"); }))
-        return false;
-    if (!app.type(QStringLiteral("usernameField"),
-                  QString::fromLatin1(fake_sample::kMemberUsername)) ||
-        !app.type(QStringLiteral("passwordField"),
-                  QString::fromLatin1(fake_sample::kMemberPassword)) ||
-        !app.click(QStringLiteral("masuk")))
+    if (!app.enterLibraryCode() || !app.submitSignIn())
         return false;
     return QTest::qWaitFor([&] { return app.stack() == QStringList{QStringLiteral("/")}; }, 8000);
 }

@@ -46,8 +46,7 @@ class TstJourneyOffline : public QObject {
         app.storePrefs({{QStringLiteral("isLogin"), true},
                         {QStringLiteral("access"), tokens.accessToken},
                         {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start());
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app.startOnHome());
         auto& catalogue = app.service().state<fake_catalogue::CatalogueState>();
         BookFileService& books = Registry::global().find<BookFileService>();
         const QString id = QStringLiteral("buku-1");

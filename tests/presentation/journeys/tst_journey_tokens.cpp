@@ -44,8 +44,7 @@ private slots:
                         {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
                         {QStringLiteral("access"), tokens.accessToken},
                         {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start());
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app.startOnHome());
 
         open(QStringLiteral("/token"));
         QTRY_COMPARE(app.route(), QStringLiteral("/token"));
