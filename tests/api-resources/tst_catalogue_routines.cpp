@@ -22,6 +22,7 @@
 #include "api/voucher/data/redeem_voucher.h"
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "wait_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -48,7 +49,7 @@ const QMap<QString, Call>& calls() {
     static const QMap<QString, Call> map{
         {"catalogue",
          [] {
-             return outcome(QCoro::waitFor(getAllBukuPerpustakaan(kLib)),
+             return outcome(waitTask(getAllBukuPerpustakaan(kLib)),
                             [](const ModelAllBukuPerpustakaan& m) {
                                 return QString::number(m.payload.size()) + " of " +
                                        QString::number(m.totalAllData.value_or(-1));
@@ -56,15 +57,15 @@ const QMap<QString, Call>& calls() {
          }},
         {"catalogue pinned",
          [] {
-             return outcome(QCoro::waitFor(getAllBukuPerpustakaan(
-                                kLib, CatalogueQuery{.isPin = true}.toJson())),
-                            [](const ModelAllBukuPerpustakaan& m) { return titles(m.payload); });
+             return outcome(
+                 waitTask(getAllBukuPerpustakaan(kLib, CatalogueQuery{.isPin = true}.toJson())),
+                 [](const ModelAllBukuPerpustakaan& m) { return titles(m.payload); });
          }},
         {"catalogue title search",
          [] {
-             return outcome(QCoro::waitFor(getAllBukuPerpustakaan(
-                                kLib, CatalogueQuery{.judul = "C++"}.toJson())),
-                            [](const ModelAllBukuPerpustakaan& m) { return titles(m.payload); });
+             return outcome(
+                 waitTask(getAllBukuPerpustakaan(kLib, CatalogueQuery{.judul = "C++"}.toJson())),
+                 [](const ModelAllBukuPerpustakaan& m) { return titles(m.payload); });
          }},
         {"catalogue every key",
          [] {
@@ -73,45 +74,45 @@ const QMap<QString, Call>& calls() {
                               .promoOnly = true,
                               .page = 1};
              q.filter = wire::Json{{"bahasaId", "id"}, {"tahunMin", 2020}, {"bisaDipinjam", false}};
-             return outcome(QCoro::waitFor(getAllBukuPerpustakaan(kLib, q.toJson())),
+             return outcome(waitTask(getAllBukuPerpustakaan(kLib, q.toJson())),
                             [](const ModelAllBukuPerpustakaan& m) { return titles(m.payload); });
          }},
         {"catalogue empty search left out",
          [] {
-             return outcome(QCoro::waitFor(getAllBukuPerpustakaan(
+             return outcome(waitTask(getAllBukuPerpustakaan(
                                 kLib, CatalogueQuery{.q = "  ", .judul = " ", .page = 2}.toJson())),
                             [](const ModelAllBukuPerpustakaan& m) { return titles(m.payload); });
          }},
         {"catalogue unknown library",
          [] {
-             return outcome(QCoro::waitFor(getAllBukuPerpustakaan("tidak-ada")),
+             return outcome(waitTask(getAllBukuPerpustakaan("tidak-ada")),
                             [](const auto&) { return QString(); });
          }},
         {"recently read",
          [] {
-             return outcome(QCoro::waitFor(getBaruDibaca(kLib)),
+             return outcome(waitTask(getBaruDibaca(kLib)),
                             [](const ListBukuPerpustakaan& l) { return titles(l.listData); });
          }},
         {"newest",
          [] {
-             return outcome(QCoro::waitFor(getTerbaru(kLib)), [](const ListBukuPerpustakaan& l) {
+             return outcome(waitTask(getTerbaru(kLib)), [](const ListBukuPerpustakaan& l) {
                  return titles(l.listData.mid(0, 2));
              });
          }},
         {"popular",
          [] {
-             return outcome(QCoro::waitFor(getTerpopuler(kLib)), [](const ListBukuPerpustakaan& l) {
+             return outcome(waitTask(getTerpopuler(kLib)), [](const ListBukuPerpustakaan& l) {
                  return titles(l.listData.mid(0, 2));
              });
          }},
         {"popular this week",
          [] {
-             return outcome(QCoro::waitFor(getTerpopuler(kLib, 7)),
+             return outcome(waitTask(getTerpopuler(kLib, 7)),
                             [](const ListBukuPerpustakaan& l) { return titles(l.listData); });
          }},
         {"item detail",
          [] {
-             return outcome(QCoro::waitFor(getOneBukuPerpustakaan("bp-2")),
+             return outcome(waitTask(getOneBukuPerpustakaan("bp-2")),
                             [](const model_one_buku_perpustakaan::BukuPerpustakaan& d) {
                                 return d.buku->judul.value_or("?") + " ready " +
                                        QString::number(d.jumlahSiapPinjam.value_or(-1)) +
@@ -121,29 +122,28 @@ const QMap<QString, Call>& calls() {
          }},
         {"reader book",
          [] {
-             return outcome(QCoro::waitFor(getOneBuku("buku-1")), [](const ModelBuku& b) {
+             return outcome(waitTask(getOneBuku("buku-1")), [](const ModelBuku& b) {
                  return b.judul.value_or("?") + " " + b.kategori->nama.value_or("?");
              });
          }},
         {"member copy",
          [] {
              return outcome(
-                 QCoro::waitFor(getOneBukuAnggota("ba-buku-4")),
+                 waitTask(getOneBukuAnggota("ba-buku-4")),
                  [](const model_koleksi::BukuAnggota& c) { return c.judul.value_or("?"); });
          }},
         {"categories",
          [] {
-             return outcome(QCoro::waitFor(getAllKatalogPerpus(kLib)),
-                            [](const KatalogPerpusAll& k) {
-                                QStringList out;
-                                for (const auto& c : k.listKatalogBukuPerpustakaan)
-                                    out << c.nama.value_or("?") + (c.deletedAt ? "(x)" : "");
-                                return out.join(u',');
-                            });
+             return outcome(waitTask(getAllKatalogPerpus(kLib)), [](const KatalogPerpusAll& k) {
+                 QStringList out;
+                 for (const auto& c : k.listKatalogBukuPerpustakaan)
+                     out << c.nama.value_or("?") + (c.deletedAt ? "(x)" : "");
+                 return out.join(u',');
+             });
          }},
         {"collection",
          [] {
-             return outcome(QCoro::waitFor(getCollections(kLib)), [](const ModelKoleksi& k) {
+             return outcome(waitTask(getCollections(kLib)), [](const ModelKoleksi& k) {
                  QStringList out;
                  for (const auto& e : k.payload)
                      out << e.tipe.value_or("?") + ":" + e.bukuAnggota->judul.value_or("?");
@@ -153,23 +153,23 @@ const QMap<QString, Call>& calls() {
         {"collection rented page 1",
          [] {
              return outcome(
-                 QCoro::waitFor(getCollections(kLib, {{"tipe", "SEWA"}, {"page", 1}})),
+                 waitTask(getCollections(kLib, {{"tipe", "SEWA"}, {"page", 1}})),
                  [](const ModelKoleksi& k) { return QString::number(k.payload.size()); });
          }},
         {"held book",
          [] {
-             return outcome(QCoro::waitFor(checkCollection("buku-1")), [](const wire::Json& j) {
+             return outcome(waitTask(checkCollection("buku-1")), [](const wire::Json& j) {
                  return QString::fromStdString(j["tipe"].get<std::string>());
              });
          }},
         {"book not held",
          [] {
-             return outcome(QCoro::waitFor(checkCollection("buku-2")),
+             return outcome(waitTask(checkCollection("buku-2")),
                             [](const auto&) { return QString(); });
          }},
         {"rent schemes",
          [] {
-             return outcome(QCoro::waitFor(getAllSkemaSewa("buku-1")), [](const ListSkemaSewa& l) {
+             return outcome(waitTask(getAllSkemaSewa("buku-1")), [](const ListSkemaSewa& l) {
                  QStringList out;
                  for (const auto& s : l.listSkemaSewa)
                      out << s.nama + ":" + QString::number(s.hargaToken);
@@ -178,7 +178,7 @@ const QMap<QString, Call>& calls() {
          }},
         {"rent schemes of no book",
          [] {
-             return outcome(QCoro::waitFor(getAllSkemaSewa("")), [](const ListSkemaSewa& l) {
+             return outcome(waitTask(getAllSkemaSewa("")), [](const ListSkemaSewa& l) {
                  return QString::number(l.listSkemaSewa.size());
              });
          }},
@@ -186,47 +186,47 @@ const QMap<QString, Call>& calls() {
          [] {
              const auto at = wire::WireDateTime::local(QDate(2024, 5, 6), 36672000000LL);
              return outcome(
-                 QCoro::waitFor(postLaporanLiterasi("buku-1", 37, 12, at)),
+                 waitTask(postLaporanLiterasi("buku-1", 37, 12, at)),
                  [](const wire::Json& j) { return QString::number(j["durasi"].get<int>()); });
          }},
         {"reading per day",
          [] {
-             return outcome(QCoro::waitFor(getStatistikDurasi()), [](const StatistikDurasi& s) {
+             return outcome(waitTask(getStatistikDurasi()), [](const StatistikDurasi& s) {
                  return QString::number(s.listData.size());
              });
          }},
         {"reading per category",
          [] {
-             return outcome(QCoro::waitFor(getStatistikKategori()), [](const StatistikKategori& s) {
+             return outcome(waitTask(getStatistikKategori()), [](const StatistikKategori& s) {
                  return s.listData.value(0).kategori + ":" +
                         QString::number(s.listData.value(0).jumlah);
              });
          }},
         {"reading totals",
          [] {
-             return outcome(QCoro::waitFor(getRingkasanAnggota()), [](const RingkasanAnggota& r) {
+             return outcome(waitTask(getRingkasanAnggota()), [](const RingkasanAnggota& r) {
                  return QString::number(r.totalBukuDibaca) + "/" +
                         QString::number(r.totalDurasiMembaca);
              });
          }},
         {"visit",
          [] {
-             QCoro::waitFor(catatKunjungan());
+             waitTask(catatKunjungan());
              return QStringLiteral("done");
          }},
         {"voucher with slash and question mark",
          [] {
-             return outcome(QCoro::waitFor(redeemVoucher("HEMAT/50?")),
+             return outcome(waitTask(redeemVoucher("HEMAT/50?")),
                             [](const Redeem& r) { return QString::number(r.token.value_or(-1)); });
          }},
         {"unknown voucher",
          [] {
-             return outcome(QCoro::waitFor(redeemVoucher(" VELMORA10")),
+             return outcome(waitTask(redeemVoucher(" VELMORA10")),
                             [](const auto&) { return QString(); });
          }},
         {"voucher places",
          [] {
-             return outcome(QCoro::waitFor(getVoucherInfoAll()), [](const VoucherInfoAll& v) {
+             return outcome(waitTask(getVoucherInfoAll()), [](const VoucherInfoAll& v) {
                  return QString::number(v.listGetVoucher.size());
              });
          }},

@@ -22,6 +22,7 @@
 #include "api/voucher/data/redeem_voucher.h"
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "wait_task.h"
 
 #include <QBuffer>
 #include <QCoro/QCoroTask>
@@ -53,54 +54,53 @@ const QMap<QString, Call>& calls() {
     static const QMap<QString, Call> map{
         {"borrow",
          [] {
-             return outcome(QCoro::waitFor(pinjamCreateOne("bp-6")), [](const ModelPinjam& p) {
+             return outcome(waitTask(pinjamCreateOne("bp-6")), [](const ModelPinjam& p) {
                  return p.bukuPerpust->buku->judul.value_or("?");
              });
          }},
         {"borrow empty id",
          [] {
-             return outcome(QCoro::waitFor(pinjamCreateOne("")),
-                            [](const auto&) { return QString(); });
+             return outcome(waitTask(pinjamCreateOne("")), [](const auto&) { return QString(); });
          }},
         {"borrow nothing left",
          [] {
-             return outcome(QCoro::waitFor(pinjamCreateOne("bp-2")),
+             return outcome(waitTask(pinjamCreateOne("bp-2")),
                             [](const auto&) { return QString(); });
          }},
         {"rent default scheme",
          [] {
-             return outcome(QCoro::waitFor(sewaCreateOne("buku-7", "")), [](const ModelSewa& s) {
+             return outcome(waitTask(sewaCreateOne("buku-7", "")), [](const ModelSewa& s) {
                  return QString::number(s.hargaSewa.value_or(-1)) + " " +
                         s.user->token.value_or("?");
              });
          }},
         {"rent chosen scheme",
          [] {
-             return outcome(QCoro::waitFor(sewaCreateOne("buku-6", "skema-7-buku-6")),
+             return outcome(waitTask(sewaCreateOne("buku-6", "skema-7-buku-6")),
                             [](const ModelSewa& s) { return s.bukuAnggota->judul.value_or("?"); });
          }},
         {"rent too dear",
          [] {
-             return outcome(QCoro::waitFor(sewaCreateOne("buku-3", "skema-30-buku-3")),
+             return outcome(waitTask(sewaCreateOne("buku-3", "skema-30-buku-3")),
                             [](const auto&) { return QString(); });
          }},
         {"borrowing history",
          [] {
-             return outcome(QCoro::waitFor(getPinjamMyHistory()), [](const ModelAllPinjam& m) {
+             return outcome(waitTask(getPinjamMyHistory()), [](const ModelAllPinjam& m) {
                  return QString::number(m.payload.size());
              });
          }},
         {"rental history",
          [] {
-             return outcome(QCoro::waitFor(getSewaMyHistory()), [](const ModelAllSewa& m) {
+             return outcome(waitTask(getSewaMyHistory()), [](const ModelAllSewa& m) {
                  return QString::number(m.payload.size());
              });
          }},
         {"printed loans",
-         [] { return outcome(QCoro::waitFor(getTransaksiFisikMyHistory()), loanLabels); }},
+         [] { return outcome(waitTask(getTransaksiFisikMyHistory()), loanLabels); }},
         {"packages",
          [] {
-             return outcome(QCoro::waitFor(getPaketToken()), [](const PaketTokenList& l) {
+             return outcome(waitTask(getPaketToken()), [](const PaketTokenList& l) {
                  const PaketToken& p = l.listPaketToken.value(1);
                  return p.id.value_or("?") + ":" + QString::number(p.harga.value_or(-1)) + ":" +
                         QString::number(p.jumlahToken.value_or(-1)) + ":" +
@@ -109,37 +109,36 @@ const QMap<QString, Call>& calls() {
          }},
         {"top-up package by QRIS",
          [] {
-             return outcome(
-                 QCoro::waitFor(postTopup({.metode = "QRIS", .paketTokenId = "paket-50"})),
-                 [](const Topup& t) {
-                     return t.status.value_or("?") + " " + QString::number(t.harga.value_or(-1)) +
-                            (t.qrString ? " qr" : "");
-                 });
+             return outcome(waitTask(postTopup({.metode = "QRIS", .paketTokenId = "paket-50"})),
+                            [](const Topup& t) {
+                                return t.status.value_or("?") + " " +
+                                       QString::number(t.harga.value_or(-1)) +
+                                       (t.qrString ? " qr" : "");
+                            });
          }},
         {"top-up custom by VA",
          [] {
              const auto amount = topup_amount::rupiahForTokens(5);
-             return outcome(QCoro::waitFor(postTopup(
-                                {.metode = "VA", .customAmount = amount, .bankCode = "BNI"})),
-                            [](const Topup& t) {
-                                return t.bankCode.value_or("?") + " " +
-                                       QString::number(t.jumlahToken.value_or(-1)) +
-                                       (t.vaNumber ? " va" : "");
-                            });
+             return outcome(
+                 waitTask(postTopup({.metode = "VA", .customAmount = amount, .bankCode = "BNI"})),
+                 [](const Topup& t) {
+                     return t.bankCode.value_or("?") + " " +
+                            QString::number(t.jumlahToken.value_or(-1)) + (t.vaNumber ? " va" : "");
+                 });
          }},
         {"top-up empty package",
          [] {
-             return outcome(QCoro::waitFor(postTopup({.metode = "QRIS", .paketTokenId = ""})),
+             return outcome(waitTask(postTopup({.metode = "QRIS", .paketTokenId = ""})),
                             [](const auto&) { return QString(); });
          }},
         {"top-up status unknown",
          [] {
-             return outcome(QCoro::waitFor(getTopupStatus("topup-x")),
+             return outcome(waitTask(getTopupStatus("topup-x")),
                             [](const auto&) { return QString(); });
          }},
         {"all access",
          [] {
-             return outcome(QCoro::waitFor(getAllAccess()), [](const ModelAllAccess& m) {
+             return outcome(waitTask(getAllAccess()), [](const ModelAllAccess& m) {
                  QStringList out;
                  for (const Access& a : m.listAccess)
                      out << a.perpustakaan->kode.value_or("?") + "=" +
@@ -149,23 +148,21 @@ const QMap<QString, Call>& calls() {
          }},
         {"last access",
          [] {
-             return outcome(QCoro::waitFor(getLastAccess()), [](const ModelLastAccess& m) {
+             return outcome(waitTask(getLastAccess()), [](const ModelLastAccess& m) {
                  return m.perpustakaanId.value_or("?");
              });
          }},
         {"check access",
          [] {
-             return outcome(QCoro::waitFor(checkAccess(kLib)), [](const ModelCheckAccess& m) {
+             return outcome(waitTask(checkAccess(kLib)), [](const ModelCheckAccess& m) {
                  return QString(m.hakAkses.value_or(false) ? "yes" : "no");
              });
          }},
         {"check access empty id",
-         [] {
-             return outcome(QCoro::waitFor(checkAccess("")), [](const auto&) { return QString(); });
-         }},
+         [] { return outcome(waitTask(checkAccess("")), [](const auto&) { return QString(); }); }},
         {"default access",
          [] {
-             return outcome(QCoro::waitFor(setDefaultAccessRight()),
+             return outcome(waitTask(setDefaultAccessRight()),
                             [](const ModelSetDefaultAccessRight& m) {
                                 return m.perpustakaan->id.value_or("?");
                             });
@@ -177,7 +174,7 @@ const QMap<QString, Call>& calls() {
 // Reads a whole streamed body.
 QByteArray readAll(const std::shared_ptr<ByteStream>& stream) {
     QByteArray bytes;
-    while (auto piece = QCoro::waitFor(stream->next()))
+    while (auto piece = waitTask(stream->next()))
         bytes += *piece;
     return bytes;
 }
@@ -198,7 +195,7 @@ class TstTransactionRoutines : public QObject {
 
     // The balance as the member's profile shows it ("25.00"), in whole tokens.
     qint64 balance() {
-        const auto profile = QCoro::waitFor(authProfile());
+        const auto profile = waitTask(authProfile());
         return profile.data ? profile.data->token.value_or("-1").section(u'.', 0, 0).toLongLong()
                             : -1;
     }
@@ -285,7 +282,7 @@ private slots:
 
     // A refused call hands the service's message on.
     void refusalCarriesMessage() {
-        const auto r = QCoro::waitFor(sewaCreateOne("buku-3", "skema-30-buku-3"));
+        const auto r = waitTask(sewaCreateOne("buku-3", "skema-30-buku-3"));
         QVERIFY(!r.data);
         QCOMPARE(r.statusCode, 400);
         QCOMPARE(r.message(), QStringLiteral("Token Anda tidak cukup untuk menyewa buku ini"));
@@ -295,49 +292,46 @@ private slots:
     // the balance.
     void borrowingAndRentingChangeCollectionAndBalance() {
         QCOMPARE(balance(), 25);
-        QVERIFY(!QCoro::waitFor(checkCollection("buku-6")).data);
+        QVERIFY(!waitTask(checkCollection("buku-6")).data);
         const QString file = fake.baseUrl() + "/asset/file-buku-6";
-        QCOMPARE(QCoro::waitFor(apiClient().openStream(file)).statusCode, 403);
+        QCOMPARE(waitTask(apiClient().openStream(file)).statusCode, 403);
 
-        QVERIFY(QCoro::waitFor(pinjamCreateOne("bp-6")).data);
-        QVERIFY(QCoro::waitFor(checkCollection("buku-6")).data);
-        const auto opened = QCoro::waitFor(apiClient().openStream(file));
+        QVERIFY(waitTask(pinjamCreateOne("bp-6")).data);
+        QVERIFY(waitTask(checkCollection("buku-6")).data);
+        const auto opened = waitTask(apiClient().openStream(file));
         QVERIFY(opened.data);
         QCOMPARE(pdfPages(readAll(*opened.data)), 2);
-        QCOMPARE(balance(), 25);                                           // borrowing is free
-        QCOMPARE(QCoro::waitFor(pinjamCreateOne("bp-6")).statusCode, 400); // held already
+        QCOMPARE(balance(), 25);                                     // borrowing is free
+        QCOMPARE(waitTask(pinjamCreateOne("bp-6")).statusCode, 400); // held already
 
-        QVERIFY(QCoro::waitFor(sewaCreateOne("buku-7", "")).data);
+        QVERIFY(waitTask(sewaCreateOne("buku-7", "")).data);
         QCOMPARE(balance(), 15);
-        QCOMPARE(QCoro::waitFor(getSewaMyHistory()).data->payload.size(), 1);
-        QCOMPARE(QCoro::waitFor(getPinjamMyHistory()).data->payload.size(), 1);
+        QCOMPARE(waitTask(getSewaMyHistory()).data->payload.size(), 1);
+        QCOMPARE(waitTask(getPinjamMyHistory()).data->payload.size(), 1);
 
-        QCOMPARE(QCoro::waitFor(redeemVoucher("VELMORA10")).data->token, 25);
-        QCOMPARE(QCoro::waitFor(redeemVoucher("VELMORA10")).statusCode, 400); // spent
+        QCOMPARE(waitTask(redeemVoucher("VELMORA10")).data->token, 25);
+        QCOMPARE(waitTask(redeemVoucher("VELMORA10")).statusCode, 400); // spent
         QCOMPARE(balance(), 25);
     }
 
     void sampleIsAPdf() {
-        const auto r =
-            QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/buku/buku-2/sample"));
+        const auto r = waitTask(apiClient().openStream(fake.baseUrl() + "/buku/buku-2/sample"));
         QVERIFY(r.data);
         QCOMPARE(pdfPages(readAll(*r.data)), 1);
     }
 
     // A top-up stays pending for a few asks, then is paid and credits its tokens once.
     void topupIsPaidAfterAFewPolls() {
-        const auto created =
-            QCoro::waitFor(postTopup({.metode = "VA",
-                                      .customAmount = topup_amount::rupiahForTokens(20),
-                                      .bankCode = "BCA"}));
+        const auto created = waitTask(postTopup({.metode = "VA",
+                                                 .customAmount = topup_amount::rupiahForTokens(20),
+                                                 .bankCode = "BCA"}));
         QVERIFY(created.data && created.data->id);
         QStringList statuses;
         for (int i = 0; i < 4; ++i)
-            statuses
-                << QCoro::waitFor(getTopupStatus(*created.data->id)).data->status.value_or("?");
+            statuses << waitTask(getTopupStatus(*created.data->id)).data->status.value_or("?");
         QCOMPARE(statuses.join(u','), QStringLiteral("PENDING,PENDING,PAID,PAID"));
         QCOMPARE(balance(), 45);
-        QCOMPARE(QCoro::waitFor(getTopupStatus(*created.data->id)).data->status, "PAID");
+        QCOMPARE(waitTask(getTopupStatus(*created.data->id)).data->status, "PAID");
         QCOMPARE(balance(), 45); // credited once
     }
 
@@ -346,7 +340,7 @@ private slots:
         fake.service().faults().delayMs = 2000;
         CancelToken token;
         QTimer::singleShot(100, [token]() mutable { token.cancel(); });
-        const auto r = QCoro::waitFor(getAllBukuPerpustakaan(kLib, {{"q", "laut"}}, token));
+        const auto r = waitTask(getAllBukuPerpustakaan(kLib, {{"q", "laut"}}, token));
         QVERIFY(!r.data);
         QVERIFY(r.isConnectionError());
         QVERIFY(!r.statusCode);
@@ -357,7 +351,7 @@ private slots:
         fake.service().faults().rewriteJson = [](wire::Json& body) {
             body["result"]["payload"][1]["isVisible"] = "ya";
         };
-        const auto r = QCoro::waitFor(getAllBukuPerpustakaan(kLib));
+        const auto r = waitTask(getAllBukuPerpustakaan(kLib));
         QVERIFY(!r.data);
         QCOMPARE(r.statusCode, 200);
         QCOMPARE(r.message(), QStringLiteral("Gagal membaca data dari server"));

@@ -4,6 +4,7 @@
 #include "api/api_path.h"
 #include "fake_service_fixture.h"
 #include "sample_models.h"
+#include "wait_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
@@ -117,7 +118,7 @@ private slots:
                 return r;
             },
             FakeAccess::Open);
-        const auto r = QCoro::waitFor(apiClient().get(counterAt("/answer")));
+        const auto r = waitTask(apiClient().get(counterAt("/answer")));
         QCOMPARE(r.statusCode, std::optional<int>(status));
         QCOMPARE(r.data.has_value(), expect == Expect::Data);
         switch (expect) {
@@ -174,7 +175,7 @@ private slots:
             FakeAccess::Open);
         QElapsedTimer clock;
         clock.start();
-        const auto r = QCoro::waitFor(apiClient().get(counterAt("/besar")));
+        const auto r = waitTask(apiClient().get(counterAt("/besar")));
         QCOMPARE(r.statusCode, std::optional<int>(200));
         QCOMPARE(r.data.has_value(), readable);
         if (readable)
@@ -209,7 +210,7 @@ private slots:
             readOn = QThread::currentThread();
             return wire::read<Counter>(result);
         };
-        const auto r = QCoro::waitFor(apiClient().get(param));
+        const auto r = waitTask(apiClient().get(param));
         QCOMPARE(r.data.value_or(Counter{}).jumlah, qint64(5));
         QVERIFY(readOn);
         QCOMPARE(readOn != QThread::currentThread(), offThread);
@@ -234,22 +235,20 @@ private slots:
             fake.service().faults().rewriteJson = [](Json& body) {
                 body["result"]["jumlah"] = "3";
             };
-        const auto broken = QCoro::waitFor(apiClient().get(counterAt("/angka")));
+        const auto broken = waitTask(apiClient().get(counterAt("/angka")));
         QCOMPARE(broken.statusCode, std::optional<int>(200));
         QVERIFY(!broken.data);
         QCOMPARE(broken.message(), QString::fromUtf8(kReadFailureMessage));
         fake.service().faults() = FakeFaults();
-        QCOMPARE(
-            QCoro::waitFor(apiClient().get(counterAt("/angka"))).data.value_or(Counter{}).jumlah,
-            qint64(3));
+        QCOMPARE(waitTask(apiClient().get(counterAt("/angka"))).data.value_or(Counter{}).jumlah,
+                 qint64(3));
     }
 
     void emptyAnswerParsesEmptyObject() {
         fake.service().route(
             "POST", "/kosong", [](FakeRequest&) { return FakeResponse::empty(200); },
             FakeAccess::Open);
-        const auto r =
-            QCoro::waitFor(apiClient().post(APIParam<sample_models::Item>{.path = "/kosong"}));
+        const auto r = waitTask(apiClient().post(APIParam<sample_models::Item>{.path = "/kosong"}));
         QVERIFY(r.data);
         QCOMPARE(r.data->nama, QString("-")); // the parser ran on {}
         QVERIFY(!r.data->id && r.data->banner.isEmpty());
@@ -291,7 +290,7 @@ private slots:
         }
         QElapsedTimer clock;
         clock.start();
-        const auto r = QCoro::waitFor(apiClient().get(counterAt("/lambat"), token));
+        const auto r = waitTask(apiClient().get(counterAt("/lambat"), token));
         QVERIFY(r.isConnectionError());
         QVERIFY(!r.statusCode);
         QVERIFY(!r.data);
@@ -331,11 +330,11 @@ private slots:
             param.data = Json{{"bukuId", "b1"}};
         APIResponse<Counter> r;
         if (method == "POST")
-            r = QCoro::waitFor(apiClient().post(param));
+            r = waitTask(apiClient().post(param));
         else if (method == "PATCH")
-            r = QCoro::waitFor(apiClient().patch(param));
+            r = waitTask(apiClient().patch(param));
         else
-            r = QCoro::waitFor(apiClient().del(param));
+            r = waitTask(apiClient().del(param));
         QVERIFY(r.isConnectionError());
         QCOMPARE(fake.service().count(method, "/aksi"), 1);
 
@@ -343,7 +342,7 @@ private slots:
         fake.service().faults().dropNext = 0;
         APIParam<Counter> next = counterAt("/aksi2");
         next.data = Json{{"a", 1}};
-        QCoro::waitFor(apiClient().post(next));
+        waitTask(apiClient().post(next));
         QCOMPARE(fake.service().count("POST", "/aksi2"), 1);
     }
 
@@ -384,13 +383,13 @@ private slots:
             param.data = QString::fromUtf8(sentBody);
         APIResponse<Json> r;
         if (method == "POST")
-            r = QCoro::waitFor(apiClient().post(param));
+            r = waitTask(apiClient().post(param));
         else if (method == "PATCH")
-            r = QCoro::waitFor(apiClient().patch(param));
+            r = waitTask(apiClient().patch(param));
         else if (method == "DELETE")
-            r = QCoro::waitFor(apiClient().del(param));
+            r = waitTask(apiClient().del(param));
         else
-            r = QCoro::waitFor(apiClient().get(param));
+            r = waitTask(apiClient().get(param));
         QVERIFY(r.data);
         const auto got = fake.service().requests(method, "/tulis");
         QCOMPARE(got.size(), 1);
@@ -405,8 +404,8 @@ private slots:
             [](FakeRequest&) { return FakeResponse::result(Json::object()); }, FakeAccess::Open);
         MultipartForm form;
         form.addFile("foto", "a\"b\r\nX-Evil: 1.jpg", "image/jpeg", QByteArray("\xFF\xD8jpeg", 6));
-        const auto r = QCoro::waitFor(
-            apiClient().patch(APIParam<Json>{.path = "/auth/foto-profil", .data = form}));
+        const auto r =
+            waitTask(apiClient().patch(APIParam<Json>{.path = "/auth/foto-profil", .data = form}));
         QVERIFY(r.data);
         const FakeRequest sent = fake.service().requests("PATCH", "/auth/foto-profil").value(0);
         QCOMPARE(sent.header("Content-Type"), form.contentType());
@@ -425,8 +424,8 @@ private slots:
         query["isPin"] = true;
         query["page"] = 2;
         query["kosong"] = nullptr;
-        const auto r = QCoro::waitFor(
-            apiClient().get(APIParam<Json>{.path = "/cari", .queryParameters = query}));
+        const auto r =
+            waitTask(apiClient().get(APIParam<Json>{.path = "/cari", .queryParameters = query}));
         QVERIFY(r.data);
         const FakeRequest sent = fake.service().requests("GET", "/cari").value(0);
         QCOMPARE(sent.queryValue("q"), QString::fromUtf8("C++ & co/ü"));
@@ -442,7 +441,7 @@ private slots:
         fake.service().route(
             "GET", "/skema-sewa", [](FakeRequest&) { return FakeResponse::result(Json::object()); },
             FakeAccess::Open);
-        const auto r = QCoro::waitFor(apiClient().get(
+        const auto r = waitTask(apiClient().get(
             APIParam<Json>{.path = APIPath::skemaSewa("b&1"), .queryParameters = {{"x", 1}}}));
         QVERIFY(r.data);
         const FakeRequest sent = fake.service().requests("GET", "/skema-sewa").value(0);
@@ -458,14 +457,14 @@ private slots:
             },
             FakeAccess::Open);
         fake.service().faults().noContentLength = true;
-        const auto r = QCoro::waitFor(apiClient().get(counterAt("/tanpa")));
+        const auto r = waitTask(apiClient().get(counterAt("/tanpa")));
         QVERIFY(r.data);
         QCOMPARE(r.data->jumlah, qint64(9));
     }
 
     void dotSegmentIsNeverSent() {
-        const auto r = QCoro::waitFor(
-            apiClient().get(APIParam<Json>{.path = APIPath::perpustakaanGetOne("..")}));
+        const auto r =
+            waitTask(apiClient().get(APIParam<Json>{.path = APIPath::perpustakaanGetOne("..")}));
         QVERIFY(!r.data);
         QVERIFY(!r.isConnectionError());
         QCOMPARE(fake.service().requests().size(), 0);
@@ -494,14 +493,14 @@ private slots:
         fake.signIn();
 
         // Redirected within the API origin, then away from it.
-        const auto r = QCoro::waitFor(apiClient().get(counterAt("/sini")));
+        const auto r = waitTask(apiClient().get(counterAt("/sini")));
         QCOMPARE(r.data.value_or(Counter{}).jumlah, qint64(2));
         QVERIFY(fake.service().requests("GET", "/pindah").value(0).hasHeader("Authorization"));
         QCOMPARE(other.requests().size(), 1);
         QVERIFY(!other.requests()[0].hasHeader("Authorization"));
 
         // A full address on another origin never gets the bearer.
-        QVERIFY(QCoro::waitFor(apiClient().get(counterAt(away))).data);
+        QVERIFY(waitTask(apiClient().get(counterAt(away))).data);
         QCOMPARE(other.requests().size(), 2);
         QVERIFY(!other.requests()[1].hasHeader("Authorization"));
     }

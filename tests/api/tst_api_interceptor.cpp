@@ -1,6 +1,6 @@
 // The sign-in interceptor against the fake service: bearer, one shared renewal, replays and the
 // forced sign-out.
-#include "../common/run_task.h"
+#include "wait_task.h"
 
 #include "api/api_client.h"
 #include "fake_sample_data.h"
@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using velmora::test::runTask;
 using wire::Json;
 
 namespace {
@@ -75,7 +74,7 @@ private slots:
     }
 
     void noBearerBeforeSignIn() {
-        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QCOMPARE(r.statusCode, std::optional<int>(401));
         QVERIFY(!fake.service().requests().value(0).hasHeader("Authorization"));
         // Nothing to renew with: signed out, the caller gets the 401 and its message.
@@ -86,7 +85,7 @@ private slots:
 
     void bearerFromStoredToken() {
         const FakeTokens tokens = fake.signIn();
-        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QVERIFY(r.data);
         QCOMPARE((*r.data)["member"].get<std::string>(), std::string("anggota-1"));
         QCOMPARE(fake.service().requests().value(0).header("Authorization"),
@@ -97,7 +96,7 @@ private slots:
         const FakeTokens first = fake.signIn();
         fake.service().auth().expireAccessTokens();
         fake.service().faults().refreshDelayMs = 200; // the others fail while it runs
-        const QList<APIResponse<Json>> results = QCoro::waitFor(burst(5));
+        const QList<APIResponse<Json>> results = waitTask(burst(5));
 
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
         QCOMPARE(fake.service().count("POST", "/echo"), 10); // each call once, replayed once
@@ -122,7 +121,7 @@ private slots:
 
         // A 401 after that renewal ended starts a new one.
         fake.service().auth().expireAccessTokens();
-        QVERIFY(QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
+        QVERIFY(waitTask(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 2);
     }
 
@@ -132,8 +131,8 @@ private slots:
         fake.service().faults().unauthorizedNext = 1;
         MultipartForm form;
         form.addFile("foto", "saya.jpg", "image/jpeg", QByteArray(70000, '\x5A'));
-        const auto r = QCoro::waitFor(
-            apiClient().patch(APIParam<Json>{.path = "/auth/foto-profil", .data = form}));
+        const auto r =
+            waitTask(apiClient().patch(APIParam<Json>{.path = "/auth/foto-profil", .data = form}));
         QVERIFY(r.data);
         const auto sent = fake.service().requests("PATCH", "/auth/foto-profil");
         QCOMPARE(sent.size(), 2);
@@ -149,9 +148,9 @@ private slots:
                                         [](qint64, qint64 max) { return QByteArray(max, 'b'); });
         });
         fake.service().faults().unauthorizedNext = 1;
-        auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/asset/a"));
+        auto r = waitTask(apiClient().openStream(fake.baseUrl() + "/asset/a"));
         QVERIFY(r.data);
-        QCOMPARE(QCoro::waitFor((*r.data)->readAll()).size(), 100000);
+        QCOMPARE(waitTask((*r.data)->readAll()).size(), 100000);
         QCOMPARE(fake.service().count("GET", "/asset/a"), 2);
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
     }
@@ -192,10 +191,10 @@ private slots:
             faults.pathFilter = "/echo";
             faults.unauthorizedNext = 2;
         } else if (fault == "no-refresh") {
-            QCoro::waitFor(clearStoredRefresh());
+            waitTask(clearStoredRefresh());
             fake.service().auth().expireAccessTokens();
         }
-        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QVERIFY(!r.data);
         if (callerStatus == 0)
             QVERIFY(r.isConnectionError());
@@ -233,7 +232,7 @@ private slots:
                                          : FakeResponse::error(replayStatus, "Bukan koleksi Anda");
             },
             FakeAccess::Open);
-        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QVERIFY(!r.data);
         if (replayStatus == 0) {
             QVERIFY(r.isConnectionError());
@@ -254,7 +253,7 @@ private slots:
         fake.service().auth().expireAccessTokens();
         fake.service().faults().refuseRefresh = true;
         fake.service().faults().refreshDelayMs = 200;
-        const QList<APIResponse<Json>> results = QCoro::waitFor(burst(3));
+        const QList<APIResponse<Json>> results = waitTask(burst(3));
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
         for (const auto& r : results) {
             QCOMPARE(r.statusCode, std::optional<int>(401));
@@ -280,7 +279,7 @@ private slots:
             out.append(co_await slow);
             co_return out;
         };
-        const QList<APIResponse<Json>> results = QCoro::waitFor(both());
+        const QList<APIResponse<Json>> results = waitTask(both());
         for (const auto& r : results)
             QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
@@ -314,9 +313,9 @@ private slots:
             },
             FakeAccess::Open);
 
-        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QVERIFY(relogin);
-        runTask(std::move(*relogin));
+        waitTask(std::move(*relogin));
         QCOMPARE(r.statusCode, std::optional<int>(401)); // the old session's call
         QCOMPARE(service.count("POST", "/auth/refresh"), 1);
         QCOMPARE(fake.storedAccess(), std::optional<QString>(fresh.accessToken));
@@ -335,7 +334,7 @@ private slots:
         fake.signIn();
         fake.service().auth().expireAccessTokens();
         secure->setFailure(velmora::SecureStoreError::Kind::AccessDenied);
-        auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QCOMPARE(r.statusCode, std::optional<int>(401));
         QVERIFY(!apiClient().interceptor().isRefreshing());
         QCOMPARE(fake.currentRoute(), QString("/auth-library"));
@@ -344,7 +343,7 @@ private slots:
         fake.showRoute(QStringLiteral("/faq"));
         fake.signIn();
         fake.service().auth().expireAccessTokens();
-        r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 2);
     }
@@ -361,28 +360,28 @@ private slots:
         fake.signIn();
         secure->reads = 0;
         for (int i = 0; i < 3; ++i)
-            QVERIFY(QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
+            QVERIFY(waitTask(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
         QCOMPARE(secure->reads, 0);
 
         // A new run: loaded once from the keychain, then from memory.
         useCounting();
         for (int i = 0; i < 3; ++i)
-            QVERIFY(QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
+            QVERIFY(waitTask(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
         QCOMPARE(secure->reads, 2); // "access" and "refresh", once each
 
         // A renewal writes through: the replay's bearer is the new token, with no read.
         fake.service().auth().expireAccessTokens();
         secure->reads = 0;
-        QVERIFY(QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
+        QVERIFY(waitTask(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
         QCOMPARE(secure->reads, 0);
         QCOMPARE(secure->values().value("access"), *fake.storedAccess());
 
         // A keychain that fails is still reported as it was: not cached, asked again.
         useCounting();
         secure->setFailure(velmora::SecureStoreError::Kind::Unavailable);
-        // (QCoro::waitFor never returns when the task throws; runTask rethrows.)
-        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, runTask(velmora::getTokens()));
-        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, runTask(velmora::getTokens()));
+        // (QCoro::waitFor never returns when the task throws; waitTask rethrows.)
+        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, waitTask(velmora::getTokens()));
+        QVERIFY_THROWS_EXCEPTION(velmora::SecureStoreError, waitTask(velmora::getTokens()));
         secure->setFailure(std::nullopt);
     }
 
@@ -390,12 +389,12 @@ private slots:
         fake.signIn();
         fake.service().auth().expireAccessTokens();
         fake.service().faults().refreshOmitsRefreshToken = true;
-        QVERIFY(QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
+        QVERIFY(waitTask(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
         QVERIFY(fake.storedAccess() && !fake.storedAccess()->isEmpty());
         QVERIFY(!fake.storedRefresh()); // removed
         // The next 401 cannot renew: signed out.
         fake.service().auth().expireAccessTokens();
-        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QCOMPARE(r.statusCode, std::optional<int>(401));
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
         QCOMPARE(fake.currentRoute(), QString("/auth-library"));
@@ -406,8 +405,7 @@ private slots:
         FakeService other;
         QVERIFY(other.listen(0));
         other.route("GET", "/luar", [](FakeRequest&) { return FakeResponse::error(401, "Bukan"); });
-        const auto r =
-            QCoro::waitFor(apiClient().get(APIParam<Json>{.path = other.baseUrl() + "/luar"}));
+        const auto r = waitTask(apiClient().get(APIParam<Json>{.path = other.baseUrl() + "/luar"}));
         QCOMPARE(r.statusCode, std::optional<int>(401));
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 0);
         QCOMPARE(fake.storedIsLogin(), std::optional<bool>(true));
@@ -418,7 +416,7 @@ private slots:
         fake.signIn();
         fake.service().route("POST", "/echo",
                              [](FakeRequest&) { return FakeResponse::error(403, "Dilarang"); });
-        const auto r = QCoro::waitFor(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QCOMPARE(r.statusCode, std::optional<int>(403));
         QCOMPARE(r.message(), QString("Dilarang"));
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 0);

@@ -1,6 +1,8 @@
 // Streamed bodies and downloads against the fake service.
 #include "api/api_client.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
+#include "wait_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -77,14 +79,14 @@ private slots:
         fake.service().faults().noContentLength = framing == "close";
         fake.service().faults().chunked = framing == "chunked";
         QList<QPair<qint64, qint64>> calls;
-        auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/asset/buku-1",
-                                                       [&calls](qint64 received, qint64 total) {
-                                                           calls.append({received, total});
-                                                       }));
+        auto r = waitTask(apiClient().openStream(fake.baseUrl() + "/asset/buku-1",
+                                                 [&calls](qint64 received, qint64 total) {
+                                                     calls.append({received, total});
+                                                 }));
         QCOMPARE(r.statusCode, std::optional<int>(200));
         QVERIFY(r.data && *r.data);
         QVERIFY(fake.service().requests().value(0).hasHeader("Authorization"));
-        const Read read = QCoro::waitFor(readAll(*r.data, &calls));
+        const Read read = waitTask(readAll(*r.data, &calls));
         QCOMPARE(read.completed, complete);
         QCOMPARE(read.bytes.size(), size);
         QCOMPARE(read.bytes, pattern(0, size));
@@ -103,33 +105,33 @@ private slots:
                 return QByteArray(max, 'x');
             });
         });
-        auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/asset/besar"));
+        auto r = waitTask(apiClient().openStream(fake.baseUrl() + "/asset/besar"));
         QVERIFY(r.data);
-        QTest::qWait(500); // nobody reads
+        quietPeriod(500); // nobody reads
         // Read-ahead of the client plus the kernel's socket buffers, far below the body.
         QVERIFY2(*produced < 32LL * 1024 * 1024, qPrintable(QString::number(*produced)));
-        const auto piece = QCoro::waitFor((*r.data)->next());
+        const auto piece = waitTask((*r.data)->next());
         QVERIFY(piece && !piece->isEmpty());
         (*r.data)->abort();
     }
 
     void brokenStreamIsNotComplete() {
         serveBody(fake.service(), "/asset/:id", 4 * 1024 * 1024, 1024 * 1024);
-        auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/asset/x"));
+        auto r = waitTask(apiClient().openStream(fake.baseUrl() + "/asset/x"));
         QVERIFY(r.data);
         QList<QPair<qint64, qint64>> calls;
-        const Read read = QCoro::waitFor(readAll(*r.data, &calls));
+        const Read read = waitTask(readAll(*r.data, &calls));
         QVERIFY(!read.completed);
         QVERIFY(read.bytes.size() < 4 * 1024 * 1024);
     }
 
     void streamErrorCarriesUnreadBody() {
-        auto r = QCoro::waitFor(apiClient().openStream(fake.baseUrl() + "/tidak-ada"));
+        auto r = waitTask(apiClient().openStream(fake.baseUrl() + "/tidak-ada"));
         QCOMPARE(r.statusCode, std::optional<int>(404));
         QVERIFY(!r.data);
         QVERIFY(r.error && std::holds_alternative<std::shared_ptr<ByteStream>>(*r.error));
         const QByteArray body =
-            QCoro::waitFor(std::get<std::shared_ptr<ByteStream>>(*r.error)->readAll());
+            waitTask(std::get<std::shared_ptr<ByteStream>>(*r.error)->readAll());
         QVERIFY(body.contains("Cannot GET /tidak-ada"));
     }
 
@@ -158,7 +160,7 @@ private slots:
         const QString target =
             dir.filePath(outcome == "unwritable" ? "tidak-ada/buku.pdf" : "buku.pdf");
         const QString path = outcome == "404" ? "/asset-hilang/x" : "/asset/x";
-        const auto r = QCoro::waitFor(apiClient().download(APIParam<Json>{.path = path}, target));
+        const auto r = waitTask(apiClient().download(APIParam<Json>{.path = path}, target));
         QVERIFY(!r.data);
         QVERIFY(!QFile::exists(target + ".part"));
         if (outcome == "complete" || outcome == "chunked") {

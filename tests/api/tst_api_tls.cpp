@@ -4,6 +4,7 @@
 #include "api/api_client.h"
 #include "fake_service_fixture.h"
 #include "fake_tls_server.h"
+#include "wait_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QRegularExpression>
@@ -27,8 +28,7 @@ private slots:
         // One line names the certificate problem.
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^TLS certificate of 127.0.0.1 refused: .+"));
-        const auto r =
-            QCoro::waitFor(apiClient().get(APIParam<wire::Json>{.path = "/auth/profile"}));
+        const auto r = waitTask(apiClient().get(APIParam<wire::Json>{.path = "/auth/profile"}));
         QVERIFY(r.isCertificateError());
         QVERIFY(r.isConnectionError()); // still a call without an answer for its callers
         QVERIFY(!r.statusCode);
@@ -55,8 +55,7 @@ private slots:
         trusting.addCaCertificate(server.certificate());
         QSslConfiguration::setDefaultConfiguration(trusting);
         apiClient().setBaseUrl(server.baseUrl());
-        const auto r =
-            QCoro::waitFor(apiClient().get(APIParam<wire::Json>{.path = "/auth/profile"}));
+        const auto r = waitTask(apiClient().get(APIParam<wire::Json>{.path = "/auth/profile"}));
         QSslConfiguration::setDefaultConfiguration(before);
 
         QVERIFY(!server.received().isEmpty()); // the https service was asked

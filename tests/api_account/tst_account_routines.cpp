@@ -20,6 +20,7 @@
 #include "fake_service_fixture.h"
 #include "routes/fake_account_data.h"
 #include "routes/fake_library_data.h"
+#include "wait_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QTemporaryDir>
@@ -75,7 +76,7 @@ private slots:
         QFETCH(QString, idPerpustakaan);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const auto r = QCoro::waitFor(login(idPerpustakaan, password, username));
+        const auto r = waitTask(login(idPerpustakaan, password, username));
         const FakeRequest sent = lastRequest();
         QCOMPARE(sent.method, QByteArray("POST"));
         QCOMPARE(sent.path, QString("/auth/login"));
@@ -116,8 +117,8 @@ private slots:
                        : std::nullopt;
         const QString password = FakeAuth::sha256Hex("sandi");
         const auto r =
-            QCoro::waitFor(registerAccount("baru@kampus.test", fake_library::kSecondLibraryCode,
-                                           "Anggota Baru", noTelepon, password, profil, "baru"));
+            waitTask(registerAccount("baru@kampus.test", fake_library::kSecondLibraryCode,
+                                     "Anggota Baru", noTelepon, password, profil, "baru"));
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(r.data->user->perpustakaanId, QString(fake_library::kSecondLibraryId));
         QCOMPARE(lastRequest().path, QString("/auth/register"));
@@ -136,22 +137,22 @@ private slots:
 
     void registerRefusalCarriesTheServiceMessages() {
         const auto r =
-            QCoro::waitFor(registerAccount("tanpa-at", fake_sample::kLibraryCode, "x", QString(),
-                                           "x", std::nullopt, fake_sample::kMemberUsername));
+            waitTask(registerAccount("tanpa-at", fake_sample::kLibraryCode, "x", QString(), "x",
+                                     std::nullopt, fake_sample::kMemberUsername));
         QVERIFY(!r.data);
         QCOMPARE(r.statusCode, 400);
         QCOMPARE(r.message(), QString("username sudah digunakan\nemail tidak valid"));
     }
 
     void recoveryAndPasswordChange() {
-        auto forgot = QCoro::waitFor(forgotPassword(fake_sample::kMemberEmail));
+        auto forgot = waitTask(forgotPassword(fake_sample::kMemberEmail));
         QVERIFY(forgot.data && forgot.data->user);
         QCOMPARE(lastRequest().json().dump(), Json({{"email", fake_sample::kMemberEmail}}).dump());
-        QCOMPARE(QCoro::waitFor(forgotPassword("tidak@ada.test")).statusCode, 404);
+        QCOMPARE(waitTask(forgotPassword("tidak@ada.test")).statusCode, 404);
 
         fake.signIn();
         const QString baru = FakeAuth::sha256Hex("sandi-baru");
-        const auto changed = QCoro::waitFor(changePassword(kMemberPasswordHash, baru));
+        const auto changed = waitTask(changePassword(kMemberPasswordHash, baru));
         QVERIFY2(changed.data, qPrintable(changed.message()));
         QCOMPARE(lastRequest().method, QByteArray("PATCH"));
         // Sent as given: no second hashing.
@@ -162,13 +163,13 @@ private slots:
         QVERIFY(!changed.data->token->accessToken->isEmpty());
         QCOMPARE(changed.data->perpustakaan->tahunBerdiri, qint64(1985));
         const auto again =
-            QCoro::waitFor(login(fake_sample::kLibraryId, baru, fake_sample::kMemberUsername));
+            waitTask(login(fake_sample::kLibraryId, baru, fake_sample::kMemberUsername));
         QVERIFY(again.data);
     }
 
     void profileReadCarriesTheBearer() {
         const FakeTokens tokens = fake.signIn();
-        const auto r = QCoro::waitFor(authProfile());
+        const auto r = waitTask(authProfile());
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(lastRequest().method, QByteArray("GET"));
         QCOMPARE(lastRequest().path, QString("/auth/profile"));
@@ -180,7 +181,7 @@ private slots:
 
         // A balance sent as a number makes the profile unreadable.
         fake.service().faults().rewriteJson = [](Json& body) { body["result"]["token"] = 25; };
-        const auto unreadable = QCoro::waitFor(authProfile());
+        const auto unreadable = waitTask(authProfile());
         QVERIFY(!unreadable.data);
         QCOMPARE(unreadable.statusCode, 200);
         QCOMPARE(unreadable.message(), QString::fromUtf8(kReadFailureMessage));
@@ -216,7 +217,7 @@ private slots:
             input.noTelepon = QString("");
         if (which.contains("nama"))
             input.nama = "Dewi";
-        const auto r = QCoro::waitFor(updateYourProfile(input));
+        const auto r = waitTask(updateYourProfile(input));
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(lastRequest().method, QByteArray("PATCH"));
         QCOMPARE(lastRequest().path, QString("/auth/update-your-profile"));
@@ -233,7 +234,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\x89PNG\r\n\x1a\nbukan jpeg");
         file.close();
-        const auto r = QCoro::waitFor(updateFotoProfil(path));
+        const auto r = waitTask(updateFotoProfil(path));
         QVERIFY2(r.data, qPrintable(r.message()));
         const FakeRequest sent = lastRequest();
         QCOMPARE(sent.method, QByteArray("PATCH"));
@@ -243,18 +244,18 @@ private slots:
             "Content-Disposition: form-data; name=\"foto\"; filename=\"potret.png\""));
         QVERIFY(sent.body.contains("Content-Type: image/jpeg"));
         QVERIFY(sent.body.contains("bukan jpeg"));
-        QCOMPARE(QCoro::waitFor(authProfile()).data->assetFotoProfilId, QString("foto-1"));
+        QCOMPARE(waitTask(authProfile()).data->assetFotoProfilId, QString("foto-1"));
 
         // An unreadable file sends nothing and is no connection error.
         const int before = int(fake.service().requests().size());
-        const auto missing = QCoro::waitFor(updateFotoProfil(dir.filePath("tidak-ada.jpg")));
+        const auto missing = waitTask(updateFotoProfil(dir.filePath("tidak-ada.jpg")));
         QVERIFY(!missing.data && !missing.statusCode && !missing.isConnectionError());
         QVERIFY(!missing.message().isEmpty());
         QCOMPARE(int(fake.service().requests().size()), before);
 
-        const auto removed = QCoro::waitFor(deleteFotoProfil());
+        const auto removed = waitTask(deleteFotoProfil());
         QVERIFY(removed.data && removed.data->is_object()); // empty body: an empty map
-        QVERIFY(!QCoro::waitFor(authProfile()).data->assetFotoProfilId);
+        QVERIFY(!waitTask(authProfile()).data->assetFotoProfilId);
     }
 
     // Body-less calls carry no content type; an empty success body still gives a map.
@@ -275,12 +276,12 @@ private slots:
         fake.signIn();
         auto send = [&]() -> bool {
             if (call == "logout")
-                return QCoro::waitFor(logout()).data.has_value();
+                return waitTask(logout()).data.has_value();
             if (call == "validate")
-                return QCoro::waitFor(authValidate()).data.has_value();
+                return waitTask(authValidate()).data.has_value();
             if (call == "deleteFoto")
-                return QCoro::waitFor(deleteFotoProfil()).data.has_value();
-            return QCoro::waitFor(hapusAkunSaya()).data.has_value();
+                return waitTask(deleteFotoProfil()).data.has_value();
+            return waitTask(hapusAkunSaya()).data.has_value();
         };
         QVERIFY(send());
         QCOMPARE(lastRequest().method, method);
@@ -295,7 +296,7 @@ private slots:
     }
 
     void validationSignedOutAndSignedIn() {
-        const auto anonymous = QCoro::waitFor(authValidate());
+        const auto anonymous = waitTask(authValidate());
         QVERIFY(anonymous.data);
         QVERIFY(!lastRequest().hasHeader("authorization"));
         QVERIFY(!anonymous.data->user);
@@ -305,7 +306,7 @@ private slots:
 
         fake.signIn();
         fake.service().state<fake_account::FakeAccountState>().versions["macos"]["versionCode"] = 2;
-        const auto signedIn = QCoro::waitFor(authValidate());
+        const auto signedIn = waitTask(authValidate());
         QVERIFY2(signedIn.data, qPrintable(signedIn.message()));
         QCOMPARE(signedIn.data->user->perpustakaan->tahunBerdiri, QString("1985"));
         QVERIFY(signedIn.data->perluUpdate(
@@ -314,8 +315,8 @@ private slots:
 
     void deletedAccountCannotSignIn() {
         fake.signIn();
-        QVERIFY(QCoro::waitFor(hapusAkunSaya()).data);
-        const auto r = QCoro::waitFor(
+        QVERIFY(waitTask(hapusAkunSaya()).data);
+        const auto r = waitTask(
             login(fake_sample::kLibraryId, kMemberPasswordHash, fake_sample::kMemberUsername));
         QVERIFY(!r.data);
     }
@@ -347,7 +348,7 @@ private slots:
         QFETCH(QByteArray, target);
         QFETCH(QString, id);
         QFETCH(QString, message);
-        const auto r = QCoro::waitFor(cariPerpustakaanDenganKode(kode));
+        const auto r = waitTask(cariPerpustakaanDenganKode(kode));
         QCOMPARE(lastRequest().method, QByteArray("GET"));
         QCOMPARE(lastRequest().target, target);
         if (id.isEmpty()) {
@@ -387,26 +388,26 @@ private slots:
     }
 
     void publicListBannersFacultiesAndFaq() {
-        const auto list = QCoro::waitFor(getPerpustakaanPublik());
+        const auto list = waitTask(getPerpustakaanPublik());
         QVERIFY(list.data);
         QCOMPARE(lastRequest().path, QString("/perpustakaan/publik"));
         QCOMPARE(list.data->listPerpustakaan.size(), 2);
         QCOMPARE(list.data->listPerpustakaan[1].kode, QString(fake_library::kSecondLibraryCode));
 
-        const auto banners = QCoro::waitFor(getBannerDefault());
+        const auto banners = waitTask(getBannerDefault());
         QVERIFY(banners.data);
         QCOMPARE(lastRequest().path, QString("/perpustakaan/default/banner"));
         QCOMPARE(banners.data->totalData, qint64(2));
         QCOMPARE(banners.data->listBanner.first().id, QString("banner-default-1"));
 
-        const auto faculties = QCoro::waitFor(getFakultasPerpustakaan(fake_sample::kLibraryId));
+        const auto faculties = waitTask(getFakultasPerpustakaan(fake_sample::kLibraryId));
         QVERIFY(faculties.data);
         QCOMPARE(lastRequest().path,
                  QString("/fakultas/perpustakaan/") + QString(fake_sample::kLibraryId));
         QCOMPARE(faculties.data->listFakultas.size(), 2);
         QCOMPARE(faculties.data->listFakultas[0].programStudi[1].nama, QString("Teknik Sipil"));
 
-        const auto faq = QCoro::waitFor(getFaq());
+        const auto faq = waitTask(getFaq());
         QVERIFY(faq.data);
         QCOMPARE(lastRequest().path, QString("/faq"));
         QCOMPARE(faq.data->listFAQ.size(), 3);
@@ -422,8 +423,8 @@ private slots:
     void interestFormSendsProgrammeOnlyWhenGiven() {
         QFETCH(QString, prodi);
         QFETCH(QString, keys);
-        const auto r = QCoro::waitFor(
-            daftarPeminat("Politeknik Contoh", "rudi@kampus.test", "Rudi", "0812", prodi));
+        const auto r =
+            waitTask(daftarPeminat("Politeknik Contoh", "rudi@kampus.test", "Rudi", "0812", prodi));
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(lastRequest().method, QByteArray("POST"));
         QCOMPARE(lastRequest().path, QString("/peminat"));
@@ -437,7 +438,7 @@ private slots:
         QCOMPARE(lastRequest().json().dump(), expected.dump());
         QCOMPARE(r.data->prodi.value_or(QString()), prodi);
 
-        const auto refused = QCoro::waitFor(daftarPeminat("x", "", "", "", ""));
+        const auto refused = waitTask(daftarPeminat("x", "", "", "", ""));
         QVERIFY(!refused.data);
         QCOMPARE(refused.message(", "),
                  QString("nama tidak boleh kosong, email tidak boleh kosong, "

@@ -10,6 +10,7 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 #include "routes/fake_reading_points_data.h"
+#include "wait_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -59,7 +60,7 @@ private slots:
         QFETCH(std::optional<QString>, id);
         QFETCH(QByteArray, target);
         QFETCH(QStringList, copies);
-        const auto r = QCoro::waitFor(getAllWishlist(id));
+        const auto r = waitTask(getAllWishlist(id));
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(lastRequest().method, QByteArray("GET"));
         QCOMPARE(lastRequest().target, target);
@@ -75,7 +76,7 @@ private slots:
     }
 
     void wishlistAddAndRemove() {
-        const auto added = QCoro::waitFor(createOneWishlist("bp-2"));
+        const auto added = waitTask(createOneWishlist("bp-2"));
         QVERIFY2(added.data, qPrintable(added.message()));
         QCOMPARE(lastRequest().method, QByteArray("POST"));
         QCOMPARE(lastRequest().path, QString("/wishlist"));
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(added.data->bukuPerpustakaan->id, QString("bp-2"));
         QVERIFY(added.data->bukuPerpustakaan->buku->promo); // discounted on the cards
 
-        const auto removed = QCoro::waitFor(deleteOneWishlist("bp-1"));
+        const auto removed = waitTask(deleteOneWishlist("bp-1"));
         QCOMPARE(lastRequest().method, QByteArray("DELETE"));
         QCOMPARE(lastRequest().path, QString("/wishlist"));
         QCOMPARE(lastRequest().body, QByteArray(R"({"bukuPerpustakaanId":"bp-1"})"));
@@ -91,10 +92,10 @@ private slots:
         QVERIFY(!removed.data && !removed.error);
         QCOMPARE(removed.statusCode, 200);
 
-        const auto after = QCoro::waitFor(getAllWishlist(QString(fake_sample::kLibraryId)));
+        const auto after = waitTask(getAllWishlist(QString(fake_sample::kLibraryId)));
         QCOMPARE(copyIds(*after.data), (QStringList{"bp-7", "bp-2"}));
 
-        const auto again = QCoro::waitFor(deleteOneWishlist("bp-1"));
+        const auto again = waitTask(deleteOneWishlist("bp-1"));
         QVERIFY(!again.data);
         QCOMPARE(again.statusCode, 404);
         QCOMPARE(again.message(), QString("Buku tidak ada di wishlist"));
@@ -104,10 +105,10 @@ private slots:
         CancelToken token;
         token.cancel();
         const int before = int(fake.service().requests().size());
-        QVERIFY(QCoro::waitFor(createOneWishlist("bp-2", token)).isConnectionError());
-        QVERIFY(QCoro::waitFor(deleteOneWishlist("bp-1", token)).isConnectionError());
-        QVERIFY(QCoro::waitFor(getAllWishlist(QString(fake_sample::kLibraryId), token))
-                    .isConnectionError());
+        QVERIFY(waitTask(createOneWishlist("bp-2", token)).isConnectionError());
+        QVERIFY(waitTask(deleteOneWishlist("bp-1", token)).isConnectionError());
+        QVERIFY(
+            waitTask(getAllWishlist(QString(fake_sample::kLibraryId), token)).isConnectionError());
         QCOMPARE(int(fake.service().requests().size()), before);
     }
 
@@ -132,7 +133,7 @@ private slots:
         fake.service().faults().rewriteJson = [&](Json& body) {
             body[Json::json_pointer(pointer.toStdString())] = Json::parse(value.toStdString());
         };
-        const auto r = QCoro::waitFor(getAllWishlist(QString(fake_sample::kLibraryId)));
+        const auto r = waitTask(getAllWishlist(QString(fake_sample::kLibraryId)));
         QCOMPARE(r.data.has_value(), readable);
         QCOMPARE(r.statusCode, 200);
         if (readable)
@@ -142,7 +143,7 @@ private slots:
     }
 
     void languages() {
-        const auto r = QCoro::waitFor(getAllBahasa());
+        const auto r = waitTask(getAllBahasa());
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(lastRequest().method, QByteArray("GET"));
         QCOMPARE(lastRequest().path, QString("/bahasa"));
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(choices, (QStringList{"id=Indonesia", "en=Inggris", "3=Jepang"}));
 
         fake.service().faults().rewriteJson = [](Json& body) { body["result"]["listBahasa"] = 1; };
-        const auto unreadable = QCoro::waitFor(getAllBahasa());
+        const auto unreadable = waitTask(getAllBahasa());
         QVERIFY(!unreadable.data);
         QCOMPARE(unreadable.message(), QString::fromUtf8(kReadFailureMessage));
     }
@@ -161,7 +162,7 @@ private slots:
         fake.service()
             .state<fake_reading_points::FakeReadingPointsState>()
             .pagesRead[{fake_sample::kMemberId, "buku-1"}] = {1, 2, 3, 4, 5, 6, 7, 8};
-        const auto r = QCoro::waitFor(checkStatusPoinMembaca("buku-1"));
+        const auto r = waitTask(checkStatusPoinMembaca("buku-1"));
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(lastRequest().method, QByteArray("POST"));
         QCOMPARE(lastRequest().path, QString("/poin-membaca/cek-status/buku-1"));
@@ -175,24 +176,24 @@ private slots:
         fake.service().faults().rewriteJson = [](Json& body) {
             body["result"]["persentaseBacaBuku"] = 100;
         };
-        QCOMPARE(QCoro::waitFor(checkStatusPoinMembaca("buku-1")).data->persentaseBacaBuku, 100.0);
+        QCOMPARE(waitTask(checkStatusPoinMembaca("buku-1")).data->persentaseBacaBuku, 100.0);
     }
 
     void reviewIsSentAndReadBack() {
-        const auto before = QCoro::waitFor(getResensi("buku-2"));
+        const auto before = waitTask(getResensi("buku-2"));
         QVERIFY2(before.data, qPrintable(before.message()));
         QCOMPARE(lastRequest().method, QByteArray("GET"));
         QCOMPARE(lastRequest().path, QString("/poin-membaca/resensi/buku-2"));
         QVERIFY(before.data->resensi.is_null());
 
-        const auto empty = QCoro::waitFor(postResensi("buku-2", ""));
+        const auto empty = waitTask(postResensi("buku-2", ""));
         QVERIFY(empty.data);
         QCOMPARE(lastRequest().body, QByteArray(R"({"resensi":""})"));
 
-        QVERIFY(QCoro::waitFor(postResensi("buku-2", "Bagus sekali.")).data);
+        QVERIFY(waitTask(postResensi("buku-2", "Bagus sekali.")).data);
         QCOMPARE(lastRequest().method, QByteArray("POST"));
         QCOMPARE(lastRequest().path, QString("/poin-membaca/resensi/buku-2"));
-        QCOMPARE(QCoro::waitFor(getResensi("buku-2")).data->resensi.dump(),
+        QCOMPARE(waitTask(getResensi("buku-2")).data->resensi.dump(),
                  std::string(R"("Bagus sekali.")"));
     }
 };

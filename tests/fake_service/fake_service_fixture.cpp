@@ -1,4 +1,5 @@
 #include "fake_service_fixture.h"
+#include "wait_task.h"
 
 #include "api/api_client.h"
 #include "fake_sample_data.h"
@@ -44,23 +45,21 @@ FakeTokens FakeServiceFixture::signIn(const QString& memberId) {
     entries.append({QStringLiteral("isLogin"), true});
     entries.append({QStringLiteral("access"), tokens.accessToken});
     entries.append({QStringLiteral("refresh"), tokens.refreshToken});
-    QCoro::waitFor(velmora::SharedPreferencesManager::writePrefs(std::move(entries)));
+    waitTask(velmora::SharedPreferencesManager::writePrefs(std::move(entries)));
     return tokens;
 }
 
 std::optional<QString> FakeServiceFixture::storedAccess() const {
-    return QCoro::waitFor(
-        velmora::SharedPreferencesManager::readPref<QString>(QStringLiteral("access")));
+    return waitTask(velmora::SharedPreferencesManager::readPref<QString>(QStringLiteral("access")));
 }
 
 std::optional<QString> FakeServiceFixture::storedRefresh() const {
-    return QCoro::waitFor(
+    return waitTask(
         velmora::SharedPreferencesManager::readPref<QString>(QStringLiteral("refresh")));
 }
 
 std::optional<bool> FakeServiceFixture::storedIsLogin() const {
-    return QCoro::waitFor(
-        velmora::SharedPreferencesManager::readPref<bool>(QStringLiteral("isLogin")));
+    return waitTask(velmora::SharedPreferencesManager::readPref<bool>(QStringLiteral("isLogin")));
 }
 
 QString FakeServiceFixture::currentRoute() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_service.h"
+#include "wait_task.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -17,7 +18,7 @@
 //       void init() { fake.reset(); }           // sample data, empty log, no faults, signed out
 //       void lists() {
 //           fake.signIn();                      // the sample member's tokens in the stores
-//           auto r = QCoro::waitFor(getAllWishlist(...));
+//           auto r = waitTask(getAllWishlist(...));
 //           QCOMPARE(fake.service().count("GET", "/wishlist/x"), 1);
 //       }
 //   };

@@ -1,4 +1,4 @@
-#include "../common/run_task.h"
+#include "wait_task.h"
 
 #include "main_window.h"
 #include "platform/screen_guard.h"
@@ -11,7 +11,6 @@
 #include <QWindow>
 
 using namespace velmora;
-using velmora::test::runTask;
 
 namespace {
 
@@ -45,8 +44,8 @@ private slots:
                                      []() -> QCoro::Task<QVariant> { co_return QVariant(); }());
                              });
         ScreenGuard guard(messenger);
-        runTask(guard.enable());
-        runTask(guard.disable());
+        waitTask(guard.enable());
+        waitTask(guard.disable());
         QCOMPARE(received.size(), 2);
         QCOMPARE(received[0].first, QStringLiteral("secure"));
         QCOMPARE(received[0].second, QVariant(QVariantMap{{"isSecure", true}}));
@@ -57,14 +56,14 @@ private slots:
     void missingHostIsIgnoredOtherFailuresAreNot() {
         ChannelMessenger messenger;
         ScreenGuard guard(messenger);
-        runTask(guard.enable()); // nobody answers the channel: no failure
-        runTask(guard.disable());
+        waitTask(guard.enable()); // nobody answers the channel: no failure
+        waitTask(guard.disable());
 
         messenger.setHandler(
             Host, ScreenGuard::channelName(), [](QString, QVariant) -> QCoro::Task<QVariant> {
                 throw MethodCallError(MethodCallError::Kind::Platform, "window gone wrong");
             });
-        QVERIFY_THROWS_EXCEPTION(MethodCallError, runTask(guard.enable()));
+        QVERIFY_THROWS_EXCEPTION(MethodCallError, waitTask(guard.enable()));
     }
 
     void hostEventsBecomeCaptureEvents_data() {
@@ -90,7 +89,7 @@ private slots:
         ChannelMessenger messenger;
         ScreenGuard guard(messenger);
         QSignalSpy events(&guard, &ScreenGuard::events);
-        QVERIFY(!runTask(hostCall(messenger, method, argument)).isValid());
+        QVERIFY(!waitTask(hostCall(messenger, method, argument)).isValid());
         QCOMPARE(events.count(), 1);
         QCOMPARE(events.at(0).at(0).value<ScreenGuard::CaptureEvent>(),
                  ScreenGuard::CaptureEvent(event));
@@ -101,7 +100,7 @@ private slots:
         ScreenGuard guard(messenger);
         QSignalSpy events(&guard, &ScreenGuard::events);
         try {
-            runTask(hostCall(messenger, "onSomethingElse"));
+            waitTask(hostCall(messenger, "onSomethingElse"));
             QFAIL("no failure");
         } catch (const MethodCallError& e) {
             QCOMPARE(e.kind(), MethodCallError::Kind::NotImplemented);
@@ -128,10 +127,10 @@ private slots:
         ChannelMessenger messenger;
         QWindow window;
         SecureWindowHost host(window, messenger);
-        runTask(appCall(messenger, "secure", QVariantMap{{"isSecure", true}}));
-        QVERIFY(!runTask(appCall(messenger, "secure", arguments)).isValid());
+        waitTask(appCall(messenger, "secure", QVariantMap{{"isSecure", true}}));
+        QVERIFY(!waitTask(appCall(messenger, "secure", arguments)).isValid());
         QCOMPARE(host.isSecure(), secure);
-        const QVariant answer = runTask(appCall(messenger, "isSecure"));
+        const QVariant answer = waitTask(appCall(messenger, "isSecure"));
         QCOMPARE(answer.metaType().id(), QMetaType::Bool);
         QCOMPARE(answer.toBool(), secure);
     }
@@ -140,11 +139,11 @@ private slots:
         ChannelMessenger messenger;
         auto window = std::make_unique<QWindow>();
         SecureWindowHost host(*window, messenger);
-        QVERIFY_THROWS_EXCEPTION(MethodCallError, runTask(appCall(messenger, "isSecur")));
+        QVERIFY_THROWS_EXCEPTION(MethodCallError, waitTask(appCall(messenger, "isSecur")));
         QVERIFY(!host.isSecure());
         window.reset();
-        QVERIFY(!runTask(appCall(messenger, "isSecure")).isValid());
-        QVERIFY(!runTask(appCall(messenger, "nonsense")).isValid());
+        QVERIFY(!waitTask(appCall(messenger, "isSecure")).isValid());
+        QVERIFY(!waitTask(appCall(messenger, "nonsense")).isValid());
     }
 
     void guardAndHostTogetherKeepTheOrderOfRequests() {
@@ -154,10 +153,10 @@ private slots:
         ScreenGuard guard(messenger);
         auto on = guard.enable();
         auto off = guard.disable(); // sent at once after: the window ends capturable
-        runTask(std::move(on));
-        runTask(std::move(off));
+        waitTask(std::move(on));
+        waitTask(std::move(off));
         QVERIFY(!host.isSecure());
-        runTask(guard.enable());
+        waitTask(guard.enable());
         QVERIFY(host.isSecure());
     }
 

@@ -1,4 +1,4 @@
-#include "../common/run_task.h"
+#include "wait_task.h"
 
 #include "routes/navigator.h"
 #include "routes/registry.h"
@@ -8,7 +8,6 @@
 #include <QTest>
 
 using namespace velmora;
-using velmora::test::runTask;
 
 namespace {
 
@@ -201,7 +200,7 @@ private slots:
 
     void openingTheCurrentRouteDoesNothing() {
         navigator->offAllNamed("/a");
-        QVariant result = runTask(navigator->toNamed("/a"));
+        QVariant result = waitTask(navigator->toNamed("/a"));
         QVERIFY(!result.isValid());
         QCOMPARE(navigator->routeNames(), QStringList{"/a"});
         QCOMPARE(log, QStringList{"bind /a"});
@@ -213,11 +212,11 @@ private slots:
         QCOMPARE(navigator->arguments().toMap().value("id").toInt(), 7);
         navigator->back(42);
         QCOMPARE(navigator->currentRoute(), QStringLiteral("/a"));
-        QCOMPARE(runTask(std::move(answered)).toInt(), 42);
+        QCOMPARE(waitTask(std::move(answered)).toInt(), 42);
 
         auto dropped = navigator->toNamed("/b");
         navigator->offAllNamed("/plain");
-        QVERIFY(!runTask(std::move(dropped)).isValid());
+        QVERIFY(!waitTask(std::move(dropped)).isValid());
     }
 
     void closingSeveralRoutes() {
@@ -235,9 +234,9 @@ private slots:
         navigator->offAllNamed("/nowhere"); // unknown: nothing happens
         QCOMPARE(navigator->routeNames(), QStringList{"/a"});
         // Every caller still waiting on a closed route ends, with no value.
-        QVERIFY(!runTask(std::move(one)).isValid());
-        QVERIFY(!runTask(std::move(two)).isValid());
-        QVERIFY(!runTask(std::move(three)).isValid());
+        QVERIFY(!waitTask(std::move(one)).isValid());
+        QVERIFY(!waitTask(std::move(two)).isValid());
+        QVERIFY(!waitTask(std::move(three)).isValid());
     }
 
     void lookupOfUnregisteredTypeFailsClearly() {

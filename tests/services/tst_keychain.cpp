@@ -1,4 +1,4 @@
-#include "../common/run_task.h"
+#include "wait_task.h"
 
 #include "services/keychain_secure_store.h"
 
@@ -7,7 +7,6 @@
 #include <QTest>
 
 using namespace velmora;
-using velmora::test::runTask;
 
 // Runs the real keychain. With VELMORA_KEYRING=running (set by scripts/ctest-with-keyring.sh,
 // which starts a throwaway Secret Service) the keychain must work; with VELMORA_KEYRING=absent
@@ -19,14 +18,14 @@ class TstKeychain : public QObject {
     KeychainSecureStore store{QStringLiteral("com.halvern.velmora.test")};
 
     void roundTrip(const QString& key) {
-        QVERIFY(!runTask(store.read(key)));
-        runTask(store.write(key, QStringLiteral("s3cret ✓")));
-        QCOMPARE(runTask(store.read(key)), std::optional<QString>(QStringLiteral("s3cret ✓")));
-        runTask(store.write(key, QString()));
-        QCOMPARE(runTask(store.read(key)), std::optional<QString>(QString()));
-        runTask(store.remove(key));
-        QVERIFY(!runTask(store.read(key)));
-        runTask(store.remove(key)); // removing what is not there succeeds
+        QVERIFY(!waitTask(store.read(key)));
+        waitTask(store.write(key, QStringLiteral("s3cret ✓")));
+        QCOMPARE(waitTask(store.read(key)), std::optional<QString>(QStringLiteral("s3cret ✓")));
+        waitTask(store.write(key, QString()));
+        QCOMPARE(waitTask(store.read(key)), std::optional<QString>(QString()));
+        waitTask(store.remove(key));
+        QVERIFY(!waitTask(store.read(key)));
+        waitTask(store.remove(key)); // removing what is not there succeeds
     }
 
 private slots:
@@ -49,8 +48,8 @@ private slots:
         if (mode != QLatin1String("absent"))
             QSKIP("keychain present in this run");
         QVERIFY_THROWS_EXCEPTION(SecureStoreError,
-                                 runTask(store.write("access", "token-in-the-clear")));
-        QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(store.read("access")));
+                                 waitTask(store.write("access", "token-in-the-clear")));
+        QVERIFY_THROWS_EXCEPTION(SecureStoreError, waitTask(store.read("access")));
 
         QVERIFY(QDir::homePath() != QDir::rootPath());
         QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden,

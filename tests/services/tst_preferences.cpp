@@ -1,4 +1,4 @@
-#include "../common/run_task.h"
+#include "wait_task.h"
 
 #include "services/auth_storage.h"
 #include "services/json_preference_store.h"
@@ -13,7 +13,6 @@
 #include <QTimer>
 
 using namespace velmora;
-using velmora::test::runTask;
 
 namespace {
 
@@ -76,9 +75,9 @@ private slots:
         QFETCH(QVariant, read);
         PrefEntries entries;
         entries.append({QStringLiteral("key"), QVariant(written)});
-        runTask(SharedPreferencesManager::writePrefs(entries));
+        waitTask(SharedPreferencesManager::writePrefs(entries));
         reopen();
-        const std::optional<PrefValue> stored = runTask(SharedPreferencesManager::readPref("key"));
+        const std::optional<PrefValue> stored = waitTask(SharedPreferencesManager::readPref("key"));
         QVERIFY(stored);
         const QVariant back =
             std::visit([](const auto& v) { return QVariant::fromValue(v); }, *stored);
@@ -99,18 +98,18 @@ private slots:
         QFETCH(QVariant, stored);
         PrefEntries entries;
         entries.append({key, stored});
-        runTask(SharedPreferencesManager::writePrefs(entries));
+        waitTask(SharedPreferencesManager::writePrefs(entries));
         const bool storedIsText = stored.metaType().id() == QMetaType::QString;
         try {
             if (storedIsText)
-                runTask(SharedPreferencesManager::readPref<bool>(key));
+                waitTask(SharedPreferencesManager::readPref<bool>(key));
             else
-                runTask(SharedPreferencesManager::readPref<QString>(key));
+                waitTask(SharedPreferencesManager::readPref<QString>(key));
             QFAIL("no type error");
         } catch (const PrefTypeError& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(key), e.what());
         }
-        QVERIFY(!runTask(SharedPreferencesManager::readPref<QString>("never-written")));
+        QVERIFY(!waitTask(SharedPreferencesManager::readPref<QString>("never-written")));
     }
 
     void unsupportedValueStopsTheWrites() {
@@ -119,15 +118,15 @@ private slots:
         entries.append({QStringLiteral("second"), QVariant(QVariantList{1, 2})});
         entries.append({QStringLiteral("third"), QVariant("three")});
         try {
-            runTask(SharedPreferencesManager::writePrefs(entries));
+            waitTask(SharedPreferencesManager::writePrefs(entries));
             QFAIL("no failure");
         } catch (const PrefValueError& e) {
             QCOMPARE(QString::fromUtf8(e.what()),
                      QStringLiteral("Unsupported value type: QVariantList"));
         }
-        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("first")), QString("one"));
-        QVERIFY(!runTask(SharedPreferencesManager::readPref("second")));
-        QVERIFY(!runTask(SharedPreferencesManager::readPref("third")));
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<QString>("first")), QString("one"));
+        QVERIFY(!waitTask(SharedPreferencesManager::readPref("second")));
+        QVERIFY(!waitTask(SharedPreferencesManager::readPref("third")));
     }
 
     void tokensGoOnlyToTheSecureStore() {
@@ -137,7 +136,7 @@ private slots:
         signIn.append({QStringLiteral("refresh"), QVariant("ref-1")});
         signIn.append({QStringLiteral("username"), QVariant("budi")});
         signIn.append({QStringLiteral("kodePerpustakaan"), QVariant("UNIV")});
-        runTask(SharedPreferencesManager::writePrefs(signIn));
+        waitTask(SharedPreferencesManager::writePrefs(signIn));
 
         QCOMPARE(secure->values().keys().size(), 2);
         QCOMPARE(secure->values().value("access"), QString("acc-1"));
@@ -148,14 +147,14 @@ private slots:
         QVERIFY(!plain.contains("ref-1"));
         QVERIFY(plain.contains("budi"));
 
-        const Tokens tokens = runTask(getTokens());
+        const Tokens tokens = waitTask(getTokens());
         QCOMPARE(tokens.accessToken, std::optional<QString>("acc-1"));
         QCOMPARE(tokens.refreshToken, std::optional<QString>("ref-1"));
 
         PrefEntries removeRefresh;
         removeRefresh.append({QStringLiteral("refresh"), QVariant(QVariant())});
-        runTask(SharedPreferencesManager::writePrefs(removeRefresh));
-        QVERIFY(!runTask(getTokens()).refreshToken);
+        waitTask(SharedPreferencesManager::writePrefs(removeRefresh));
+        QVERIFY(!waitTask(getTokens()).refreshToken);
     }
 
     void clearAuthStorageEndsTheSignInAndKeepsTheRest() {
@@ -165,31 +164,33 @@ private slots:
         signIn.append({QStringLiteral("refresh"), QVariant("ref-1")});
         signIn.append({QStringLiteral("username"), QVariant("budi")});
         signIn.append({QStringLiteral("kodePerpustakaan"), QVariant("UNIV")});
-        runTask(SharedPreferencesManager::writePrefs(signIn));
+        waitTask(SharedPreferencesManager::writePrefs(signIn));
 
-        runTask(clearAuthStorage());
-        const Tokens tokens = runTask(getTokens());
+        waitTask(clearAuthStorage());
+        const Tokens tokens = waitTask(getTokens());
         QCOMPARE(tokens.accessToken, std::optional<QString>(""));
         QCOMPARE(tokens.refreshToken, std::optional<QString>(""));
-        QCOMPARE(runTask(SharedPreferencesManager::readPref<bool>("isLogin")),
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<bool>("isLogin")),
                  std::optional<bool>(false));
-        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("username")), QString("budi"));
-        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("kodePerpustakaan")),
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<QString>("username")),
+                 QString("budi"));
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<QString>("kodePerpustakaan")),
                  QString("UNIV"));
     }
 
     void renewalAfterSignOutWritesNothing() {
         const quint64 generation = authGeneration();
-        runTask(clearAuthStorage());
-        QVERIFY(!runTask(
+        waitTask(clearAuthStorage());
+        QVERIFY(!waitTask(
             writeRenewedTokens(generation, QString("late-access"), QString("late-refresh"))));
-        const Tokens tokens = runTask(getTokens());
+        const Tokens tokens = waitTask(getTokens());
         QCOMPARE(tokens.accessToken, std::optional<QString>(""));
         QCOMPARE(tokens.refreshToken, std::optional<QString>(""));
 
-        QVERIFY(runTask(writeRenewedTokens(authGeneration(), QString("new-access"), std::nullopt)));
-        QCOMPARE(runTask(getTokens()).accessToken, std::optional<QString>("new-access"));
-        QVERIFY(!runTask(getTokens()).refreshToken);
+        QVERIFY(
+            waitTask(writeRenewedTokens(authGeneration(), QString("new-access"), std::nullopt)));
+        QCOMPARE(waitTask(getTokens()).accessToken, std::optional<QString>("new-access"));
+        QVERIFY(!waitTask(getTokens()).refreshToken);
     }
 
     void signOutDuringTheRenewalsWriteLeavesNoTokens() {
@@ -199,8 +200,8 @@ private slots:
         auto renewal =
             writeRenewedTokens(authGeneration(), QString("late-access"), QString("late-refresh"));
         auto signOut = clearAuthStorage(); // starts while the renewal writes
-        runTask(std::move(signOut));
-        QVERIFY(!runTask(std::move(renewal)));
+        waitTask(std::move(signOut));
+        QVERIFY(!waitTask(std::move(renewal)));
         QCOMPARE(slow->values.value("access"), QString(""));
         QCOMPARE(slow->values.value("refresh"), QString(""));
     }
@@ -208,7 +209,7 @@ private slots:
     void secureStoreFailureReachesTheCaller() {
         secure->setFailure(SecureStoreError::Kind::AccessDenied);
         try {
-            runTask(getTokens());
+            waitTask(getTokens());
             QFAIL("no failure");
         } catch (const SecureStoreError& e) {
             QCOMPARE(e.kind(), SecureStoreError::Kind::AccessDenied);
@@ -216,7 +217,7 @@ private slots:
     }
 
     void failedWriteIsAnErrorAndKeepsTheOldValue() {
-        QVERIFY(runTask(SharedPreferencesManager::writePref("username", "budi")));
+        QVERIFY(waitTask(SharedPreferencesManager::writePref("username", "budi")));
         // The file's folder cannot be made: a plain file stands where it should be.
         const QString blocked = dir->filePath("blocked");
         QFile blocker(blocked);
@@ -225,10 +226,11 @@ private slots:
         auto store = std::make_shared<JsonPreferenceStore>(blocked + "/preferences.json");
         SharedPreferencesManager::useStores(store, secure);
         QVERIFY_THROWS_EXCEPTION(PreferenceStoreError,
-                                 runTask(SharedPreferencesManager::writePref("username", "ani")));
+                                 waitTask(SharedPreferencesManager::writePref("username", "ani")));
         QVERIFY(!store->value("username")); // not kept in memory as if it were stored
         reopen();
-        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("username")), QString("budi"));
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<QString>("username")),
+                 QString("budi"));
     }
 
     void damagedFileIsKeptAsideAndReadsEmpty() {
@@ -237,11 +239,11 @@ private slots:
         file.write("{ not json");
         file.close();
         reopen();
-        QVERIFY(!runTask(SharedPreferencesManager::readPref("username")));
+        QVERIFY(!waitTask(SharedPreferencesManager::readPref("username")));
         QVERIFY(QFile::exists(prefsFile() + ".damaged"));
-        QVERIFY(runTask(SharedPreferencesManager::writePref("theme_mode", "dark")));
+        QVERIFY(waitTask(SharedPreferencesManager::writePref("theme_mode", "dark")));
         reopen();
-        QCOMPARE(runTask(SharedPreferencesManager::readPref<QString>("theme_mode")),
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<QString>("theme_mode")),
                  QString("dark"));
     }
 };

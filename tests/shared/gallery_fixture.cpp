@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlError>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
@@ -55,12 +56,15 @@ QQuickItem* QmlFixture::load(const QString& file, QSize size, const QVariantMap&
     item->setParentItem(m_window->contentItem());
     item->setSize(size);
     m_window->show();
-    settle();
+    if (!QTest::qWaitForWindowExposed(m_window.get()) || !waitForFrame())
+        m_warnings << QStringLiteral("the window drew no frame");
     return item;
 }
 
-void QmlFixture::settle(int ms) {
-    QTest::qWait(ms);
+bool QmlFixture::waitForFrame() {
+    QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+    m_window->update();
+    return swapped.wait(5000);
 }
 
 void QmlFixture::maybeSave(const QString& name) {

@@ -22,8 +22,8 @@ public:
     QQuickWindow* window() const { return m_window.get(); }
     QQmlEngine& engine() { return m_engine; }
     const QStringList& warnings() const { return m_warnings; }
-    // Lets bindings, animations and queued calls settle.
-    void settle(int ms = 50);
+    // Waits until the window has drawn a frame of what it shows now; false when none comes.
+    bool waitForFrame();
     // Saves a picture of the window when VELMORA_GALLERY_PNG names a folder.
     void maybeSave(const QString& name);
 

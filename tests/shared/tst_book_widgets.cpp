@@ -1,4 +1,5 @@
 #include "gallery_fixture.h"
+#include "quiet_period.h"
 
 #include "api/api_client.h"
 #include "api/json/wire_fields.h"
@@ -103,7 +104,17 @@ private slots:
         };
         QVERIFY(emptyText());
         card->setProperty("coverId", QStringLiteral("sampul-1"));
-        QTest::qWait(200);
+        auto coverStatus = [&] {
+            for (QQuickItem* item : card->findChildren<QQuickItem*>()) {
+                const QVariant status = item->property("status");
+                if (item->property("coverId").toString() == QLatin1String("sampul-1") &&
+                    status.isValid())
+                    return status.toInt();
+            }
+            return -1;
+        };
+        // The cover's request is refused; the empty text must not come back when it fails.
+        QTRY_COMPARE(coverStatus(), 3); // Image.Error
         QVERIFY(!emptyText());
     }
 
@@ -140,19 +151,23 @@ private slots:
         QQuickItem* carousel = part(stage, "carousel");
         QQuickItem* list = child(carousel, "covers");
         const qreal start = list->property("contentX").toReal();
+        auto endNow = [&] {
+            return list->property("originX").toReal() + list->property("contentWidth").toReal() +
+                   20 - list->width();
+        };
         QMetaObject::invokeMethod(carousel, "geser", Q_ARG(QVariant, -1));
-        QTest::qWait(400);
+        quietPeriod(400); // a scroll past the start would be under way by now
         QCOMPARE(list->property("contentX").toReal(), start);
         QMetaObject::invokeMethod(carousel, "geser", Q_ARG(QVariant, 1));
-        QTest::qWait(400);
-        QCOMPARE(list->property("contentX").toReal(), start + 0.8 * list->width());
+        QTRY_COMPARE(list->property("contentX").toReal(), start + 0.8 * list->width());
+        // Each further step lands 0.8 of the width on, or at the end.
         for (int i = 0; i < 6; ++i) {
+            const qreal step =
+                std::min(list->property("contentX").toReal() + 0.8 * list->width(), endNow());
             QMetaObject::invokeMethod(carousel, "geser", Q_ARG(QVariant, 1));
-            QTest::qWait(350);
+            QTRY_COMPARE(list->property("contentX").toReal(), step);
         }
-        const qreal end = list->property("originX").toReal() +
-                          list->property("contentWidth").toReal() + 20 - list->width();
-        QCOMPARE(list->property("contentX").toReal(), end);
+        QCOMPARE(list->property("contentX").toReal(), endNow());
     }
 
     void headerLogos_data() {

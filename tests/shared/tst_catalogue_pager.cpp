@@ -1,6 +1,8 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 #include "routes/fake_catalogue_data.h"
+#include "wait_task.h"
 
 #include "shared/paging/catalogue_pager.h"
 
@@ -66,7 +68,7 @@ private slots:
     void pagesToTheEnd() {
         auto pager = makePager();
         QVERIFY(!pager->items()->loaded());
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         QCOMPARE(pager->list().count(), 4); // the first page holds the hidden copy
         QCOMPARE(pager->page(), 2);
 
@@ -93,7 +95,7 @@ private slots:
 
         // A new first page starts again without "page".
         q = QStringLiteral("  laut ");
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         QCOMPARE(pager->page(), 2);
         QCOMPARE(titles(*pager), QStringList{QStringLiteral("Laut Bercerita")});
         QCOMPARE(queries(fake.service()).last(), (QStringList{"q=laut", "urut=terbaru"}));
@@ -102,14 +104,14 @@ private slots:
     // A page of the older search that arrives after a newer search is dropped, not appended.
     void staleNextPageIsDropped() {
         auto pager = makePager();
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         fake.service().faults().pathFilter = kById;
         fake.service().faults().delayMs = 400;
         pager->onScrolled(10, 10);
         QTRY_COMPARE(fake.service().count("GET", kById), 2);
         fake.service().faults().delayMs = 0;
         q = QStringLiteral("Bintang");
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         QCOMPARE(titles(*pager), (QStringList{QStringLiteral("Bumi dan Bintang"),
                                               QStringLiteral("Atlas Bintang")}));
         QTRY_VERIFY_WITH_TIMEOUT(!pager->isLoadingMore(), 3000);
@@ -125,7 +127,7 @@ private slots:
         for (const char* text : {"b", "bu", "bum"}) {
             q = QString::fromLatin1(text);
             pager->search();
-            QTest::qWait(50);
+            quietPeriod(50); // a key every 50 ms, inside the debounce
         }
         QCOMPARE(fake.service().count("GET", kById), 0);
         QTRY_VERIFY(pager->items()->loaded());
@@ -138,8 +140,8 @@ private slots:
         fake.service().faults().delayMs = 0;
         QTRY_COMPARE(fake.service().count("GET", kById), 2);
         q = QStringLiteral("Sejarah");
-        QCoro::waitFor(pager->searchNow());
-        QCoro::waitFor(std::move(slow));
+        waitTask(pager->searchNow());
+        waitTask(std::move(slow));
         QCOMPARE(titles(*pager), QStringList{QStringLiteral("Sejarah Nusantara")});
     }
 
@@ -147,7 +149,7 @@ private slots:
     // that page would come with the new query and land under the old results.
     void noNextPageWhileSearching() {
         auto pager = makePager();
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         q = QStringLiteral("Bintang");
         pager->search();
         pager->onScrolled(10, 10);
@@ -158,7 +160,7 @@ private slots:
         auto pending = pager->searchNow();
         pager->onScrolled(10, 10);
         QVERIFY(!pager->isLoadingMore());
-        QCoro::waitFor(std::move(pending));
+        waitTask(std::move(pending));
         fake.service().faults().delayMs = 0;
 
         pager->onScrolled(10, 10);
@@ -176,10 +178,10 @@ private slots:
     void noLibrary() {
         auto pager = makePager();
         library.reset();
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         QVERIFY(pager->items()->loaded());
         QCOMPARE(pager->list().count(), 0);
-        QCoro::waitFor(pager->loadMore());
+        waitTask(pager->loadMore());
         QVERIFY(!pager->isLoadingMore());
         QCOMPARE(fake.service().count("GET", kById), 0);
     }
@@ -189,23 +191,23 @@ private slots:
     // counter.
     void failuresKeepTheList() {
         auto pager = makePager();
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         // Twice: the client retries a GET once when the connection closes unanswered.
         fake.service().faults().dropNext = 2;
         q = QStringLiteral("Bintang");
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         QCOMPARE(pager->list().count(), 4);
         const int asked = fake.service().count("GET", kById);
         pager->onScrolled(10, 10);
         QVERIFY(!pager->isLoadingMore());
-        QCoro::waitFor(pager->loadMore());
+        waitTask(pager->loadMore());
         QCOMPARE(fake.service().count("GET", kById), asked);
         QCOMPARE(pager->list().count(), 4);
 
         q = QStringLiteral("");
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         fake.service().faults().dropNext = 2;
-        QCoro::waitFor(pager->loadMore());
+        waitTask(pager->loadMore());
         QCOMPARE(fake.service().count("GET", kById), asked + 3);
         QCOMPARE(pager->page(), 2);
         QCOMPARE(pager->list().count(), 4);
@@ -215,7 +217,7 @@ private slots:
     // of the next page asked after the reset alone, so that page is not asked for twice.
     void staleNextPageKeepsTheNewerFlag() {
         auto pager = makePager();
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         QList<int> pageWhenFlagDropped;
         connect(pager.get(), &CataloguePager::isLoadingMoreChanged, this, [&] {
             if (!pager->isLoadingMore())
@@ -258,19 +260,19 @@ private slots:
         auto pager = makePager();
         pager->setNoneWhileSearching(noneWhileSearching);
         pager->setNoneOnFailure(noneOnFailure);
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         QCOMPARE(pager->list().count(), 4);
 
         fake.service().faults().delayMs = 100;
         q = QStringLiteral("Laut");
         auto search = pager->searchNow();
         QCOMPARE(pager->items()->loaded(), loadedWhileWaiting);
-        QCoro::waitFor(std::move(search));
+        waitTask(std::move(search));
         QCOMPARE(titles(*pager), QStringList{"Laut Bercerita"});
 
         fake.service().faults().delayMs = 0;
         fake.service().faults().dropNext = 2;
-        QCoro::waitFor(pager->searchNow());
+        waitTask(pager->searchNow());
         QCOMPARE(pager->items()->loaded(), loadedAfterFailure);
         QCOMPARE(pager->list().count(), loadedAfterFailure ? 1 : 0);
     }

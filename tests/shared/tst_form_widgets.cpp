@@ -19,7 +19,6 @@ class TstFormWidgets : public QObject {
         QTest::mouseClick(
             qml->window(), Qt::LeftButton, {},
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        QTest::qWait(20);
     }
     static bool spinnerShown(QQuickItem* button) {
         for (QQuickItem* item : button->findChildren<QQuickItem*>()) {
@@ -59,12 +58,12 @@ private slots:
         button->setProperty("buttonState", state);
         QCOMPARE(spinnerShown(button), spinner);
         click(button);
-        QCOMPARE(stage->property("presses").toInt(), reacts ? 1 : 0);
+        QTRY_COMPARE(stage->property("presses").toInt(), reacts ? 1 : 0);
         // Back to enable: the label is back and taps count again.
         button->setProperty("buttonState", int(ButtonState::Enable));
         QVERIFY(!spinnerShown(button));
         click(button);
-        QCOMPARE(stage->property("presses").toInt(), reacts ? 2 : 1);
+        QTRY_COMPARE(stage->property("presses").toInt(), reacts ? 2 : 1);
         QCOMPARE(button->height(), 48.0);
     }
 

@@ -1,5 +1,6 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "wait_task.h"
 
 #include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
@@ -20,7 +21,7 @@ class TstIndexContext : public QObject {
         PrefEntries entries;
         entries.append({QStringLiteral("kodePerpustakaan"), kode});
         entries.append({QStringLiteral("idPerpustakaan"), id});
-        QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
+        waitTask(SharedPreferencesManager::writePrefs(std::move(entries)));
     }
 
 private slots:
@@ -51,7 +52,7 @@ private slots:
         // A reload clears the library until it is back; onInit does not wait for it.
         auto reload = index.onInit();
         QVERIFY(!idPerpustakaanAktif());
-        QCoro::waitFor(std::move(reload));
+        waitTask(std::move(reload));
         QTRY_COMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
     }
 

@@ -1,4 +1,5 @@
 #include "shared/widget/katalog_filter.h"
+#include "wait_task.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -143,14 +144,14 @@ private slots:
         filter.setBahasaLoader(source.loader());
         QSignalSpy loaded(&filter, &KatalogFilter::daftarBahasaChanged);
 
-        QCoro::waitFor(filter.muatBahasa());
+        waitTask(filter.muatBahasa());
         QCOMPARE(source.requests, 1);
         QVERIFY(filter.daftarBahasa().has_value());
         QCOMPARE(filter.daftarBahasa()->size(), fails ? 0 : 2);
         QVERIFY(filter.property("daftarBahasa").isValid());
 
         // Later calls, also after a failure, send nothing.
-        QCoro::waitFor(filter.muatBahasa());
+        waitTask(filter.muatBahasa());
         QCOMPARE(source.requests, 1);
         QCOMPARE(loaded.count(), 1);
     }
@@ -162,10 +163,10 @@ private slots:
         filter.setBahasaLoader(source.loader());
         QCoro::Task<> first = filter.muatBahasa();
         QVERIFY(filter.bahasaDimuat());
-        QCoro::waitFor(filter.muatBahasa());
+        waitTask(filter.muatBahasa());
         // The second call is over while the list is still on its way.
         QVERIFY(!filter.daftarBahasa().has_value());
-        QCoro::waitFor(std::move(first));
+        waitTask(std::move(first));
         QCOMPARE(source.requests, 1);
         QVERIFY(!filter.bahasaDimuat());
         QCOMPARE(filter.daftarBahasa()->size(), 1);

@@ -1,4 +1,5 @@
 #include "gallery_fixture.h"
+#include "quiet_period.h"
 #include "shared/widget/katalog_filter.h"
 
 #include <QDate>
@@ -194,7 +195,7 @@ private slots:
         QCOMPARE(rows.size(), 3);
         // The row already chosen: nothing happens, the menu stays.
         QMetaObject::invokeMethod(rows.at(0), "clicked");
-        QTest::qWait(50);
+        quietPeriod(50); // the menu stays
         QVERIFY(isOpen("sortSheet"));
         QCOMPARE(applied(), 0);
         QMetaObject::invokeMethod(rows.at(1), "clicked");

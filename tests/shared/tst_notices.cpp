@@ -1,4 +1,5 @@
 #include "gallery_fixture.h"
+#include "quiet_period.h"
 #include "utils/notices.h"
 #include "utils/notifier.h"
 
@@ -22,10 +23,19 @@ struct Trace {
     ~Trace() { QObject::disconnect(shown); }
 };
 
+// Each case's window (the host) is gone by now: without a host a dismissed notice closes at once.
 void clear(Notifier* n) {
     n->dismiss();
     QTRY_VERIFY(!n->isShown());
-    QTest::qWait(260);
+}
+
+// How far the stage's notice has slid in: 0 out of sight, 1 in place.
+qreal reveal(QQuickItem* stage) {
+    for (QQuickItem* child : stage->childItems()) {
+        if (auto* notice = child->property("notice").value<QObject*>())
+            return notice->property("reveal").toReal();
+    }
+    return -1;
 }
 } // namespace
 
@@ -86,7 +96,7 @@ private slots:
         Notifier* n = Notifier::instance();
         showToast();
         QTRY_VERIFY(n->isShown());
-        QTest::qWait(1800);
+        quietPeriod(1800); // the toast stays its 2 s
         QVERIFY(n->isShown());
         QTRY_VERIFY_WITH_TIMEOUT(!n->isShown(), 1000);
     }
@@ -104,12 +114,12 @@ private slots:
         showSnackbarGagal(QStringLiteral("Pertama"), QStringLiteral("Error 500"));
         QTRY_COMPARE(trace.events, QStringList{QStringLiteral("show:Pertama")});
         QCOMPARE(n->background(), QColor(0xFFC0392B)); // danger role, light palette
-        QTest::qWait(250);
+        QTRY_COMPARE(reveal(stage), 1.0);
 
         showSnackbarGagal(QStringLiteral("Kedua"));
         QCOMPARE(trace.events.last(), QStringLiteral("hide"));
         // The slide-out takes 200 ms; the second notice is not there before it ends.
-        QTest::qWait(100);
+        quietPeriod(100); // half-way through the slide-out
         QCOMPARE(trace.events.size(), 2);
         QTRY_COMPARE(trace.events.size(), 3);
         QCOMPARE(closed.count(), 1);
@@ -121,11 +131,12 @@ private slots:
     // Several notices asked for while one closes: only the latest is shown afterwards.
     void latestOfQuickNoticesWins() {
         QmlFixture fixture;
-        QVERIFY(fixture.load(QStringLiteral("NoticeStage.qml"), {400, 700}));
+        QQuickItem* stage = fixture.load(QStringLiteral("NoticeStage.qml"), {400, 700});
+        QVERIFY(stage);
         Notifier* n = Notifier::instance();
         showSnackbarSukses(QStringLiteral("A"));
         QTRY_VERIFY(n->isShown());
-        QTest::qWait(250); // fully in view
+        QTRY_COMPARE(reveal(stage), 1.0); // fully in view
         Trace trace(n);
         showSnackbarSukses(QStringLiteral("B"));
         showSnackbarGagal(QStringLiteral("C"));
@@ -135,7 +146,7 @@ private slots:
             (QStringList{QStringLiteral("hide"),
                          QStringLiteral("show:Tekan sekali lagi untuk keluar")}),
             2000);
-        QTest::qWait(300);
+        quietPeriod(300); // nothing more is shown
         QCOMPARE(trace.events.size(), 2);
     }
 

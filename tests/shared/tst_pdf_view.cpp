@@ -6,10 +6,10 @@
 #include "shared/pdf/pdf_viewer_controller.h"
 #include "theme/app_colors.h"
 
-#include "../support/hostile_pdf.h"
-#include "../support/test_pdf.h"
+#include "hostile_pdf.h"
+#include "quiet_period.h"
+#include "test_pdf.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -39,11 +39,9 @@ QByteArray searchablePdf() {
 // Loads and waits for the outcome; true when the document is ready.
 bool loadAndWait(PdfViewerController& controller, const QByteArray& bytes) {
     controller.load(bytes);
-    QElapsedTimer waited;
-    waited.start();
-    while (controller.status() == PdfViewerController::Loading && waited.elapsed() < 10000)
-        QTest::qWait(5);
-    return controller.status() == PdfViewerController::Ready;
+    return QTest::qWaitFor([&] { return controller.status() != PdfViewerController::Loading; },
+                           10000) &&
+           controller.status() == PdfViewerController::Ready;
 }
 
 // The process's peak resident memory so far, in MiB.
@@ -196,7 +194,7 @@ void TestPdfView::aNewerLoadWins() {
     QCOMPARE(controller.pageCount(), 5);
     controller.load(test::makeTestPdf(2));
     controller.unload();
-    QTest::qWait(100);
+    quietPeriod(100); // the dropped load must not report
     QCOMPARE(controller.status(), PdfViewerController::Empty);
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(failed.count(), 0);
@@ -416,8 +414,7 @@ void TestPdfView::hitsAreDrawnOverThePage() {
     f.controller.jumpToPage(5);
     result->nextInstance(); // the first hit of page 5
     QVERIFY(f.waitDrawn(5));
-    QTest::qWait(50);
-    const QImage shot = f.window.grabWindow();
+    QImage shot;
     const qreal scale = f.view->pageRect(4).width() / 420.0; // A5 is 420 points wide
     const QPointF origin = f.view->pageRect(4).topLeft();
     auto colourAt = [&](const QRectF& points) {
@@ -426,7 +423,9 @@ void TestPdfView::hitsAreDrawnOverThePage() {
     };
     const auto& hits = result->hits();
     QCOMPARE(hits[1].page, 4);
-    QCOMPARE(colourAt(hits[1].rects.first()), QColor(255, 0, 0));
+    // The hit layer follows the drawn page by a frame: grab until it shows.
+    QTRY_COMPARE((shot = f.window.grabWindow(), colourAt(hits[1].rects.first())),
+                 QColor(255, 0, 0));
     QCOMPARE(colourAt(hits[2].rects.first()), QColor(0, 0, 255));
 }
 
@@ -445,14 +444,17 @@ void TestPdfView::pagesAreWhiteSheets() {
     const QImage rendered = f.view->renderer().standIn(0);
     QVERIFY(!rendered.hasAlphaChannel());
     QCOMPARE(rendered.pixelColor(rendered.width() - 3, rendered.height() - 3), QColor(Qt::white));
-    QTest::qWait(50);
-    const QImage shot = f.window.grabWindow();
+    QImage shot;
     const QRectF page = f.view->pageRect(0);
     auto colourAt = [&](QPointF point) {
         return shot.pixelColor((point * shot.devicePixelRatio()).toPoint());
     };
     // An A5 page fitted into 400 x 700 leaves the ground above and below it.
     QVERIFY(page.bottom() < 680);
+    // The new ground and the drawn page reach the window by the next frame: grab until they do.
+    QTRY_VERIFY((shot = f.window.grabWindow(),
+                 colourAt(QPointF(200, 695)) == ground &&
+                     colourAt(page.bottomRight() - QPointF(10, 10)) == QColor(Qt::white)));
     QCOMPARE(colourAt(page.bottomRight() - QPointF(10, 10)), QColor(Qt::white));
     QCOMPARE(colourAt(page.center() + QPointF(0, page.height() / 4)), QColor(Qt::white));
     QCOMPARE(colourAt(QPointF(200, 695)), ground);

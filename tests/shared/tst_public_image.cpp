@@ -3,6 +3,7 @@
 
 #include "fake_service_fixture.h"
 #include "gallery_fixture.h"
+#include "quiet_period.h"
 
 #include "shared/image/public_image_provider.h"
 
@@ -119,11 +120,11 @@ private slots:
         QVERIFY2(root, qPrintable(qml.warnings().join(u'\n')));
         auto* image = root->findChild<QQuickItem*>(QStringLiteral("image"));
         QVERIFY(image);
-        qml.settle();
+        quietPeriod(50); // no image while the box has no size
         QVERIFY(!image->property("ready").toBool());
         root->setProperty("boxWidth", 300);
         QTRY_VERIFY(image->property("ready").toBool());
-        qml.settle(100);
+        quietPeriod(100); // no second decode
         QCOMPARE(m_loader.decodeCount(), 1);
         QVERIFY(m_loader.cached(
             PublicImageLoader::cacheKey(QStringLiteral("sampul-b"), QSize(304, 160))));

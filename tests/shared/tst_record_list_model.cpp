@@ -1,3 +1,4 @@
+#include "quiet_period.h"
 #include "shared/model/record_list_model.h"
 
 #include <QAbstractItemModelTester>
@@ -257,7 +258,7 @@ private slots:
 
         QTRY_COMPARE(asked.size(), 1);
         QVERIFY(findItem(view.rootObject(), QStringLiteral("row:r1:1")));
-        QTest::qWait(50);
+        quietPeriod(50); // no second request for the same end
         QCOMPARE(asked.size(), 1);
         model.append(rows(1, QStringLiteral("p")));
         QTRY_VERIFY(findItem(view.rootObject(), QStringLiteral("row:p0:0")));

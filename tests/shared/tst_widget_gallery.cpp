@@ -1,4 +1,5 @@
 #include "gallery_fixture.h"
+#include "quiet_period.h"
 
 #include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
@@ -41,7 +42,7 @@ private slots:
         QmlFixture fixture;
         QQuickItem* root = fixture.load(page, size, {{QStringLiteral("dark"), dark}});
         QVERIFY2(root, qPrintable(fixture.warnings().join(u'\n')));
-        fixture.settle(300);
+        quietPeriod(300); // late images and animations would have warned by now
         fixture.maybeSave(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(fixture.warnings().isEmpty(), qPrintable(fixture.warnings().join(u'\n')));
         velmora::Registry::global().clear();

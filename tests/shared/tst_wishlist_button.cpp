@@ -1,7 +1,9 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 #include "gallery_fixture.h"
+#include "quiet_period.h"
 #include "routes/fake_wishlist_data.h"
+#include "wait_task.h"
 
 #include "api/json/wire_variant.h"
 #include "presentation/index/controller/index_controller.h"
@@ -73,7 +75,7 @@ private slots:
         qml = std::make_unique<QmlFixture>();
         fake.reset();
         fake.signIn();
-        QCoro::waitFor(SharedPreferencesManager::writePref(
+        waitTask(SharedPreferencesManager::writePref(
             QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
         Registry::global().clear();
         Registry::global().put(std::make_unique<LibraryContext>());
@@ -87,7 +89,8 @@ private slots:
         if (qml)
             QVERIFY2(qml->warnings().isEmpty(), qPrintable(qml->warnings().join(u'\n')));
         qml.reset();
-        QTest::qWait(50);
+        // The window's items go before the controllers they point at.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Registry::global().clear();
     }
 
@@ -110,13 +113,12 @@ private slots:
         load(Saved, true, false);
         QTRY_VERIFY(button()->property("showing").toBool());
         tap();
-        QTest::qWait(100);
-        QCOMPARE(stage->property("asked").toInt(), 1);
+        QTRY_COMPARE(stage->property("asked").toInt(), 1);
+        quietPeriod(100); // a refused confirmation sends nothing
         QVERIFY(button()->property("saved").toBool());
         QCOMPARE(count("DELETE", QStringLiteral("/wishlist")), 0);
         tap();
-        QTest::qWait(50);
-        QCOMPARE(stage->property("asked").toInt(), 2);
+        QTRY_COMPARE(stage->property("asked").toInt(), 2);
     }
 
     void removalWithoutConfirmation() {
@@ -193,7 +195,7 @@ private slots:
 
     void noActiveLibraryEmptiesBothLists() {
         Registry::global().find<LibraryContext>().setPerpustakaan(std::nullopt);
-        QCoro::waitFor(controller().onInit());
+        waitTask(controller().onInit());
         QVERIFY(controller().wishlist());
         QVERIFY(controller().wishlist()->isEmpty());
         // Two lists, no longer one.

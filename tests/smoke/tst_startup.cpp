@@ -1,3 +1,5 @@
+#include "quiet_period.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -65,7 +67,7 @@ private slots:
                                   qPrintable(host.messages()), 30000);
         QVERIFY(host.messages().contains("velmora-trace: route /splash"));
         // What starts without waiting (theme read, image warm-up) ends meanwhile.
-        QTest::qWait(1000);
+        quietPeriod(1000); // and brings no warning
         host.seen({});
         QVERIFY(host.running());
 
@@ -93,4 +95,5 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TstStartup)
+#include "quiet_period.h"
 #include "tst_startup.moc"

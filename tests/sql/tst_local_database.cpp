@@ -1,7 +1,7 @@
 #include "sql/buku_sqlite.h"
 #include "sql/sql_helper.h"
 
-#include "../support/wait_task.h"
+#include "wait_task.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 #include "storage/book_format.h"
 #include "storage/storage_errors.h"
 
-#include "../support/wait_task.h"
+#include "wait_task.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -2,10 +2,10 @@
 #include "storage/book_file_service.h"
 #include "storage/book_key_provider.h"
 
-#include "../support/wait_task.h"
 #include "fake_service_fixture.h"
 #include "routes/fake_storage_assets.h"
 #include "services/memory_secure_store.h"
+#include "wait_task.h"
 
 #include <QDir>
 #include <QTemporaryDir>

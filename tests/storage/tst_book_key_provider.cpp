@@ -3,7 +3,7 @@
 #include "storage/book_key_provider.h"
 #include "storage/storage_errors.h"
 
-#include "../support/wait_task.h"
+#include "wait_task.h"
 
 #include <QHash>
 #include <QTest>

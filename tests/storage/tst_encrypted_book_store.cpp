@@ -3,7 +3,7 @@
 
 #include "../support/fake_key_provider.h"
 #include "../support/test_streams.h"
-#include "../support/wait_task.h"
+#include "wait_task.h"
 
 #include <QDir>
 #include <QFile>

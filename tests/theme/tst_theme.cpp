@@ -1,4 +1,4 @@
-#include "../common/run_task.h"
+#include "wait_task.h"
 
 #include "routes/registry.h"
 #include "services/json_preference_store.h"
@@ -19,7 +19,6 @@
 #include <QTest>
 
 using namespace velmora;
-using velmora::test::runTask;
 
 class TstTheme : public QObject {
     Q_OBJECT
@@ -29,11 +28,11 @@ class TstTheme : public QObject {
     void storeMode(const QVariant& value) {
         PrefEntries entries;
         entries.append({QStringLiteral("theme_mode"), value});
-        runTask(SharedPreferencesManager::writePrefs(entries));
+        waitTask(SharedPreferencesManager::writePrefs(entries));
     }
 
     std::optional<QString> storedMode() {
-        return runTask(SharedPreferencesManager::readPref<QString>(QStringLiteral("theme_mode")));
+        return waitTask(SharedPreferencesManager::readPref<QString>(QStringLiteral("theme_mode")));
     }
 
 private slots:
@@ -127,7 +126,7 @@ private slots:
         systemDark = true;
         theme.refreshSystemAppearance();
         QVERIFY(theme.isDark());
-        runTask(theme.setMode(ThemeController::Light));
+        waitTask(theme.setMode(ThemeController::Light));
         systemDark = false;
         theme.refreshSystemAppearance();
         QVERIFY(!theme.isDark());
@@ -135,10 +134,10 @@ private slots:
     }
 
     void tenantColourIsAlwaysTheLightSeed() {
-        runTask(AppTheme::changePerpusTheme()); // nothing registered: nothing happens
+        waitTask(AppTheme::changePerpusTheme()); // nothing registered: nothing happens
         ThemeController& theme =
             Registry::global().put(std::make_unique<ThemeController>([] { return true; }));
-        runTask(AppTheme::changePerpusTheme());
+        waitTask(AppTheme::changePerpusTheme());
         QCOMPARE(theme.tenantColor().rgba(), 0xFF2B57AEu);
     }
 

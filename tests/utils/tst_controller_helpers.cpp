@@ -1,10 +1,10 @@
 // The two helpers every screen controller leans on: the notifying setter and the wait that
 // gives up when its controller is gone.
 
-#include "run_task.h"
 #include "utils/detached_task.h"
 #include "utils/set_if_changed.h"
 #include "utils/while_alive.h"
+#include "wait_task.h"
 
 #include <QCoro/QCoroTimer>
 #include <QSignalSpy>
@@ -76,7 +76,7 @@ private slots:
         auto context = std::make_unique<QObject>();
         if (deleteDuringWait)
             QTimer::singleShot(0, [&context] { context.reset(); });
-        const std::optional<int> value = QCoro::waitFor(whileAlive(context.get(), answerLater(42)));
+        const std::optional<int> value = waitTask(whileAlive(context.get(), answerLater(42)));
         QCOMPARE(value.has_value(), !deleteDuringWait);
         if (value)
             QCOMPARE(*value, 42);
@@ -84,7 +84,7 @@ private slots:
         auto other = std::make_unique<QObject>();
         if (deleteDuringWait)
             QTimer::singleShot(0, [&other] { other.reset(); });
-        QCOMPARE(QCoro::waitFor(whileAlive(other.get(), pauseLater())), !deleteDuringWait);
+        QCOMPARE(waitTask(whileAlive(other.get(), pauseLater())), !deleteDuringWait);
     }
 
     // A task started without waiting is held until it ends, whether it ends well or throws.
@@ -122,7 +122,7 @@ private slots:
             QCOMPARE(PendingTasks::count(), before + 1);
         }
         QTRY_COMPARE(PendingTasks::count(), before);
-        QCOMPARE(test::runTask(tracked(work())), 7);
+        QCOMPARE(waitTask(tracked(work())), 7);
         QCOMPARE(PendingTasks::count(), before);
     }
 };

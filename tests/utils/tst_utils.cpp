@@ -6,7 +6,7 @@
 #include "utils/pesan_bantuan.h"
 #include "utils/skala_durasi.h"
 
-#include "../common/run_task.h"
+#include "wait_task.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -194,7 +194,7 @@ private slots:
         const QStringList schemes{"http", "https", "file", "javascript", "mailto", "ssh", "data"};
         for (const QString& scheme : schemes)
             QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-        const bool result = velmora::test::runTask(launchUrl(address));
+        const bool result = waitTask(launchUrl(address));
         for (const QString& scheme : schemes)
             QDesktopServices::unsetUrlHandler(scheme);
         QCOMPARE(result, opened);

@@ -3,6 +3,7 @@
 // page's texts and the rules document's fetch without the bearer.
 
 #include "fake_service_fixture.h"
+#include "wait_task.h"
 
 #include "api/auth/data/auth_update_foto_profil.h"
 #include "fake_sample_data.h"
@@ -87,7 +88,7 @@ private slots:
         QFETCH(QStringList, rows);
         answerProfile(fake.service(), wire::Json::parse(answer.toStdString()));
         ProfileController controller;
-        QCoro::waitFor(controller.muatProfil());
+        waitTask(controller.muatProfil());
         QVERIFY(controller.profile().has_value());
         QCOMPARE(controller.namaTampil(), nama);
         QStringList shown;
@@ -106,13 +107,13 @@ private slots:
                                        {"isPending", true},
                                        {"assetFotoProfilId", "foto-9"}});
         ProfileController controller;
-        QCoro::waitFor(controller.muatProfil());
+        waitTask(controller.muatProfil());
         QCOMPARE(controller.namaTampil(), QStringLiteral("Sari"));
         QCOMPARE(controller.totalBukuFisikDipinjam(), 3);
         QVERIFY(controller.isPending());
         QVERIFY(controller.hasPhoto());
         answerProfile(fake.service(), {{"nama", 42}});
-        QCoro::waitFor(controller.muatProfil());
+        waitTask(controller.muatProfil());
         QCOMPARE(controller.namaTampil(), QStringLiteral("Sari"));
         QCOMPARE(Notifier::instance()->message(), QStringLiteral("Gagal membaca data dari server"));
     }
@@ -127,8 +128,8 @@ private slots:
         QVERIFY(controller.isPhotoBusy());
         controller.pilihFoto();
         QCOMPARE(picker.count(), 0);
-        QCoro::waitFor(controller.hapusFotoProfil());
-        QCoro::waitFor(std::move(removal));
+        waitTask(controller.hapusFotoProfil());
+        waitTask(std::move(removal));
         QCOMPARE(fake.service().count("DELETE", "/auth/foto-profil"), 1);
         QVERIFY(!controller.isPhotoBusy());
         controller.pilihFoto();
@@ -178,9 +179,9 @@ private slots:
             QVERIFY(file.resize(fileSize));
         ProfileController controller;
         if (method == "PATCH")
-            QCoro::waitFor(controller.gantiFotoProfil(file.fileName()));
+            waitTask(controller.gantiFotoProfil(file.fileName()));
         else
-            QCoro::waitFor(controller.hapusFotoProfil());
+            waitTask(controller.hapusFotoProfil());
         QCOMPARE(Notifier::instance()->message(), notice);
         QCOMPARE(Notifier::instance()->title(), QString());
         QVERIFY(!controller.isPhotoBusy());
@@ -245,7 +246,7 @@ private slots:
             FakeAccess::Open);
         PeminatController controller;
         controller.isi("A", "a@b.id", "081234567", "K", QString());
-        QCoro::waitFor(controller.kirim());
+        waitTask(controller.kirim());
         QCOMPARE(Notifier::instance()->message(), notice);
         QVERIFY(controller.kirimState() == ButtonState::Enable);
     }
@@ -282,7 +283,7 @@ private slots:
         controller.setNewPassword("b");
         controller.setConfirmPassword("b");
         controller.onFormChange();
-        QCoro::waitFor(controller.resetPassword());
+        waitTask(controller.resetPassword());
         QTRY_COMPARE(fake.storedAccess(), std::optional<QString>(QString()));
         QCOMPARE(fake.storedRefresh(), refresh);
     }
@@ -290,13 +291,13 @@ private slots:
     // An incomplete form is refused before any call; a stored gender of another kind stays.
     void editProfileRefusesIncompleteForm() {
         answerProfile(fake.service(), {{"nama", "Sari"}, {"jenisKelamin", "L"}});
-        QCoro::waitFor(Registry::global().find<MemberSession>().reload());
+        waitTask(Registry::global().find<MemberSession>().reload());
         EditProfileController controller;
-        QCoro::waitFor(controller.onInit());
+        waitTask(controller.onInit());
         QCOMPARE(controller.nama(), QStringLiteral("Sari"));
         QCOMPARE(controller.jenisKelaminIndex(), -1);
         QVERIFY(controller.simpanState() == ButtonState::Disable);
-        QCoro::waitFor(controller.simpan());
+        waitTask(controller.simpan());
         QVERIFY(controller.isError());
         QCOMPARE(controller.errorText(),
                  QStringLiteral("Lengkapi nama dan seluruh data Profil Akademik."));
@@ -332,7 +333,7 @@ private slots:
             "GET", "/perpustakaan/:kode",
             [json](FakeRequest&) { return FakeResponse::result(json); }, FakeAccess::Open);
         AboutLibraryController controller;
-        QCoro::waitFor(controller.onInit());
+        waitTask(controller.onInit());
         QVERIFY(controller.loaded());
         QCOMPARE(controller.namaTampil(), nama);
         QCOMPARE(controller.kontak(), kontak);
@@ -341,16 +342,15 @@ private slots:
 
     // The rules document goes straight to its address: no bearer, and a failure gives nothing.
     void publicDocumentWithoutBearer() {
-        const auto bytes = QCoro::waitFor(
+        const auto bytes = waitTask(
             ambilDokumenPublik(fake.baseUrl() + QStringLiteral("/asset/public/tata-tertib-x")));
         QVERIFY(bytes && bytes->startsWith("%PDF"));
         const auto sent = fake.service().requests("GET", "/asset/public/tata-tertib-x");
         QCOMPARE(sent.size(), 1);
         QVERIFY(!sent.first().hasHeader("authorization"));
-        QVERIFY(!QCoro::waitFor(
-            ambilDokumenPublik(fake.baseUrl() + "/asset/public/hilang-tata-tertib")));
-        QVERIFY(!QCoro::waitFor(ambilDokumenPublik(QStringLiteral("file:///etc/passwd"))));
-        QVERIFY(!QCoro::waitFor(
+        QVERIFY(!waitTask(ambilDokumenPublik(fake.baseUrl() + "/asset/public/hilang-tata-tertib")));
+        QVERIFY(!waitTask(ambilDokumenPublik(QStringLiteral("file:///etc/passwd"))));
+        QVERIFY(!waitTask(
             ambilDokumenPublik(QStringLiteral("http://127.0.0.1:1/asset/public/tata-tertib-x"))));
     }
 };

@@ -5,7 +5,7 @@
 #include "fake_member_books.h"
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
-#include "run_task.h"
+#include "wait_task.h"
 
 #include "presentation/book/controller/book_controller.h"
 #include "presentation/index/controller/index_controller.h"
@@ -23,7 +23,6 @@
 #include <QTest>
 
 using namespace velmora;
-using velmora::test::runTask;
 
 namespace {
 
@@ -86,7 +85,7 @@ private slots:
         PrefEntries entries;
         entries.append(
             {QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)});
-        QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
+        waitTask(SharedPreferencesManager::writePrefs(std::move(entries)));
         Registry& registry = Registry::global();
         registry.put(std::make_unique<LibraryContext>());
         registry.lazyPut<IndexController>(true);
@@ -101,7 +100,7 @@ private slots:
         MemberSession& member = registry.put(std::make_unique<MemberSession>());
         registry.find<IndexController>();
         QTRY_VERIFY(idPerpustakaanAktif().has_value());
-        QCoro::waitFor(member.reload());
+        waitTask(member.reload());
         QVERIFY(member.profile().has_value());
         // Made before the page, as the shell would have: its first load is not the page's.
         CollectionController& collection = registry.find<CollectionController>();
@@ -209,7 +208,7 @@ private slots:
         QVERIFY(c.catatanPinjam().endsWith(
             QStringLiteral(". Mau langsung baca? Pilih sewa di bawah.")));
         fake_member_books::setTokens(fake.service(), kMember, 7);
-        runTask(Registry::global().find<MemberSession>().reload());
+        waitTask(Registry::global().find<MemberSession>().reload());
         QCOMPARE(c.sisaToken(), QStringLiteral("25"));
         c.closeOptions();
         c.showOptions();
@@ -219,7 +218,7 @@ private slots:
     void nothingChosenSendsNothing() {
         BookController& c = open("bp-6", "buku-6");
         fake.service().clearLog();
-        runTask(c.submitOption());
+        waitTask(c.submitOption());
         QCOMPARE(int(c.submitState()), int(ButtonState::Enable));
         QVERIFY(apiRequests().isEmpty());
     }
@@ -317,7 +316,7 @@ private slots:
                 .bookById("buku-5")
                 ->jumlahSiapPinjam = 0;
         }
-        runTask(c.submitOption(), 20000);
+        waitTask(c.submitOption(), 20000);
         QCOMPARE(notices.last().section(" @ ", 0, 0), message);
         QCOMPARE(int(c.submitState()), int(ButtonState::Enable));
         QVERIFY(c.optionsOpen());

@@ -4,7 +4,8 @@
 
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
-#include "run_task.h"
+#include "quiet_period.h"
+#include "wait_task.h"
 
 #include "presentation/buku_saya/controller/buku_saya_controller.h"
 #include "presentation/index/controller/index_controller.h"
@@ -21,7 +22,6 @@
 #include <QTimer>
 
 using namespace velmora;
-using velmora::test::runTask;
 
 namespace {
 
@@ -114,17 +114,17 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         const QString path = dir->path();
         db = std::make_unique<SQLHelper>([path] { return path; });
-        QCoro::waitFor(SharedPreferencesManager::writePref(
+        waitTask(SharedPreferencesManager::writePref(
             QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
         Registry::global().clear();
         Registry::global().put(std::make_unique<LibraryContext>());
         Registry::global().lazyPut<IndexController>(true);
-        QCoro::waitFor(Registry::global().put(std::make_unique<MemberSession>()).reload());
+        waitTask(Registry::global().put(std::make_unique<MemberSession>()).reload());
         // The shell makes the home tab's controller, which loads the library the shelves wait for.
         Registry::global().find<IndexController>();
     }
     void cleanup() {
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // answers already in hand reach their controllers
         Registry::global().clear();
         db.reset();
     }
@@ -174,15 +174,15 @@ private slots:
 
     // The three requests go out together; the shelves fill, the local rows come last.
     void loadFillsEveryShelf() {
-        runTask(insertBukuSQLite(row("buku-1", 2, 10, dir->filePath("hilang.png")), *db));
+        waitTask(insertBukuSQLite(row("buku-1", 2, 10, dir->filePath("hilang.png")), *db));
         // A cover kept on this computer is shown from its file.
         const QString kept = dir->filePath(QStringLiteral("sampul-4.png"));
         QFile file(kept);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("png") == 3);
         file.close();
-        runTask(insertBukuSQLite(row("buku-4", 3, 10, kept), *db));
-        runTask(insertBukuSQLite(row("buku-5", 1, 10), *db));
-        runTask(insertBukuSQLite(row("buku-9", 10, 10), *db));
+        waitTask(insertBukuSQLite(row("buku-4", 3, 10, kept), *db));
+        waitTask(insertBukuSQLite(row("buku-5", 1, 10), *db));
+        waitTask(insertBukuSQLite(row("buku-9", 10, 10), *db));
         fake.service().faults().delayMs = 100;
         BukuSayaController& c = shelves();
         QVERIFY(c.isLoading());
@@ -226,7 +226,7 @@ private slots:
             "GET", "/auth/profile", [answer](FakeRequest&) { return FakeResponse::result(answer); },
             FakeAccess::Member);
         // The session loaded the sample profile before the route was changed.
-        QCoro::waitFor(Registry::global().find<MemberSession>().reload());
+        waitTask(Registry::global().find<MemberSession>().reload());
         BukuSayaController& c = shelves();
         QTRY_VERIFY(!c.isLoading());
         QCOMPARE(c.property("nama"), nama);
@@ -256,7 +256,7 @@ private slots:
         index.setPerpustakaan(std::nullopt);
         fake.service().clearLog();
         BukuSayaController& c = shelves(std::chrono::milliseconds(400));
-        QTest::qWait(100);
+        quietPeriod(100); // no library: it waits and asks nothing
         QVERIFY(c.isLoading());
         QCOMPARE(shelfRequests(), 0);
         QTimer::singleShot(100, &index, [&index, library] { index.setPerpustakaan(library); });
@@ -267,7 +267,7 @@ private slots:
         // Gone for good: nothing is asked, the shelves keep their books.
         index.setPerpustakaan(std::nullopt);
         const int before = shelfRequests();
-        QCoro::waitFor(c.load());
+        waitTask(c.load());
         QCOMPARE(shelfRequests(), before);
         QVERIFY(!c.isLoading());
         QVERIFY(c.lemariBuku() && !c.lemariBuku()->isEmpty());
@@ -304,7 +304,7 @@ private slots:
         index.tabController()->jumpTo(0);
         index.tabController()->jumpTo(2);
         QTRY_COMPARE(shelfRequests(), 6);
-        QTest::qWait(300);
+        quietPeriod(300); // the quiet reload shows no spinner
         QCOMPARE(loading.size(), 0);
         QVERIFY(!c.isLoading());
         fake.service().faults().delayMs = 0;
@@ -321,7 +321,7 @@ private slots:
         const QString path = dir->filePath(QStringLiteral("buka-gagal"));
         db = std::make_unique<SQLHelper>([path] { return path; });
         c.setDatabase(db.get());
-        QVERIFY_THROWS_EXCEPTION(std::exception, runTask(c.load()));
+        QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(c.load()));
         QVERIFY(!c.isLoading());
     }
 };

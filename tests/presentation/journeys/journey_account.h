@@ -33,8 +33,8 @@ private:
 
 namespace journey {
 
-// Stores the sign-in of the sample member (fresh tokens) and starts the app on the shell.
-inline FakeTokens startSignedIn(JourneyApp& app) {
+// Stores the sign-in of the sample member (fresh tokens), as a previous run leaves it.
+inline FakeTokens storeSignIn(JourneyApp& app) {
     const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
     app.storePrefs(
         {{QStringLiteral("isLogin"), true},
@@ -44,9 +44,14 @@ inline FakeTokens startSignedIn(JourneyApp& app) {
          {QStringLiteral("idPerpustakaan"), QString::fromUtf8(fake_sample::kLibraryId)},
          {QStringLiteral("access"), tokens.accessToken},
          {QStringLiteral("refresh"), tokens.refreshToken}});
-    if (!app.start())
-        qWarning("the app did not start");
     return tokens;
+}
+
+// The sample member signed in, the app started over it and on the shell; false when the shell
+// does not come.
+inline bool startSignedIn(JourneyApp& app) {
+    storeSignIn(app);
+    return app.startOnHome();
 }
 
 inline QString notice() {

@@ -1,4 +1,5 @@
 #include "journey_app.h"
+#include "wait_task.h"
 
 #include "api/api_client.h"
 #include "presentation/splash/controller/splash_controller.h"
@@ -78,11 +79,11 @@ JourneyApp::~JourneyApp() {
 }
 
 void JourneyApp::storePrefs(const QList<QPair<QString, QVariant>>& entries) {
-    QCoro::waitFor(SharedPreferencesManager::writePrefs(entries));
+    waitTask(SharedPreferencesManager::writePrefs(entries));
 }
 
 QVariant JourneyApp::pref(const QString& key) {
-    const std::optional<PrefValue> value = QCoro::waitFor(SharedPreferencesManager::readPref(key));
+    const std::optional<PrefValue> value = waitTask(SharedPreferencesManager::readPref(key));
     if (!value)
         return {};
     return std::visit([](const auto& v) { return QVariant::fromValue(v); }, *value);
@@ -96,6 +97,12 @@ bool JourneyApp::start(QSize size) {
     if (!velmora::appMain(*m_engine, *m_window))
         return false;
     return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+bool JourneyApp::startOnHome(QSize size) {
+    if (!start(size))
+        return false;
+    return QTest::qWaitFor([this] { return stack() == QStringList{QStringLiteral("/")}; }, 8000);
 }
 
 QString JourneyApp::route() const {
@@ -156,8 +163,7 @@ std::optional<QPointF> JourneyApp::centreAtRest(QQuickItem* item) {
     QPointer<QQuickItem> target = item;
     if (!target)
         return std::nullopt;
-    if (WidgetHelpers::ensureVisible(target))
-        QTest::qWait(20);
+    WidgetHelpers::ensureVisible(target); // the wait for rest below lets the scroll land
     const auto centreOf = [&target] {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     };
@@ -185,6 +191,12 @@ std::optional<QPointF> JourneyApp::centreAtRest(QQuickItem* item) {
     if (covered)
         return std::nullopt;
     return centre;
+}
+
+bool JourneyApp::waitForFrame() {
+    QSignalSpy drawn(m_window.get(), &QQuickWindow::frameSwapped);
+    m_window->update();
+    return drawn.wait(5000);
 }
 
 bool JourneyApp::click(const QString& objectName) {
@@ -238,6 +250,69 @@ bool JourneyApp::type(const QString& objectName, const QString& text) {
     else
         typeHere(text);
     return true;
+}
+
+QString JourneyApp::fieldText(const QString& objectName) const {
+    QQuickItem* field = item(objectName);
+    return field ? field->property("text").toString() : QStringLiteral("<missing>");
+}
+
+namespace {
+
+// The entry of an open drop-down list that reads `text`, or nullptr.
+QQuickItem* listEntry(QQuickItem* item, const QString& text) {
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->inherits("QQuickItemDelegate") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = listEntry(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool JourneyApp::choose(const QString& objectName, const QString& entry) {
+    QPointer<QQuickItem> box = item(objectName);
+    if (!box || !box->property("model").toStringList().contains(entry))
+        return false;
+    const auto picked = [&box, &entry] {
+        return box && box->property("currentText").toString() == entry;
+    };
+    if (picked())
+        return true;
+    if (!click(objectName))
+        return false;
+    QQuickItem* row = nullptr;
+    const bool listed = QTest::qWaitFor(
+        [&] {
+            row = listEntry(m_window->contentItem(), entry);
+            return row != nullptr;
+        },
+        2000);
+    const std::optional<QPointF> centre = listed ? centreAtRest(row) : std::nullopt;
+    if (!centre) {
+        pressKey(Qt::Key_Escape);
+        return false;
+    }
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre->toPoint());
+    return QTest::qWaitFor(picked, 2000);
+}
+
+bool JourneyApp::enterLibraryCode(const QString& code) {
+    if (!QTest::qWaitFor([this] { return item(QStringLiteral("kodeField")) != nullptr; }) ||
+        !type(QStringLiteral("kodeField"), code) || !pressEnter(QStringLiteral("kodeField")))
+        return false;
+    return QTest::qWaitFor([this] { return route() == QStringLiteral("/auth-user"); });
+}
+
+bool JourneyApp::submitSignIn(const QString& username, const QString& password) {
+    if (!QTest::qWaitFor([this] { return item(QStringLiteral("usernameField")) != nullptr; }))
+        return false;
+    return type(QStringLiteral("usernameField"), username) &&
+           type(QStringLiteral("passwordField"), password) && click(QStringLiteral("masuk"));
 }
 
 void JourneyApp::typeHere(const QString& text) {

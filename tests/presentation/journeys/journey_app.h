@@ -3,6 +3,7 @@
 // The whole application, offscreen, against the fake service: the journeys drive it through its
 // controllers and its QML items and read back what the service received.
 
+#include "fake_sample_data.h"
 #include "fake_service.h"
 
 #include <QQmlEngine>
@@ -46,7 +47,12 @@ public:
 
     // Makes the window and runs the application's entry routine (the gate starts at once).
     bool start(QSize size = QSize(1280, 1600));
+    // Starts over what is stored and waits until the shell ("/") is the only route: the start of a
+    // member who was signed in.
+    bool startOnHome(QSize size = QSize(1280, 1600));
     QQuickWindow& window() { return *m_window; }
+    // Waits until the window has drawn a frame of what it shows now; false when none comes.
+    bool waitForFrame();
 
     QString route() const;
     QStringList stack() const;
@@ -65,6 +71,11 @@ public:
     // Replaces the named text field's text as the member would: scrolls it into view, clicks
     // into its visible input (false when that does not give it the focus), selects all, types.
     bool type(const QString& objectName, const QString& text);
+    // The named field's text, or "<missing>" when it is not on screen.
+    QString fieldText(const QString& objectName) const;
+    // Picks `entry` from the named drop-down as a member does: clicks the box, then the entry in
+    // its list; false when the box does not offer it (yet) or the pick did not take.
+    bool choose(const QString& objectName, const QString& entry);
     // Types into whatever has the keyboard focus now (after Tab, or on a page that opened).
     void typeHere(const QString& text);
     // Enter in the named field (clicked into first unless it has the focus already).
@@ -76,6 +87,14 @@ public:
     // Texts of every visible Text item on screen, for "is shown" checks.
     QStringList visibleTexts() const;
     bool shows(const QString& text) const { return visibleTexts().contains(text); }
+
+    // The sign-in screens as a member goes through them. On "/auth-library": the code typed into
+    // its field and Enter, until "/auth-user" is current.
+    bool enterLibraryCode(const QString& code = QString::fromLatin1(fake_sample::kLibraryCode));
+    // On "/auth-user": the name and password typed into their fields and "Masuk" pressed; what
+    // follows is the journey's to check.
+    bool submitSignIn(const QString& username = QString::fromLatin1(fake_sample::kMemberUsername),
+                      const QString& password = QString::fromLatin1(fake_sample::kMemberPassword));
 
     // "METHOD /path" of every API request the service received, in order (images left out).
     QStringList apiRequests() const;

@@ -1,4 +1,5 @@
 #include "screens_walk.h"
+#include "quiet_period.h"
 
 #include "journey_library.h"
 
@@ -47,8 +48,9 @@ void RouteWalk::settle() {
     int still = 0;
     QElapsedTimer clock;
     clock.start();
+    // Rest is the lack of change: route and requests the same over five slices of 50 ms.
     while (still < 5 && clock.elapsed() < 4000) {
-        QTest::qWait(50);
+        quietPeriod(50);
         const QString nowRoute = m_app->route();
         const qsizetype nowRequests = m_app->service().requests().size();
         still = nowRoute == route && nowRequests == requests ? still + 1 : 0;

@@ -12,8 +12,7 @@ class TstJourneyAccountDelete : public QObject {
 private slots:
     void deleteAccount() {
         JourneyApp app;
-        journey::startSignedIn(app);
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(journey::startSignedIn(app));
         startDetached(Navigator::global().toNamed(QStringLiteral("/profile")));
         QTRY_VERIFY(app.item(QStringLiteral("setting_hapusAkun")));
         QVERIFY(app.click(QStringLiteral("setting_hapusAkun")));
@@ -56,11 +55,7 @@ private slots:
         QTRY_VERIFY(app.item(QStringLiteral("lanjut")));
         QVERIFY(app.click(QStringLiteral("lanjut")));
         QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
-        QVERIFY(app.type(QStringLiteral("usernameField"),
-                         QString::fromUtf8(fake_sample::kMemberUsername)));
-        QVERIFY(app.type(QStringLiteral("passwordField"),
-                         QString::fromUtf8(fake_sample::kMemberPassword)));
-        QVERIFY(app.click(QStringLiteral("masuk")));
+        QVERIFY(app.submitSignIn());
         QTRY_VERIFY(app.shows(QStringLiteral("Username atau password salah")));
         QCOMPARE(app.stack(),
                  (QStringList{QStringLiteral("/auth-library"), QStringLiteral("/auth-user")}));

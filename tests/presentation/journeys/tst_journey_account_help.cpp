@@ -38,8 +38,7 @@ private slots:
         // The rules document's page opens while its bytes are on the way.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("TataTertibPdfPage")));
         JourneyApp app;
-        journey::startSignedIn(app);
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(journey::startSignedIn(app));
         startDetached(Navigator::global().toNamed(QStringLiteral("/profile")));
         QTRY_VERIFY(app.item(QStringLiteral("setting_bantuan")));
         UrlRecorder browser(QStringLiteral("https"));

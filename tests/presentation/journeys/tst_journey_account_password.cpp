@@ -2,6 +2,7 @@
 // with the service down; the next sign-in takes the new password and refuses the old one.
 
 #include "journey_account.h"
+#include "wait_task.h"
 
 #include "api/api_client.h"
 #include "routes/registry.h"
@@ -22,8 +23,8 @@ class TstJourneyAccountPassword : public QObject {
 private slots:
     void changePasswordSignOutSignIn() {
         JourneyApp app;
-        const FakeTokens tokens = journey::startSignedIn(app);
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        const FakeTokens tokens = journey::storeSignIn(app);
+        QVERIFY(app.startOnHome());
         startDetached(Navigator::global().toNamed(QStringLiteral("/profile")));
         QTRY_VERIFY(app.item(QStringLiteral("setting_keamanan")));
 
@@ -76,7 +77,7 @@ private slots:
         const QString access = app.pref(QStringLiteral("access")).toString();
         QVERIFY(!access.isEmpty());
         QCOMPARE(app.pref(QStringLiteral("refresh")), QVariant(tokens.refreshToken));
-        QCoro::waitFor(Registry::global().find<MemberSession>().reload());
+        waitTask(Registry::global().find<MemberSession>().reload());
         QCOMPARE(app.service().requests("GET", "/auth/profile").last().bearer(), access);
 
         // Sign-out with the service unreachable: signed out all the same, without a notice.
@@ -99,11 +100,7 @@ private slots:
         QTRY_VERIFY(app.item(QStringLiteral("lanjut")));
         QVERIFY(app.click(QStringLiteral("lanjut")));
         QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
-        QVERIFY(app.type(QStringLiteral("usernameField"),
-                         QString::fromUtf8(fake_sample::kMemberUsername)));
-        QVERIFY(app.type(QStringLiteral("passwordField"),
-                         QString::fromUtf8(fake_sample::kMemberPassword)));
-        QVERIFY(app.click(QStringLiteral("masuk")));
+        QVERIFY(app.submitSignIn());
         QTRY_VERIFY(app.shows(QStringLiteral("Username atau password salah")));
         QCOMPARE(app.route(), QStringLiteral("/auth-user"));
         QVERIFY(app.type(QStringLiteral("passwordField"), kBaru));

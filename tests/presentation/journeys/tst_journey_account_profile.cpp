@@ -41,8 +41,7 @@ class TstJourneyAccountProfile : public QObject {
 private slots:
     void profileEditInterestsPhoto() {
         JourneyApp app;
-        journey::startSignedIn(app);
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(journey::startSignedIn(app));
         // The shell holds the active library and its categories.
         QTRY_VERIFY(Registry::global().find<LibraryContext>().katalog().has_value());
 
@@ -184,8 +183,7 @@ private slots:
             "PATCH", QStringLiteral("/auth/update-your-profile"),
             [](FakeRequest&) { return FakeResponse::error(400, "Nama sudah dipakai"); },
             FakeAccess::Member);
-        journey::startSignedIn(app);
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(journey::startSignedIn(app));
         QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
         app.window().resize(420, 560);
         startDetached(Navigator::global().toNamed(QStringLiteral("/edit-profile")));

@@ -79,8 +79,7 @@ class TstJourneyBook : public QObject {
 private slots:
     void initTestCase() {
         app = journey::signedInToLibrary(home);
-        QVERIFY(app->start());
-        QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app->startOnHome());
         QTRY_COMPARE(token(), QStringLiteral("25.00"));
         // The member's two books are mirrored before he opens any. The collection is made here,
         // once the home screen has its library: without one it loads nothing.

@@ -3,6 +3,7 @@
 // their end.
 
 #include "journey_app.h"
+#include "quiet_period.h"
 
 #include "fake_sample_data.h"
 #include "presentation/search/controller/search_page_controller.h"
@@ -52,17 +53,10 @@ private slots:
         QVERIFY(app.start(QSize(1280, 720)));
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
 
-        QVERIFY(
-            app.type(QStringLiteral("kodeField"), QString::fromLatin1(fake_sample::kLibraryCode)));
-        QVERIFY(app.pressEnter(QStringLiteral("kodeField")));
-        QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
-        QVERIFY(app.type(QStringLiteral("usernameField"),
-                         QString::fromLatin1(fake_sample::kMemberUsername)));
-        QVERIFY(app.type(QStringLiteral("passwordField"),
-                         QString::fromLatin1(fake_sample::kMemberPassword)));
+        QVERIFY(app.enterLibraryCode());
         // Every answer from here on takes 200 ms.
         app.service().faults().delayMs = 200;
-        QVERIFY(app.click(QStringLiteral("masuk")));
+        QVERIFY(app.submitSignIn());
         QTRY_COMPARE_WITH_TIMEOUT(app.stack(), QStringList{QStringLiteral("/")}, 8000);
 
         // All ten list requests go out (how close together is measured by the browse benchmark;
@@ -121,7 +115,8 @@ private slots:
         };
         for (int i = 0; i < 40 && searched().size() < 3; ++i) {
             app.wheel(results, 5);
-            QTest::qWait(60);
+            if (QTest::qWaitFor([&] { return searched().size() >= 3; }, 60))
+                break;
         }
         QTRY_COMPARE(results->property("count").toInt(), 7);
         // A turn still under way may reach the end once more and ask the empty page again; once
@@ -136,7 +131,7 @@ private slots:
         for (qsizetype i = 2; i < pages.size(); ++i)
             QCOMPARE(pages.at(i).queryValue("page"), QStringLiteral("3"));
         QCOMPARE(results->property("count").toInt(), 7);
-        QTest::qWait(300);
+        quietPeriod(300); // the resting list asks nothing more
         QCOMPARE(searched().size(), pages.size());
         QCOMPARE(app.route(), QStringLiteral("/"));
 

@@ -3,6 +3,7 @@
 // banners he opens the promotions and scrolls their books to the end.
 
 #include "journey_app.h"
+#include "quiet_period.h"
 
 #include "fake_sample_data.h"
 #include "routes/fake_catalogue_data.h"
@@ -38,7 +39,8 @@ QList<FakeRequest> pagesWith(FakeService& service, const QString& key, const QSt
 template <class Done> void scrollToEnd(JourneyApp& app, QQuickItem* list, Done done) {
     for (int i = 0; i < 60 && !done(); ++i) {
         app.wheel(list, 5);
-        QTest::qWait(60);
+        if (QTest::qWaitFor(done, 60))
+            break;
     }
 }
 
@@ -48,16 +50,7 @@ bool signIn(JourneyApp& app) {
     if (!QTest::qWaitFor(
             [&] { return app.stack() == QStringList{QStringLiteral("/auth-library")}; }))
         return false;
-    if (!app.type(QStringLiteral("kodeField"), QString::fromLatin1(fake_sample::kLibraryCode)) ||
-        !app.pressEnter(QStringLiteral("kodeField")))
-        return false;
-    if (!QTest::qWaitFor([&] { return app.route() == QStringLiteral("/auth-user"); }))
-        return false;
-    if (!app.type(QStringLiteral("usernameField"),
-                  QString::fromLatin1(fake_sample::kMemberUsername)) ||
-        !app.type(QStringLiteral("passwordField"),
-                  QString::fromLatin1(fake_sample::kMemberPassword)) ||
-        !app.click(QStringLiteral("masuk")))
+    if (!app.enterLibraryCode() || !app.submitSignIn())
         return false;
     return QTest::qWaitFor([&] { return app.stack() == QStringList{QStringLiteral("/")}; }, 8000);
 }
@@ -226,7 +219,7 @@ private slots:
         const int before = int(app.service().requests("GET", kPagePath).size());
         QVERIFY(app.click(QStringLiteral("titleClear")));
         QTRY_COMPARE(int(app.service().requests("GET", kPagePath).size()), before + 1);
-        QTest::qWait(300);
+        quietPeriod(300); // asked once, not again
         QCOMPARE(int(app.service().requests("GET", kPagePath).size()), before + 1);
         QVERIFY(!app.service().requests("GET", kPagePath).last().hasQuery("buku[judul][lke]"));
         QTRY_COMPARE(books.pager()->list().count(), 5);

@@ -96,9 +96,7 @@ private slots:
         SharedPreferencesManager::useStores(
             std::make_shared<JsonPreferenceStore>(app.prefsFilePath()), keychain);
         keychain->setFailure(SecureStoreError::Kind::AccessDenied);
-        QVERIFY(app.type(QStringLiteral("usernameField"), QStringLiteral("budi")));
-        QVERIFY(app.type(QStringLiteral("passwordField"), QStringLiteral("Rahasia1!")));
-        QVERIFY(app.click(QStringLiteral("masuk")));
+        QVERIFY(app.submitSignIn(QStringLiteral("budi"), QStringLiteral("Rahasia1!")));
         QTRY_VERIFY(user.isLoginError());
         QCOMPARE(user.loginErrorText(), AuthUserController::secureStoreText);
         QVERIFY(app.shows(AuthUserController::secureStoreText));

@@ -87,8 +87,7 @@ private slots:
                         {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
                         {QStringLiteral("access"), tokens.accessToken},
                         {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start());
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app.startOnHome());
 
         startDetached(Navigator::global().toNamed(QStringLiteral("/transaksi-digital")), "open");
         QTRY_COMPARE(app.route(), QStringLiteral("/transaksi-digital"));

@@ -22,8 +22,7 @@ private slots:
              {QStringLiteral("idPerpustakaan"), QString::fromLatin1(fake_sample::kLibraryId)},
              {QStringLiteral("access"), tokens.accessToken},
              {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start(QSize(400, 760)));
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app.startOnHome(QSize(400, 760)));
         QTRY_VERIFY(app.shows(QStringLiteral("Katalog sedang diperbarui")));
         QVERIFY(app.shows(QStringLiteral("Error 500")));
         // The compact shell: its bottom bar, the home tab shown.

@@ -4,6 +4,7 @@
 
 #include "journey_app.h"
 #include "journey_routes.h"
+#include "quiet_period.h"
 
 #include "api/api_client.h"
 #include "fake_sample_data.h"
@@ -16,7 +17,7 @@
 #include "storage/book_file_service.h"
 
 #include "../../fake_service/routes/fake_catalogue_data.h"
-#include "../../support/wait_task.h"
+#include "wait_task.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -45,8 +46,7 @@ class TstJourneyOffline : public QObject {
         app.storePrefs({{QStringLiteral("isLogin"), true},
                         {QStringLiteral("access"), tokens.accessToken},
                         {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start());
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app.startOnHome());
         auto& catalogue = app.service().state<fake_catalogue::CatalogueState>();
         BookFileService& books = Registry::global().find<BookFileService>();
         const QString id = QStringLiteral("buku-1");
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(app.stack(), QStringList{QStringLiteral("/splash")});
 
         // Long after the answer was due: nothing moved and nothing was cleared.
-        QTest::qWait(2000);
+        quietPeriod(2000);
         QCOMPARE(app.apiRequests(), QStringList{QStringLiteral("POST /auth/validate")});
         QCOMPARE(app.stack(), QStringList{QStringLiteral("/splash")});
         QVERIFY(gate.errorDialogOpen());
@@ -183,7 +183,7 @@ private slots:
         QTRY_VERIFY(gate.errorDialogOpen());
         QTRY_COMPARE(app.service().count("POST", QStringLiteral("/auth/refresh")), 1);
 
-        QTest::qWait(2000); // the refusal has come and gone
+        quietPeriod(2000); // the refusal has come and gone, and moved nothing
         QCOMPARE(app.stack(), QStringList{QStringLiteral("/splash")});
         QVERIFY(gate.errorDialogOpen());
         QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant(true));

@@ -14,7 +14,7 @@
 #include "utils/detached_task.h"
 
 #include "../../fake_service/routes/fake_member_books.h"
-#include "../../support/wait_task.h"
+#include "wait_task.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,8 +54,7 @@ private slots:
                         {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
                         {QStringLiteral("access"), tokens.accessToken},
                         {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start());
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app.startOnHome());
 
         // The member's profile names the rows the reader keeps.
         QTRY_VERIFY(Registry::global().find<MemberSession>().profile().has_value());

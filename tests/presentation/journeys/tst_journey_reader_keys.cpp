@@ -67,8 +67,7 @@ private slots:
         QFETCH(QString, star);
         QFETCH(QString, popupOpener);
         JourneyApp app;
-        journey::startSignedIn(app);
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(journey::startSignedIn(app));
         QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
 
         auto open = [&app](const QString& name, const QVariant& args) {

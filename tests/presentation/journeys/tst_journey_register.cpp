@@ -12,26 +12,6 @@
 
 using namespace velmora;
 
-namespace {
-
-// Picks a choice of one of the form's choice rows, as a click on its entry does.
-bool choose(JourneyApp& app, const QString& row, const QString& name) {
-    QObject* combo = app.find(QStringLiteral("choice-") + row);
-    if (!combo)
-        return false;
-    const int index = combo->property("model").toStringList().indexOf(name);
-    if (index < 0)
-        return false;
-    return QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
-}
-
-QString fieldText(JourneyApp& app, const QString& name) {
-    QQuickItem* field = app.item(name);
-    return field ? field->property("text").toString() : QStringLiteral("<missing>");
-}
-
-} // namespace
-
 class TstJourneyRegister : public QObject {
     Q_OBJECT
 private slots:
@@ -83,17 +63,18 @@ private slots:
         QVERIFY(app.click(QStringLiteral("buatAkun")));
         QTRY_COMPARE(app.route(), QStringLiteral("/auth-register"));
         QCOMPARE(&Registry::global().find<AuthUserController>(), &user);
-        QTRY_COMPARE(fieldText(app, QStringLiteral("usernameField")), QStringLiteral("budi"));
-        QCOMPARE(fieldText(app, QStringLiteral("passwordField")), QStringLiteral("rahasia1"));
+        QTRY_COMPARE(app.fieldText(QStringLiteral("usernameField")), QStringLiteral("budi"));
+        QCOMPARE(app.fieldText(QStringLiteral("passwordField")), QStringLiteral("rahasia1"));
         QVERIFY(app.shows(QStringLiteral("Password harus mengandung huruf besar (A-Z)")));
         QCOMPARE(stateName(user.registerState()), QStringLiteral("disable"));
 
         QVERIFY(app.type(QStringLiteral("namaField"), QStringLiteral("Budi Santoso")));
-        QVERIFY(choose(app, QStringLiteral("Profil Akademik"), QStringLiteral("Mahasiswa")));
+        QVERIFY(app.choose(QStringLiteral("choice-Profil Akademik"), QStringLiteral("Mahasiswa")));
         QTRY_VERIFY(app.item(QStringLiteral("nomor")));
         QVERIFY(app.type(QStringLiteral("nomor"), QStringLiteral(" 12345 ")));
-        QTRY_VERIFY(choose(app, QStringLiteral("Fakultas"), QStringLiteral("Teknik")));
-        QTRY_VERIFY(choose(app, QStringLiteral("Program Studi"), QStringLiteral("Informatika")));
+        QTRY_VERIFY(app.choose(QStringLiteral("choice-Fakultas"), QStringLiteral("Teknik")));
+        QTRY_VERIFY(
+            app.choose(QStringLiteral("choice-Program Studi"), QStringLiteral("Informatika")));
         QVERIFY(app.type(QStringLiteral("tahunMasuk"), QStringLiteral("2021")));
         QVERIFY(app.type(QStringLiteral("emailField"), QStringLiteral("budi@contoh.ac.id")));
         QVERIFY(app.type(QStringLiteral("passwordField"), QStringLiteral("Rahasia1!")));
@@ -122,8 +103,8 @@ private slots:
         QCOMPARE(app.route(), QStringLiteral("/auth-register"));
         QVERIFY(app.click(QStringLiteral("mengerti")));
         QTRY_COMPARE(app.route(), QStringLiteral("/auth-user"));
-        QTRY_COMPARE(fieldText(app, QStringLiteral("usernameField")), QString());
-        QCOMPARE(fieldText(app, QStringLiteral("passwordField")), QString());
+        QTRY_COMPARE(app.fieldText(QStringLiteral("usernameField")), QString());
+        QCOMPARE(app.fieldText(QStringLiteral("passwordField")), QString());
         QCOMPARE(stateName(user.loginState()), QStringLiteral("disable"));
 
         const auto bodies = app.service().requests("POST", QStringLiteral("/auth/register"));
@@ -154,7 +135,7 @@ private slots:
         QVERIFY(app.click(QStringLiteral("kembaliTerkirim")));
         QTRY_VERIFY(app.item(QStringLiteral("masuk")));
         QVERIFY(app.click(QStringLiteral("lupaPassword")));
-        QTRY_COMPARE(fieldText(app, QStringLiteral("emailField")),
+        QTRY_COMPARE(app.fieldText(QStringLiteral("emailField")),
                      QStringLiteral("budi@contoh.ac.id"));
         QVERIFY(!app.shows(QStringLiteral("Cek Email Anda")));
 

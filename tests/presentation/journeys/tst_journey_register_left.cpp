@@ -14,21 +14,6 @@ using namespace velmora;
 
 namespace {
 
-bool choose(JourneyApp& app, const QString& row, const QString& name) {
-    QObject* combo = app.find(QStringLiteral("choice-") + row);
-    if (!combo)
-        return false;
-    const int index = combo->property("model").toStringList().indexOf(name);
-    if (index < 0)
-        return false;
-    return QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
-}
-
-QString fieldText(JourneyApp& app, const QString& name) {
-    QQuickItem* field = app.item(name);
-    return field ? field->property("text").toString() : QStringLiteral("<missing>");
-}
-
 bool dialogShown(JourneyApp& app) {
     QObject* dialog = app.find(QStringLiteral("registerSuksesDialog"));
     return dialog && dialog->property("visible").toBool();
@@ -71,11 +56,12 @@ private slots:
         QTRY_VERIFY(app.item(QStringLiteral("usernameField")));
         QVERIFY(app.type(QStringLiteral("usernameField"), QStringLiteral("budi")));
         QVERIFY(app.type(QStringLiteral("namaField"), QStringLiteral("Budi Santoso")));
-        QVERIFY(choose(app, QStringLiteral("Profil Akademik"), QStringLiteral("Mahasiswa")));
+        QVERIFY(app.choose(QStringLiteral("choice-Profil Akademik"), QStringLiteral("Mahasiswa")));
         QTRY_VERIFY(app.item(QStringLiteral("nomor")));
         QVERIFY(app.type(QStringLiteral("nomor"), QStringLiteral("12345")));
-        QTRY_VERIFY(choose(app, QStringLiteral("Fakultas"), QStringLiteral("Teknik")));
-        QTRY_VERIFY(choose(app, QStringLiteral("Program Studi"), QStringLiteral("Informatika")));
+        QTRY_VERIFY(app.choose(QStringLiteral("choice-Fakultas"), QStringLiteral("Teknik")));
+        QTRY_VERIFY(
+            app.choose(QStringLiteral("choice-Program Studi"), QStringLiteral("Informatika")));
         QVERIFY(app.type(QStringLiteral("tahunMasuk"), QStringLiteral("2021")));
         QVERIFY(app.type(QStringLiteral("emailField"), QStringLiteral("budi@contoh.ac.id")));
         QVERIFY(app.type(QStringLiteral("passwordField"), QStringLiteral("Rahasia1!")));
@@ -97,13 +83,13 @@ private slots:
         QCOMPARE(app.service().count("POST", QStringLiteral("/auth/register")), 1);
         QCOMPARE(app.route(), QStringLiteral("/auth-user"));
         QVERIFY(!user.registerSuksesOpen());
-        QCOMPARE(fieldText(app, QStringLiteral("usernameField")), QString());
+        QCOMPARE(app.fieldText(QStringLiteral("usernameField")), QString());
 
         // The next visit: an empty form and no dialog left over from the last one.
         QVERIFY(app.click(QStringLiteral("buatAkun")));
         QTRY_COMPARE(app.route(), QStringLiteral("/auth-register"));
         QTRY_VERIFY(app.item(QStringLiteral("namaField")));
-        QCOMPARE(fieldText(app, QStringLiteral("namaField")), QString());
+        QCOMPARE(app.fieldText(QStringLiteral("namaField")), QString());
         QVERIFY(!dialogShown(app));
         QVERIFY(!user.registerSuksesOpen());
     }

@@ -62,8 +62,7 @@ private slots:
                         {QStringLiteral("refresh"), first.refreshToken}});
 
         // A valid token: straight to the shell, the validation carrying it.
-        QVERIFY(app.start());
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app.startOnHome());
         QCOMPARE(gateRequests(app), QStringList{QStringLiteral("POST /auth/validate")});
         QCOMPARE(app.service().requests("POST", QStringLiteral("/auth/validate")).first().bearer(),
                  first.accessToken);

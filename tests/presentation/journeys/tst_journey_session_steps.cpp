@@ -28,9 +28,8 @@ std::shared_ptr<MemorySecureStore> startOnProfile(JourneyApp& app) {
     auto keychain = std::make_shared<MemorySecureStore>();
     SharedPreferencesManager::useStores(std::make_shared<JsonPreferenceStore>(app.prefsFilePath()),
                                         keychain);
-    journey::startSignedIn(app);
     [&] {
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(journey::startSignedIn(app));
         startDetached(Navigator::global().toNamed(QStringLiteral("/profile")));
         QTRY_VERIFY(app.item(QStringLiteral("setting_keamanan")));
     }();

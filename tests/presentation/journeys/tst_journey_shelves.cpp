@@ -58,8 +58,7 @@ private slots:
         // The book to borrow is ten pages long.
         app->service().state<fake_catalogue::CatalogueState>().bookById("buku-6")->jumlahHalaman =
             10;
-        QVERIFY(app->start());
-        QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app->startOnHome());
         QTRY_VERIFY(idPerpustakaanAktif() == kLibrary);
         QTRY_VERIFY(Registry::global().find<MemberSession>().profile().has_value());
     }

@@ -4,6 +4,7 @@
 
 #include "journey_app.h"
 #include "journey_routes.h"
+#include "wait_task.h"
 
 #include "fake_sample_data.h"
 #include "presentation/profile/controller/profile_controller.h"
@@ -30,8 +31,7 @@ private slots:
                         {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
                         {QStringLiteral("access"), tokens.accessToken},
                         {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start());
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app.startOnHome());
 
         const MemberSession& member = Registry::global().find<MemberSession>();
         const LibraryContext& library = Registry::global().find<LibraryContext>();
@@ -46,7 +46,7 @@ private slots:
             "GET", QStringLiteral("/auth/profile"),
             [](FakeRequest&) { return FakeResponse::error(500, "Server sedang sibuk"); },
             FakeAccess::Member);
-        QCoro::waitFor(profile->onInit());
+        waitTask(profile->onInit());
         QCOMPARE(profile->namaProfil(), QStringLiteral("Budi Santoso"));
         QTRY_COMPARE(Notifier::instance()->message(), QStringLiteral("Server sedang sibuk"));
         QCOMPARE(Notifier::instance()->title(), QStringLiteral("Error 500"));

@@ -5,6 +5,7 @@
 
 #include "journey_app.h"
 #include "journey_routes.h"
+#include "quiet_period.h"
 
 #include "fake_member_books.h"
 #include "fake_sample_data.h"
@@ -43,8 +44,7 @@ private slots:
                         {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
                         {QStringLiteral("access"), tokens.accessToken},
                         {QStringLiteral("refresh"), tokens.refreshToken}});
-        QVERIFY(app.start());
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app.startOnHome());
 
         open(QStringLiteral("/token"));
         QTRY_COMPARE(app.route(), QStringLiteral("/token"));
@@ -101,8 +101,7 @@ private slots:
         QTRY_COMPARE(buy->customHarga(), QStringLiteral("Rp 500"));
         QVERIFY(app.click(QStringLiteral("chooseMethod")));
         QTRY_VERIFY(app.find(QStringLiteral("bankBNI")));
-        QTest::qWait(250); // the sheet slides in
-        QVERIFY(app.click(QStringLiteral("bankBNI")));
+        QVERIFY(app.click(QStringLiteral("bankBNI"))); // once the sheet has slid in
         QTRY_COMPARE(app.route(), QStringLiteral("/topup-detail"));
         // The sheet slides away; its dim takes the clicks until it has.
         QTRY_VERIFY(!app.find(QStringLiteral("bankBNI")));
@@ -126,7 +125,7 @@ private slots:
         QTRY_COMPARE(token->saldo(), QStringLiteral("80"));
         QVERIFY(
             app.item(QStringLiteral("saldoLine"))->property("text").toString().contains(">80<"));
-        QTest::qWait(900);
+        quietPeriod(900); // the watch has ended: no further status check
         QCOMPARE(app.service().count("GET", QStringLiteral("/topup/") + id), 3);
     }
 };

@@ -48,8 +48,7 @@ class TstJourneyWishlist : public QObject {
 private slots:
     void initTestCase() {
         app = journey::signedInToLibrary(home);
-        QVERIFY(app->start());
-        QTRY_COMPARE(app->stack(), QStringList{QStringLiteral("/")});
+        QVERIFY(app->startOnHome());
         QTRY_VERIFY(idPerpustakaanAktif() == kLibrary);
     }
 

@@ -47,9 +47,11 @@ class TstScreensLook : public QObject {
         const bool wasDark = theme.isDark();
         for (const bool dark : {false, true}) {
             theme.setDark(dark);
+            // The colours move to the new theme over a short animation.
+            QTRY_VERIFY(theme.colors() == theme.palette());
             for (const QSize size : sizes) {
                 app.window().resize(size);
-                QTest::qWait(dark ? 250 : 150);
+                QVERIFY(app.waitForFrame());
                 const QImage frame = app.window().grabWindow();
                 QCOMPARE(frame.size(), size * app.window().devicePixelRatio());
                 const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");

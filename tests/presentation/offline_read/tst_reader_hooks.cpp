@@ -2,6 +2,7 @@
 // saves and against which page total, and what it refreshes after a save.
 
 #include "../../shared/reader/reader_fixture.h"
+#include "quiet_period.h"
 
 using namespace velmora;
 using namespace reader_fixture;
@@ -84,7 +85,7 @@ private slots:
 
         // What was reported, under which id.
         if (reportedId.isEmpty()) {
-            QTest::qWait(100);
+            quietPeriod(100); // nothing is reported
             QCOMPARE(f.reports().size(), 0);
             // Nothing restarted the counting: the seconds keep adding up across pages.
             f.read(3000, *reader);
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(reader->pdfViewerController()->pageCount(), 30);
         reader->pdfViewerController()->jumpToPage(14);
         QCOMPARE(reader->currentPage(), 10);
-        QTest::qWait(150);
+        quietPeriod(150); // past the save delay: nothing saved
         QVERIFY(!f.row(kCopy));
         QCOMPARE(f.fake.service().count("GET", "/buku/buku-1/sample"), 0);
     }

@@ -3,6 +3,7 @@
 // limits, the offline fallback, stars and the view flags.
 
 #include "../../shared/reader/reader_fixture.h"
+#include "quiet_period.h"
 #include "shared/reader/review_state.h"
 
 #include "../../fake_service/routes/fake_account_data.h"
@@ -103,7 +104,7 @@ private slots:
         else
             reader->onClose();
         if (reportedPage == 0) {
-            QTest::qWait(200);
+            quietPeriod(200); // nothing is reported
             QCOMPARE(reports().size(), 0);
             return;
         }
@@ -154,14 +155,14 @@ private slots:
         for (int page : {3, 4, 5})
             reader->pdfViewerController()->jumpToPage(page);
         QVERIFY(saved.wait(2000));
-        QTest::qWait(300);
+        quietPeriod(300); // no second save
         QCOMPARE(saved.count(), 1);
         QCOMPARE(saved.constFirst().constFirst().toInt(), 5);
         QCOMPARE(row()->lastPageSeen, 5);
         QCOMPARE(row()->status, QStringLiteral("Belum Selesai"));
         // Going back is not progress.
         reader->pdfViewerController()->jumpToPage(2);
-        QTest::qWait(300);
+        quietPeriod(300); // going back saves nothing
         QCOMPARE(saved.count(), 1);
         QCOMPARE(reader->lastPageSeen(), std::optional<int>(5));
     }
@@ -215,7 +216,7 @@ private slots:
         reader->pdfViewerController()->jumpToPage(12);
         QCOMPARE(reader->pdfViewerController()->currentPage(), 10);
         QCOMPARE(reader->currentPage(), 10);
-        QTest::qWait(300);
+        quietPeriod(300); // past the save delay: nothing written
         QVERIFY(!row());
         // Stars stay with the book in a sample too.
         waitTask(reader->toggleStar());
@@ -331,7 +332,7 @@ private slots:
         QSignalSpy saved(reader.get(), &ReaderControllerBase::progressSaved);
         reader->pdfViewerController()->jumpToPage(5);
         QVERIFY(saved.wait(2000));
-        QTest::qWait(50);
+        quietPeriod(50); // no collection refresh follows
         QCOMPARE(row()->lastPageSeen, 5);
         QCOMPARE(f.collectionRefreshes, 0);
     }

@@ -1,6 +1,8 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 #include "routes/fake_wishlist_data.h"
+#include "wait_task.h"
 
 #include "presentation/index/controller/index_controller.h"
 #include "presentation/wishlist/controller/wishlist_controller.h"
@@ -82,7 +84,7 @@ private slots:
         fake.reset();
         fake.signIn();
         fill();
-        QCoro::waitFor(SharedPreferencesManager::writePref(
+        waitTask(SharedPreferencesManager::writePref(
             QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)));
         Registry::global().clear();
         Registry::global().put(std::make_unique<LibraryContext>());
@@ -94,7 +96,7 @@ private slots:
         QTRY_VERIFY(controller().isLoaded());
     }
     void cleanup() {
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // answers already in hand reach their controllers
         Registry::global().clear();
     }
 
@@ -149,10 +151,11 @@ private slots:
         WishlistController& c = controller();
         c.setSearchDelay(200);
         QSignalSpy updates(&c, &WishlistController::updated);
+        // A key every 50 ms, inside the delay.
         c.onSearch(QStringLiteral("b"));
-        QTest::qWait(50);
+        quietPeriod(50);
         c.onSearch(QStringLiteral("bu"));
-        QTest::qWait(50);
+        quietPeriod(50);
         c.onSearch(QStringLiteral("bum"));
         QCOMPARE(updates.size(), 0);
         QTRY_COMPARE(updates.size(), 1);
@@ -174,7 +177,7 @@ private slots:
         QCOMPARE(early.kosong(), QString());
         early.sort();
         QVERIFY(early.sortAscending());
-        QCoro::waitFor(early.onInit());
+        waitTask(early.onInit());
         QVERIFY(early.wishlist() == early.wishlistTampil());
         // The next press after the load sorts Z to A.
         early.sort();
@@ -227,12 +230,12 @@ private slots:
                 entries.push_back(entry.wishlist);
             return FakeResponse::result({{"listWishlist", entries}});
         });
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(c.searchText(), QString());
         QCOMPARE(shownTitles(c), QStringList{"Apel Merah"});
 
         *fail = false;
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QVERIFY(c.wishlist() == c.wishlistTampil());
         QCOMPARE(shownTitles(c), (QStringList{"Laut Bercerita", "bumi kecil", "Zebra Lari",
                                               "Apel Merah", "Ekor Bumi"}));
@@ -261,11 +264,11 @@ private slots:
         });
         startDetached(c.onInit(), "first reload");
         QTRY_COMPARE(*calls, 1);
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(*calls, 2);
         QVERIFY(c.wishlist()->isEmpty());
         QCOMPARE(c.kosong(), WishlistController::belumAda);
-        QTest::qWait(400);
+        quietPeriod(400); // the first reload's late answer changes nothing
         QVERIFY(c.wishlist()->isEmpty());
     }
 
@@ -297,7 +300,7 @@ private slots:
     void noLibrary() {
         WishlistController& c = controller();
         Registry::global().find<LibraryContext>().setPerpustakaan(std::nullopt);
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QVERIFY(c.wishlist() && c.wishlist()->isEmpty());
         QCOMPARE(c.kosong(), WishlistController::belumAda);
         QVERIFY(c.items()->loaded());

@@ -16,8 +16,8 @@
 #include "../../fake_service/routes/fake_catalogue_data.h"
 #include "../../fake_service/routes/fake_member_books.h"
 #include "../../fake_service/routes/fake_sample_pdf.h"
-#include "../../support/wait_task.h"
 #include "services/memory_secure_store.h"
+#include "wait_task.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -134,7 +134,7 @@ public:
             if (reader.pdfViewerController()->status() == PdfViewerController::Ready)
                 QVERIFY(loaded.count() > 0 || loaded.wait(2000));
         }
-        QTest::qWait(10); // the resume lands after the next turn
+        QCoreApplication::processEvents(); // the resume lands after the next turn
     }
 
     // Stores the book's copy and the member's row the way the online reader leaves them.

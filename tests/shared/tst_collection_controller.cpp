@@ -4,7 +4,7 @@
 #include "fake_member_books.h"
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
-#include "run_task.h"
+#include "wait_task.h"
 
 #include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
@@ -20,7 +20,6 @@
 #include <QTest>
 
 using namespace velmora;
-using velmora::test::runTask;
 
 namespace {
 
@@ -61,12 +60,12 @@ class TstCollectionController : public QObject {
     QString coverFile(const QString& copyId) const {
         return dir->filePath(QStringLiteral("covers/") + copyId + QStringLiteral(".png"));
     }
-    QList<ModelBukuSql> rows() { return runTask(getBukuSQLite(kMember, *db)); }
+    QList<ModelBukuSql> rows() { return waitTask(getBukuSQLite(kMember, *db)); }
     void withActiveLibrary(bool active) {
         PrefEntries entries;
         entries.append({QStringLiteral("kodePerpustakaan"),
                         active ? QString::fromLatin1(fake_sample::kLibraryCode) : QString()});
-        QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
+        waitTask(SharedPreferencesManager::writePrefs(std::move(entries)));
         Registry::global().put(std::make_unique<LibraryContext>());
         Registry::global().lazyPut<IndexController>(true);
         Registry::global().find<IndexController>();
@@ -84,7 +83,7 @@ private slots:
         const QString path = dir->path();
         db = std::make_unique<SQLHelper>([path] { return path; });
         MemberSession& member = Registry::global().put(std::make_unique<MemberSession>());
-        QCoro::waitFor(member.reload());
+        waitTask(member.reload());
         QVERIFY(member.profile().has_value());
     }
     void cleanup() {
@@ -97,7 +96,7 @@ private slots:
         withActiveLibrary(false);
         fake.service().clearLog();
         auto controller = makeController();
-        runTask(controller->onInit());
+        waitTask(controller->onInit());
         QVERIFY(controller->koleksi().loaded());
         QCOMPARE(controller->koleksi().count(), 0);
         QCOMPARE(fake.service().requests().size(), 0);
@@ -107,7 +106,7 @@ private slots:
     void newBooksGetRowsAndCoversThenOnlyExpiryAndKindChange() {
         withActiveLibrary(true);
         auto controller = makeController();
-        runTask(controller->onInit());
+        waitTask(controller->onInit());
         QCOMPARE(controller->page(), 2);
         QCOMPARE(controller->koleksi().count(), 2);
 
@@ -129,15 +128,15 @@ private slots:
         QCOMPARE(controller->bukuLokal()->size(), 2);
 
         // The member reads; the service extends the loan and changes its kind.
-        runTask(updateBukuSQLite(QStringLiteral("ba-buku-1"), kMember,
-                                 {{QStringLiteral("last_page_seen"), 3},
-                                  {QStringLiteral("status"), QStringLiteral("Belum Selesai")},
-                                  {QStringLiteral("asset_buku_path"), QStringLiteral("/x.vlb")}},
-                                 *db));
+        waitTask(updateBukuSQLite(QStringLiteral("ba-buku-1"), kMember,
+                                  {{QStringLiteral("last_page_seen"), 3},
+                                   {QStringLiteral("status"), QStringLiteral("Belum Selesai")},
+                                   {QStringLiteral("asset_buku_path"), QStringLiteral("/x.vlb")}},
+                                  *db));
         auto& holding = fake_member_books::member(fake.service(), kMember).holdings[0];
         holding.waktuHabis = QStringLiteral("2031-05-06T07:08:09.123456Z");
         holding.tipe = QStringLiteral("SEWA");
-        runTask(controller->onInit());
+        waitTask(controller->onInit());
 
         const QList<ModelBukuSql> second = rows();
         QCOMPARE(second.size(), 2);
@@ -162,8 +161,8 @@ private slots:
         fake.service().faults().delayMs = 20;
         auto a = controller->synchronizeData(entries);
         auto b = controller->synchronizeData(entries);
-        runTask(std::move(a));
-        runTask(std::move(b));
+        waitTask(std::move(a));
+        waitTask(std::move(b));
         const QList<ModelBukuSql> all = rows();
         QCOMPARE(all.size(), 2);
         QCOMPARE(all[0].idBuku, QStringLiteral("c-1"));
@@ -181,7 +180,7 @@ private slots:
         const QList<model_koleksi::Payload> twice{
             wire::read<model_koleksi::Payload>(entry(QStringLiteral("d-1"))),
             wire::read<model_koleksi::Payload>(entry(QStringLiteral("d-2"))), again};
-        runTask(controller->synchronizeData(twice));
+        waitTask(controller->synchronizeData(twice));
         const QList<ModelBukuSql> first = rows();
         QCOMPARE(first.size(), 2);
         QCOMPARE(first[0].idBuku, QStringLiteral("d-1"));
@@ -196,7 +195,7 @@ private slots:
         };
         const QByteArray before = changeCounter();
         QCOMPARE(before.size(), 4);
-        runTask(controller->synchronizeData({twice[1], again}));
+        waitTask(controller->synchronizeData({twice[1], again}));
         QCOMPARE(changeCounter(), before);
         QCOMPARE(rows(), first);
         QCOMPARE(*controller->bukuLokal(), first);
@@ -214,7 +213,7 @@ private slots:
                              [body](FakeRequest&) { return FakeResponse::result(body); });
         auto controller = makeController();
         const QDateTime before = QDateTime::currentDateTime();
-        runTask(controller->onInit());
+        waitTask(controller->onInit());
 
         const QList<ModelBukuSql> all = rows();
         QCOMPARE(all.size(), 1);
@@ -250,7 +249,7 @@ private slots:
             });
         }
         auto controller = makeController();
-        runTask(controller->onInit(), 20000);
+        waitTask(controller->onInit(), 20000);
         QVERIFY(!controller->koleksi().loaded());
         QCOMPARE(controller->page(), 1);
         QTRY_COMPARE(Notifier::instance()->message(), message);
@@ -262,15 +261,15 @@ private slots:
         withActiveLibrary(true);
         fake.service().state<fake_catalogue::CatalogueState>().pageSize = 1;
         auto controller = makeController();
-        runTask(controller->onInit());
+        waitTask(controller->onInit());
         QCOMPARE(controller->koleksi().count(), 1);
         QVERIFY(controller->koleksi().canFetchMore({}));
-        runTask(controller->loadMore());
+        waitTask(controller->loadMore());
         QCOMPARE(controller->koleksi().count(), 2);
         QCOMPARE(controller->page(), 3);
         QCOMPARE(rows().size(), 2);
         // An empty page changes nothing and ends the paging.
-        runTask(controller->loadMore());
+        waitTask(controller->loadMore());
         QCOMPARE(controller->page(), 3);
         QCOMPARE(controller->koleksi().count(), 2);
         QVERIFY(!controller->koleksi().canFetchMore({}));

@@ -1,5 +1,7 @@
 #include "catalogue_lists_support.h"
+#include "quiet_period.h"
 #include "routes/fake_catalogue_data.h"
+#include "wait_task.h"
 
 #include "presentation/books/controller/books_controller.h"
 
@@ -27,7 +29,7 @@ class TstBooksController : public QObject {
         controller = std::make_unique<BooksController>();
         firstPages =
             std::make_unique<QSignalSpy>(controller->pager(), &CataloguePager::firstPageApplied);
-        QCoro::waitFor(controller->onInit());
+        waitTask(controller->onInit());
         return *controller;
     }
     RecordListModelBase* list() { return controller->pager()->items(); }
@@ -78,7 +80,7 @@ private slots:
         QCOMPARE(c.pager()->page(), 2);
 
         c.changeCategoryAt(1);
-        QTest::qWait(50);
+        quietPeriod(50); // the chosen category again asks nothing
         QCOMPARE(pageQueries(fake.service()).size(), 2);
 
         c.changeCategoryAt(-1);
@@ -93,7 +95,7 @@ private slots:
         QSignalSpy applied(c.pager(), &CataloguePager::firstPageApplied);
         c.search(QStringLiteral("B"));
         c.search(QStringLiteral("  Bintang "));
-        QTest::qWait(150);
+        quietPeriod(150); // inside the 250 ms debounce
         QCOMPARE(pageQueries(fake.service()).size(), 1);
         // The grid keeps the previous books while it waits.
         QCOMPARE(list()->count(), 5);
@@ -106,7 +108,7 @@ private slots:
         c.search(QString());
         settle(3);
         QCOMPARE(pageQueries(fake.service()).last(), QStringList{});
-        QTest::qWait(300);
+        quietPeriod(300); // past the debounce: no further request
         QCOMPARE(pageQueries(fake.service()).size(), 3);
     }
 
@@ -127,7 +129,7 @@ private slots:
         c.search(QStringLiteral("atlas"));
         settle(3);
         QCOMPARE(list()->count(), 5);
-        QCoro::waitFor(c.pager()->loadMore());
+        waitTask(c.pager()->loadMore());
         QCOMPARE(list()->count(), 6);
         QCOMPARE(c.pager()->page(), 3);
         QCOMPARE(pageQueries(fake.service()).last(),
@@ -166,7 +168,7 @@ private slots:
         fake.service().faults().dropNext = 2;
         c.search(QStringLiteral("laut"));
         QTRY_VERIFY(!list()->loaded());
-        QTest::qWait(100);
+        quietPeriod(100); // the placeholders stay, no notice comes
         QVERIFY(!list()->loaded());
         QVERIFY(!Notifier::instance()->isShown());
         c.search(QStringLiteral("laut"));
@@ -206,7 +208,7 @@ private slots:
         BooksController& c = open();
         QVERIFY(list()->loaded());
         QCOMPARE(list()->count(), 0);
-        QTest::qWait(50);
+        quietPeriod(50); // no request goes out
         QVERIFY(!c.katalog().has_value());
         QCOMPARE(fake.service().count("GET", kPagePath), 0);
         QCOMPARE(fake.service().count("GET", kKatalogPath), 0);

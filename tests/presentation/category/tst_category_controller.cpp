@@ -1,5 +1,7 @@
 #include "catalogue_lists_support.h"
+#include "quiet_period.h"
 #include "routes/fake_catalogue_data.h"
+#include "wait_task.h"
 
 #include "presentation/category/controller/category_controller.h"
 #include "utils/detached_task.h"
@@ -61,7 +63,7 @@ private slots:
         CategoryController& c = open();
         QCOMPARE(c.nama(), QStringLiteral("Sains"));
         QCOMPARE(c.emptyText(), QStringLiteral("Tidak ada buku di Katalog Sains"));
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(pageQueries(fake.service()),
                  (QList<QStringList>{{"katalogBukuPerpustakaanId=kat-sains"}}));
         QCOMPARE(titles(list()),
@@ -107,7 +109,7 @@ private slots:
         QFETCH(QStringList, query);
         QFETCH(QStringList, shown);
         CategoryController& c = open();
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         fake.service().clearLog();
         fake.service().faults().delayMs = 150;
         c.filter()->setTahunMin(tahunMin);
@@ -132,14 +134,14 @@ private slots:
         addScienceBooks(fake.service(), 6, 2024);
         CategoryController& c = open();
         c.filter()->setTahunMin(QStringLiteral("2021"));
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         c.onSearch(QStringLiteral("Bintang"));
         QTRY_COMPARE(pageQueries(fake.service()).size(), 2);
         QTRY_VERIFY(list()->loaded() && list()->count() == 5);
-        QCoro::waitFor(c.pager()->loadMore());
+        waitTask(c.pager()->loadMore());
         QCOMPARE(list()->count(), 8);
         QCOMPARE(c.pager()->page(), 3);
-        QCoro::waitFor(c.pager()->loadMore());
+        waitTask(c.pager()->loadMore());
         QCOMPARE(list()->count(), 8);
         QCOMPARE(c.pager()->page(), 3);
         const QList<QStringList> queries = pageQueries(fake.service());
@@ -175,7 +177,7 @@ private slots:
                 [status, message](FakeRequest&) { return FakeResponse::error(status, message); });
         }
         CategoryController& c = open();
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QVERIFY(!list()->loaded());
         QTRY_VERIFY(Notifier::instance()->isShown());
         QCOMPARE(Notifier::instance()->title(), title);
@@ -183,7 +185,7 @@ private slots:
 
         fake.reset();
         fake.signIn();
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(list()->count(), 3);
     }
 
@@ -192,14 +194,14 @@ private slots:
     void lateEntryAnswerIsDropped() {
         CategoryController& c = open();
         fake.service().faults().delayMs = 600;
-        startDetached(c.onInit(), "entry");
+        QCoro::Task<> entry = c.onInit();
         QTRY_COMPARE(pageQueries(fake.service()).size(), 1);
         fake.service().faults().delayMs = 0;
         c.onSearch(QStringLiteral("C++"));
         QTRY_VERIFY(list()->loaded());
         QCOMPARE(titles(list()), QStringList{"C++ untuk Pemula"});
         // The entry's answer arrives now and changes nothing.
-        QTest::qWait(700);
+        waitTask(std::move(entry));
         QCOMPARE(titles(list()), QStringList{"C++ untuk Pemula"});
         QCOMPARE(c.teks(), QStringLiteral("C++"));
     }
@@ -207,10 +209,10 @@ private slots:
     // A refresh with text in the box lists what the box says.
     void refreshKeepsTheText() {
         CategoryController& c = open();
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         c.onSearch(QStringLiteral(" atlas"));
         QTRY_VERIFY(list()->loaded() && list()->count() == 1);
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(titles(list()), QStringList{"Atlas Bintang"});
         QCOMPARE(pageQueries(fake.service()).last(),
                  (QStringList{"q=atlas", "katalogBukuPerpustakaanId=kat-sains"}));
@@ -220,11 +222,11 @@ private slots:
     void noLibrary() {
         activeLibrary(false);
         CategoryController& c = open(QStringLiteral("kat-fiksi"), QString());
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QVERIFY(list()->loaded());
         QCOMPARE(list()->count(), 0);
         c.onSearch(QStringLiteral("laut"));
-        QTest::qWait(60);
+        quietPeriod(60); // no request goes out
         QCOMPARE(list()->count(), 0);
         QCOMPARE(fake.service().count("GET", kPagePath), 0);
     }
@@ -245,7 +247,7 @@ private slots:
         startDetached(c.onInit(), "entry");
         QTRY_COMPARE(pageQueries(fake.service()).size(), 1);
         controller.reset();
-        QTest::qWait(300);
+        quietPeriod(300); // the late answer shows no notice
         QVERIFY(!Notifier::instance()->isShown());
     }
 };

@@ -4,12 +4,13 @@
 
 #include "fake_member_books.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 
 #include "api/api_response.h"
 #include "presentation/buy_token/controller/buy_token_controller.h"
 #include "utils/notifier.h"
 
-#include "../../common/run_task.h"
+#include "wait_task.h"
 
 #include <QTest>
 
@@ -38,7 +39,7 @@ private slots:
 
     void watchKeepsOneQueryInFlightAndEndsWithTheClose() {
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(5, QStringLiteral("VA"), QStringLiteral("BNI")));
+        waitTask(controller.submitCustomTopup(5, QStringLiteral("VA"), QStringLiteral("BNI")));
         QCOMPARE(fake.service().requests("POST", QStringLiteral("/topup")).first().body,
                  QByteArray(R"({"customAmount":500,"metode":"VA","bankCode":"BNI"})"));
         QVERIFY(controller.hasTopup());
@@ -49,30 +50,30 @@ private slots:
         fake.service().faults().pathFilter = QStringLiteral("/topup/") + id;
         fake.service().faults().delayMs = 150;
         QTRY_COMPARE(statusAsks(id), 1);
-        QTest::qWait(100);
+        quietPeriod(100); // several intervals pass without a second query
         QCOMPARE(statusAsks(id), 1);
         QTRY_COMPARE(statusAsks(id), 2);
 
         controller.onClose();
         QVERIFY(!controller.isPolling());
         const int asked = statusAsks(id);
-        QTest::qWait(250);
+        quietPeriod(250); // no query after the close
         QCOMPARE(statusAsks(id), asked);
     }
 
     void answerForAReplacedOrderChangesNothing() {
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
+        waitTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
         const QString first = *controller.topup()->id;
         // The first order is paid, but its answer comes late: a second order is current by then.
         state().topups.first().status = QStringLiteral("PAID");
         fake.service().faults().pathFilter = QStringLiteral("/topup/") + first;
         fake.service().faults().delayMs = 200;
         QTRY_COMPARE(statusAsks(first), 1);
-        test::runTask(controller.submitCustomTopup(7, QStringLiteral("QRIS"), std::nullopt));
+        waitTask(controller.submitCustomTopup(7, QStringLiteral("QRIS"), std::nullopt));
         const QString second = *controller.topup()->id;
         QVERIFY(second != first);
-        QTest::qWait(350);
+        quietPeriod(350); // the first order's late answer comes meanwhile
 
         QCOMPARE(controller.status(), QStringLiteral("PENDING"));
         QCOMPARE(*controller.topup()->id, second);
@@ -114,11 +115,11 @@ private slots:
         QFETCH(BuyTokenController::PaymentStatus, kind);
         BuyTokenController::setPollInterval(1h);
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
+        waitTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
         BuyTokenController::setPollInterval(20ms);
         state().topups.first().status = status;
         const int noticesBefore = Notifier::instance()->serial();
-        test::runTask(controller.checkStatus(*controller.topup()->id, silent));
+        waitTask(controller.checkStatus(*controller.topup()->id, silent));
         QCOMPARE(controller.statusText(), banner);
         QCOMPARE(controller.paymentStatus(), kind);
         if (notice.isEmpty()) {
@@ -143,7 +144,7 @@ private slots:
         QFETCH(QString, named);
         BuyTokenController::setPollInterval(1h);
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
+        waitTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
         BuyTokenController::setPollInterval(20ms);
         const QString id = *controller.topup()->id;
         state().topups.first().status = QStringLiteral("PAID");
@@ -154,7 +155,7 @@ private slots:
             else
                 body["result"]["id"] = named.toStdString();
         };
-        test::runTask(controller.checkStatus(id, false));
+        waitTask(controller.checkStatus(id, false));
         QCOMPARE(controller.status(), QStringLiteral("PENDING"));
         QVERIFY(controller.isPolling());
         QTRY_COMPARE(Notifier::instance()->message(), QString::fromUtf8(kReadFailureMessage));
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(controller.customTokens(), tooMany);
         QVERIFY(!controller.canChooseMethod());
         QVERIFY(!controller.customError().isEmpty());
-        test::runTask(controller.submitCustomTopup(tooMany, QStringLiteral("QRIS"), std::nullopt));
+        waitTask(controller.submitCustomTopup(tooMany, QStringLiteral("QRIS"), std::nullopt));
         QCOMPARE(fake.service().count("POST", QStringLiteral("/topup")), 0);
         QTRY_COMPARE(Notifier::instance()->message(), controller.customError());
 
@@ -189,7 +190,7 @@ private slots:
         fake.service().faults().pathFilter = QStringLiteral("/topup");
         fake.service().faults().rewriteJson = [](wire::Json& body) { body["result"].erase("id"); };
         BuyTokenController controller;
-        test::runTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
+        waitTask(controller.submitCustomTopup(5, QStringLiteral("QRIS"), std::nullopt));
         QVERIFY(!controller.hasTopup());
         QVERIFY(!controller.isPolling());
         QTRY_COMPARE(Notifier::instance()->title(), QStringLiteral("Error 201"));

@@ -35,7 +35,7 @@ private slots:
         auto* image = root->findChild<QQuickItem*>(QStringLiteral("qrImage"));
         QVERIFY(image);
         QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
-        fixture.settle(100);
+        QVERIFY(fixture.waitForFrame());
         fixture.maybeSave(QStringLiteral("qris-") + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(fixture.warnings().isEmpty(), qPrintable(fixture.warnings().join(u'\n')));
 

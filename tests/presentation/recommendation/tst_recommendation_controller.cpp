@@ -1,5 +1,7 @@
 #include "catalogue_lists_support.h"
+#include "quiet_period.h"
 #include "routes/fake_catalogue_data.h"
+#include "wait_task.h"
 
 #include "presentation/recommendation/controller/recommendation_controller.h"
 
@@ -40,7 +42,7 @@ class TstRecommendationController : public QObject {
     RecommendationController& open(const QVariant& argument) {
         controller = std::make_unique<RecommendationController>(argument);
         controller->pager()->setDebounce(std::chrono::milliseconds(20));
-        QCoro::waitFor(controller->onInit());
+        waitTask(controller->onInit());
         return *controller;
     }
     RecordListModelBase* list() { return controller->pager()->items(); }
@@ -63,7 +65,7 @@ private slots:
         QCOMPARE(titles(list()), (QStringList{"Satu", "Dua", "Tiga", "Empat", "Lima"}));
         QCOMPARE(fake.service().count("GET", kPagePath), 0);
 
-        QCoro::waitFor(c.pager()->loadMore());
+        waitTask(c.pager()->loadMore());
         QCOMPARE(pageQueries(fake.service()), (QList<QStringList>{{"isPin=true", "page=2"}}));
         QCOMPARE(list()->count(), 6);
         QCOMPARE(titles(list()).last(), QStringLiteral("C++ untuk Pemula"));
@@ -77,7 +79,7 @@ private slots:
         c.onSearch(QString());
         QTRY_COMPARE(pageQueries(fake.service()).size(), 3);
         QTRY_VERIFY(list()->loaded());
-        QCoro::waitFor(c.onInit());
+        waitTask(c.onInit());
         QCOMPARE(list()->count(), 6);
         QCOMPARE(c.pager()->page(), 3);
     }
@@ -152,7 +154,7 @@ private slots:
         fake.service().faults().dropNext = 2;
         c.onSearch(QStringLiteral("laut"));
         QTRY_COMPARE(pageQueries(fake.service()).size(), 2); // dropped, and dropped again
-        QTest::qWait(150);
+        quietPeriod(150); // the placeholders stay, no notice comes
         QVERIFY(!list()->loaded());
         QVERIFY(!Notifier::instance()->isShown());
         c.onSearch(QStringLiteral("laut"));

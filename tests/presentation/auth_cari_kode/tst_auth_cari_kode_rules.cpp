@@ -1,32 +1,15 @@
+// The library search of the sign-in: the name each library is listed under, and the filter.
+
 #include "api/json/wire_fields.h"
 #include "presentation/auth_cari_kode/controller/saring_perguruan_tinggi.h"
-#include "presentation/splash/controller/splash_controller.h"
 
 #include <QTest>
 
 using namespace velmora;
 
-class TstGateAndSearchRules : public QObject {
+class TstAuthCariKodeRules : public QObject {
     Q_OBJECT
 private slots:
-    void updateIsDueOnlyForANewerMacosCode_data() {
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<bool>("due");
-        QTest::newRow("newer") << R"({"version":{"macos":{"versionCode":2}}})" << true;
-        QTest::newRow("equal") << R"({"version":{"macos":{"versionCode":1}}})" << false;
-        QTest::newRow("older") << R"({"version":{"macos":{"versionCode":0}}})" << false;
-        QTest::newRow("other platforms only")
-            << R"({"version":{"android":{"versionCode":9},"iOS":{"versionCode":9}}})" << false;
-        QTest::newRow("no code") << R"({"version":{"macos":{"versionName":"9.0.0"}}})" << false;
-        QTest::newRow("no version") << R"({})" << false;
-    }
-    void updateIsDueOnlyForANewerMacosCode() {
-        QFETCH(QString, result);
-        QFETCH(bool, due);
-        const auto validate = wire::read<AuthValidate>(wire::Json::parse(result.toStdString()));
-        QCOMPARE(SplashController::checkUpdateStatus(validate), due);
-    }
-
     void listedNames_data() {
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("name");
@@ -71,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstGateAndSearchRules)
-#include "tst_gate_and_search_rules.moc"
+QTEST_GUILESS_MAIN(TstAuthCariKodeRules)
+#include "tst_auth_cari_kode_rules.moc"

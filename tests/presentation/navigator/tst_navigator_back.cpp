@@ -1,4 +1,5 @@
 #include "presentation/navigator/controller/navigator_controller.h"
+#include "quiet_period.h"
 #include "utils/notifier.h"
 
 #include <QTest>
@@ -68,7 +69,7 @@ private slots:
         nav->back();
         QCOMPARE(tabs->index(), 0);
         QCOMPARE(closes, 0);
-        QTest::qWait(20);
+        quietPeriod(20); // no toast
         QVERIFY(!Notifier::instance()->isShown());
         // No toast was asked for: the next back starts the window, the one after closes.
         nav->back();

@@ -1,7 +1,9 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
+#include "quiet_period.h"
 #include "routes/fake_catalogue_data.h"
 #include "routes/fake_library_data.h"
+#include "wait_task.h"
 
 #include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
@@ -77,7 +79,7 @@ class TstIndexController : public QObject {
             entries.append({QStringLiteral("kodePerpustakaan"), *kode});
         if (id)
             entries.append({QStringLiteral("idPerpustakaan"), *id});
-        QCoro::waitFor(SharedPreferencesManager::writePrefs(std::move(entries)));
+        waitTask(SharedPreferencesManager::writePrefs(std::move(entries)));
     }
     IndexController& index() { return Registry::global().find<IndexController>(); }
     LibraryContext& library() { return Registry::global().find<LibraryContext>(); }
@@ -95,7 +97,7 @@ private slots:
         Registry::global().clear();
         // Signs out: the requests of this case still under way then belong to an ended session,
         // and their late 401s (the next case resets the service) cannot sign the next one out.
-        QCoro::waitFor(clearAuthStorage());
+        waitTask(clearAuthStorage());
     }
 
     // The visit report, the access chain and the default banners, in this order; then the ten
@@ -130,7 +132,7 @@ private slots:
         });
         connect(&library(), &LibraryContext::katalogChanged, &watch, answered);
 
-        QCoro::waitFor(ctx.onInit());
+        waitTask(ctx.onInit());
         // onInit returned with none of the lists answered.
         QVERIFY(!library().hasPerpustakaan());
         QVERIFY(!ctx.bukuBaruDibaca()->loaded());
@@ -231,7 +233,7 @@ private slots:
         QTRY_VERIFY(library().hasPerpustakaan() && ctx.bukuTerpopuler()->loaded());
         QTRY_COMPARE(fake.service().count("POST", "/hak-akses/set-default-access-right"), 1);
         QVERIFY(ctx.setDefaultAccessRightResult().has_value());
-        QTest::qWait(100);
+        quietPeriod(100); // the failed list stays unloaded, without a notice
         QVERIFY(!ctx.bukuTerbaru()->loaded());
         QVERIFY(!Notifier::instance()->isShown());
     }
@@ -241,7 +243,7 @@ private slots:
         remember(std::nullopt, kLib);
         IndexController& ctx = index();
         QTRY_COMPARE(fake.service().count("POST", "/hak-akses/check-access-right/" + kLib), 1);
-        QTest::qWait(150);
+        quietPeriod(150); // the run has stopped: nothing more is asked
         QCOMPARE(fake.service().count("GET", "/perpustakaan/default/banner"), 0);
         QVERIFY(!library().hasPerpustakaan());
         QVERIFY(!ctx.bukuPin()->loaded());
@@ -252,7 +254,7 @@ private slots:
         remember(kCode, std::nullopt);
         IndexController& ctx = index();
         QTRY_VERIFY(library().hasPerpustakaan());
-        QTest::qWait(100);
+        quietPeriod(100); // nothing past the access and library requests
         QStringList rest = log(fake.service()).mid(4);
         rest.sort();
         QCOMPARE(rest, (QStringList{"GET /hak-akses/all-access", "GET /perpustakaan/" + kCode}));
@@ -267,9 +269,9 @@ private slots:
         QTRY_VERIFY(fake.service().count("GET", "/buku-perpustakaan/terbaru/" + kLib) == 1);
         fake.service().faults().delayMs = 0;
         remember(kOtherCode, kOther);
-        QCoro::waitFor(ctx.onInit());
+        waitTask(ctx.onInit());
         QTRY_VERIFY(allListsLoaded(ctx));
-        QTest::qWait(500); // the first run's answers have come back by now
+        quietPeriod(500); // the first run's answers come back meanwhile and change nothing
         QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(kOther));
         QCOMPARE(titles(ctx.bukuTerbaru()), QStringList{"Angin Selatan"});
         QCOMPARE(titles(ctx.bukuSemua()), QStringList{"Angin Selatan"});

@@ -6,6 +6,7 @@
 #include "fake_sample_data.h"
 #include "fake_service.h"
 #include "fake_service_fixture.h"
+#include "wait_task.h"
 
 #include "api/perpustakaan/model/model_perpustakaan.h"
 #include "routes/registry.h"
@@ -49,7 +50,7 @@ inline void beginCase(FakeServiceFixture& fake) {
 // sign the next case out.
 inline void endCase() {
     velmora::Registry::global().clear();
-    QCoro::waitFor(velmora::clearAuthStorage());
+    waitTask(velmora::clearAuthStorage());
 }
 
 // Each catalogue page request as "key=value" pairs in the order sent.
