@@ -10,6 +10,7 @@
 // other 255 values and most of the run. Each chunk costs a cipher context, so a round trip seals
 // at most about 16. An empty corpus folder is seeded with small valid files of every mode first,
 // so the fuzzer starts from books that open.
+#include "seal_small.h"
 #include "storage/book_format.h"
 #include "storage/sealed_file.h"
 #include "storage/storage_errors.h"
@@ -31,19 +32,7 @@ namespace {
 const QByteArray kKey(32, '\x17');
 
 QByteArray sealSmall(const QByteArray& plain, quint32 chunk) {
-    QByteArray file = vlb::header(chunk);
-    const QByteArray header = file;
-    quint64 index = 0;
-    qsizetype at = 0;
-    do {
-        const qsizetype n = std::min<qsizetype>(chunk, plain.size() - at);
-        QByteArray sealed(n + vlb::kChunkOverhead, Qt::Uninitialized);
-        vlb::sealChunk(kKey, header.constData(), index++, plain.constData() + at, n,
-                       at + n >= plain.size(), sealed.data());
-        file += sealed;
-        at += n;
-    } while (at < plain.size());
-    return file;
+    return sealSmall(kKey, plain, chunk);
 }
 
 enum Mode { OpenBytes = 0, RoundTrip = 1, OpenFile = 0xFF };

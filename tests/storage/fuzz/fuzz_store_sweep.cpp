@@ -11,6 +11,7 @@
 //
 // Each entry of the input is three bytes (the name, the kind of content, its length) and the
 // content. An empty corpus folder is seeded with small layouts of every kind.
+#include "seal_small.h"
 #include "storage/book_format.h"
 #include "storage/book_key_provider.h"
 #include "storage/encrypted_book_store.h"
@@ -73,19 +74,7 @@ const QStringList kForeign = {QStringLiteral(".pdf"),       QStringLiteral("..pd
 enum Content { Sealed, SealedChanged, SealedCut, Pdf, Raw, Folder, Contents };
 
 QByteArray seal(const QByteArray& plain, quint32 chunk) {
-    QByteArray file = vlb::header(chunk);
-    const QByteArray header = file;
-    quint64 index = 0;
-    qsizetype at = 0;
-    do {
-        const qsizetype n = std::min<qsizetype>(chunk, plain.size() - at);
-        QByteArray sealed(n + vlb::kChunkOverhead, Qt::Uninitialized);
-        vlb::sealChunk(kKey, header.constData(), index++, plain.constData() + at, n,
-                       at + n >= plain.size(), sealed.data());
-        file += sealed;
-        at += n;
-    } while (at < plain.size());
-    return file;
+    return sealSmall(kKey, plain, chunk);
 }
 
 struct Entry {
