@@ -4,6 +4,7 @@
 #include "api/api_path.h"
 #include "api/byte_stream.h"
 #include "storage/storage_errors.h"
+#include "storage/stored_copy.h"
 
 #include <QDebug>
 #include <QDir>
@@ -40,20 +41,6 @@ DownloadProgress fractionsFor(BookProgress progress) {
         if (progress)
             progress(total >= 1 ? double(received) / double(total) : 0.0);
     };
-}
-
-// A damaged copy, or one that is gone or cut short, is worth nothing and is removed. Anything
-// else (too many open files, memory, an I/O error, access refused) may pass: the copy is kept.
-bool copyIsLost(const std::exception_ptr& cause) {
-    try {
-        std::rethrow_exception(cause);
-    } catch (const BookIntegrityException&) {
-        return true;
-    } catch (const StorageFileError& e) {
-        return e.copyIsLost();
-    } catch (...) {
-        return false;
-    }
 }
 
 // A save that failed on this device's side (disk full, read-only folder), not the transfer.
@@ -119,36 +106,8 @@ QCoro::Task<QByteArray> BookFileService::openOffline(QString bookId) {
 }
 
 QCoro::Task<std::optional<QByteArray>> BookFileService::_bacaLokal(QString bookId) {
-    bool migrationFailed = false;
-    try {
-        co_await m_store->migrateLegacy(bookId);
-    } catch (...) {
-        migrationFailed = true;
-    }
-    if (migrationFailed) {
-        // The plain legacy copy is served as it is when it could not be sealed.
-        std::optional<QByteArray> plain = co_await m_store->readLegacyPlain(bookId);
-        if (plain)
-            co_return plain;
-    }
-    if (!co_await m_store->has(bookId))
-        co_return std::nullopt;
-
-    bool lost = false;
-    try {
-        QByteArray book = co_await m_store->read(bookId);
-        co_return book;
-    } catch (const BookUnreadableException& e) {
-        if (!copyIsLost(e.cause())) {
-            qDebug().noquote() << "Stored book kept, it cannot be opened now:" << e.what();
-            throw BookLoadException(BookLoadException::storeUnavailable);
-        }
-        qDebug().noquote() << "Stored book removed:" << e.what();
-        lost = true;
-    }
-    if (lost)
-        co_await m_store->deleteBook(bookId);
-    co_return std::nullopt;
+    std::optional<QByteArray> stored = co_await readStoredCopy(*m_store, std::move(bookId));
+    co_return stored;
 }
 
 QCoro::Task<QByteArray> BookFileService::_openOnline(QString bookId, QString assetId,

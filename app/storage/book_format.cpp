@@ -40,6 +40,23 @@ Ctx newContext() {
     return ctx;
 }
 
+// This thread's AES-256-GCM context for one direction, set up once and given a new key and nonce
+// per chunk: setting up a context allocates and clears its state, which costs more than sealing
+// or opening a small chunk.
+EVP_CIPHER_CTX* threadContext(bool encrypt) {
+    thread_local Ctx contexts[2];
+    Ctx& ctx = contexts[encrypt ? 1 : 0];
+    if (!ctx) {
+        Ctx made = newContext();
+        if (EVP_CipherInit_ex(made.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr,
+                              encrypt ? 1 : 0) != 1 ||
+            EVP_CIPHER_CTX_ctrl(made.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1)
+            cipherFailure(encrypt ? "encrypt init" : "decrypt init");
+        ctx = std::move(made);
+    }
+    return ctx.get();
+}
+
 // EVP takes int lengths: feed long runs in slices.
 template <typename Update>
 void inSlices(const unsigned char* in, qsizetype length, unsigned char* out, Update update) {
@@ -79,24 +96,21 @@ ChunkOutcome openChunk(const QByteArray& key, const char* hdr, quint64 index,
         const char* chunk = read(offset, length);
         const qsizetype plainLength = length - kChunkOverhead;
         const Aad ad = aad(hdr, index, last);
-        Ctx ctx = newContext();
-        if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-            EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key.constData()), bytes(chunk)) !=
-                1)
+        EVP_CIPHER_CTX* ctx = threadContext(false);
+        if (EVP_DecryptInit_ex(ctx, nullptr, nullptr, bytes(key.constData()), bytes(chunk)) != 1)
             cipherFailure("decrypt init");
         int n = 0;
-        if (EVP_DecryptUpdate(ctx.get(), nullptr, &n, ad.data(), kAadSize) != 1)
+        if (EVP_DecryptUpdate(ctx, nullptr, &n, ad.data(), kAadSize) != 1)
             cipherFailure("associated data");
         inSlices(bytes(chunk + kNonceSize), plainLength, bytes(out),
                  [&](unsigned char* o, int* w, const unsigned char* i, int l) {
-                     return EVP_DecryptUpdate(ctx.get(), o, w, i, l);
+                     return EVP_DecryptUpdate(ctx, o, w, i, l);
                  });
         auto* tag = const_cast<char*>(chunk + kNonceSize + plainLength);
-        if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) != 1)
+        if (EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) != 1)
             cipherFailure("set tag");
         unsigned char tail[16];
-        if (EVP_DecryptFinal_ex(ctx.get(), tail, &n) <= 0)
+        if (EVP_DecryptFinal_ex(ctx, tail, &n) <= 0)
             return ChunkOutcome::AuthFailed;
         return ChunkOutcome::Ok;
     } catch (...) {
@@ -150,26 +164,24 @@ void sealChunkParts(const QByteArray& key, const char* hdr, quint64 index,
     if (RAND_bytes(bytes(out), kNonceSize) != 1)
         cipherFailure("random nonce");
     const Aad ad = aad(hdr, index, last);
-    Ctx ctx = newContext();
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key.constData()), bytes(out)) != 1)
+    EVP_CIPHER_CTX* ctx = threadContext(true);
+    if (EVP_EncryptInit_ex(ctx, nullptr, nullptr, bytes(key.constData()), bytes(out)) != 1)
         cipherFailure("encrypt init");
     int n = 0;
-    if (EVP_EncryptUpdate(ctx.get(), nullptr, &n, ad.data(), kAadSize) != 1)
+    if (EVP_EncryptUpdate(ctx, nullptr, &n, ad.data(), kAadSize) != 1)
         cipherFailure("associated data");
     char* at = out + kNonceSize;
     for (const QByteArrayView& part : parts) {
         inSlices(bytes(part.data()), part.size(), bytes(at),
                  [&](unsigned char* o, int* w, const unsigned char* i, int l) {
-                     return EVP_EncryptUpdate(ctx.get(), o, w, i, l);
+                     return EVP_EncryptUpdate(ctx, o, w, i, l);
                  });
         at += part.size();
     }
     unsigned char tail[16];
-    if (EVP_EncryptFinal_ex(ctx.get(), tail, &n) != 1 || n != 0)
+    if (EVP_EncryptFinal_ex(ctx, tail, &n) != 1 || n != 0)
         cipherFailure("encrypt final");
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, at) != 1)
+    if (EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, at) != 1)
         cipherFailure("get tag");
 }
 

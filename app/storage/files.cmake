@@ -9,6 +9,7 @@ target_sources(velmora_app PRIVATE
     storage/offline_storage.cpp storage/offline_storage.h
     storage/sealed_file.cpp storage/sealed_file.h
     storage/storage_errors.cpp storage/storage_errors.h
+    storage/stored_copy.cpp storage/stored_copy.h
 )
 target_sources(velmora_app PRIVATE
     storage/book_file_service.cpp storage/book_file_service.h

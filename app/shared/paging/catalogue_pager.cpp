@@ -67,14 +67,14 @@ QCoro::Task<> CataloguePager::searchNow() {
         co_return;
     }
     m_firstPagePending = false;
-    m_items.setRecords(visibleItems(response.data->payload));
+    m_items.setRecords(visibleItems(std::move(response.data->payload)));
     emit firstPageApplied();
 }
 
-void CataloguePager::setFirstPage(const QList<Item>& payload) {
+void CataloguePager::setFirstPage(QList<Item> payload) {
     m_items.nextGeneration();
     m_firstPagePending = false;
-    m_items.setRecords(visibleItems(payload));
+    m_items.setRecords(visibleItems(std::move(payload)));
     setPage(2);
 }
 
@@ -125,7 +125,7 @@ QCoro::Task<> CataloguePager::loadMore() {
     const bool stale = generation != m_items.generation();
     if (!stale && response.data && !response.data->payload.isEmpty()) {
         if (m_items.loaded())
-            m_items.append(visibleItems(response.data->payload));
+            m_items.append(visibleItems(std::move(response.data->payload)));
         setPage(m_page + 1);
     }
     endLoadMore(request);
@@ -144,13 +144,9 @@ void CataloguePager::openBook(int row) {
     openBookPage(m_items.at(row));
 }
 
-QList<CataloguePager::Item> CataloguePager::visibleItems(const QList<Item>& payload) {
-    QList<Item> out;
-    for (const Item& item : payload) {
-        if (item.isVisible.value_or(false))
-            out.append(item);
-    }
-    return out;
+QList<CataloguePager::Item> CataloguePager::visibleItems(QList<Item> payload) {
+    payload.removeIf([](const Item& item) { return !item.isVisible.value_or(false); });
+    return payload;
 }
 
 bool CataloguePager::atEnd(double offset, double maxExtent) {

@@ -70,7 +70,7 @@ public:
 
     // A first page that came another way (the home context's own request): it becomes the list
     // and the next page is 2. A failed first page leaves the list and the counter alone.
-    void setFirstPage(const QList<Item>& payload);
+    void setFirstPage(QList<Item> payload);
     // Back to none with the given next page, dropping whatever is in flight.
     void reset(int page = 2);
 
@@ -82,8 +82,10 @@ public:
     // Opens the book page with the item at this row.
     Q_INVOKABLE void openBook(int row);
 
-    // The items of a page that are to be shown: those whose isVisible is true, in order.
-    static QList<Item> visibleItems(const QList<Item>& payload);
+    // The items of a page that are to be shown: those whose isVisible is true, in order. Pass the
+    // page's own list (moved): its items are kept where they are, not copied, so a page of
+    // thousands costs no copy and no freeing of them on this thread.
+    static QList<Item> visibleItems(QList<Item> payload);
     // Whether a scroll position stands at the end: equal up to half a pixel, because QML
     // positions are reals that need not land exactly on the extent.
     static bool atEnd(double offset, double maxExtent);

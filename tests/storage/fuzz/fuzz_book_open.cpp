@@ -2,12 +2,15 @@
 // never crash or read out of bounds. A second mode seals the input with a small chunk size, checks
 // that it opens back unchanged, and that any single changed byte makes the opening fail. A third
 // mode puts the bytes in a file and opens it with the reader the app uses for stored books: the
-// file reader, its chunks spread over the cipher's threads.
+// file reader, its chunks spread over the cipher's threads. That file lives in memory (a memfd
+// rewritten in place), so no input costs a write to the disk or a new file.
 //
-// The first byte picks the mode, the second the chunk size. The file mode costs a write and the
-// thread pool's hand-offs per input, so only the first byte 0xFF picks it: the in-memory modes
-// take the other 255 values and most of the run. An empty corpus folder is seeded with small
-// valid files of every mode first, so the fuzzer starts from books that open.
+// The first byte picks the mode, the second the chunk size. The file mode costs the thread
+// pool's hand-offs per input, so only the first byte 0xFF picks it: the in-memory modes take the
+// other 255 values and most of the run. Each chunk costs a cipher context, so a round trip seals
+// at most about 16. An empty corpus folder is seeded with small valid files of every mode first,
+// so the fuzzer starts from books that open.
+#include "seal_small.h"
 #include "storage/book_format.h"
 #include "storage/sealed_file.h"
 #include "storage/storage_errors.h"
@@ -15,7 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHashFunctions>
-#include <QTemporaryDir>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -27,19 +32,7 @@ namespace {
 const QByteArray kKey(32, '\x17');
 
 QByteArray sealSmall(const QByteArray& plain, quint32 chunk) {
-    QByteArray file = vlb::header(chunk);
-    const QByteArray header = file;
-    quint64 index = 0;
-    qsizetype at = 0;
-    do {
-        const qsizetype n = std::min<qsizetype>(chunk, plain.size() - at);
-        QByteArray sealed(n + vlb::kChunkOverhead, Qt::Uninitialized);
-        vlb::sealChunk(kKey, header.constData(), index++, plain.constData() + at, n,
-                       at + n >= plain.size(), sealed.data());
-        file += sealed;
-        at += n;
-    } while (at < plain.size());
-    return file;
+    return sealSmall(kKey, plain, chunk);
 }
 
 enum Mode { OpenBytes = 0, RoundTrip = 1, OpenFile = 0xFF };
@@ -73,14 +66,20 @@ void seedCorpus(const QString& dir) {
     }
 }
 
-QByteArray openAsFile(const QByteArray& bytes) {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("book.vlb"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+// One file in memory for the whole run, opened by its /proc path as the store opens its files.
+int memoryFile() {
+    static const int fd = memfd_create("book.vlb", MFD_CLOEXEC);
+    if (fd < 0)
         __builtin_trap();
-    file.close();
-    return SealedFile(path).open(kKey);
+    return fd;
+}
+
+QByteArray openAsFile(const QByteArray& bytes) {
+    const int fd = memoryFile();
+    if (ftruncate(fd, 0) != 0 ||
+        pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) != ssize_t(bytes.size()))
+        __builtin_trap();
+    return SealedFile(QStringLiteral("/proc/self/fd/%1").arg(fd)).open(kKey);
 }
 
 } // namespace
@@ -116,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    // Small chunks, but at most about 64 of them: each costs a seal and an open.
-    const quint32 chunk = std::max<quint32>(1 + data[1] % 64, quint32(input.size() / 64) + 1);
+    // Small chunks, but at most about 16 of them: each costs a seal and two opens.
+    const quint32 chunk = std::max<quint32>(1 + data[1] % 64, quint32(input.size() / 16) + 1);
     const QByteArray sealed = sealSmall(input, chunk);
     if (vlb::open(kKey, sealed) != input)
         __builtin_trap();

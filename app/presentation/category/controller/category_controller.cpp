@@ -43,7 +43,7 @@ QCoro::Task<> CategoryController::onInit() {
                                   QString::number(response.statusCode.value_or(0)));
         co_return;
     }
-    m_pager.setFirstPage(response.data->payload);
+    m_pager.setFirstPage(std::move(response.data->payload));
 }
 
 QCoro::QmlTask CategoryController::refresh() {

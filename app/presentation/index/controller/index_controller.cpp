@@ -213,7 +213,7 @@ QCoro::Task<> IndexController::loadPage(quint64 run, QString id, CatalogueQuery 
     if (!self || !current(run))
         co_return;
     if (response.data) {
-        into->setRecords(CataloguePager::visibleItems(response.data->payload));
+        into->setRecords(CataloguePager::visibleItems(std::move(response.data->payload)));
         co_return;
     }
     if (emptyOnFailure)
@@ -231,7 +231,7 @@ QCoro::Task<> IndexController::loadPromoFirstPage(quint64 run, QString id) {
     if (!self || !current(run))
         co_return;
     if (response.data)
-        m_promo.setFirstPage(response.data->payload);
+        m_promo.setFirstPage(std::move(response.data->payload));
     else
         showFailure(response);
 }

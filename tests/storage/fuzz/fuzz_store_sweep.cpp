@@ -1,0 +1,297 @@
+// The store's start-up sweeps and a reader's opening over any folder of files: the folder is laid
+// out from the input (sealed copies whole, changed or cut short, unfinished saves, legacy plain
+// copies, names of other files and of no book, folders where files are expected), then the
+// unfinished saves are swept, the legacy copies sealed, and every book opened as a reader does.
+// Afterwards:
+// - no unfinished save of a book is left, and the sweep counted each one it removed;
+// - each legacy copy that starts as a PDF is gone, its sealed copy opens to its bytes;
+// - a sealed copy that opens gives exactly what was sealed; one that does not is removed and
+//   reads as no copy, never as a failure of the store;
+// - nothing else in the folder, and nothing beside it, is touched.
+//
+// Each entry of the input is three bytes (the name, the kind of content, its length) and the
+// content. An empty corpus folder is seeded with small layouts of every kind.
+#include "seal_small.h"
+#include "storage/book_format.h"
+#include "storage/book_key_provider.h"
+#include "storage/encrypted_book_store.h"
+#include "storage/stored_copy.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <QCoro/QCoroTask>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QByteArray kKey(32, '\x2a');
+
+class FixedKey : public BookKeyProvider {
+public:
+    QCoro::Task<QByteArray> obtainKey() override { co_return kKey; }
+};
+
+// Runs a task to its end on a nested event loop and gives its result or throws its failure
+// (QCoro::waitFor alone never returns from a task that throws).
+template <class T>
+QCoro::Task<std::pair<std::optional<T>, std::exception_ptr>> settled(QCoro::Task<T> task) {
+    std::exception_ptr failure;
+    try {
+        T value = co_await task;
+        co_return std::make_pair(std::optional<T>(std::move(value)), failure);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return std::make_pair(std::optional<T>(), failure);
+}
+
+template <class T> T wait(QCoro::Task<T> task) {
+    auto [value, failure] = QCoro::waitFor(settled(std::move(task)));
+    if (failure)
+        std::rethrow_exception(failure);
+    return std::move(*value);
+}
+
+// Names the store may own, and some it must never touch.
+const QStringList kIds = {QStringLiteral("b1"), QStringLiteral("buku 2"), QStringLiteral("B1")};
+const QStringList kSuffixes = {QStringLiteral(".vlb"), QStringLiteral(".vlb.part"),
+                               QStringLiteral(".pdf"), QString()};
+const QStringList kForeign = {QStringLiteral(".pdf"),       QStringLiteral("..pdf"),
+                              QStringLiteral("velmora.db"), QStringLiteral("velmora.db.vlb.part"),
+                              QStringLiteral("b1.txt"),     QStringLiteral("b1.PDF")};
+
+enum Content { Sealed, SealedChanged, SealedCut, Pdf, Raw, Folder, Contents };
+
+QByteArray seal(const QByteArray& plain, quint32 chunk) {
+    return sealSmall(kKey, plain, chunk);
+}
+
+struct Entry {
+    QString name;
+    Content content = Raw;
+    QByteArray bytes;                // what is written
+    std::optional<QByteArray> plain; // what a sealed copy opens to
+};
+
+// The entries of an input; a later entry of the same name replaces an earlier one.
+QMap<QString, Entry> layout(const uint8_t* data, size_t size) {
+    QMap<QString, Entry> entries;
+    size_t at = 0;
+    while (at + 3 <= size) {
+        const quint8 nameByte = data[at];
+        const auto content = Content(data[at + 1] % Contents);
+        const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
+        const QByteArray body(reinterpret_cast<const char*>(data) + at + 3, qsizetype(length));
+        at += 3 + length;
+        Entry entry;
+        const int nameSlots = int(kIds.size() * kSuffixes.size());
+        entry.name = nameByte % (nameSlots + kForeign.size()) < nameSlots
+                         ? kIds[(nameByte % nameSlots) / kSuffixes.size()] +
+                               kSuffixes[(nameByte % nameSlots) % kSuffixes.size()]
+                         : kForeign[nameByte % (nameSlots + kForeign.size()) - nameSlots];
+        entry.content = content;
+        const quint32 chunk = 1 + quint32(body.size()) / 4 + (nameByte >> 6);
+        switch (content) {
+        case Sealed:
+            entry.bytes = seal(body, chunk);
+            entry.plain = body;
+            break;
+        case SealedChanged: {
+            entry.bytes = seal(body, chunk);
+            const qsizetype where = qsizetype(nameByte) % entry.bytes.size();
+            entry.bytes[where] = char(entry.bytes[where] ^ (1 + data[at - 1 - length] % 255));
+            break;
+        }
+        case SealedCut:
+            entry.bytes = seal(body, chunk);
+            entry.bytes.truncate(qsizetype(nameByte) % entry.bytes.size());
+            break;
+        case Pdf:
+            entry.bytes = "%PDF" + body;
+            break;
+        case Raw:
+        case Folder:
+        case Contents:
+            entry.bytes = body;
+            break;
+        }
+        entries.insert(entry.name, entry);
+    }
+    return entries;
+}
+
+// Every file and folder under `dir` with its bytes ("/" for a folder).
+QMap<QString, QByteArray> snapshot(const QString& dir) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        out.insert(QDir(dir).relativeFilePath(path), it.fileInfo().isDir() ? QByteArray("/")
+                                                     : file.open(QIODevice::ReadOnly)
+                                                         ? file.readAll()
+                                                         : QByteArray("?"));
+    }
+    return out;
+}
+
+bool ownedName(const QString& name) {
+    for (const QString& id : kIds) {
+        for (const QString& suffix : kSuffixes) {
+            if (name == id + suffix)
+                return true;
+        }
+    }
+    return false;
+}
+
+void runInput(const uint8_t* data, size_t size) {
+    const QMap<QString, Entry> entries = layout(data, size);
+    QTemporaryDir root;
+    if (!root.isValid())
+        __builtin_trap();
+    const QString dir = root.filePath(QStringLiteral("books"));
+    QDir().mkpath(dir);
+    QFile beside(root.filePath(QStringLiteral("b1.pdf")));
+    if (!beside.open(QIODevice::WriteOnly) || beside.write("%PDF beside the store") < 0)
+        __builtin_trap();
+    beside.close();
+    for (const Entry& entry : entries) {
+        const QString path = dir + QLatin1Char('/') + entry.name;
+        if (entry.content == Folder) {
+            QDir().mkpath(path);
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(entry.bytes) != entry.bytes.size())
+            __builtin_trap();
+    }
+    const QMap<QString, QByteArray> before = snapshot(root.path());
+
+    EncryptedBookStore store(std::make_shared<FixedKey>(),
+                             [dir]() -> QCoro::Task<QString> { co_return dir; });
+    const auto is = [&](const QString& name, auto test) {
+        const auto it = entries.constFind(name);
+        return it != entries.constEnd() && test(*it);
+    };
+    const auto folder = [](const Entry& e) { return e.content == Folder; };
+    const auto file = [](const Entry& e) { return e.content != Folder; };
+    const auto pdf = [](const Entry& e) {
+        return e.content != Folder && e.bytes.startsWith("%PDF");
+    };
+
+    const int swept = wait(store.sweepStaleParts());
+    int parts = 0;
+    for (const QString& id : kIds) {
+        const QString part = id + QStringLiteral(".vlb.part");
+        parts += is(part, file) ? 1 : 0;
+        if (is(part, file) && QFileInfo::exists(dir + QLatin1Char('/') + part))
+            __builtin_trap(); // an unfinished save left behind
+    }
+    if (swept != parts)
+        __builtin_trap();
+    try {
+        wait(store.migrateAllLegacy());
+    } catch (const std::exception&) {
+        // One legacy copy that cannot be sealed stops the sweep; opening seals the others.
+    }
+
+    for (const QString& id : kIds) {
+        // A folder where a copy or an unfinished save belongs: opening may fail, never crash.
+        const bool odd =
+            is(id + QStringLiteral(".vlb"), folder) || is(id + QStringLiteral(".vlb.part"), folder);
+        std::optional<QByteArray> book;
+        try {
+            book = wait(readStoredCopy(store, id));
+        } catch (...) {
+            if (!odd)
+                __builtin_trap(); // nothing else here is a failure of the store
+            continue;
+        }
+        const auto legacy = entries.constFind(id + QStringLiteral(".pdf"));
+        const auto sealed = entries.constFind(id + QStringLiteral(".vlb"));
+        std::optional<QByteArray> want;
+        if (is(id + QStringLiteral(".pdf"), pdf))
+            want = legacy->bytes;
+        else if (sealed != entries.constEnd() && sealed->plain)
+            want = sealed->plain;
+        if (want != book)
+            __builtin_trap(); // a good copy not opened, opened to other bytes, or a bad one opened
+        if (odd)
+            continue;
+        if (is(id + QStringLiteral(".pdf"), pdf) &&
+            QFileInfo::exists(dir + QLatin1Char('/') + id + QStringLiteral(".pdf")))
+            __builtin_trap(); // a legacy copy left unsealed
+        if (!want && QFileInfo::exists(dir + QLatin1Char('/') + id + QStringLiteral(".vlb")))
+            __builtin_trap(); // a copy that does not open was kept
+    }
+
+    // Nothing the store does not own was touched.
+    const QMap<QString, QByteArray> after = snapshot(root.path());
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        const QString name = it.key();
+        const bool inStore = name.startsWith(QStringLiteral("books/"));
+        if (inStore && ownedName(name.mid(6)) && it.value() != "/")
+            continue;
+        if (after.value(name, QByteArray("gone")) != it.value() && name != QStringLiteral("books"))
+            __builtin_trap();
+    }
+}
+
+void writeSeed(const QString& dir, int n, const QByteArray& bytes) {
+    QFile file(dir + QStringLiteral("/seed-%1").arg(n));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray entryBytes(int nameSlot, Content content, const QByteArray& body) {
+    return QByteArray(1, char(nameSlot)) + char(content) + char(body.size()) + body;
+}
+
+void seedCorpus(const QString& dir) {
+    if (!QDir(dir).exists() || !QDir(dir).isEmpty())
+        return;
+    const int nameSlots = int(kIds.size() * kSuffixes.size());
+    int n = 0;
+    for (int slot = 0; slot < nameSlots + int(kForeign.size()); ++slot) {
+        for (int content = 0; content < Contents; ++content)
+            writeSeed(dir, n++, entryBytes(slot, Content(content), "halaman satu"));
+    }
+    // A legacy copy beside a sealed one, an unfinished save and a damaged copy.
+    writeSeed(dir, n++,
+              entryBytes(2, Pdf, "lama") + entryBytes(0, Sealed, "baru") +
+                  entryBytes(1, Raw, "sisa") + entryBytes(4, SealedChanged, "rusak"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The store's notes of removed copies would drown the fuzzer's own output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    static int args = 1;
+    static char name[] = "fuzz_store_sweep";
+    static char* values[] = {name, nullptr};
+    static QCoreApplication app(args, values);
+    for (int i = 1; i < *argc; ++i) {
+        if ((*argv)[i][0] != '-')
+            seedCorpus(QString::fromLocal8Bit((*argv)[i]));
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    runInput(data, size);
+    return 0;
+}
