@@ -267,7 +267,6 @@ private slots:
         controller.setOldPassword(texts[0]);
         controller.setNewPassword(texts[1]);
         controller.setConfirmPassword(texts[2]);
-        controller.onFormChange();
         QCOMPARE(controller.kirimState() == ButtonState::Enable, enabled);
     }
 
@@ -281,7 +280,6 @@ private slots:
         controller.setOldPassword("a");
         controller.setNewPassword("b");
         controller.setConfirmPassword("b");
-        controller.onFormChange();
         QCoro::waitFor(controller.resetPassword());
         QTRY_COMPARE(fake.storedAccess(), std::optional<QString>(QString()));
         QCOMPARE(fake.storedRefresh(), refresh);
@@ -302,7 +300,6 @@ private slots:
                  QStringLiteral("Lengkapi nama dan seluruh data Profil Akademik."));
         QCOMPARE(fake.service().count("PATCH", "/auth/update-your-profile"), 0);
         controller.setNama(QStringLiteral("Sari S"));
-        controller.onFormChange();
         QVERIFY(!controller.isError());
         QCOMPARE(controller.jenisKelamin(), std::optional<QString>(QStringLiteral("L")));
         Registry::global().clear();

@@ -7,6 +7,7 @@
 #include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
 #include "utils/detached_task.h"
+#include "utils/while_alive.h"
 
 #include <QDebug>
 
@@ -105,11 +106,11 @@ void WishlistToggle::start() {
 }
 
 QCoro::Task<> WishlistToggle::startTask() {
-    QPointer<WishlistToggle> self(this);
-    if (m_controller && !m_controller->initialized())
-        co_await m_controller->onInit();
-    if (self)
-        decide();
+    if (m_controller && !m_controller->initialized()) {
+        if (!co_await whileAlive(this, m_controller->onInit()))
+            co_return;
+    }
+    decide();
 }
 
 void WishlistToggle::flip() {
