@@ -2,6 +2,7 @@
 
 #include "api/buku/data/buku_get_one.h"
 #include "storage/book_file_service.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -31,15 +32,15 @@ ReadController::ReadController(QVariant arguments, ReaderServices services, QObj
     : ReaderControllerBase(std::move(services), parent), m_arguments(std::move(arguments)) {}
 
 QCoro::Task<> ReadController::getBuku() {
-    QPointer<ReadController> self(this);
     const QString member = memberId();
     const QVariantMap arguments = m_arguments.toMap();
     setSample(arguments.value(QStringLiteral("type")).toString() == QLatin1String("sample"));
     const QString askedId = arguments.value(QStringLiteral("asset")).toString();
 
-    const APIResponse<ModelBuku> response = co_await getOneBuku(askedId);
-    if (!self)
+    const auto answered = co_await whileAlive(this, getOneBuku(askedId));
+    if (!answered)
         co_return;
+    const APIResponse<ModelBuku>& response = *answered;
     if (!response.data) {
         if (!isSample() && response.isConnectionError()) {
             co_await offlineFallback(askedId);

@@ -2,6 +2,7 @@
 
 #include "api/buku/data/buku_anggota_get_one.h"
 #include "storage/book_file_service.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -30,15 +31,15 @@ ReadCollectionController::ReadCollectionController(QVariant arguments, ReaderSer
 }
 
 QCoro::Task<> ReadCollectionController::getBuku() {
-    QPointer<ReadCollectionController> self(this);
     const QString member = memberId();
     const QVariantMap arguments = m_arguments.toMap();
     setSample(arguments.value(QStringLiteral("type")).toString() == QLatin1String("sample"));
     const QString copyId = arguments.value(QStringLiteral("asset")).toString();
 
-    const APIResponse<model_koleksi::BukuAnggota> response = co_await getOneBukuAnggota(copyId);
-    if (!self)
+    const auto answered = co_await whileAlive(this, getOneBukuAnggota(copyId));
+    if (!answered)
         co_return;
+    const APIResponse<model_koleksi::BukuAnggota>& response = *answered;
     if (!response.data) {
         // No stored copy stands in here: the copy is only known to the service.
         if (m_services.showFailure)
