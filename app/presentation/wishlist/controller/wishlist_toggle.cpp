@@ -7,7 +7,6 @@
 #include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
 #include "utils/detached_task.h"
-#include "utils/while_alive.h"
 
 #include <QDebug>
 
@@ -106,11 +105,11 @@ void WishlistToggle::start() {
 }
 
 QCoro::Task<> WishlistToggle::startTask() {
-    if (m_controller && !m_controller->initialized()) {
-        if (!co_await whileAlive(this, m_controller->onInit()))
-            co_return;
-    }
-    decide();
+    QPointer<WishlistToggle> self(this);
+    if (m_controller && !m_controller->initialized())
+        co_await m_controller->onInit();
+    if (self)
+        decide();
 }
 
 void WishlistToggle::flip() {
