@@ -73,10 +73,10 @@ QCoro::Task<RawReply> APIInterceptor::onError(RawRequest request, RawReply failu
     // A 401 from another origin is not about our token (it never got it).
     if (!isApiOrigin(request))
         co_return failure;
-    co_return co_await _handleUnauthorized(std::move(request), std::move(failure));
+    co_return co_await handleUnauthorized(std::move(request), std::move(failure));
 }
 
-QCoro::Task<RawReply> APIInterceptor::_handleUnauthorized(RawRequest request, RawReply failure) {
+QCoro::Task<RawReply> APIInterceptor::handleUnauthorized(RawRequest request, RawReply failure) {
     const bool isRetry = request.extra.value(kRetry).toBool();
     // The renewal's own 401 is a refused renewal; its caller ends the session.
     if (request.path == kRefreshPath)
@@ -86,7 +86,7 @@ QCoro::Task<RawReply> APIInterceptor::_handleUnauthorized(RawRequest request, Ra
     const StoredTokens tokens = co_await readTokens();
     const QString refreshToken = tokens.refresh.value_or(QString());
     if (isRetry || refreshToken.isEmpty()) {
-        co_await _forceLogout(generation);
+        co_await forceLogout(generation);
         co_return failure;
     }
     // A caller that gave up (a time limit) starts nothing more.
@@ -105,25 +105,25 @@ QCoro::Task<RawReply> APIInterceptor::_handleUnauthorized(RawRequest request, Ra
     const QString current = tokens.access.value_or(QString());
     const bool alreadyRenewed = !current.isEmpty() && carried != current;
     if (!alreadyRenewed) {
-        const RefreshOutcome outcome = co_await _refreshAccessTokenLocked();
+        const RefreshOutcome outcome = co_await refreshAccessTokenLocked();
         if (abandoned(cancel))
             co_return RawReply{};
         if (outcome.kind == RefreshOutcome::Superseded)
             co_return failure; // the session changed meanwhile; it is not this call's to end
         if (outcome.kind == RefreshOutcome::Failed) {
-            co_await _forceLogout(generation);
+            co_await forceLogout(generation);
             co_return outcome.failure ? *outcome.failure : failure;
         }
     }
     // A 401 on the replay ends the session (in the replay's own onError); any other answer,
     // a failure included, is the call's own answer.
-    RawReply replay = co_await _retryRequest(std::move(request));
+    RawReply replay = co_await retryRequest(std::move(request));
     if (abandoned(cancel))
         co_return RawReply{};
     co_return replay;
 }
 
-QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_refreshAccessTokenLocked() {
+QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::refreshAccessTokenLocked() {
     if (pendingRefresh && !pendingRefresh->done) {
         const std::shared_ptr<RefreshOp> running = pendingRefresh;
         co_await nextSignal(running.get(), &RefreshOp::finished);
@@ -133,7 +133,7 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_refreshAccessTokenL
     const auto op = std::make_shared<RefreshOp>();
     pendingRefresh = op;
     try {
-        op->outcome = co_await _doRefresh();
+        op->outcome = co_await doRefresh();
     } catch (const std::exception& e) {
         qDebug() << "Token renewal failed:" << e.what();
         op->outcome = RefreshOutcome{};
@@ -149,7 +149,7 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_refreshAccessTokenL
     co_return own;
 }
 
-QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
+QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::doRefresh() {
     const auto generationNow = [this] {
         const ApiAuthHooks& hooks = client.authHooks();
         return hooks.authGeneration ? hooks.authGeneration() : quint64(0);
@@ -198,7 +198,7 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::_doRefresh() {
     co_return RefreshOutcome{RefreshOutcome::Renewed, std::nullopt};
 }
 
-QCoro::Task<RawReply> APIInterceptor::_retryRequest(RawRequest failed) {
+QCoro::Task<RawReply> APIInterceptor::retryRequest(RawRequest failed) {
     RawRequest replay = std::move(failed);
     replay.removeHeader("Authorization");
     replay.extra.insert(kRetry, true);
@@ -208,7 +208,7 @@ QCoro::Task<RawReply> APIInterceptor::_retryRequest(RawRequest failed) {
     co_return co_await client.fetch(std::move(replay));
 }
 
-QCoro::Task<> APIInterceptor::_forceLogout(quint64 generation) {
+QCoro::Task<> APIInterceptor::forceLogout(quint64 generation) {
     const ApiAuthHooks& hooks = client.authHooks();
     // Signed out (or in again) since the request went out: the session it belonged to is over.
     if (hooks.authGeneration && hooks.authGeneration() != generation)

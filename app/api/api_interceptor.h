@@ -33,12 +33,12 @@ private:
 
     QCoro::Task<StoredTokens> readTokens();
     bool isApiOrigin(const RawRequest& request) const;
-    QCoro::Task<RawReply> _handleUnauthorized(RawRequest request, RawReply failure);
-    QCoro::Task<RefreshOutcome> _refreshAccessTokenLocked();
-    QCoro::Task<RefreshOutcome> _doRefresh();
-    QCoro::Task<RawReply> _retryRequest(RawRequest failed);
+    QCoro::Task<RawReply> handleUnauthorized(RawRequest request, RawReply failure);
+    QCoro::Task<RefreshOutcome> refreshAccessTokenLocked();
+    QCoro::Task<RefreshOutcome> doRefresh();
+    QCoro::Task<RawReply> retryRequest(RawRequest failed);
     // Ends the session the failed request belonged to; a later session is left alone.
-    QCoro::Task<> _forceLogout(quint64 generation);
+    QCoro::Task<> forceLogout(quint64 generation);
 
     APIClient& client;
     std::shared_ptr<RefreshOp> pendingRefresh;

@@ -6,8 +6,7 @@
 #include "routes/registry.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
-
-#include <QPointer>
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -22,11 +21,11 @@ QString MemberSession::nama() const {
 }
 
 QCoro::Task<> MemberSession::reload() {
-    QPointer<MemberSession> self(this);
     const quint64 generation = m_generation;
-    const auto response = co_await authProfile();
-    if (!self || generation != m_generation)
+    const auto answered = co_await whileAlive(this, authProfile());
+    if (!answered || generation != m_generation)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         setProfile(*response.data);
     } else if (response.isConnectionError()) {

@@ -176,7 +176,7 @@ void SQLHelper::createTables(sqlite3* database) {
     qDebug().noquote() << "Database tables created successfully";
 }
 
-QString SQLHelper::_getDatabasePath() {
+QString SQLHelper::databasePath() {
     try {
         const QString directory = m_directory();
         if (directory.isEmpty() || !QDir().mkpath(directory))
@@ -193,7 +193,7 @@ QString SQLHelper::_getDatabasePath() {
 sqlite3* SQLHelper::openNow() {
     if (m_db)
         return m_db;
-    const QString path = _getDatabasePath();
+    const QString path = databasePath();
     sqlite3* database = nullptr;
     try {
         qDebug().noquote() << QStringLiteral("Opening database with factory: sqlite3 ") +

@@ -50,7 +50,7 @@ public:
     void createTables(sqlite3* database);
 
 private:
-    QString _getDatabasePath();
+    QString databasePath();
     sqlite3* openNow();
 
     DirectoryProvider m_directory;

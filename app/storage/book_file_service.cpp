@@ -75,7 +75,7 @@ BookFileService::BookFileService(std::shared_ptr<EncryptedBookStore> store,
     Q_ASSERT(!viewerTempPrefix.isEmpty());
 }
 
-QCoro::Task<QByteArray> BookFileService::_hanyaBookLoad(QCoro::Task<QByteArray> action) {
+QCoro::Task<QByteArray> BookFileService::onlyBookLoadErrors(QCoro::Task<QByteArray> action) {
     try {
         QByteArray book = co_await action;
         co_return book;
@@ -91,28 +91,28 @@ QCoro::Task<QByteArray> BookFileService::_hanyaBookLoad(QCoro::Task<QByteArray> 
 
 QCoro::Task<QByteArray> BookFileService::openOnline(QString assetId, QString bookId,
                                                     BookProgress progress) {
-    QByteArray book = co_await _hanyaBookLoad(_openOnline(bookId, assetId, std::move(progress)));
+    QByteArray book = co_await onlyBookLoadErrors(loadOnline(bookId, assetId, std::move(progress)));
     co_return book;
 }
 
 QCoro::Task<QByteArray> BookFileService::openSample(QString bookId, BookProgress progress) {
-    QByteArray book = co_await _hanyaBookLoad(_openSample(bookId, std::move(progress)));
+    QByteArray book = co_await onlyBookLoadErrors(loadSample(bookId, std::move(progress)));
     co_return book;
 }
 
 QCoro::Task<QByteArray> BookFileService::openOffline(QString bookId) {
-    QByteArray book = co_await _hanyaBookLoad(_openOffline(bookId));
+    QByteArray book = co_await onlyBookLoadErrors(loadOffline(bookId));
     co_return book;
 }
 
-QCoro::Task<std::optional<QByteArray>> BookFileService::_bacaLokal(QString bookId) {
+QCoro::Task<std::optional<QByteArray>> BookFileService::readLocal(QString bookId) {
     std::optional<QByteArray> stored = co_await readStoredCopy(*m_store, std::move(bookId));
     co_return stored;
 }
 
-QCoro::Task<QByteArray> BookFileService::_openOnline(QString bookId, QString assetId,
-                                                     BookProgress progress) {
-    std::optional<QByteArray> stored = co_await _bacaLokal(bookId);
+QCoro::Task<QByteArray> BookFileService::loadOnline(QString bookId, QString assetId,
+                                                    BookProgress progress) {
+    std::optional<QByteArray> stored = co_await readLocal(bookId);
     if (stored)
         co_return std::move(*stored);
 
@@ -141,7 +141,7 @@ QCoro::Task<QByteArray> BookFileService::_openOnline(QString bookId, QString ass
     throw BookLoadException(BookLoadException::downloadFailed);
 }
 
-QCoro::Task<QByteArray> BookFileService::_openSample(QString bookId, BookProgress progress) {
+QCoro::Task<QByteArray> BookFileService::loadSample(QString bookId, BookProgress progress) {
     APIResponse<std::shared_ptr<PieceStream>> response =
         co_await m_downloader(APIPath::bookSample(bookId), fractionsFor(progress));
     if (!response.data || !*response.data)
@@ -157,8 +157,8 @@ QCoro::Task<QByteArray> BookFileService::_openSample(QString bookId, BookProgres
     throw BookLoadException(BookLoadException::downloadFailed);
 }
 
-QCoro::Task<QByteArray> BookFileService::_openOffline(QString bookId) {
-    std::optional<QByteArray> stored = co_await _bacaLokal(bookId);
+QCoro::Task<QByteArray> BookFileService::loadOffline(QString bookId) {
+    std::optional<QByteArray> stored = co_await readLocal(bookId);
     if (!stored)
         throw BookLoadException(BookLoadException::notStored);
     co_return std::move(*stored);

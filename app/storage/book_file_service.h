@@ -52,11 +52,11 @@ public:
     QCoro::Task<int> sweepViewerTempFiles();
 
 private:
-    QCoro::Task<QByteArray> _openOnline(QString bookId, QString assetId, BookProgress progress);
-    QCoro::Task<QByteArray> _openSample(QString bookId, BookProgress progress);
-    QCoro::Task<QByteArray> _openOffline(QString bookId);
-    QCoro::Task<std::optional<QByteArray>> _bacaLokal(QString bookId);
-    static QCoro::Task<QByteArray> _hanyaBookLoad(QCoro::Task<QByteArray> action);
+    QCoro::Task<QByteArray> loadOnline(QString bookId, QString assetId, BookProgress progress);
+    QCoro::Task<QByteArray> loadSample(QString bookId, BookProgress progress);
+    QCoro::Task<QByteArray> loadOffline(QString bookId);
+    QCoro::Task<std::optional<QByteArray>> readLocal(QString bookId);
+    static QCoro::Task<QByteArray> onlyBookLoadErrors(QCoro::Task<QByteArray> action);
 
     std::shared_ptr<EncryptedBookStore> m_store;
     BookDownloader m_downloader;

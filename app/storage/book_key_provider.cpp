@@ -31,7 +31,7 @@ QCoro::Task<> SecureStorageBookKeyProvider::load(std::shared_ptr<State> state, q
                                                  QPromise<QByteArray> promise) {
     promise.start();
     try {
-        QByteArray key = co_await _muat(state);
+        QByteArray key = co_await readStoredKey(state);
         promise.addResult(std::move(key));
     } catch (...) {
         // Forget the failed load (unless a newer one took its place) so the next call retries.
@@ -42,10 +42,10 @@ QCoro::Task<> SecureStorageBookKeyProvider::load(std::shared_ptr<State> state, q
     promise.finish();
 }
 
-QCoro::Task<QByteArray> SecureStorageBookKeyProvider::_muat(std::shared_ptr<State> state) {
+QCoro::Task<QByteArray> SecureStorageBookKeyProvider::readStoredKey(std::shared_ptr<State> state) {
     const std::optional<QString> stored = co_await state->storage->read(itemName);
     if (!stored) {
-        QByteArray created = co_await _buatBaru(state);
+        QByteArray created = co_await createKey(state);
         co_return created;
     }
     auto decoded =
@@ -56,7 +56,7 @@ QCoro::Task<QByteArray> SecureStorageBookKeyProvider::_muat(std::shared_ptr<Stat
     co_return decoded.decoded;
 }
 
-QCoro::Task<QByteArray> SecureStorageBookKeyProvider::_buatBaru(std::shared_ptr<State> state) {
+QCoro::Task<QByteArray> SecureStorageBookKeyProvider::createKey(std::shared_ptr<State> state) {
     QByteArray key(32, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), int(key.size())) != 1)
         throw BookKeyUnavailableError("the random source failed to make a book key");

@@ -40,8 +40,8 @@ private:
     };
     static QCoro::Task<> load(std::shared_ptr<State> state, quint64 generation,
                               QPromise<QByteArray> promise);
-    static QCoro::Task<QByteArray> _muat(std::shared_ptr<State> state);
-    static QCoro::Task<QByteArray> _buatBaru(std::shared_ptr<State> state);
+    static QCoro::Task<QByteArray> readStoredKey(std::shared_ptr<State> state);
+    static QCoro::Task<QByteArray> createKey(std::shared_ptr<State> state);
 
     std::shared_ptr<State> m_state;
 };

@@ -96,24 +96,24 @@ QString EncryptedBookStore::fileNameFor(const QString& id) {
     return checkedBookId(id) + kSealed;
 }
 
-QCoro::Task<QString> EncryptedBookStore::_sibling(QString id, QString suffix) {
+QCoro::Task<QString> EncryptedBookStore::siblingPath(QString id, QString suffix) {
     checkedBookId(id);
     const QString dir = co_await m_dirProvider();
     co_return dir + QLatin1Char('/') + id + suffix;
 }
 
 QCoro::Task<QString> EncryptedBookStore::fileFor(QString id) {
-    const QString path = co_await _sibling(id, kSealed);
+    const QString path = co_await siblingPath(id, kSealed);
     co_return path;
 }
 
 QCoro::Task<bool> EncryptedBookStore::has(QString id) {
-    const QString path = co_await _sibling(id, kSealed);
+    const QString path = co_await siblingPath(id, kSealed);
     co_return QFileInfo(path).isFile();
 }
 
 QCoro::Task<QByteArray> EncryptedBookStore::read(QString id) {
-    const QString path = co_await _sibling(id, kSealed);
+    const QString path = co_await siblingPath(id, kSealed);
     try {
         auto file = std::make_shared<SealedFile>(path);
         const QByteArray key = co_await m_keyProvider->obtainKey();
@@ -128,12 +128,12 @@ QCoro::Task<QByteArray> EncryptedBookStore::read(QString id) {
 QCoro::Task<void> EncryptedBookStore::save(QString id, PieceStream data) {
     checkedBookId(id);
     auto action = [this, id, data = std::move(data)]() mutable {
-        return _save(id, std::move(data));
+        return writeSealed(id, std::move(data));
     };
     co_await m_locks.run(id, std::move(action));
 }
 
-QCoro::Task<void> EncryptedBookStore::_save(QString id, PieceStream data) {
+QCoro::Task<void> EncryptedBookStore::writeSealed(QString id, PieceStream data) {
     const QString dir = co_await m_dirProvider();
     if (!QDir().mkpath(dir))
         throw StorageFileError(dir, QStringLiteral("cannot create the directory"));
@@ -233,11 +233,11 @@ QCoro::Task<int> EncryptedBookStore::sweepStaleParts() {
 
 QCoro::Task<void> EncryptedBookStore::deleteBook(QString id) {
     checkedBookId(id);
-    auto action = [this, id] { return _delete(id); };
+    auto action = [this, id] { return removeFiles(id); };
     co_await m_locks.run(id, std::move(action));
 }
 
-QCoro::Task<void> EncryptedBookStore::_delete(QString id) {
+QCoro::Task<void> EncryptedBookStore::removeFiles(QString id) {
     const QString dir = co_await m_dirProvider();
     const QString base = dir + QLatin1Char('/') + id;
     removeIfPresent(base + kSealed, false);
@@ -246,7 +246,7 @@ QCoro::Task<void> EncryptedBookStore::_delete(QString id) {
     removeIfPresent(base, true);
 }
 
-bool EncryptedBookStore::_diawaliPdf(const QString& path) {
+bool EncryptedBookStore::startsWithPdf(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -254,8 +254,8 @@ bool EncryptedBookStore::_diawaliPdf(const QString& path) {
 }
 
 QCoro::Task<std::optional<QByteArray>> EncryptedBookStore::readLegacyPlain(QString id) {
-    const QString path = co_await _sibling(id, kLegacy);
-    if (!QFileInfo(path).isFile() || !_diawaliPdf(path))
+    const QString path = co_await siblingPath(id, kLegacy);
+    if (!QFileInfo(path).isFile() || !startsWithPdf(path))
         co_return std::nullopt;
     co_return readWholeFile(path);
 }
@@ -265,22 +265,22 @@ QCoro::Task<bool> EncryptedBookStore::migrateLegacy(QString id) {
     const QString dir = co_await m_dirProvider();
     if (m_legacyFree.contains(dir))
         co_return false;
-    co_return co_await _migrateLegacyLocked(id);
+    co_return co_await migrateLegacyInChain(id);
 }
 
-QCoro::Task<bool> EncryptedBookStore::_migrateLegacyLocked(QString id) {
-    auto action = [this, id] { return _migrateLegacy(id); };
+QCoro::Task<bool> EncryptedBookStore::migrateLegacyInChain(QString id) {
+    auto action = [this, id] { return migrateLegacyFile(id); };
     const bool migrated = co_await m_locks.run(id, std::move(action));
     co_return migrated;
 }
 
-QCoro::Task<bool> EncryptedBookStore::_migrateLegacy(QString id) {
+QCoro::Task<bool> EncryptedBookStore::migrateLegacyFile(QString id) {
     const QString dir = co_await m_dirProvider();
     const QString legacy = dir + QLatin1Char('/') + id + kLegacy;
-    if (!QFileInfo(legacy).isFile() || !_diawaliPdf(legacy))
+    if (!QFileInfo(legacy).isFile() || !startsWithPdf(legacy))
         co_return false;
-    // _save, not save: this already runs in the id's chain.
-    co_await _save(id, streamFile(legacy));
+    // writeSealed, not save: this already runs in the id's chain.
+    co_await writeSealed(id, streamFile(legacy));
     removeIfPresent(legacy, false);
     removeIfPresent(dir + QLatin1Char('/') + id, true);
     co_return true;
@@ -308,7 +308,7 @@ QCoro::Task<int> EncryptedBookStore::migrateAllLegacy() {
     }
     int migrated = 0;
     for (const QString& id : std::as_const(ids)) {
-        if (co_await _migrateLegacyLocked(id))
+        if (co_await migrateLegacyInChain(id))
             ++migrated;
     }
     // Earlier versions wrote the plain copies; nothing writes one now, so none can come back.

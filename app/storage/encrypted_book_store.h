@@ -49,12 +49,12 @@ public:
     qsizetype pendingIds() const { return m_locks.pendingKeys(); }
 
 private:
-    QCoro::Task<QString> _sibling(QString id, QString suffix);
-    QCoro::Task<void> _save(QString id, PieceStream data);
-    QCoro::Task<void> _delete(QString id);
-    QCoro::Task<bool> _migrateLegacy(QString id);
-    QCoro::Task<bool> _migrateLegacyLocked(QString id);
-    static bool _diawaliPdf(const QString& path);
+    QCoro::Task<QString> siblingPath(QString id, QString suffix);
+    QCoro::Task<void> writeSealed(QString id, PieceStream data);
+    QCoro::Task<void> removeFiles(QString id);
+    QCoro::Task<bool> migrateLegacyFile(QString id);
+    QCoro::Task<bool> migrateLegacyInChain(QString id);
+    static bool startsWithPdf(const QString& path);
 
     std::shared_ptr<BookKeyProvider> m_keyProvider;
     DirProvider m_dirProvider;

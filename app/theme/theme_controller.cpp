@@ -4,6 +4,7 @@
 #include "services/shared_preferences_manager.h"
 #include "theme/color_helpers.h"
 #include "utils/detached_task.h"
+#include "utils/set_if_changed.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -105,10 +106,7 @@ QCoro::Task<> ThemeController::setMode(ThemeMode mode) {
 
 QColor ThemeController::setTenantColor() {
     const QColor color = QColor::fromRgba(kLightSeed);
-    if (m_tenant != color) {
-        m_tenant = color;
-        emit tenantColorChanged();
-    }
+    setIfChanged(this, m_tenant, color, &ThemeController::tenantColorChanged);
     return m_tenant;
 }
 
@@ -138,19 +136,14 @@ bool ThemeController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ThemeController::applyMode(ThemeMode mode) {
-    if (m_mode != mode) {
-        m_mode = mode;
-        emit themeModeChanged();
-    }
+    setIfChanged(this, m_mode, mode, &ThemeController::themeModeChanged);
     followTheme();
 }
 
 void ThemeController::followTheme() {
     const bool dark = isDark();
-    if (dark == m_lastDark)
+    if (!setIfChanged(this, m_lastDark, dark, &ThemeController::isDarkChanged))
         return;
-    m_lastDark = dark;
-    emit isDarkChanged();
     m_from = m_shown;
     m_to = palette();
     m_animation.stop();

@@ -1,5 +1,7 @@
 #include "utils/notifier.h"
 
+#include "utils/set_if_changed.h"
+
 #include <QQmlEngine>
 #include <QVariant>
 
@@ -37,10 +39,7 @@ Notifier* Notifier::create(QQmlEngine*, QJSEngine*) {
 }
 
 void Notifier::setShown(bool shown) {
-    if (m_shown == shown)
-        return;
-    m_shown = shown;
-    emit shownChanged();
+    setIfChanged(this, m_shown, shown, &Notifier::shownChanged);
 }
 
 QColor Notifier::hostColor(const char* role) const {
@@ -130,10 +129,7 @@ void Notifier::toast() {
 }
 
 void Notifier::attachHost(QObject* host) {
-    if (m_host == host)
-        return;
-    m_host = host;
-    emit hostChanged();
+    setIfChanged(this, m_host, host, &Notifier::hostChanged);
 }
 
 void Notifier::detachHost(QObject* host) {

@@ -87,7 +87,7 @@ Page {
                     hidden: page.controller.obscureOld
                     onToggleHidden: page.controller.obscureOld = !page.controller.obscureOld
                     text: page.controller.oldPassword
-                    onChanged: value => { page.controller.oldPassword = value; page.controller.onFormChange() }
+                    onChanged: value => page.controller.oldPassword = value
                     onSubmitted: newField.forceActiveFocus()
                 }
                 AppDivider { Layout.fillWidth: true; Layout.preferredHeight: 48 }
@@ -99,7 +99,7 @@ Page {
                     hidden: page.controller.obscureNew
                     onToggleHidden: page.controller.obscureNew = !page.controller.obscureNew
                     text: page.controller.newPassword
-                    onChanged: value => { page.controller.newPassword = value; page.controller.onFormChange() }
+                    onChanged: value => page.controller.newPassword = value
                     onSubmitted: confirmField.forceActiveFocus()
                 }
                 PasswordField {
@@ -112,7 +112,7 @@ Page {
                     onToggleHidden: page.controller.obscureConfirm = !page.controller.obscureConfirm
                     errorText: page.controller.errorText
                     text: page.controller.confirmPassword
-                    onChanged: value => { page.controller.confirmPassword = value; page.controller.onFormChange() }
+                    onChanged: value => page.controller.confirmPassword = value
                     // Sends only while "Kirim" is enabled.
                     onSubmitted: if (page.controller.kirimState === ButtonState.Enable) page.controller.kirim()
                 }

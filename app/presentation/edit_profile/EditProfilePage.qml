@@ -55,7 +55,7 @@ Page {
                     text: page.controller.nama
                     Accessible.role: Accessible.EditableText
                     Accessible.name: label
-                    onChanged: value => { page.controller.nama = value; page.controller.onFormChange() }
+                    onChanged: value => page.controller.nama = value
                     onSubmitted: teleponField.forceActiveFocus()
                     onTapOutside: input.focus = false
                 }
@@ -68,7 +68,7 @@ Page {
                     text: page.controller.noTelepon
                     Accessible.role: Accessible.EditableText
                     Accessible.name: label
-                    onChanged: value => { page.controller.noTelepon = value; page.controller.onFormChange() }
+                    onChanged: value => page.controller.noTelepon = value
                     onTapOutside: input.focus = false
                 }
                 ColumnLayout {
@@ -95,7 +95,6 @@ Page {
                     input: page.controller.akademik
                     formEnabled: true
                     tampilkanTanggalLahir: true
-                    onChanged: page.controller.onFormChange()
                 }
                 AppButton {
                     objectName: "simpan"

@@ -69,7 +69,7 @@ Page {
                     autofocus: true
                     label: "Nama Lengkap"
                     text: page.controller.nama
-                    onChanged: value => { page.controller.nama = value; page.controller.periksaIsian() }
+                    onChanged: value => page.controller.nama = value
                     onSubmitted: email.forceActiveFocus()
                 }
                 Field {
@@ -78,7 +78,7 @@ Page {
                     label: "Email"
                     keyboardType: Qt.ImhEmailCharactersOnly
                     text: page.controller.email
-                    onChanged: value => { page.controller.email = value; page.controller.periksaIsian() }
+                    onChanged: value => page.controller.email = value
                     onSubmitted: wa.forceActiveFocus()
                 }
                 Field {
@@ -87,7 +87,7 @@ Page {
                     label: "Nomor WhatsApp"
                     keyboardType: Qt.ImhDialableCharactersOnly
                     text: page.controller.noWhatsapp
-                    onChanged: value => { page.controller.noWhatsapp = value; page.controller.periksaIsian() }
+                    onChanged: value => page.controller.noWhatsapp = value
                     onSubmitted: kampus.forceActiveFocus()
                 }
                 Field {
@@ -95,7 +95,7 @@ Page {
                     objectName: "kampusField"
                     label: "Asal Kampus (tulis lengkap)"
                     text: page.controller.asalKampus
-                    onChanged: value => { page.controller.asalKampus = value; page.controller.periksaIsian() }
+                    onChanged: value => page.controller.asalKampus = value
                     onSubmitted: prodi.forceActiveFocus()
                 }
                 Field {
@@ -103,7 +103,7 @@ Page {
                     objectName: "prodiField"
                     label: "Program Studi (opsional)"
                     text: page.controller.prodi
-                    onChanged: value => { page.controller.prodi = value }
+                    onChanged: value => page.controller.prodi = value
                 }
                 AppButton {
                     objectName: "kirim"

@@ -44,10 +44,7 @@ Page {
                 y: Dimens.spacingL
                 width: area.width - 2 * area.padding
                 hint: "Cari di wishlist..."
-                onChanged: text => {
-                    page.controller.searchText = text
-                    page.controller.onSearch(text)
-                }
+                onChanged: text => page.controller.onSearch(text)
             }
 
             Flickable {

@@ -11,6 +11,8 @@
 #include "storage/storage_errors.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDir>
@@ -78,7 +80,6 @@ QCoro::Task<> CollectionController::onInit() {
 }
 
 QCoro::Task<> CollectionController::loadCollections(std::optional<QString> tipe) {
-    QPointer<CollectionController> self(this);
     m_koleksi.clear();
     wire::Json query = wire::Json::object();
     if (tipe)
@@ -89,9 +90,10 @@ QCoro::Task<> CollectionController::loadCollections(std::optional<QString> tipe)
         co_return;
     }
     const quint64 generation = m_koleksi.generation();
-    const auto response = co_await getCollections(*library, query);
-    if (!self || generation != m_koleksi.generation())
+    const auto answered = co_await whileAlive(this, getCollections(*library, query));
+    if (!answered || generation != m_koleksi.generation())
         co_return; // a newer load took over
+    const auto& response = *answered;
     if (!response.data) {
         if (response.isConnectionError())
             showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
@@ -103,8 +105,7 @@ QCoro::Task<> CollectionController::loadCollections(std::optional<QString> tipe)
     const QList<model_koleksi::Payload> entries = response.data->payload;
     m_koleksi.setRecords(entries);
     m_koleksi.setMoreAvailable(true);
-    co_await synchronizeData(entries);
-    if (self)
+    if (co_await whileAlive(this, synchronizeData(entries)))
         setPage(2);
 }
 
@@ -159,7 +160,7 @@ QCoro::Task<> CollectionController::synchronizeData(QList<model_koleksi::Payload
     }
     m_syncing = true;
     try {
-        co_await _synchronize(std::move(entries));
+        co_await synchronizeRows(std::move(entries));
     } catch (...) {
         if (self) {
             m_syncing = false;
@@ -173,13 +174,13 @@ QCoro::Task<> CollectionController::synchronizeData(QList<model_koleksi::Payload
     }
 }
 
-QCoro::Task<> CollectionController::_synchronize(QList<model_koleksi::Payload> entries) {
-    QPointer<CollectionController> self(this);
+QCoro::Task<> CollectionController::synchronizeRows(QList<model_koleksi::Payload> entries) {
     SQLHelper& db = database();
     const QString idUser = memberId();
-    QList<ModelBukuSql> rows = co_await getBukuSQLite(idUser, db);
-    if (!self)
+    auto stored = co_await whileAlive(this, getBukuSQLite(idUser, db));
+    if (!stored)
         co_return;
+    QList<ModelBukuSql> rows = std::move(*stored);
     m_bukuLokal = rows;
 
     // The rows' changes in list order, written together once the covers are in: one commit (one
@@ -231,8 +232,7 @@ QCoro::Task<> CollectionController::_synchronize(QList<model_koleksi::Payload> e
         APIParam<wire::Json> param{
             .path = APIPath::publicAsset(copy.assetSampulId.value_or(QString()))};
         // A cover that does not come still leaves the row; the screens then find no file.
-        co_await apiClient().download(std::move(param), cover);
-        if (!self)
+        if (!co_await whileAlive(this, apiClient().download(std::move(param), cover)))
             co_return;
 
         ModelBukuSql row;
@@ -259,28 +259,21 @@ QCoro::Task<> CollectionController::_synchronize(QList<model_koleksi::Payload> e
                     co_await updateBukuSQLite(write.copyId, idUser, write.values, db);
             }
         };
-        co_await db.transaction(std::move(writeAll));
-        if (!self)
+        if (!co_await whileAlive(this, db.transaction(std::move(writeAll))))
             co_return;
     }
 
-    QList<ModelBukuSql> fresh = co_await getBukuSQLite(idUser, db);
-    if (self)
-        m_bukuLokal = std::move(fresh);
+    auto fresh = co_await whileAlive(this, getBukuSQLite(idUser, db));
+    if (fresh)
+        m_bukuLokal = std::move(*fresh);
 }
 
 void CollectionController::setPage(int page) {
-    if (m_page == page)
-        return;
-    m_page = page;
-    emit pageChanged();
+    setIfChanged(this, m_page, page, &CollectionController::pageChanged);
 }
 
 void CollectionController::setLoadingMore(bool on) {
-    if (m_isLoadingMore == on)
-        return;
-    m_isLoadingMore = on;
-    emit isLoadingMoreChanged();
+    setIfChanged(this, m_isLoadingMore, on, &CollectionController::isLoadingMoreChanged);
 }
 
 } // namespace velmora

@@ -73,7 +73,7 @@ signals:
     void syncFinished();
 
 private:
-    QCoro::Task<> _synchronize(QList<model_koleksi::Payload> entries);
+    QCoro::Task<> synchronizeRows(QList<model_koleksi::Payload> entries);
     QString memberId() const;
     SQLHelper& database() const;
     void setPage(int page);

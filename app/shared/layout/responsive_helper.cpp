@@ -1,5 +1,7 @@
 #include "shared/layout/responsive_helper.h"
 
+#include "utils/set_if_changed.h"
+
 #include <limits>
 
 namespace velmora {
@@ -29,10 +31,7 @@ void ResponsiveHelper::trackWindow(QWindow* window) {
 void ResponsiveHelper::setWindowSize(const QSizeF& size) {
     m_size = size;
     const WindowSize::Class next = WindowSize::fromSize(m_size);
-    if (next != m_class) {
-        m_class = next;
-        emit windowSizeChanged();
-    }
+    setIfChanged(this, m_class, next, &ResponsiveHelper::windowSizeChanged);
 }
 
 void ResponsiveHelper::update() {

@@ -4,6 +4,8 @@
 #include "session/library_context.h"
 #include "shared/paging/open_book.h"
 #include "utils/detached_task.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QPointer>
 
@@ -51,14 +53,14 @@ QCoro::Task<> CataloguePager::searchNow() {
         emit firstPageApplied();
         co_return;
     }
-    QPointer<CataloguePager> self(this);
     // Named, not built inside the co_await (GCC 12 destroys such temporaries twice).
     const wire::Json json = query.toJson();
     const std::optional<CancelToken> token = cancel;
     const QString id = *libraryId;
-    APIResponse<ModelAllBukuPerpustakaan> response = co_await m_fetch(id, json, token);
-    if (!self || cancel.isCancelled() || generation != m_items.generation())
+    auto answered = co_await whileAlive(this, m_fetch(id, json, token));
+    if (!answered || cancel.isCancelled() || generation != m_items.generation())
         co_return;
+    APIResponse<ModelAllBukuPerpustakaan>& response = *answered;
     // A failed search shows no message; it keeps what was shown unless told otherwise. What is
     // shown is then no page of the current query, so no next page of it may follow.
     if (!response.data) {
@@ -154,17 +156,11 @@ bool CataloguePager::atEnd(double offset, double maxExtent) {
 }
 
 void CataloguePager::setLoadingMore(bool loading) {
-    if (m_isLoadingMore == loading)
-        return;
-    m_isLoadingMore = loading;
-    emit isLoadingMoreChanged();
+    setIfChanged(this, m_isLoadingMore, loading, &CataloguePager::isLoadingMoreChanged);
 }
 
 void CataloguePager::setPage(int page) {
-    if (m_page == page)
-        return;
-    m_page = page;
-    emit pageChanged();
+    setIfChanged(this, m_page, page, &CataloguePager::pageChanged);
 }
 
 } // namespace velmora

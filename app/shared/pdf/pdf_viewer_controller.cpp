@@ -1,5 +1,7 @@
 #include "shared/pdf/pdf_viewer_controller.h"
 
+#include "utils/set_if_changed.h"
+
 #include <QFutureWatcher>
 
 namespace velmora {
@@ -97,11 +99,8 @@ void PdfViewerController::setVisiblePage(int page) {
 void PdfViewerController::setCurrent(int page, bool scroll) {
     if (scroll)
         emit jumpRequested(page);
-    if (page == m_currentPage)
-        return;
-    m_currentPage = page;
-    emit currentPageChanged();
-    emit pageChanged(page);
+    if (setIfChanged(this, m_currentPage, page, &PdfViewerController::currentPageChanged))
+        emit pageChanged(page);
 }
 
 PdfSearchResult* PdfViewerController::searchText(const QString& text) {

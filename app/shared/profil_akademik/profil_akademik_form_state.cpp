@@ -4,6 +4,8 @@
 #include "api/fakultas/data/fakultas_perpustakaan.h"
 #include "services/shared_preferences_manager.h"
 #include "utils/detached_task.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 namespace {
 
@@ -32,10 +34,8 @@ void ProfilAkademikFormState::setInput(ProfilAkademikInput* input) {
 }
 
 void ProfilAkademikFormState::setIdPerpustakaan(const QString& id) {
-    if (m_idPerpustakaan == id)
-        return;
-    m_idPerpustakaan = id;
-    emit idPerpustakaanChanged();
+    velmora::setIfChanged(this, m_idPerpustakaan, id,
+                          &ProfilAkademikFormState::idPerpustakaanChanged);
 }
 
 void ProfilAkademikFormState::muat() {
@@ -46,20 +46,21 @@ void ProfilAkademikFormState::muat() {
 }
 
 QCoro::Task<> ProfilAkademikFormState::muatDaftar() {
-    QPointer<ProfilAkademikFormState> self(this);
     QString id = m_idPerpustakaan;
     if (id.isEmpty()) {
-        const auto stored = co_await velmora::SharedPreferencesManager::readPref<QString>(
-            QStringLiteral("idPerpustakaan"));
-        if (!self)
+        auto read =
+            velmora::SharedPreferencesManager::readPref<QString>(QStringLiteral("idPerpustakaan"));
+        const auto stored = co_await velmora::whileAlive(this, std::move(read));
+        if (!stored)
             co_return;
-        id = stored.value_or(QString());
+        id = stored->value_or(QString());
     }
     if (!id.isEmpty()) {
-        const auto response = co_await getFakultasPerpustakaan(id);
         // The form may have closed meanwhile; its answer is dropped then.
-        if (!self)
+        const auto answered = co_await velmora::whileAlive(this, getFakultasPerpustakaan(id));
+        if (!answered)
             co_return;
+        const auto& response = *answered;
         // Any failure reads as a library without faculties.
         m_daftarFakultas = response.data ? response.data->listFakultas : QList<Fakultas>();
     }

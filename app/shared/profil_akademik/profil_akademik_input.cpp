@@ -1,6 +1,7 @@
 #include "shared/profil_akademik/profil_akademik_input.h"
 
 #include "utils/date_text.h"
+#include "utils/set_if_changed.h"
 
 #include <QDateTime>
 
@@ -54,10 +55,7 @@ ProfilAkademikInput::ProfilAkademikInput(QObject* parent) : QObject(parent) {
 }
 
 void ProfilAkademikInput::setCivitas(const QString& kind) {
-    if (m_civitas == kind)
-        return;
-    m_civitas = kind;
-    emit civitasChanged();
+    velmora::setIfChanged(this, m_civitas, kind, &ProfilAkademikInput::civitasChanged);
 }
 
 void ProfilAkademikInput::clearCivitas() {
@@ -70,10 +68,7 @@ void ProfilAkademikInput::clearCivitas() {
 void ProfilAkademikInput::setTanggalLahir(QDate date) {
     if (!date.isValid())
         date = QDate();
-    if (m_tanggalLahir == date)
-        return;
-    m_tanggalLahir = date;
-    emit tanggalLahirChanged();
+    velmora::setIfChanged(this, m_tanggalLahir, date, &ProfilAkademikInput::tanggalLahirChanged);
 }
 
 QString ProfilAkademikInput::tanggalLahirTeks() const {
@@ -83,10 +78,7 @@ QString ProfilAkademikInput::tanggalLahirTeks() const {
 }
 
 void ProfilAkademikInput::setText(QString& field, const QString& value) {
-    if (field == value)
-        return;
-    field = value;
-    emit changed();
+    velmora::setIfChanged(this, field, value, &ProfilAkademikInput::changed);
 }
 
 bool ProfilAkademikInput::lengkap() const {

@@ -4,6 +4,8 @@
 #include "sql/buku_sqlite.h"
 #include "storage/book_file_service.h"
 #include "utils/detached_task.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -289,19 +291,24 @@ QCoro::Task<int> ReaderControllerBase::getLastPageSeen(QString bookId) {
 }
 
 QCoro::Task<> ReaderControllerBase::toggleStar() {
-    QPointer<ReaderControllerBase> self(this);
     const int page = m_currentPage;
     const QString id = storeKey();
     const QString member = memberId();
-    if (isCurrentStarred())
-        co_await deleteStaredPageSQLite(page, id, member, *m_services.db);
-    else
-        co_await insertStaredPageSQLite(page, id, member, *m_services.db);
-    if (!self)
+    bool alive = false;
+    if (isCurrentStarred()) {
+        const auto deleted =
+            co_await whileAlive(this, deleteStaredPageSQLite(page, id, member, *m_services.db));
+        alive = deleted.has_value();
+    } else {
+        const auto inserted =
+            co_await whileAlive(this, insertStaredPageSQLite(page, id, member, *m_services.db));
+        alive = inserted.has_value();
+    }
+    if (!alive)
         co_return;
-    QList<int> stars = co_await getStaredPages();
-    if (self)
-        setStarredPages(std::move(stars));
+    auto stars = co_await whileAlive(this, getStaredPages());
+    if (stars)
+        setStarredPages(std::move(*stars));
 }
 
 void ReaderControllerBase::onStarChanged() {
@@ -433,70 +440,56 @@ bool ReaderControllerBase::isCurrentStarred() const {
 }
 
 // Setters: each notifies only on a real change.
-#define VELMORA_SET(member, value, signal)                                                         \
-    do {                                                                                           \
-        if (member == (value))                                                                     \
-            return;                                                                                \
-        member = (value);                                                                          \
-        emit signal();                                                                             \
-    } while (false)
-
 void ReaderControllerBase::setImmersive(bool on) {
-    VELMORA_SET(m_isImmersive, on, isImmersiveChanged);
+    setIfChanged(this, m_isImmersive, on, &ReaderControllerBase::isImmersiveChanged);
 }
 void ReaderControllerBase::setSearchOpen(bool on) {
-    VELMORA_SET(m_isSearchOpen, on, isSearchOpenChanged);
+    setIfChanged(this, m_isSearchOpen, on, &ReaderControllerBase::isSearchOpenChanged);
 }
 void ReaderControllerBase::setSearchNotFound(bool on) {
-    VELMORA_SET(m_isSearchNotFound, on, isSearchNotFoundChanged);
+    setIfChanged(this, m_isSearchNotFound, on, &ReaderControllerBase::isSearchNotFoundChanged);
 }
 void ReaderControllerBase::setPageInputText(const QString& text) {
-    VELMORA_SET(m_pageInputText, text, pageInputTextChanged);
+    setIfChanged(this, m_pageInputText, text, &ReaderControllerBase::pageInputTextChanged);
 }
 void ReaderControllerBase::setReviewText(const QString& text) {
-    VELMORA_SET(m_reviewText, text, reviewTextChanged);
+    setIfChanged(this, m_reviewText, text, &ReaderControllerBase::reviewTextChanged);
 }
 void ReaderControllerBase::setLoading(bool loading) {
-    VELMORA_SET(m_isLoading, loading, isLoadingChanged);
+    setIfChanged(this, m_isLoading, loading, &ReaderControllerBase::isLoadingChanged);
 }
 void ReaderControllerBase::setDownloadProgress(double fraction) {
-    VELMORA_SET(m_downloadProgress, fraction, downloadProgressChanged);
+    setIfChanged(this, m_downloadProgress, fraction,
+                 &ReaderControllerBase::downloadProgressChanged);
 }
 void ReaderControllerBase::setBookMissing(bool on) {
-    VELMORA_SET(m_isBookMissing, on, isBookMissingChanged);
+    setIfChanged(this, m_isBookMissing, on, &ReaderControllerBase::isBookMissingChanged);
 }
 void ReaderControllerBase::setCaptureCovered(bool on) {
-    VELMORA_SET(m_isCaptureCovered, on, isCaptureCoveredChanged);
+    setIfChanged(this, m_isCaptureCovered, on, &ReaderControllerBase::isCaptureCoveredChanged);
 }
 void ReaderControllerBase::setRecording(bool on) {
-    VELMORA_SET(m_isRecording, on, isRecordingChanged);
+    setIfChanged(this, m_isRecording, on, &ReaderControllerBase::isRecordingChanged);
 }
 void ReaderControllerBase::setSample(bool sample) {
-    VELMORA_SET(m_isSample, sample, isSampleChanged);
+    setIfChanged(this, m_isSample, sample, &ReaderControllerBase::isSampleChanged);
 }
 void ReaderControllerBase::setOffline(bool offline) {
-    VELMORA_SET(m_isOffline, offline, isOfflineChanged);
+    setIfChanged(this, m_isOffline, offline, &ReaderControllerBase::isOfflineChanged);
 }
 void ReaderControllerBase::setLastPageSeen(std::optional<int> page) {
-    VELMORA_SET(m_lastPageSeen, page, lastPageSeenChanged);
+    setIfChanged(this, m_lastPageSeen, page, &ReaderControllerBase::lastPageSeenChanged);
 }
 
-#undef VELMORA_SET
-
 void ReaderControllerBase::setCurrentPage(int page) {
-    if (m_currentPage == page)
-        return;
-    m_currentPage = page;
-    emit currentPageChanged();
-    emit starredPagesChanged(); // whether the shown page is starred
+    if (setIfChanged(this, m_currentPage, page, &ReaderControllerBase::currentPageChanged))
+        emit starredPagesChanged(); // whether the shown page is starred
 }
 
 void ReaderControllerBase::setDocumentPageCount(int pages) {
-    if (m_documentPageCount == pages)
-        return;
-    m_documentPageCount = pages;
-    emit documentPageCountChanged();
-    emit bookDetailsChanged();
+    if (setIfChanged(this, m_documentPageCount, pages,
+                     &ReaderControllerBase::documentPageCountChanged))
+        emit bookDetailsChanged();
 }
 
 void ReaderControllerBase::setStarredPages(QList<int> pages) {
@@ -517,10 +510,7 @@ void ReaderControllerBase::setBookBytes(QByteArray bytes) {
 }
 
 void ReaderControllerBase::setErrorMessage(const QString& text) {
-    if (m_errorMessage == text)
-        return;
-    m_errorMessage = text;
-    emit errorMessageChanged();
+    setIfChanged(this, m_errorMessage, text, &ReaderControllerBase::errorMessageChanged);
 }
 
 } // namespace velmora

@@ -1,11 +1,11 @@
 #include "shared/reader/reader_controller_base.h"
 
 #include "sql/buku_sqlite.h"
+#include "utils/while_alive.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 
 namespace velmora {
 
@@ -15,16 +15,17 @@ constexpr qint64 newRowLifetimeSeconds = 604800; // 7 days
 
 QCoro::Task<> ReaderControllerBase::keepLocalRow(QString member, qint64 pages, QString judul,
                                                  QString penulis) {
-    QPointer<ReaderControllerBase> self(this);
     const QString id = bookId();
-    const QString path = co_await resolveStorePath(id);
-    if (!self)
+    const auto storePath = co_await whileAlive(this, resolveStorePath(id));
+    if (!storePath)
         co_return;
+    const QString& path = *storePath;
     if (!isSample()) {
-        const std::optional<ModelBukuSql> row =
-            co_await getOneBukuSQLite(id, member, *m_services.db);
-        if (!self)
+        const auto stored = co_await whileAlive(this, getOneBukuSQLite(id, member, *m_services.db));
+        if (!stored)
             co_return;
+        const std::optional<ModelBukuSql>& row = *stored;
+        bool alive = false;
         if (!row) {
             ModelBukuSql fresh;
             fresh.idBuku = id;
@@ -40,15 +41,16 @@ QCoro::Task<> ReaderControllerBase::keepLocalRow(QString member, qint64 pages, Q
             fresh.judul = judul;
             fresh.penulis = penulis;
             fresh.tipe = QString();
-            co_await insertBukuSQLite(fresh, *m_services.db);
+            const auto inserted =
+                co_await whileAlive(this, insertBukuSQLite(fresh, *m_services.db));
+            alive = inserted.has_value();
         } else {
-            co_await pointRowAtStore(id, member, path);
+            alive = co_await whileAlive(this, pointRowAtStore(id, member, path));
         }
-        if (!self)
+        if (!alive)
             co_return;
     }
-    co_await resumeFromRow(id);
-    if (!self)
+    if (!co_await whileAlive(this, resumeFromRow(id)))
         co_return;
     if (m_services.refreshCollection)
         co_await m_services.refreshCollection();
@@ -61,10 +63,9 @@ QCoro::Task<> ReaderControllerBase::pointRowAtStore(QString id, QString member, 
 }
 
 QCoro::Task<> ReaderControllerBase::resumeFromRow(QString id) {
-    QPointer<ReaderControllerBase> self(this);
-    const int last = co_await getLastPageSeen(id);
-    if (self)
-        setLastPageSeen(last);
+    const auto last = co_await whileAlive(this, getLastPageSeen(id));
+    if (last)
+        setLastPageSeen(*last);
 }
 
 } // namespace velmora

@@ -4,9 +4,9 @@
 #include "api/poin-membaca/data/get_resensi_poin_membaca.h"
 #include "api/poin-membaca/data/post_resensi_poin_membaca.h"
 #include "utils/detached_task.h"
+#include "utils/while_alive.h"
 
 #include <QLocale>
-#include <QPointer>
 
 namespace velmora {
 
@@ -36,18 +36,18 @@ QCoro::Task<> ReviewState::load(QString bukuId) {
     m_isEligible = false;
     m_readPercentage = 0.0;
     emit changed();
-    QPointer<ReviewState> self(this);
-    const auto current = [&] { return self && opening == m_opening; };
-    const auto review = co_await getResensi(bukuId);
-    if (!current())
+    const auto answered = co_await whileAlive(this, getResensi(bukuId));
+    if (!answered || opening != m_opening)
         co_return;
+    const auto& review = *answered;
     QString earlier;
     if (review.data && review.data->resensi.is_string())
         earlier = QString::fromStdString(review.data->resensi.get<std::string>());
     emit reviewLoaded(earlier);
-    const auto status = co_await checkStatusPoinMembaca(bukuId);
-    if (!current())
+    const auto checked = co_await whileAlive(this, checkStatusPoinMembaca(bukuId));
+    if (!checked || opening != m_opening)
         co_return;
+    const auto& status = *checked;
     if (status.data) {
         m_readPercentage = status.data->persentaseBacaBuku.value_or(0.0);
         m_isEligible = m_readPercentage > eligibleAbove;

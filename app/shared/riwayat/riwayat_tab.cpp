@@ -1,15 +1,14 @@
 #include "shared/riwayat/riwayat_tab.h"
 
+#include "utils/set_if_changed.h"
+
 namespace velmora {
 
 RiwayatTab::RiwayatTab(QObject* parent) : QObject(parent), m_items(this) {}
 
 void RiwayatTab::setQuery(const QString& query) {
-    if (m_query == query)
-        return;
-    m_query = query;
-    emit queryChanged();
-    emit filtersChanged();
+    if (setIfChanged(this, m_query, query, &RiwayatTab::queryChanged))
+        emit filtersChanged();
 }
 
 void RiwayatTab::setRange(std::optional<QDate> mulai, std::optional<QDate> akhir) {

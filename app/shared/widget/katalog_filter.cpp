@@ -1,6 +1,8 @@
 #include "shared/widget/katalog_filter.h"
 
-#include <QPointer>
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
+
 #include <QVariantMap>
 
 namespace velmora {
@@ -32,11 +34,8 @@ QString KatalogFilter::labelUrut(const QString& key) {
 KatalogFilter::KatalogFilter(QObject* parent) : QObject(parent), m_loader(&loadFromService) {}
 
 void KatalogFilter::setBahasaId(std::optional<QString> id) {
-    if (m_bahasaId == id)
-        return;
-    m_bahasaId = std::move(id);
-    emit bahasaIdChanged();
-    emit filterChanged();
+    if (setIfChanged(this, m_bahasaId, std::move(id), &KatalogFilter::bahasaIdChanged))
+        emit filterChanged();
 }
 
 QVariant KatalogFilter::bahasaIdVariant() const {
@@ -51,32 +50,20 @@ void KatalogFilter::setBahasaIdVariant(const QVariant& id) {
 }
 
 void KatalogFilter::setTahunMin(const QString& text) {
-    if (m_tahunMin == text)
-        return;
-    m_tahunMin = text;
-    emit tahunChanged();
+    setIfChanged(this, m_tahunMin, text, &KatalogFilter::tahunChanged);
 }
 
 void KatalogFilter::setTahunMax(const QString& text) {
-    if (m_tahunMax == text)
-        return;
-    m_tahunMax = text;
-    emit tahunChanged();
+    setIfChanged(this, m_tahunMax, text, &KatalogFilter::tahunChanged);
 }
 
 void KatalogFilter::setBisaDipinjam(bool on) {
-    if (m_bisaDipinjam == on)
-        return;
-    m_bisaDipinjam = on;
-    emit bisaDipinjamChanged();
-    emit filterChanged();
+    if (setIfChanged(this, m_bisaDipinjam, on, &KatalogFilter::bisaDipinjamChanged))
+        emit filterChanged();
 }
 
 void KatalogFilter::setUrut(const QString& key) {
-    if (m_urut == key)
-        return;
-    m_urut = key;
-    emit urutChanged();
+    setIfChanged(this, m_urut, key, &KatalogFilter::urutChanged);
 }
 
 KatalogFilter::Query KatalogFilter::toQuery() const {
@@ -140,10 +127,10 @@ QCoro::Task<> KatalogFilter::muatBahasa() {
     if (m_bahasaDimuat || m_daftarBahasa)
         co_return;
     m_bahasaDimuat = true;
-    QPointer<KatalogFilter> self(this);
-    std::optional<QList<bahasa_get_all::Bahasa>> loaded = co_await m_loader();
-    if (!self)
+    auto answered = co_await whileAlive(this, m_loader());
+    if (!answered)
         co_return;
+    std::optional<QList<bahasa_get_all::Bahasa>>& loaded = *answered;
     // Any failure leaves an empty list: the sheet then offers "Semua bahasa" only, for good.
     m_daftarBahasa = loaded ? std::move(*loaded) : QList<bahasa_get_all::Bahasa>{};
     m_bahasaDimuat = false;
@@ -151,11 +138,7 @@ QCoro::Task<> KatalogFilter::muatBahasa() {
 }
 
 QCoro::QmlTask KatalogFilter::muatBahasaQml() {
-    return [](QPointer<KatalogFilter> self) -> QCoro::Task<QVariant> {
-        if (self)
-            co_await self->muatBahasa();
-        co_return QVariant();
-    }(this);
+    return muatBahasa();
 }
 
 void KatalogFilter::reset() {

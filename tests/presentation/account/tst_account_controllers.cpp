@@ -268,7 +268,6 @@ private slots:
         controller.setOldPassword(texts[0]);
         controller.setNewPassword(texts[1]);
         controller.setConfirmPassword(texts[2]);
-        controller.onFormChange();
         QCOMPARE(controller.kirimState() == ButtonState::Enable, enabled);
     }
 
@@ -282,7 +281,6 @@ private slots:
         controller.setOldPassword("a");
         controller.setNewPassword("b");
         controller.setConfirmPassword("b");
-        controller.onFormChange();
         waitTask(controller.resetPassword());
         QTRY_COMPARE(fake.storedAccess(), std::optional<QString>(QString()));
         QCOMPARE(fake.storedRefresh(), refresh);
@@ -303,7 +301,6 @@ private slots:
                  QStringLiteral("Lengkapi nama dan seluruh data Profil Akademik."));
         QCOMPARE(fake.service().count("PATCH", "/auth/update-your-profile"), 0);
         controller.setNama(QStringLiteral("Sari S"));
-        controller.onFormChange();
         QVERIFY(!controller.isError());
         QCOMPARE(controller.jenisKelamin(), std::optional<QString>(QStringLiteral("L")));
         Registry::global().clear();

@@ -6,8 +6,7 @@
 #include "services/shared_preferences_manager.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
-
-#include <QPointer>
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -29,14 +28,15 @@ QString tahunTeks(const wire::Json& year) {
 } // namespace
 
 QCoro::Task<> AboutLibraryController::onInit() {
-    QPointer<AboutLibraryController> self(this);
-    const std::optional<QString> kode =
-        co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("kodePerpustakaan"));
-    if (!self)
+    auto read = SharedPreferencesManager::readPref<QString>(QStringLiteral("kodePerpustakaan"));
+    const auto kode = co_await whileAlive(this, std::move(read));
+    if (!kode)
         co_return;
-    const auto response = co_await getOnePerpustakaan(kode.value_or(QString()));
-    if (!self)
+    auto request = getOnePerpustakaan(kode->value_or(QString()));
+    const auto answered = co_await whileAlive(this, std::move(request));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         m_perpustakaan = *response.data;
         emit perpustakaanChanged();
@@ -97,16 +97,17 @@ QCoro::Task<> AboutLibraryController::muatTataTertib() {
     const QString id = tataTertibId();
     if (id.isEmpty())
         co_return;
-    QPointer<AboutLibraryController> self(this);
     const quint64 generation = ++m_dokumenGeneration;
     m_dokumen.clear();
     m_dokumenLoading = true;
     m_dokumenGagal = false;
     emit dokumenChanged();
     // Straight from the public address: the document needs no sign-in, so no bearer goes out.
-    const std::optional<QByteArray> bytes = co_await ambilDokumenPublik(APIPath::publicAsset(id));
-    if (!self || generation != m_dokumenGeneration)
+    auto request = ambilDokumenPublik(APIPath::publicAsset(id));
+    const auto answered = co_await whileAlive(this, std::move(request));
+    if (!answered || generation != m_dokumenGeneration)
         co_return;
+    const std::optional<QByteArray>& bytes = *answered;
     m_dokumen = bytes.value_or(QByteArray());
     m_dokumenLoading = false;
     m_dokumenGagal = !bytes;

@@ -6,8 +6,8 @@
 #include "presentation/auth_cari_kode/controller/saring_perguruan_tinggi.h"
 #include "routes/navigator.h"
 #include "utils/detached_task.h"
-
-#include <QPointer>
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -22,10 +22,7 @@ QCoro::Task<> AuthCariKodeController::onInit() {
 }
 
 void AuthCariKodeController::setQuery(const QString& query) {
-    if (m_query == query)
-        return;
-    m_query = query;
-    emit queryChanged();
+    setIfChanged(this, m_query, query, &AuthCariKodeController::queryChanged);
 }
 
 QList<model_perpustakaan::Perpustakaan> AuthCariKodeController::hasil() const {
@@ -48,12 +45,13 @@ void AuthCariKodeController::tampilkanHasil() {
 }
 
 QCoro::Task<> AuthCariKodeController::muat() {
-    QPointer<AuthCariKodeController> self(this);
     setLoading(true);
     setErrorText(std::nullopt);
-    const auto response = co_await getPerpustakaanPublik();
-    if (!self)
+    auto request = getPerpustakaanPublik();
+    const auto answered = co_await whileAlive(this, std::move(request));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (!response.data) {
         // The previous entries stay in memory but are not shown while the error is.
         setErrorText(response.isConnectionError()
@@ -83,17 +81,11 @@ void AuthCariKodeController::pilih(const model_perpustakaan::Perpustakaan& libra
 }
 
 void AuthCariKodeController::setLoading(bool loading) {
-    if (m_isLoading == loading)
-        return;
-    m_isLoading = loading;
-    emit isLoadingChanged();
+    setIfChanged(this, m_isLoading, loading, &AuthCariKodeController::isLoadingChanged);
 }
 
 void AuthCariKodeController::setErrorText(std::optional<QString> text) {
-    if (m_errorText == text)
-        return;
-    m_errorText = std::move(text);
-    emit errorTextChanged();
+    setIfChanged(this, m_errorText, std::move(text), &AuthCariKodeController::errorTextChanged);
 }
 
 } // namespace velmora

@@ -150,7 +150,7 @@ signals:
     void registerSuksesClosed();
 
 private:
-    void _clearRegisterForm();
+    void clearRegisterForm();
     void setLoginState(ButtonState s);
     void setRegisterState(ButtonState s);
     void setForgotState(ButtonState s);

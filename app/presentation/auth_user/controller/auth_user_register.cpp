@@ -44,7 +44,7 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
             showSnackbarSukses(registeredElsewhereText);
             if (self) {
                 setRegisterError(false, QString());
-                _clearRegisterForm();
+                clearRegisterForm();
                 setRegisterState(ButtonState::Disable);
             }
             co_return;
@@ -53,7 +53,7 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
             co_return;
         if (response.data) {
             setRegisterError(false, QString());
-            _clearRegisterForm();
+            clearRegisterForm();
             setRegisterState(ButtonState::Disable);
             m_registerSuksesOpen = true;
             emit registerSuksesOpenChanged();
@@ -82,7 +82,7 @@ void AuthUserController::submitRegister() {
     startDetached(onSubmitRegister(), "Registration");
 }
 
-void AuthUserController::_clearRegisterForm() {
+void AuthUserController::clearRegisterForm() {
     setUsername(QString());
     setEmail(QString());
     setPassword(QString());

@@ -15,7 +15,9 @@
 #include "shared/refresh/shelves_refresh.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
+#include "utils/set_if_changed.h"
 #include "utils/token_text.h"
+#include "utils/while_alive.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -75,7 +77,6 @@ QString BookController::bookId() const {
 }
 
 QCoro::Task<> BookController::onInit() {
-    QPointer<BookController> self(this);
     const QString idBukuPerpustakaan = m_item ? m_item->id.value_or(QString()) : QString();
     const QString idBuku = bookId();
     if (idBukuPerpustakaan.isEmpty() || idBuku.isEmpty()) {
@@ -87,13 +88,14 @@ QCoro::Task<> BookController::onInit() {
     }
 
     // One after another; the copy's answer is used only once the collection check is in.
-    const auto copy = co_await getOneBukuPerpustakaan(idBukuPerpustakaan);
-    if (!self)
+    const auto copyAnswer = co_await whileAlive(this, getOneBukuPerpustakaan(idBukuPerpustakaan));
+    if (!copyAnswer)
         co_return;
-    const bool held = co_await _cekKoleksi();
-    if (!self)
+    const auto& copy = *copyAnswer;
+    const auto held = co_await whileAlive(this, cekKoleksi());
+    if (!held)
         co_return;
-    if (held)
+    if (*held)
         setDiKoleksi();
     if (!copy.data) {
         showSnackbarGagal(QStringLiteral("Terjadi kesalahan"));
@@ -105,18 +107,18 @@ QCoro::Task<> BookController::onInit() {
     co_await muatSkemaSewa();
 }
 
-QCoro::Task<bool> BookController::_cekKoleksi() {
+QCoro::Task<bool> BookController::cekKoleksi() {
     const QString idBuku = bookId();
     const auto response = co_await checkCollection(idBuku);
     co_return response.data.has_value();
 }
 
 QCoro::Task<> BookController::muatSkemaSewa() {
-    QPointer<BookController> self(this);
     const QString idBuku = bookId();
-    const auto response = co_await getAllSkemaSewa(idBuku);
-    if (!self)
+    const auto answered = co_await whileAlive(this, getAllSkemaSewa(idBuku));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     m_skemaSewa.setRecords(response.data ? response.data->listSkemaSewa : QList<SkemaSewa>{});
 }
 
@@ -149,10 +151,10 @@ QCoro::Task<> BookController::pinjamBuku() {
         co_return;
     }
     if (!response.data) {
-        _gagalKirim(response);
+        laporGagalKirim(response);
         co_return;
     }
-    co_await _setelahBerhasil();
+    co_await setelahBerhasil();
 }
 
 QCoro::Task<> BookController::sewaBuku(QString idSkemaSewa) {
@@ -165,13 +167,13 @@ QCoro::Task<> BookController::sewaBuku(QString idSkemaSewa) {
         co_return;
     }
     if (!response.data) {
-        _gagalKirim(response);
+        laporGagalKirim(response);
         co_return;
     }
-    co_await _setelahBerhasil();
+    co_await setelahBerhasil();
 }
 
-template <class Response> void BookController::_gagalKirim(const Response& response) {
+template <class Response> void BookController::laporGagalKirim(const Response& response) {
     // A request that got no answer carries no message of the service.
     if (response.isConnectionError())
         showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
@@ -179,12 +181,12 @@ template <class Response> void BookController::_gagalKirim(const Response& respo
         showSnackbarGagal(response.message());
 }
 
-QCoro::Task<> BookController::_setelahBerhasil() {
+QCoro::Task<> BookController::setelahBerhasil() {
     QPointer<BookController> self(this);
     const QPointer<MemberSession> profile = m_member;
     if (m_collectionController)
         startDetached(m_collectionController->onInit(), "Collection refresh");
-    _segarkanBukuSaya();
+    segarkanBukuSaya();
     showSnackbarSukses(QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
 
     // The reader takes the place of the top-most route: the sheet when it is open (the page
@@ -201,14 +203,14 @@ QCoro::Task<> BookController::_setelahBerhasil() {
     }
 
     // So the page offers "Baca Buku" when the member comes back from the reader.
-    const bool held = co_await _cekKoleksi();
+    const bool held = co_await cekKoleksi();
     if (self && held)
         setDiKoleksi();
     if (profile)
         startDetached(profile->reload(), "Profile refresh");
 }
 
-void BookController::_segarkanBukuSaya() {
+void BookController::segarkanBukuSaya() {
     ShelvesRefresh::request();
 }
 
@@ -238,10 +240,7 @@ void BookController::closeOptions() {
 void BookController::pilihOpsi(const QString& optionValue, bool enabled) {
     if (!enabled || m_submitState == ButtonState::Loading)
         return;
-    if (m_opsiTerpilih != optionValue) {
-        m_opsiTerpilih = optionValue;
-        emit opsiTerpilihChanged();
-    }
+    setIfChanged(this, m_opsiTerpilih, optionValue, &BookController::opsiTerpilihChanged);
     setSubmitState(ButtonState::Enable);
 }
 
@@ -341,10 +340,7 @@ QString BookController::catatanPinjam() const {
 }
 
 void BookController::setSubmitState(ButtonState state) {
-    if (m_submitState == state)
-        return;
-    m_submitState = state;
-    emit submitStateChanged();
+    setIfChanged(this, m_submitState, state, &BookController::submitStateChanged);
 }
 
 void BookController::setDiKoleksi() {
@@ -355,10 +351,7 @@ void BookController::setDiKoleksi() {
 }
 
 void BookController::setOptionsOpen(bool open) {
-    if (m_optionsOpen == open)
-        return;
-    m_optionsOpen = open;
-    emit optionsOpenChanged();
+    setIfChanged(this, m_optionsOpen, open, &BookController::optionsOpenChanged);
 }
 
 } // namespace velmora

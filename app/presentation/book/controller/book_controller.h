@@ -137,10 +137,10 @@ signals:
     void catatanPinjamChanged();
 
 private:
-    QCoro::Task<> _setelahBerhasil();
-    void _segarkanBukuSaya();
-    QCoro::Task<bool> _cekKoleksi();
-    template <class Response> void _gagalKirim(const Response& response);
+    QCoro::Task<> setelahBerhasil();
+    void segarkanBukuSaya();
+    QCoro::Task<bool> cekKoleksi();
+    template <class Response> void laporGagalKirim(const Response& response);
     QString bookId() const;
     void setSubmitState(ButtonState state);
     void setDiKoleksi();

@@ -7,8 +7,8 @@
 #include "shared/paging/price_sort.h"
 #include "shared/widget/failure_notice.h"
 #include "utils/detached_task.h"
-
-#include <QPointer>
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <chrono>
 
@@ -22,7 +22,6 @@ BooksController::BooksController(QObject* parent)
 }
 
 QCoro::Task<> BooksController::onInit() {
-    QPointer<BooksController> self(this);
     if (m_katalog) {
         m_katalog.reset();
         emit katalogChanged();
@@ -39,20 +38,16 @@ QCoro::Task<> BooksController::onInit() {
 }
 
 QCoro::QmlTask BooksController::refresh() {
-    return [](QPointer<BooksController> self) -> QCoro::Task<QVariant> {
-        if (self)
-            co_await self->onInit();
-        co_return QVariant();
-    }(this);
+    return onInit();
 }
 
 QCoro::Task<> BooksController::loadKatalog(QString libraryId) {
     // A refresh started meanwhile asks again; only the latest answer counts.
     const quint64 run = ++m_katalogRun;
-    QPointer<BooksController> self(this);
-    APIResponse<KatalogPerpusAll> response = co_await getAllKatalogPerpus(libraryId);
-    if (!self || run != m_katalogRun)
+    auto answered = co_await whileAlive(this, getAllKatalogPerpus(libraryId));
+    if (!answered || run != m_katalogRun)
         co_return;
+    APIResponse<KatalogPerpusAll>& response = *answered;
     if (!response.data) {
         showFailure(response);
         co_return;
@@ -84,10 +79,7 @@ QString BooksController::judulHalaman() const {
 }
 
 void BooksController::search(const QString& text) {
-    if (m_judul != text) {
-        m_judul = text;
-        emit judulChanged();
-    }
+    setIfChanged(this, m_judul, text, &BooksController::judulChanged);
     m_pager.setDebounce(text.isEmpty() ? std::chrono::milliseconds(0) : CataloguePager::kDebounce);
     m_pager.search();
 }

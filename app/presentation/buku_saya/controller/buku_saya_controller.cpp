@@ -12,6 +12,8 @@
 #include "shared/reader/reader_route.h"
 #include "sql/buku_sqlite.h"
 #include "utils/detached_task.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -169,10 +171,10 @@ QCoro::QmlTask BukuSayaController::refresh() {
 }
 
 QCoro::Task<> BukuSayaController::muatBaruDibaca(QString perpustakaanId) {
-    QPointer<BukuSayaController> self(this);
-    const auto response = co_await getBaruDibaca(perpustakaanId);
-    if (!self)
+    const auto answered = co_await whileAlive(this, getBaruDibaca(perpustakaanId));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data)
         setBaruDibaca(response.data->listData);
     else
@@ -180,10 +182,10 @@ QCoro::Task<> BukuSayaController::muatBaruDibaca(QString perpustakaanId) {
 }
 
 QCoro::Task<> BukuSayaController::muatLemariBuku(QString perpustakaanId) {
-    QPointer<BukuSayaController> self(this);
-    const auto response = co_await getCollections(perpustakaanId);
-    if (!self)
+    const auto answered = co_await whileAlive(this, getCollections(perpustakaanId));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data)
         setLemariBuku(response.data->payload);
     else
@@ -191,10 +193,10 @@ QCoro::Task<> BukuSayaController::muatLemariBuku(QString perpustakaanId) {
 }
 
 QCoro::Task<> BukuSayaController::muatWishlist(QString perpustakaanId) {
-    QPointer<BukuSayaController> self(this);
-    const auto response = co_await getAllWishlist(perpustakaanId);
-    if (!self)
+    const auto answered = co_await whileAlive(this, getAllWishlist(perpustakaanId));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (!response.data) {
         setWishlist(std::nullopt);
         co_return;
@@ -208,11 +210,11 @@ QCoro::Task<> BukuSayaController::muatWishlist(QString perpustakaanId) {
 }
 
 QCoro::Task<> BukuSayaController::muatLokal(QString memberId) {
-    QPointer<BukuSayaController> self(this);
-    const QList<ModelBukuSql> rows =
-        co_await getBukuSQLite(memberId, m_database ? *m_database : sqlHelper());
-    if (!self)
+    auto request = getBukuSQLite(memberId, m_database ? *m_database : sqlHelper());
+    const auto answered = co_await whileAlive(this, std::move(request));
+    if (!answered)
         co_return;
+    const QList<ModelBukuSql>& rows = *answered;
     setLanjutkanBaca(pilihLanjutkanBaca(rows));
 }
 
@@ -286,10 +288,7 @@ void BukuSayaController::bukaWishlist(int index) {
 }
 
 void BukuSayaController::setLoading(bool on) {
-    if (m_isLoading == on)
-        return;
-    m_isLoading = on;
-    emit isLoadingChanged();
+    setIfChanged(this, m_isLoading, on, &BukuSayaController::isLoadingChanged);
 }
 
 void BukuSayaController::setProfil(const std::optional<QString>& nama, const QString& fotoId) {
@@ -297,10 +296,7 @@ void BukuSayaController::setProfil(const std::optional<QString>& nama, const QSt
         fotoId.isEmpty() ? std::nullopt : std::optional(APIPath::publicAsset(fotoId));
     // A profile without a name, or with an empty one, reads "Literatur -".
     const std::optional<QString> shown = nama && !nama->isEmpty() ? nama : std::nullopt;
-    if (m_nama != shown) {
-        m_nama = shown;
-        emit namaChanged();
-    }
+    setIfChanged(this, m_nama, shown, &BukuSayaController::namaChanged);
     if (m_fotoId != fotoId || m_fotoUrl != url) {
         m_fotoId = fotoId;
         m_fotoUrl = url;

@@ -12,6 +12,8 @@
 #include "utils/detached_task.h"
 #include "utils/money_text.h"
 #include "utils/notices.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QClipboard>
 #include <QCoro/QCoroTimer>
@@ -64,11 +66,11 @@ QString BuyTokenController::saldo() const {
 }
 
 QCoro::Task<> BuyTokenController::loadPaket() {
-    QPointer<BuyTokenController> self(this);
     setLoading(true);
-    const auto response = co_await getPaketToken();
-    if (!self)
+    const auto answered = co_await whileAlive(this, getPaketToken());
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         m_paket = response.data->listPaketToken;
         QList<PaketKartu> cards;
@@ -85,10 +87,7 @@ QCoro::Task<> BuyTokenController::loadPaket() {
 
 void BuyTokenController::setCustomText(const QString& typed) {
     const qint64 tokens = topup_amount::tokensFromTyped(typed);
-    if (tokens == m_customTokens)
-        return;
-    m_customTokens = tokens;
-    emit customTokensChanged();
+    setIfChanged(this, m_customTokens, tokens, &BuyTokenController::customTokensChanged);
 }
 
 std::optional<qint64> BuyTokenController::customRupiah() const {
@@ -150,15 +149,16 @@ QCoro::Task<> BuyTokenController::submitCustomTopup(qint64 tokens, QString metod
 
 QCoro::Task<> BuyTokenController::submit(QString metode, std::optional<QString> bankCode,
                                          Order order) {
-    QPointer<BuyTokenController> self(this);
     PostTopupArgs args;
     args.metode = metode;
     args.paketTokenId = order.paketTokenId;
     args.customAmount = order.customAmount;
     args.bankCode = bankCode;
-    const auto response = co_await postTopup(std::move(args));
-    if (!self || m_closed)
+    auto request = postTopup(std::move(args));
+    const auto answered = co_await whileAlive(this, std::move(request));
+    if (!answered || m_closed)
         co_return;
+    const auto& response = *answered;
     if (!response.data || !response.data->id) {
         showFailure(response);
         co_return;
@@ -173,25 +173,22 @@ QCoro::Task<> BuyTokenController::submit(QString metode, std::optional<QString> 
 }
 
 QCoro::Task<> BuyTokenController::startPolling(QString id) {
-    QPointer<BuyTokenController> self(this);
     const quint64 generation = ++m_pollGeneration;
     m_isPolling = true;
-    const auto current = [&] {
-        return self && !m_closed && m_isPolling && generation == m_pollGeneration;
-    };
+    const auto current = [&] { return !m_closed && m_isPolling && generation == m_pollGeneration; };
     while (current()) {
-        co_await QCoro::sleepFor(g_pollInterval);
-        if (!current())
+        if (!co_await whileAlive(this, QCoro::sleepFor(g_pollInterval)) || !current())
             co_return;
-        co_await checkStatus(id, true);
+        if (!co_await whileAlive(this, checkStatus(id, true)))
+            co_return;
     }
 }
 
 QCoro::Task<> BuyTokenController::checkStatus(QString id, bool silent) {
-    QPointer<BuyTokenController> self(this);
-    const auto response = co_await getTopupStatus(id);
-    if (!self || m_closed)
+    const auto answered = co_await whileAlive(this, getTopupStatus(id));
+    if (!answered || m_closed)
         co_return;
+    const auto& response = *answered;
     // An answer about an order that is no longer the shown one changes nothing.
     if (!m_topup || m_topup->id.value_or(QString()) != id)
         co_return;
@@ -303,17 +300,11 @@ QString BuyTokenController::qrSource() const {
 }
 
 void BuyTokenController::setLoading(bool on) {
-    if (m_isLoading == on)
-        return;
-    m_isLoading = on;
-    emit isLoadingChanged();
+    setIfChanged(this, m_isLoading, on, &BuyTokenController::isLoadingChanged);
 }
 
 void BuyTokenController::setStatus(const QString& status) {
-    if (m_status == status)
-        return;
-    m_status = status;
-    emit statusChanged();
+    setIfChanged(this, m_status, status, &BuyTokenController::statusChanged);
 }
 
 } // namespace velmora

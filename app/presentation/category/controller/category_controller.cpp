@@ -4,8 +4,8 @@
 #include "session/library_context.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
-
-#include <QPointer>
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -25,15 +25,14 @@ QCoro::Task<> CategoryController::onInit() {
         m_pager.list().setRecords({});
         co_return;
     }
-    QPointer<CategoryController> self(this);
     const wire::Json query = currentQuery().toJson();
     const QString id = *libraryId;
     const std::optional<CancelToken> noToken;
-    APIResponse<ModelAllBukuPerpustakaan> response =
-        co_await getAllBukuPerpustakaan(id, query, noToken);
+    auto answered = co_await whileAlive(this, getAllBukuPerpustakaan(id, query, noToken));
     // Overtaken by a search (or another refresh): its answer is the one to show.
-    if (!self || generation != m_pager.list().generation())
+    if (!answered || generation != m_pager.list().generation())
         co_return;
+    APIResponse<ModelAllBukuPerpustakaan>& response = *answered;
     if (!response.data) {
         if (response.isConnectionError())
             showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
@@ -47,11 +46,7 @@ QCoro::Task<> CategoryController::onInit() {
 }
 
 QCoro::QmlTask CategoryController::refresh() {
-    return [](QPointer<CategoryController> self) -> QCoro::Task<QVariant> {
-        if (self)
-            co_await self->onInit();
-        co_return QVariant();
-    }(this);
+    return onInit();
 }
 
 void CategoryController::onClose() {
@@ -67,10 +62,7 @@ QString CategoryController::emptyText() const {
 }
 
 void CategoryController::onSearch(const QString& text) {
-    if (m_teks != text) {
-        m_teks = text;
-        emit teksChanged();
-    }
+    setIfChanged(this, m_teks, text, &CategoryController::teksChanged);
     m_pager.search();
 }
 

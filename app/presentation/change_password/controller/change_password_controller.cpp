@@ -5,15 +5,14 @@
 #include "shared/account/account_session.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
+#include "utils/set_if_changed.h"
 #include "utils/while_alive.h"
 
 namespace velmora {
 
 void ChangePasswordController::setText(QString& field, const QString& text) {
-    if (field == text)
-        return;
-    field = text;
-    emit textsChanged();
+    if (setIfChanged(this, field, text, &ChangePasswordController::textsChanged))
+        onFormChange();
 }
 
 void ChangePasswordController::setOldPassword(const QString& text) {
@@ -27,10 +26,7 @@ void ChangePasswordController::setConfirmPassword(const QString& text) {
 }
 
 void ChangePasswordController::setFocus(const QString& key) {
-    if (m_focusedField == key)
-        return;
-    m_focusedField = key;
-    emit focusedFieldChanged();
+    setIfChanged(this, m_focusedField, key, &ChangePasswordController::focusedFieldChanged);
 }
 
 void ChangePasswordController::onFormChange() {
@@ -76,10 +72,7 @@ QCoro::Task<> ChangePasswordController::resetPassword() {
 }
 
 void ChangePasswordController::setKirimState(ButtonState state) {
-    if (m_kirimState == state)
-        return;
-    m_kirimState = state;
-    emit kirimStateChanged();
+    setIfChanged(this, m_kirimState, state, &ChangePasswordController::kirimStateChanged);
 }
 
 } // namespace velmora

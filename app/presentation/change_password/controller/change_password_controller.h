@@ -41,7 +41,6 @@ public:
     bool isError() const { return m_isError; }
     QString errorText() const { return m_errorText; }
 
-    Q_INVOKABLE void onFormChange();
     QCoro::Task<> resetPassword();
     Q_INVOKABLE void kirim();
 
@@ -53,7 +52,9 @@ signals:
     void obscureChanged();
 
 private:
+    // Each text setter derives the button's state, so the page writes one property per edit.
     void setText(QString& field, const QString& text);
+    void onFormChange();
     void setKirimState(ButtonState state);
 
     QString m_old;

@@ -6,6 +6,8 @@
 #include "session/member_session.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QPointer>
 
@@ -28,6 +30,9 @@ QCoro::Task<> EditProfileController::onInit() {
     m_jenisKelamin = profile ? profile->jenisKelamin : std::nullopt;
     if (profile)
         m_akademik.isiDari(profile->profil);
+    // From here on an edit of the academic rows derives the button, as the name's does.
+    connect(&m_akademik, &ProfilAkademikInput::changed, this, &EditProfileController::onFormChange,
+            Qt::UniqueConnection);
     emit namaChanged();
     emit noTeleponChanged();
     emit jenisKelaminChanged();
@@ -35,17 +40,13 @@ QCoro::Task<> EditProfileController::onInit() {
 }
 
 void EditProfileController::setNama(const QString& nama) {
-    if (m_nama == nama)
-        return;
-    m_nama = nama;
-    emit namaChanged();
+    if (setIfChanged(this, m_nama, nama, &EditProfileController::namaChanged))
+        onFormChange();
 }
 
 void EditProfileController::setNoTelepon(const QString& noTelepon) {
-    if (m_noTelepon == noTelepon)
-        return;
-    m_noTelepon = noTelepon;
-    emit noTeleponChanged();
+    if (setIfChanged(this, m_noTelepon, noTelepon, &EditProfileController::noTeleponChanged))
+        onFormChange();
 }
 
 int EditProfileController::jenisKelaminIndex() const {
@@ -93,7 +94,6 @@ QCoro::Task<> EditProfileController::simpan() {
         setError(true, QStringLiteral("Lengkapi nama dan seluruh data Profil Akademik."));
         co_return;
     }
-    QPointer<EditProfileController> self(this);
     setSimpanState(ButtonState::Loading);
     UpdateProfileInput input;
     input.nama = m_nama.trimmed();
@@ -101,9 +101,11 @@ QCoro::Task<> EditProfileController::simpan() {
     input.jenisKelamin = m_jenisKelamin;
     if (auto profil = m_akademik.toJson())
         input.profil = std::move(*profil);
-    const auto response = co_await updateYourProfile(std::move(input));
-    if (!self)
+    auto request = updateYourProfile(std::move(input));
+    const auto answered = co_await whileAlive(this, std::move(request));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (!response.data) {
         setError(true, response.isConnectionError()
                            ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
@@ -111,20 +113,17 @@ QCoro::Task<> EditProfileController::simpan() {
         setSimpanState(ButtonState::Enable);
         co_return;
     }
-    if (QPointer<MemberSession> member = memberSession())
-        co_await member->reload();
-    if (!self)
-        co_return;
+    if (QPointer<MemberSession> member = memberSession()) {
+        if (!co_await whileAlive(this, member->reload()))
+            co_return;
+    }
     setSimpanState(ButtonState::Enable);
     Navigator::global().back();
     showSnackbarSukses(QStringLiteral("Profil berhasil diperbarui"));
 }
 
 void EditProfileController::setSimpanState(ButtonState state) {
-    if (m_simpanState == state)
-        return;
-    m_simpanState = state;
-    emit simpanStateChanged();
+    setIfChanged(this, m_simpanState, state, &EditProfileController::simpanStateChanged);
 }
 
 void EditProfileController::setError(bool isError, const QString& text) {

@@ -42,7 +42,6 @@ public:
     bool isError() const { return m_isError; }
     QString errorText() const { return m_errorText; }
 
-    Q_INVOKABLE void onFormChange();
     QCoro::Task<> simpan();
     Q_INVOKABLE void simpanSekarang();
 
@@ -54,6 +53,8 @@ signals:
     void errorChanged();
 
 private:
+    // Each edit derives the button's state, so the page writes one property per edit.
+    void onFormChange();
     bool formLengkap() const;
     void setSimpanState(ButtonState state);
     void setError(bool isError, const QString& text);

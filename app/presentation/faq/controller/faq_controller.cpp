@@ -2,21 +2,21 @@
 
 #include "api/faq/data/get_faq.h"
 #include "utils/notices.h"
-
-#include <QPointer>
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
 FAQController::FAQController(QObject* parent) : Controller(parent), m_faqList(this) {}
 
 QCoro::Task<> FAQController::onInit() {
-    QPointer<FAQController> self(this);
     m_faqList.clear();
     setCurrentFAQ(-1);
     const quint64 generation = m_faqList.generation();
-    const auto response = co_await getFaq();
-    if (!self || generation != m_faqList.generation())
+    const auto answered = co_await whileAlive(this, getFaq());
+    if (!answered || generation != m_faqList.generation())
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         m_faqList.setRecords(response.data->listFAQ);
     } else if (response.isConnectionError()) {
@@ -29,10 +29,7 @@ QCoro::Task<> FAQController::onInit() {
 
 void FAQController::setCurrentFAQ(int row) {
     const int next = row >= 0 && row < m_faqList.count() ? row : -1;
-    if (m_currentFAQ == next)
-        return;
-    m_currentFAQ = next;
-    emit currentFAQChanged();
+    setIfChanged(this, m_currentFAQ, next, &FAQController::currentFAQChanged);
 }
 
 void FAQController::tap(int row) {

@@ -5,6 +5,7 @@
 #include "shared/account/account_session.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
+#include "utils/set_if_changed.h"
 #include "utils/while_alive.h"
 
 namespace velmora {
@@ -35,10 +36,7 @@ QCoro::Task<> HapusAkunController::hapus() {
 }
 
 void HapusAkunController::setHapusState(ButtonState state) {
-    if (m_hapusState == state)
-        return;
-    m_hapusState = state;
-    emit hapusStateChanged();
+    setIfChanged(this, m_hapusState, state, &HapusAkunController::hapusStateChanged);
 }
 
 } // namespace velmora

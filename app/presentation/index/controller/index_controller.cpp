@@ -19,6 +19,7 @@
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
+#include "utils/while_alive.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -74,7 +75,6 @@ IndexController::IndexController(QObject* parent)
 
 QCoro::Task<> IndexController::onInit() {
     const quint64 run = ++m_run;
-    QPointer<IndexController> self(this);
 
     startDetached(catatKunjungan(), "Visit report");
 
@@ -87,23 +87,25 @@ QCoro::Task<> IndexController::onInit() {
         list->clear();
     m_promo.reset(m_promo.page());
 
-    co_await accessChain(run);
-    if (!self || !current(run))
+    if (!co_await whileAlive(this, accessChain(run)) || !current(run))
         co_return;
 
-    const std::optional<QString> kode = co_await readText(kKodePerpustakaan);
-    if (!self || !current(run))
+    const auto storedKode = co_await whileAlive(this, readText(kKodePerpustakaan));
+    if (!storedKode || !current(run))
         co_return;
-    const std::optional<QString> fallbackId = co_await readText(kIdPerpustakaan);
-    if (!self || !current(run))
+    const std::optional<QString>& kode = *storedKode;
+    const auto storedId = co_await whileAlive(this, readText(kIdPerpustakaan));
+    if (!storedId || !current(run))
         co_return;
+    const std::optional<QString>& fallbackId = *storedId;
     qDebug() << "Stored library id:" << fallbackId.value_or(QString());
     if (!kode)
         co_return;
 
-    APIResponse<BannerDefault> banners = co_await getBannerDefault();
-    if (!self || !current(run))
+    auto bannerAnswer = co_await whileAlive(this, getBannerDefault());
+    if (!bannerAnswer || !current(run))
         co_return;
+    APIResponse<BannerDefault>& banners = *bannerAnswer;
     if (banners.data) {
         QStringList ids;
         for (const auto& banner : banners.data->listBanner) {
@@ -123,26 +125,28 @@ QCoro::Task<> IndexController::onInit() {
 }
 
 QCoro::Task<> IndexController::accessChain(quint64 run) {
-    QPointer<IndexController> self(this);
-    APIResponse<ModelLastAccess> last = co_await getLastAccess();
-    if (!self || !current(run))
+    auto lastAnswer = co_await whileAlive(this, getLastAccess());
+    if (!lastAnswer || !current(run))
         co_return;
+    APIResponse<ModelLastAccess>& last = *lastAnswer;
     if (!last.data) {
         showFailure(last);
         co_return;
     }
     m_lastAccess = last.data;
     const QString id = m_lastAccess->perpustakaanId.value_or(QString());
-    APIResponse<ModelCheckAccess> check = co_await checkAccess(id);
-    if (!self || !current(run))
+    auto checkAnswer = co_await whileAlive(this, checkAccess(id));
+    if (!checkAnswer || !current(run))
         co_return;
+    APIResponse<ModelCheckAccess>& check = *checkAnswer;
     if (check.data) {
         m_checkAccess = check.data;
         co_return;
     }
-    APIResponse<ModelSetDefaultAccessRight> chosen = co_await setDefaultAccessRight();
-    if (!self || !current(run))
+    auto chosenAnswer = co_await whileAlive(this, setDefaultAccessRight());
+    if (!chosenAnswer || !current(run))
         co_return;
+    APIResponse<ModelSetDefaultAccessRight>& chosen = *chosenAnswer;
     m_setDefaultAccessRight = chosen.data;
 }
 
@@ -173,10 +177,10 @@ std::optional<QString> IndexController::libraryIdOr(const std::optional<QString>
 }
 
 QCoro::Task<> IndexController::loadAllAccess(quint64 run) {
-    QPointer<IndexController> self(this);
-    APIResponse<ModelAllAccess> response = co_await getAllAccess();
-    if (!self || !current(run))
+    auto answered = co_await whileAlive(this, getAllAccess());
+    if (!answered || !current(run))
         co_return;
+    APIResponse<ModelAllAccess>& response = *answered;
     if (response.data)
         m_allAccess = response.data;
     else
@@ -184,10 +188,10 @@ QCoro::Task<> IndexController::loadAllAccess(quint64 run) {
 }
 
 QCoro::Task<> IndexController::loadLibrary(quint64 run, QString kode) {
-    QPointer<IndexController> self(this);
-    APIResponse<model_perpustakaan::Perpustakaan> response = co_await getOnePerpustakaan(kode);
-    if (!self || !current(run))
+    auto answered = co_await whileAlive(this, getOnePerpustakaan(kode));
+    if (!answered || !current(run))
         co_return;
+    APIResponse<model_perpustakaan::Perpustakaan>& response = *answered;
     if (!response.data) {
         showFailure(response);
         co_return;
@@ -205,13 +209,12 @@ QCoro::Task<> IndexController::loadLibrary(quint64 run, QString kode) {
 
 QCoro::Task<> IndexController::loadPage(quint64 run, QString id, CatalogueQuery query,
                                         RecordListModel<Item>* into, bool emptyOnFailure) {
-    QPointer<IndexController> self(this);
     const wire::Json json = query.toJson();
     const std::optional<CancelToken> noToken;
-    APIResponse<ModelAllBukuPerpustakaan> response =
-        co_await getAllBukuPerpustakaan(id, json, noToken);
-    if (!self || !current(run))
+    auto answered = co_await whileAlive(this, getAllBukuPerpustakaan(id, json, noToken));
+    if (!answered || !current(run))
         co_return;
+    APIResponse<ModelAllBukuPerpustakaan>& response = *answered;
     if (response.data) {
         into->setRecords(CataloguePager::visibleItems(std::move(response.data->payload)));
         co_return;
@@ -222,14 +225,13 @@ QCoro::Task<> IndexController::loadPage(quint64 run, QString id, CatalogueQuery 
 }
 
 QCoro::Task<> IndexController::loadPromoFirstPage(quint64 run, QString id) {
-    QPointer<IndexController> self(this);
     const CatalogueQuery query{.promoOnly = true};
     const wire::Json json = query.toJson();
     const std::optional<CancelToken> noToken;
-    APIResponse<ModelAllBukuPerpustakaan> response =
-        co_await getAllBukuPerpustakaan(id, json, noToken);
-    if (!self || !current(run))
+    auto answered = co_await whileAlive(this, getAllBukuPerpustakaan(id, json, noToken));
+    if (!answered || !current(run))
         co_return;
+    APIResponse<ModelAllBukuPerpustakaan>& response = *answered;
     if (response.data)
         m_promo.setFirstPage(std::move(response.data->payload));
     else
@@ -237,10 +239,10 @@ QCoro::Task<> IndexController::loadPromoFirstPage(quint64 run, QString id) {
 }
 
 QCoro::Task<> IndexController::loadKatalog(quint64 run, QString id) {
-    QPointer<IndexController> self(this);
-    APIResponse<KatalogPerpusAll> response = co_await getAllKatalogPerpus(id);
-    if (!self || !current(run))
+    auto answered = co_await whileAlive(this, getAllKatalogPerpus(id));
+    if (!answered || !current(run))
         co_return;
+    APIResponse<KatalogPerpusAll>& response = *answered;
     if (!response.data) {
         showFailure(response);
         co_return;
@@ -303,22 +305,16 @@ void IndexController::showLargeBanner(const QStringList& ids, int index) {
 }
 
 QCoro::QmlTask IndexController::refreshHome() {
-    return [](QPointer<IndexController> self) -> QCoro::Task<QVariant> {
-        if (!self)
-            co_return QVariant();
-        co_await self->onInit();
-        if (QPointer<MemberSession> session = memberSession(); self && session)
+    return [](IndexController* home) -> QCoro::Task<> {
+        if (!co_await whileAlive(home, home->onInit()))
+            co_return;
+        if (QPointer<MemberSession> session = memberSession())
             co_await session->reload();
-        co_return QVariant();
     }(this);
 }
 
 QCoro::QmlTask IndexController::reload() {
-    return [](QPointer<IndexController> self) -> QCoro::Task<QVariant> {
-        if (self)
-            co_await self->onInit();
-        co_return QVariant();
-    }(this);
+    return onInit();
 }
 
 } // namespace velmora

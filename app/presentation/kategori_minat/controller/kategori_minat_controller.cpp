@@ -7,6 +7,8 @@
 #include "session/member_session.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QPointer>
 
@@ -68,13 +70,14 @@ QCoro::Task<> KategoriMinatController::simpan() {
         Navigator::global().back();
         co_return;
     }
-    QPointer<KategoriMinatController> self(this);
     setSimpanState(ButtonState::Loading);
     UpdateProfileInput input;
     input.kategoriMinat = QList<QString>(m_dipilih.begin(), m_dipilih.end());
-    const auto response = co_await updateYourProfile(std::move(input));
-    if (!self)
+    auto request = updateYourProfile(std::move(input));
+    const auto answered = co_await whileAlive(this, std::move(request));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (!response.data) {
         setSimpanState(ButtonState::Enable);
         showSnackbarGagal(response.isConnectionError()
@@ -82,20 +85,17 @@ QCoro::Task<> KategoriMinatController::simpan() {
                               : pesanGalat(response.error).value_or(QStringLiteral("null")));
         co_return;
     }
-    if (QPointer<MemberSession> member = memberSession())
-        co_await member->reload();
-    if (!self)
-        co_return;
+    if (QPointer<MemberSession> member = memberSession()) {
+        if (!co_await whileAlive(this, member->reload()))
+            co_return;
+    }
     setSimpanState(ButtonState::Enable);
     Navigator::global().back();
     showSnackbarSukses(QStringLiteral("Kategori minat diperbarui"));
 }
 
 void KategoriMinatController::setSimpanState(ButtonState state) {
-    if (m_simpanState == state)
-        return;
-    m_simpanState = state;
-    emit simpanStateChanged();
+    setIfChanged(this, m_simpanState, state, &KategoriMinatController::simpanStateChanged);
 }
 
 } // namespace velmora

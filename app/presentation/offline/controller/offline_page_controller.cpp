@@ -6,6 +6,7 @@
 #include "services/shared_preferences_manager.h"
 #include "sql/buku_sqlite.h"
 #include "utils/detached_task.h"
+#include "utils/set_if_changed.h"
 
 namespace velmora {
 
@@ -77,10 +78,7 @@ QCoro::Task<> OfflinePageController::load(QString text) {
 
 void OfflinePageController::search(const QString& text) {
     m_searchDebounce.stop();
-    if (m_searchText != text) {
-        m_searchText = text;
-        emit searchTextChanged();
-    }
+    setIfChanged(this, m_searchText, text, &OfflinePageController::searchTextChanged);
     m_searchDebounce.start(text.isEmpty() ? 0 : searchDelayMs);
 }
 

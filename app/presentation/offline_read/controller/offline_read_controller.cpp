@@ -3,6 +3,7 @@
 #include "presentation/offline/controller/offline_page_controller.h"
 #include "sql/buku_sqlite.h"
 #include "storage/book_file_service.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -19,27 +20,26 @@ OfflineReadController::OfflineReadController(QVariant argument, ReaderServices s
 }
 
 QCoro::Task<> OfflineReadController::getBuku() {
-    QPointer<OfflineReadController> self(this);
     if (m_readMember) {
         auto readMember = m_readMember;
-        const QString member = co_await readMember();
-        if (!self)
+        const auto member = co_await whileAlive(this, readMember());
+        if (!member)
             co_return;
-        m_member = member;
+        m_member = *member;
     }
-    std::optional<ModelBukuSql> row = co_await getOneBukuSQLite(m_bookId, m_member, *m_services.db);
-    if (!self)
+    const auto stored =
+        co_await whileAlive(this, getOneBukuSQLite(m_bookId, m_member, *m_services.db));
+    if (!stored)
         co_return;
+    const std::optional<ModelBukuSql>& row = *stored;
     m_bukuSql = row;
     const QString id = row ? row->idBuku : QString();
-    const QString path = co_await resolveStorePath(id);
-    if (!self)
+    const auto path = co_await whileAlive(this, resolveStorePath(id));
+    if (!path)
         co_return;
-    co_await pointRowAtStore(id, m_member, path);
-    if (!self)
+    if (!co_await whileAlive(this, pointRowAtStore(id, m_member, *path)))
         co_return;
-    co_await resumeFromRow(id);
-    if (!self)
+    if (!co_await whileAlive(this, resumeFromRow(id)))
         co_return;
     if (row && !row->idBuku.isEmpty()) {
         ReaderBook book;

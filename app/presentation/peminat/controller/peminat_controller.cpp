@@ -8,8 +8,8 @@
 #include "utils/launch_url.h"
 #include "utils/notices.h"
 #include "utils/pesan_bantuan.h"
-
-#include <QPointer>
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -31,6 +31,11 @@ void PeminatController::isi(const QString& nama, const QString& email, const QSt
     m_prodi = prodi;
     emit textsChanged();
     periksaIsian();
+}
+
+void PeminatController::setText(QString& field, const QString& text) {
+    if (setIfChanged(this, field, text, &PeminatController::textsChanged))
+        periksaIsian();
 }
 
 void PeminatController::periksaIsian() {
@@ -66,15 +71,15 @@ QCoro::Task<> PeminatController::kirim() {
     // A second tap during the call, or a tap on a form that is not ready, does nothing.
     if (m_kirimState != ButtonState::Enable)
         co_return;
-    QPointer<PeminatController> self(this);
     setKirimState(ButtonState::Loading);
     const QString nama = m_nama.trimmed();
     const QString kampus = m_asalKampus.trimmed();
     const QString prodi = m_prodi.trimmed();
-    const auto response =
-        co_await daftarPeminat(kampus, m_email.trimmed(), nama, m_noWhatsapp.trimmed(), prodi);
-    if (!self)
+    auto request = daftarPeminat(kampus, m_email.trimmed(), nama, m_noWhatsapp.trimmed(), prodi);
+    const auto answered = co_await whileAlive(this, std::move(request));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     setKirimState(ButtonState::Enable);
     if (!response.data) {
         showSnackbarGagal(response.isConnectionError()
@@ -89,10 +94,7 @@ QCoro::Task<> PeminatController::kirim() {
 }
 
 void PeminatController::setKirimState(ButtonState state) {
-    if (m_kirimState == state)
-        return;
-    m_kirimState = state;
-    emit kirimStateChanged();
+    setIfChanged(this, m_kirimState, state, &PeminatController::kirimStateChanged);
 }
 
 } // namespace velmora

@@ -17,22 +17,30 @@ class VELMORA_APP_EXPORT PeminatController : public Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Registered by the route's binding")
-    Q_PROPERTY(QString nama MEMBER m_nama NOTIFY textsChanged)
-    Q_PROPERTY(QString email MEMBER m_email NOTIFY textsChanged)
-    Q_PROPERTY(QString noWhatsapp MEMBER m_noWhatsapp NOTIFY textsChanged)
-    Q_PROPERTY(QString asalKampus MEMBER m_asalKampus NOTIFY textsChanged)
+    Q_PROPERTY(QString nama READ nama WRITE setNama NOTIFY textsChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY textsChanged)
+    Q_PROPERTY(QString noWhatsapp READ noWhatsapp WRITE setNoWhatsapp NOTIFY textsChanged)
+    Q_PROPERTY(QString asalKampus READ asalKampus WRITE setAsalKampus NOTIFY textsChanged)
     Q_PROPERTY(QString prodi MEMBER m_prodi NOTIFY textsChanged)
     Q_PROPERTY(ButtonStates::Value kirimState READ kirimState NOTIFY kirimStateChanged)
 
 public:
     using Controller::Controller;
 
+    QString nama() const { return m_nama; }
+    QString email() const { return m_email; }
+    QString noWhatsapp() const { return m_noWhatsapp; }
+    QString asalKampus() const { return m_asalKampus; }
+    // Each derives the button's state, so the page writes one property per edit.
+    void setNama(const QString& text) { setText(m_nama, text); }
+    void setEmail(const QString& text) { setText(m_email, text); }
+    void setNoWhatsapp(const QString& text) { setText(m_noWhatsapp, text); }
+    void setAsalKampus(const QString& text) { setText(m_asalKampus, text); }
     ButtonState kirimState() const { return m_kirimState; }
     // For code that fills the form without the view.
     void isi(const QString& nama, const QString& email, const QString& noWhatsapp,
              const QString& asalKampus, const QString& prodi);
 
-    Q_INVOKABLE void periksaIsian();
     QCoro::Task<> kirim();
     Q_INVOKABLE void kirimSekarang();
 
@@ -41,6 +49,8 @@ signals:
     void kirimStateChanged();
 
 private:
+    void setText(QString& field, const QString& text);
+    void periksaIsian();
     void setKirimState(ButtonState state);
 
     QString m_nama;

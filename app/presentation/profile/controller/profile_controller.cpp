@@ -11,6 +11,7 @@
 #include "utils/date_text.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
+#include "utils/set_if_changed.h"
 #include "utils/while_alive.h"
 
 #include <QDateTime>
@@ -172,14 +173,13 @@ void ProfileController::fotoDipilih(const QUrl& file) {
 QCoro::Task<> ProfileController::gantiFotoProfil(QString filePath) {
     if (m_isPhotoBusy)
         co_return;
-    QPointer<ProfileController> self(this);
     setPhotoBusy(true);
-    const auto response = co_await updateFotoProfil(filePath);
-    if (!self)
+    const auto answered = co_await whileAlive(this, updateFotoProfil(filePath));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
-        co_await muatProfil();
-        if (!self)
+        if (!co_await whileAlive(this, muatProfil()))
             co_return;
         showSnackbarSukses(QStringLiteral("Foto profil berhasil diganti"));
     } else if (response.isConnectionError()) {
@@ -201,14 +201,13 @@ void ProfileController::hapusFoto() {
 QCoro::Task<> ProfileController::hapusFotoProfil() {
     if (m_isPhotoBusy)
         co_return;
-    QPointer<ProfileController> self(this);
     setPhotoBusy(true);
-    const auto response = co_await deleteFotoProfil();
-    if (!self)
+    const auto answered = co_await whileAlive(this, deleteFotoProfil());
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
-        co_await muatProfil();
-        if (!self)
+        if (!co_await whileAlive(this, muatProfil()))
             co_return;
         showSnackbarSukses(QStringLiteral("Foto profil dihapus"));
     } else if (response.isConnectionError()) {
@@ -221,17 +220,11 @@ QCoro::Task<> ProfileController::hapusFotoProfil() {
 }
 
 void ProfileController::setPhotoBusy(bool busy) {
-    if (m_isPhotoBusy == busy)
-        return;
-    m_isPhotoBusy = busy;
-    emit isPhotoBusyChanged();
+    setIfChanged(this, m_isPhotoBusy, busy, &ProfileController::isPhotoBusyChanged);
 }
 
 void ProfileController::setLogoutState(ButtonState state) {
-    if (m_logoutState == state)
-        return;
-    m_logoutState = state;
-    emit logoutStateChanged();
+    setIfChanged(this, m_logoutState, state, &ProfileController::logoutStateChanged);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "api/buku/data/buku_get_one.h"
 #include "storage/book_file_service.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -31,14 +32,14 @@ ReadController::ReadController(ReaderRoute route, ReaderServices services, QObje
     : ReaderControllerBase(std::move(services), parent), m_route(std::move(route)) {}
 
 QCoro::Task<> ReadController::getBuku() {
-    QPointer<ReadController> self(this);
     const QString member = memberId();
     setSample(m_route.isSample());
     const QString askedId = m_route.bookId;
 
-    const APIResponse<ModelBuku> response = co_await getOneBuku(askedId);
-    if (!self)
+    const auto answered = co_await whileAlive(this, getOneBuku(askedId));
+    if (!answered)
         co_return;
+    const APIResponse<ModelBuku>& response = *answered;
     if (!response.data) {
         if (!isSample() && response.isConnectionError()) {
             co_await offlineFallback(askedId);

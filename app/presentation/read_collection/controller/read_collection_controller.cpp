@@ -2,6 +2,7 @@
 
 #include "api/buku/data/buku_anggota_get_one.h"
 #include "storage/book_file_service.h"
+#include "utils/while_alive.h"
 
 namespace velmora {
 
@@ -28,14 +29,14 @@ ReadCollectionController::ReadCollectionController(ReaderRoute route, ReaderServ
     : ReaderControllerBase(std::move(services), parent), m_route(std::move(route)) {}
 
 QCoro::Task<> ReadCollectionController::getBuku() {
-    QPointer<ReadCollectionController> self(this);
     const QString member = memberId();
     setSample(m_route.isSample());
     const QString copyId = m_route.bookId;
 
-    const APIResponse<model_koleksi::BukuAnggota> response = co_await getOneBukuAnggota(copyId);
-    if (!self)
+    const auto answered = co_await whileAlive(this, getOneBukuAnggota(copyId));
+    if (!answered)
         co_return;
+    const APIResponse<model_koleksi::BukuAnggota>& response = *answered;
     if (!response.data) {
         // No stored copy stands in here: the copy is only known to the service.
         if (m_services.showFailure)

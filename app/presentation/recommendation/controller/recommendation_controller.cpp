@@ -1,8 +1,7 @@
 #include "presentation/recommendation/controller/recommendation_controller.h"
 
 #include "shared/paging/price_sort.h"
-
-#include <QPointer>
+#include "utils/set_if_changed.h"
 
 namespace velmora {
 
@@ -41,11 +40,7 @@ QCoro::Task<> RecommendationController::onInit() {
 }
 
 QCoro::QmlTask RecommendationController::refresh() {
-    return [](QPointer<RecommendationController> self) -> QCoro::Task<QVariant> {
-        if (self)
-            co_await self->onInit();
-        co_return QVariant();
-    }(this);
+    return onInit();
 }
 
 void RecommendationController::showArgument() {
@@ -62,10 +57,7 @@ void RecommendationController::keepArgument() {
 }
 
 void RecommendationController::onSearch(const QString& text) {
-    if (m_teks != text) {
-        m_teks = text;
-        emit teksChanged();
-    }
+    setIfChanged(this, m_teks, text, &RecommendationController::teksChanged);
     // From here on the shown list is the search's own.
     m_aliased = false;
     m_pager.search();

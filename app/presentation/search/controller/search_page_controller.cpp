@@ -4,6 +4,7 @@
 #include "session/library_context.h"
 #include "session/member_session.h"
 #include "utils/detached_task.h"
+#include "utils/set_if_changed.h"
 
 #include <QHash>
 
@@ -40,10 +41,7 @@ QList<CategoryTile> SearchPageController::categories() const {
 
 void SearchPageController::search(const QString& text) {
     const bool shownBefore = tampilkanHasil();
-    if (m_query != text) {
-        m_query = text;
-        emit queryChanged();
-    }
+    setIfChanged(this, m_query, text, &SearchPageController::queryChanged);
     if (shownBefore != tampilkanHasil())
         emit tampilkanHasilChanged();
     m_pager.search();

@@ -9,6 +9,8 @@
 #include "utils/detached_task.h"
 #include "utils/first_frame.h"
 #include "utils/notifier.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -58,26 +60,26 @@ QCoro::Task<> SplashController::onInit() {
     setGateState(ButtonState::Loading);
     bool failed = false;
     try {
-        co_await _putuskanTujuan();
+        co_await decideRoute();
     } catch (const std::exception& e) {
         qDebug().noquote() << "Start-up decision failed:" << e.what();
         failed = true;
     }
     // co_await is not allowed inside a handler; the dialog follows here.
     if (failed && self)
-        co_await _tampilkanDialogGagal();
+        co_await showErrorDialog();
 }
 
-QCoro::Task<> SplashController::_putuskanTujuan() {
-    QPointer<SplashController> self(this);
-    APIResponse<AuthValidate> response = co_await validateWithTimeout(validationTimeout());
-    if (!self)
+QCoro::Task<> SplashController::decideRoute() {
+    auto answered = co_await whileAlive(this, validateWithTimeout(validationTimeout()));
+    if (!answered)
         co_return;
+    APIResponse<AuthValidate>& response = *answered;
 
     if (!response.data) {
         m_certificateRefused = response.isCertificateError();
         if (response.isConnectionError())
-            co_await _tampilkanDialogGagal();
+            co_await showErrorDialog();
         else
             Navigator::global().offAllNamed(QStringLiteral("/auth-library"));
         co_return;
@@ -93,15 +95,15 @@ QCoro::Task<> SplashController::_putuskanTujuan() {
     // The library's colour is read for the theme, which keeps its fixed seed for now.
     co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("color"));
     co_await AppTheme::changePerpusTheme();
-    const auto isLogin =
-        co_await SharedPreferencesManager::readPref<bool>(QStringLiteral("isLogin"));
-    if (!self)
+    auto read = SharedPreferencesManager::readPref<bool>(QStringLiteral("isLogin"));
+    const auto isLogin = co_await whileAlive(this, std::move(read));
+    if (!isLogin)
         co_return;
-    Navigator::global().offAllNamed(isLogin.value_or(false) ? QStringLiteral("/")
-                                                            : QStringLiteral("/auth-library"));
+    Navigator::global().offAllNamed(isLogin->value_or(false) ? QStringLiteral("/")
+                                                             : QStringLiteral("/auth-library"));
 }
 
-QCoro::Task<> SplashController::_tampilkanDialogGagal() {
+QCoro::Task<> SplashController::showErrorDialog() {
     QPointer<SplashController> self(this);
     // The dialog is the gate's last way out: a theme step that fails (the same step may be what
     // failed the decision) must not leave the splash waiting for ever.
@@ -139,17 +141,11 @@ void SplashController::modeOffline() {
 }
 
 void SplashController::setGateState(ButtonState state) {
-    if (m_gateState == state)
-        return;
-    m_gateState = state;
-    emit gateStateChanged();
+    setIfChanged(this, m_gateState, state, &SplashController::gateStateChanged);
 }
 
 void SplashController::setErrorDialogOpen(bool open) {
-    if (m_errorDialogOpen == open)
-        return;
-    m_errorDialogOpen = open;
-    emit errorDialogOpenChanged();
+    setIfChanged(this, m_errorDialogOpen, open, &SplashController::errorDialogOpenChanged);
 }
 
 } // namespace velmora

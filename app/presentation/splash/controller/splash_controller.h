@@ -62,8 +62,8 @@ signals:
     void lastValidateChanged();
 
 private:
-    QCoro::Task<> _putuskanTujuan();
-    QCoro::Task<> _tampilkanDialogGagal();
+    QCoro::Task<> decideRoute();
+    QCoro::Task<> showErrorDialog();
     void setGateState(ButtonState state);
     void setErrorDialogOpen(bool open);
 

@@ -3,7 +3,9 @@
 #include "api/laporan-literasi/data/get_ringkasan_anggota.h"
 #include "api/laporan-literasi/data/get_statistik_durasi.h"
 #include "api/laporan-literasi/data/get_statistik_kategori.h"
+#include "utils/set_if_changed.h"
 #include "utils/skala_durasi.h"
+#include "utils/while_alive.h"
 
 #include <QPointer>
 
@@ -40,19 +42,19 @@ QCoro::QmlTask StatistikController::reload() {
 }
 
 QCoro::Task<> StatistikController::loadRingkasan() {
-    QPointer<StatistikController> self(this);
-    const auto response = co_await getRingkasanAnggota();
-    if (!self)
+    const auto answered = co_await whileAlive(this, getRingkasanAnggota());
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     m_ringkasan = response.data;
     emit ringkasanChanged();
 }
 
 QCoro::Task<> StatistikController::loadKategori() {
-    QPointer<StatistikController> self(this);
-    const auto response = co_await getStatistikKategori();
-    if (!self)
+    const auto answered = co_await whileAlive(this, getStatistikKategori());
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     m_kategoriData = response.data;
     m_kategori.setRecords(
         statistik::irisan(m_kategoriData ? m_kategoriData->listData : QList<KategoriStat>()));
@@ -60,10 +62,10 @@ QCoro::Task<> StatistikController::loadKategori() {
 }
 
 QCoro::Task<> StatistikController::loadDurasi() {
-    QPointer<StatistikController> self(this);
-    const auto response = co_await getStatistikDurasi();
-    if (!self)
+    const auto answered = co_await whileAlive(this, getStatistikDurasi());
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     m_durasiData = response.data;
     const QList<BatangDurasi> bars =
         statistik::batang(m_durasiData ? m_durasiData->listData : QList<DurasiHarian>());
@@ -84,10 +86,7 @@ QStringList StatistikController::labelSumbu() const {
 }
 
 void StatistikController::setLoading(bool on) {
-    if (m_isLoading == on)
-        return;
-    m_isLoading = on;
-    emit isLoadingChanged();
+    setIfChanged(this, m_isLoading, on, &StatistikController::isLoadingChanged);
 }
 
 } // namespace velmora

@@ -12,6 +12,8 @@
 #include "utils/launch_url.h"
 #include "utils/money_text.h"
 #include "utils/notices.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QUrl>
 
@@ -33,10 +35,10 @@ TokenController::TokenController(QObject* parent) : Controller(parent), m_sumber
 }
 
 QCoro::Task<> TokenController::onInit() {
-    QPointer<TokenController> self(this);
-    const auto response = co_await getVoucherInfoAll();
-    if (!self)
+    const auto answered = co_await whileAlive(this, getVoucherInfoAll());
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         m_voucherSources = response.data->listGetVoucher;
         susunSumber();
@@ -52,10 +54,7 @@ QString TokenController::saldo() const {
 }
 
 void TokenController::onChanged(const QString& text) {
-    if (m_voucherText != text) {
-        m_voucherText = text;
-        emit voucherTextChanged();
-    }
+    setIfChanged(this, m_voucherText, text, &TokenController::voucherTextChanged);
     setRedeemState(text.isEmpty() ? ButtonState::Disable : ButtonState::Enable);
 }
 
@@ -73,13 +72,13 @@ void TokenController::redeemNow() {
 }
 
 QCoro::Task<> TokenController::redeem() {
-    QPointer<TokenController> self(this);
     setRedeemState(ButtonState::Loading);
     // Sent exactly as typed, blanks included.
     const QString kode = m_voucherText;
-    const auto response = co_await redeemVoucher(kode);
-    if (!self)
+    const auto answered = co_await whileAlive(this, redeemVoucher(kode));
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         onChanged(QString());
         setRedeemState(ButtonState::Disable);
@@ -148,10 +147,7 @@ void TokenController::bukaPembelian() {
 }
 
 void TokenController::setRedeemState(ButtonState state) {
-    if (m_redeemState == state)
-        return;
-    m_redeemState = state;
-    emit redeemStateChanged();
+    setIfChanged(this, m_redeemState, state, &TokenController::redeemStateChanged);
 }
 
 } // namespace velmora

@@ -5,9 +5,9 @@
 #include "presentation/transaksi_digital/controller/riwayat_digital.h"
 #include "shared/widget/failure_notice.h"
 #include "utils/detached_task.h"
+#include "utils/while_alive.h"
 
 #include <QDateTime>
-#include <QPointer>
 
 namespace velmora {
 
@@ -26,12 +26,12 @@ QCoro::Task<> TransaksiDigitalController::onInit() {
 }
 
 QCoro::Task<> TransaksiDigitalController::loadPinjam() {
-    QPointer<TransaksiDigitalController> self(this);
     m_pinjamList.reset();
     saringPinjam();
-    const auto response = co_await getPinjamMyHistory();
-    if (!self)
+    const auto answered = co_await whileAlive(this, getPinjamMyHistory());
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         m_pinjamList = response.data->payload;
     } else {
@@ -42,12 +42,12 @@ QCoro::Task<> TransaksiDigitalController::loadPinjam() {
 }
 
 QCoro::Task<> TransaksiDigitalController::loadSewa() {
-    QPointer<TransaksiDigitalController> self(this);
     m_sewaList.reset();
     saringSewa();
-    const auto response = co_await getSewaMyHistory();
-    if (!self)
+    const auto answered = co_await whileAlive(this, getSewaMyHistory());
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         m_sewaList = response.data->payload;
     } else {

@@ -4,9 +4,10 @@
 #include "presentation/transaksi_fisik/controller/riwayat_fisik.h"
 #include "shared/widget/failure_notice.h"
 #include "utils/detached_task.h"
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <QDateTime>
-#include <QPointer>
 
 namespace velmora {
 
@@ -18,12 +19,12 @@ TransaksiFisikController::TransaksiFisikController(QObject* parent)
 }
 
 QCoro::Task<> TransaksiFisikController::onInit() {
-    QPointer<TransaksiFisikController> self(this);
     m_items.reset();
     saring();
-    const auto response = co_await getTransaksiFisikMyHistory();
-    if (!self)
+    const auto answered = co_await whileAlive(this, getTransaksiFisikMyHistory());
+    if (!answered)
         co_return;
+    const auto& response = *answered;
     if (response.data) {
         m_items = response.data->payload;
     } else {
@@ -38,11 +39,8 @@ void TransaksiFisikController::refresh() {
 }
 
 void TransaksiFisikController::setStatusFilter(const QString& status) {
-    if (m_statusFilter == status)
-        return;
-    m_statusFilter = status;
-    emit statusFilterChanged();
-    saring();
+    if (setIfChanged(this, m_statusFilter, status, &TransaksiFisikController::statusFilterChanged))
+        saring();
 }
 
 void TransaksiFisikController::saring() {

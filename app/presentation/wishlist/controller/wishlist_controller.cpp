@@ -3,8 +3,8 @@
 #include "api/json/wire_fields.h"
 #include "api/wishlist/data/wishlist_get_all.h"
 #include "session/library_context.h"
-
-#include <QPointer>
+#include "utils/set_if_changed.h"
+#include "utils/while_alive.h"
 
 #include <algorithm>
 
@@ -30,10 +30,10 @@ QCoro::Task<> WishlistController::onInit() {
         update();
         co_return;
     }
-    QPointer<WishlistController> self(this);
-    APIResponse<WishlistAll> response = co_await getAllWishlist(*perpustakaanId, token);
-    if (!self)
+    auto answered = co_await whileAlive(this, getAllWishlist(*perpustakaanId, token));
+    if (!answered)
         co_return;
+    APIResponse<WishlistAll>& response = *answered;
     // A cancelled read stores nothing; neither does a failed one.
     if (response.data && !token.isCancelled()) {
         auto visible = std::make_shared<List>();
@@ -53,6 +53,7 @@ QCoro::QmlTask WishlistController::refresh() {
 }
 
 void WishlistController::onSearch(const QString& text) {
+    setSearchText(text);
     m_pendingSearch = text;
     m_searchDebounce.start();
 }
@@ -180,10 +181,7 @@ bool WishlistController::holds(const QString& bukuPerpustakaanId) const {
 }
 
 void WishlistController::setSearchText(const QString& text) {
-    if (m_searchText == text)
-        return;
-    m_searchText = text;
-    emit searchTextChanged();
+    setIfChanged(this, m_searchText, text, &WishlistController::searchTextChanged);
 }
 
 } // namespace velmora

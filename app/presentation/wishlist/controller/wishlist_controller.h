@@ -57,7 +57,8 @@ public:
     // The pull-to-refresh: onInit, for QML to wait on.
     Q_INVOKABLE QCoro::QmlTask refresh();
 
-    // Filters the shown list by title once the member has stopped typing for a moment.
+    // Keeps the typed text and filters the shown list by title once the member has stopped
+    // typing for a moment.
     Q_INVOKABLE void onSearch(const QString& text);
     // Sorts the shown list in place by title, A to Z and Z to A in turn.
     Q_INVOKABLE void sort();
