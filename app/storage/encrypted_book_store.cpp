@@ -242,7 +242,7 @@ QCoro::Task<void> EncryptedBookStore::removeFiles(QString id) {
     const QString base = dir + QLatin1Char('/') + id;
     removeIfPresent(base + kSealed, false);
     removeIfPresent(base + kPart, false);
-    removeIfPresent(base + kLegacy, false);
+    removeIfPresent(base + kLegacy, true); // a folder of that name is not an old copy
     removeIfPresent(base, true);
 }
 

@@ -143,6 +143,13 @@ private slots:
         waitTask(m_store->deleteBook("d"));
         QCOMPARE(files(), QStringList({"d.txt", "dd.vlb"}));
         waitTask(m_store->deleteBook("d")); // nothing left: still fine
+
+        // A folder named like an old plain copy is not one: it neither stops the deletion nor goes.
+        writeFile(path("e.vlb"), "x");
+        QDir().mkpath(path("e.pdf"));
+        waitTask(m_store->deleteBook("e"));
+        QVERIFY(!QFileInfo::exists(path("e.vlb")));
+        QVERIFY(QFileInfo(path("e.pdf")).isDir());
     }
 
     void legacyCopies() {

@@ -124,7 +124,7 @@ private slots:
         Registry::global().find<IndexController>();
     }
     void cleanup() {
-        QCoreApplication::processEvents(); // answers already in hand reach their controllers
+        quietPeriod(20); // answers already on their way reach their controllers, not the next case
         Registry::global().clear();
         db.reset();
     }
