@@ -105,14 +105,10 @@ QCoro::Task<QByteArray> BookFileService::openOffline(QString bookId) {
     co_return book;
 }
 
-QCoro::Task<std::optional<QByteArray>> BookFileService::readLocal(QString bookId) {
-    std::optional<QByteArray> stored = co_await readStoredCopy(*m_store, std::move(bookId));
-    co_return stored;
-}
-
 QCoro::Task<QByteArray> BookFileService::loadOnline(QString bookId, QString assetId,
                                                     BookProgress progress) {
-    std::optional<QByteArray> stored = co_await readLocal(bookId);
+    const BookId id = BookId::from(bookId);
+    std::optional<QByteArray> stored = co_await readStoredCopy(*m_store, id);
     if (stored)
         co_return std::move(*stored);
 
@@ -122,7 +118,7 @@ QCoro::Task<QByteArray> BookFileService::loadOnline(QString bookId, QString asse
         throw BookLoadException(BookLoadException::downloadFailed);
     std::exception_ptr failure;
     try {
-        co_await m_store->save(bookId, std::move(**response.data));
+        co_await m_store->save(id, std::move(**response.data));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -133,7 +129,7 @@ QCoro::Task<QByteArray> BookFileService::loadOnline(QString bookId, QString asse
     }
     // What the reader shows is what the store holds, not what came over the wire.
     try {
-        QByteArray book = co_await m_store->read(bookId);
+        QByteArray book = co_await m_store->read(id);
         co_return book;
     } catch (const std::exception& e) {
         qDebug().noquote() << "Stored book could not be read back:" << e.what();
@@ -158,7 +154,7 @@ QCoro::Task<QByteArray> BookFileService::loadSample(QString bookId, BookProgress
 }
 
 QCoro::Task<QByteArray> BookFileService::loadOffline(QString bookId) {
-    std::optional<QByteArray> stored = co_await readLocal(bookId);
+    std::optional<QByteArray> stored = co_await readStoredCopy(*m_store, BookId::from(bookId));
     if (!stored)
         throw BookLoadException(BookLoadException::notStored);
     co_return std::move(*stored);
@@ -166,9 +162,10 @@ QCoro::Task<QByteArray> BookFileService::loadOffline(QString bookId) {
 
 QCoro::Task<bool> BookFileService::isAvailableOffline(QString bookId) {
     try {
-        if (co_await m_store->has(bookId))
+        const BookId id = BookId::from(bookId);
+        if (co_await m_store->has(id))
             co_return true;
-        const std::optional<QByteArray> plain = co_await m_store->readLegacyPlain(bookId);
+        const std::optional<QByteArray> plain = co_await m_store->readLegacyPlain(id);
         co_return plain.has_value();
     } catch (...) {
         co_return false;

@@ -55,7 +55,6 @@ private:
     QCoro::Task<QByteArray> loadOnline(QString bookId, QString assetId, BookProgress progress);
     QCoro::Task<QByteArray> loadSample(QString bookId, BookProgress progress);
     QCoro::Task<QByteArray> loadOffline(QString bookId);
-    QCoro::Task<std::optional<QByteArray>> readLocal(QString bookId);
     static QCoro::Task<QByteArray> onlyBookLoadErrors(QCoro::Task<QByteArray> action);
 
     std::shared_ptr<EncryptedBookStore> m_store;

@@ -24,19 +24,32 @@ bool isReservedName(const QString& id) {
     }
     return false;
 }
-} // namespace
 
-const QString& checkedBookId(const QString& id) {
+// Why the id is refused, or nullopt when it names a book file and nothing else.
+std::optional<QString> refusal(const QString& id) {
     if (id.isEmpty())
-        throw InvalidBookIdError(QStringLiteral("book id is empty"));
+        return QStringLiteral("book id is empty");
     if (id == QLatin1String(".") || id == QLatin1String(".."))
-        throw InvalidBookIdError(QStringLiteral("book id \"%1\" names a directory").arg(id));
+        return QStringLiteral("book id \"%1\" names a directory").arg(id);
     if (id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\')) ||
         id.contains(QChar(u'\0')))
-        throw InvalidBookIdError(QStringLiteral("book id holds a path separator or NUL"));
+        return QStringLiteral("book id holds a path separator or NUL");
     if (QFile::encodeName(id).size() > kMaxIdBytes)
-        throw InvalidBookIdError(QStringLiteral("book id is longer than a file name may be"));
+        return QStringLiteral("book id is longer than a file name may be");
     if (isReservedName(id))
-        throw InvalidBookIdError(QStringLiteral("book id \"%1\" names a file of the app").arg(id));
-    return id;
+        return QStringLiteral("book id \"%1\" names a file of the app").arg(id);
+    return std::nullopt;
+}
+} // namespace
+
+BookId BookId::from(const QString& id) {
+    if (const std::optional<QString> reason = refusal(id))
+        throw InvalidBookIdError(*reason);
+    return BookId(id);
+}
+
+std::optional<BookId> BookId::parse(const QString& id) {
+    if (refusal(id))
+        return std::nullopt;
+    return BookId(id);
 }

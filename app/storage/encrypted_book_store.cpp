@@ -92,28 +92,27 @@ EncryptedBookStore::EncryptedBookStore(std::shared_ptr<BookKeyProvider> keyProvi
                                        DirProvider dirProvider)
     : m_keyProvider(std::move(keyProvider)), m_dirProvider(std::move(dirProvider)) {}
 
-QString EncryptedBookStore::fileNameFor(const QString& id) {
-    return checkedBookId(id) + kSealed;
+QString EncryptedBookStore::fileNameFor(const BookId& id) {
+    return id.text() + kSealed;
 }
 
-QCoro::Task<QString> EncryptedBookStore::siblingPath(QString id, QString suffix) {
-    checkedBookId(id);
+QCoro::Task<QString> EncryptedBookStore::sealedPath(BookId id) {
     const QString dir = co_await m_dirProvider();
-    co_return dir + QLatin1Char('/') + id + suffix;
+    co_return dir + QLatin1Char('/') + id.text() + kSealed;
 }
 
-QCoro::Task<QString> EncryptedBookStore::fileFor(QString id) {
-    const QString path = co_await siblingPath(id, kSealed);
+QCoro::Task<QString> EncryptedBookStore::fileFor(BookId id) {
+    const QString path = co_await sealedPath(id);
     co_return path;
 }
 
-QCoro::Task<bool> EncryptedBookStore::has(QString id) {
-    const QString path = co_await siblingPath(id, kSealed);
+QCoro::Task<bool> EncryptedBookStore::has(BookId id) {
+    const QString path = co_await sealedPath(id);
     co_return QFileInfo(path).isFile();
 }
 
-QCoro::Task<QByteArray> EncryptedBookStore::read(QString id) {
-    const QString path = co_await siblingPath(id, kSealed);
+QCoro::Task<QByteArray> EncryptedBookStore::read(BookId id) {
+    const QString path = co_await sealedPath(id);
     try {
         auto file = std::make_shared<SealedFile>(path);
         const QByteArray key = co_await m_keyProvider->obtainKey();
@@ -121,27 +120,26 @@ QCoro::Task<QByteArray> EncryptedBookStore::read(QString id) {
         QByteArray plain = co_await onWorker(std::move(work));
         co_return plain;
     } catch (...) {
-        throw BookUnreadableException(id, std::current_exception());
+        throw BookUnreadableException(id.text(), std::current_exception());
     }
 }
 
-QCoro::Task<void> EncryptedBookStore::save(QString id, PieceStream data) {
-    checkedBookId(id);
+QCoro::Task<void> EncryptedBookStore::save(BookId id, PieceStream data) {
     auto action = [this, id, data = std::move(data)]() mutable {
         return writeSealed(id, std::move(data));
     };
-    co_await m_locks.run(id, std::move(action));
+    co_await m_locks.run(id.text(), std::move(action));
 }
 
-QCoro::Task<void> EncryptedBookStore::writeSealed(QString id, PieceStream data) {
+QCoro::Task<void> EncryptedBookStore::writeSealed(BookId id, PieceStream data) {
     const QString dir = co_await m_dirProvider();
     if (!QDir().mkpath(dir))
         throw StorageFileError(dir, QStringLiteral("cannot create the directory"));
     const QByteArray key = co_await m_keyProvider->obtainKey();
     const BookCipher cipher(key);
 
-    const QString partPath = dir + QLatin1Char('/') + id + kPart;
-    const QString finalPath = dir + QLatin1Char('/') + id + kSealed;
+    const QString partPath = dir + QLatin1Char('/') + id.text() + kPart;
+    const QString finalPath = dir + QLatin1Char('/') + id.text() + kSealed;
     QFile part(partPath);
     if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw StorageFileError(partPath, part.errorString());
@@ -205,41 +203,37 @@ QCoro::Task<int> EncryptedBookStore::sweepStaleParts() {
     const QString dir = co_await m_dirProvider();
     if (!QDir(dir).exists())
         co_return 0;
-    QStringList ids;
+    QList<BookId> ids;
     const auto entries =
         QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
-        if (name.endsWith(kPart, Qt::CaseSensitive))
-            ids << name.chopped(kPart.size());
+        if (!name.endsWith(kPart, Qt::CaseSensitive))
+            continue;
+        if (std::optional<BookId> id = BookId::parse(name.chopped(kPart.size())))
+            ids << std::move(*id);
     }
     int removed = 0;
-    for (const QString& id : std::as_const(ids)) {
-        try {
-            checkedBookId(id);
-        } catch (const InvalidBookIdError&) {
-            continue;
-        }
+    for (const BookId& id : std::as_const(ids)) {
         // In the id's chain: a save of this id that is running keeps its own ".part".
         auto action = [dir, id]() -> QCoro::Task<bool> {
-            const QString part = dir + QLatin1Char('/') + id + kPart;
+            const QString part = dir + QLatin1Char('/') + id.text() + kPart;
             co_return QFileInfo(part).isFile() && QFile::remove(part);
         };
-        if (co_await m_locks.run(id, std::move(action)))
+        if (co_await m_locks.run(id.text(), std::move(action)))
             ++removed;
     }
     co_return removed;
 }
 
-QCoro::Task<void> EncryptedBookStore::deleteBook(QString id) {
-    checkedBookId(id);
+QCoro::Task<void> EncryptedBookStore::deleteBook(BookId id) {
     auto action = [this, id] { return removeFiles(id); };
-    co_await m_locks.run(id, std::move(action));
+    co_await m_locks.run(id.text(), std::move(action));
 }
 
-QCoro::Task<void> EncryptedBookStore::removeFiles(QString id) {
+QCoro::Task<void> EncryptedBookStore::removeFiles(BookId id) {
     const QString dir = co_await m_dirProvider();
-    const QString base = dir + QLatin1Char('/') + id;
+    const QString base = dir + QLatin1Char('/') + id.text();
     removeIfPresent(base + kSealed, false);
     removeIfPresent(base + kPart, false);
     removeIfPresent(base + kLegacy, true); // a folder of that name is not an old copy
@@ -253,36 +247,36 @@ bool EncryptedBookStore::startsWithPdf(const QString& path) {
     return file.read(4) == "%PDF"; // QFile closes itself, also after a failed read
 }
 
-QCoro::Task<std::optional<QByteArray>> EncryptedBookStore::readLegacyPlain(QString id) {
-    const QString path = co_await siblingPath(id, kLegacy);
+QCoro::Task<std::optional<QByteArray>> EncryptedBookStore::readLegacyPlain(BookId id) {
+    const QString dir = co_await m_dirProvider();
+    const QString path = dir + QLatin1Char('/') + id.text() + kLegacy;
     if (!QFileInfo(path).isFile() || !startsWithPdf(path))
         co_return std::nullopt;
     co_return readWholeFile(path);
 }
 
-QCoro::Task<bool> EncryptedBookStore::migrateLegacy(QString id) {
-    checkedBookId(id);
+QCoro::Task<bool> EncryptedBookStore::migrateLegacy(BookId id) {
     const QString dir = co_await m_dirProvider();
     if (m_legacyFree.contains(dir))
         co_return false;
     co_return co_await migrateLegacyInChain(id);
 }
 
-QCoro::Task<bool> EncryptedBookStore::migrateLegacyInChain(QString id) {
+QCoro::Task<bool> EncryptedBookStore::migrateLegacyInChain(BookId id) {
     auto action = [this, id] { return migrateLegacyFile(id); };
-    const bool migrated = co_await m_locks.run(id, std::move(action));
+    const bool migrated = co_await m_locks.run(id.text(), std::move(action));
     co_return migrated;
 }
 
-QCoro::Task<bool> EncryptedBookStore::migrateLegacyFile(QString id) {
+QCoro::Task<bool> EncryptedBookStore::migrateLegacyFile(BookId id) {
     const QString dir = co_await m_dirProvider();
-    const QString legacy = dir + QLatin1Char('/') + id + kLegacy;
+    const QString legacy = dir + QLatin1Char('/') + id.text() + kLegacy;
     if (!QFileInfo(legacy).isFile() || !startsWithPdf(legacy))
         co_return false;
     // writeSealed, not save: this already runs in the id's chain.
     co_await writeSealed(id, streamFile(legacy));
     removeIfPresent(legacy, false);
-    removeIfPresent(dir + QLatin1Char('/') + id, true);
+    removeIfPresent(dir + QLatin1Char('/') + id.text(), true);
     co_return true;
 }
 
@@ -291,23 +285,19 @@ QCoro::Task<int> EncryptedBookStore::migrateAllLegacy() {
     if (!QDir(dir).exists())
         co_return 0;
     // The whole listing first, then the migrations one by one.
-    QStringList ids;
+    QList<BookId> ids;
     const auto entries =
         QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         if (!name.endsWith(kLegacy, Qt::CaseSensitive))
             continue;
-        const QString id = name.chopped(kLegacy.size());
-        try {
-            checkedBookId(id);
-        } catch (const InvalidBookIdError&) {
-            continue; // ".pdf" alone names no book
-        }
-        ids << id;
+        // ".pdf" alone names no book.
+        if (std::optional<BookId> id = BookId::parse(name.chopped(kLegacy.size())))
+            ids << std::move(*id);
     }
     int migrated = 0;
-    for (const QString& id : std::as_const(ids)) {
+    for (const BookId& id : std::as_const(ids)) {
         if (co_await migrateLegacyInChain(id))
             ++migrated;
     }

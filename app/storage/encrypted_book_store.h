@@ -2,6 +2,7 @@
 
 #include "velmora_app.h"
 
+#include "storage/book_id.h"
 #include "storage/book_key_provider.h"
 #include "storage/piece_stream.h"
 #include "utils/keyed_chain.h"
@@ -20,27 +21,28 @@
 // "<id>.vlb.part" and renamed into place, so a reader sees the old copy, the new one or none,
 // never half a file. Saves, deletions and migrations of one id run one at a time, in order.
 // Plaintext never reaches the disk here: books are sealed while they stream in and opened into
-// memory only. Legacy plain "<id>.pdf" copies of earlier versions are sealed and removed.
+// memory only. Legacy plain "<id>.pdf" copies of earlier versions are sealed and removed. Ids
+// arrive checked (BookId), so every name made here stays inside the store directory.
 class VELMORA_APP_EXPORT EncryptedBookStore {
 public:
     using DirProvider = std::function<QCoro::Task<QString>()>;
 
     EncryptedBookStore(std::shared_ptr<BookKeyProvider> keyProvider, DirProvider dirProvider);
 
-    static QString fileNameFor(const QString& id);
+    static QString fileNameFor(const BookId& id);
     // Path of the sealed copy (readers record it in their local book row).
-    QCoro::Task<QString> fileFor(QString id);
+    QCoro::Task<QString> fileFor(BookId id);
 
-    QCoro::Task<bool> has(QString id);
+    QCoro::Task<bool> has(BookId id);
     // The whole book, or BookUnreadableException (missing file, read error, key, damage).
-    QCoro::Task<QByteArray> read(QString id);
+    QCoro::Task<QByteArray> read(BookId id);
     // Seals the stream into "<id>.vlb"; ends when the file is in place.
-    QCoro::Task<void> save(QString id, PieceStream data);
+    QCoro::Task<void> save(BookId id, PieceStream data);
     // Removes every file of the id ("delete").
-    QCoro::Task<void> deleteBook(QString id);
+    QCoro::Task<void> deleteBook(BookId id);
 
-    QCoro::Task<std::optional<QByteArray>> readLegacyPlain(QString id);
-    QCoro::Task<bool> migrateLegacy(QString id);
+    QCoro::Task<std::optional<QByteArray>> readLegacyPlain(BookId id);
+    QCoro::Task<bool> migrateLegacy(BookId id);
     QCoro::Task<int> migrateAllLegacy();
     // Removes the "<id>.vlb.part" files a killed process left behind; the number removed.
     QCoro::Task<int> sweepStaleParts();
@@ -49,11 +51,11 @@ public:
     qsizetype pendingIds() const { return m_locks.pendingKeys(); }
 
 private:
-    QCoro::Task<QString> siblingPath(QString id, QString suffix);
-    QCoro::Task<void> writeSealed(QString id, PieceStream data);
-    QCoro::Task<void> removeFiles(QString id);
-    QCoro::Task<bool> migrateLegacyFile(QString id);
-    QCoro::Task<bool> migrateLegacyInChain(QString id);
+    QCoro::Task<QString> sealedPath(BookId id);
+    QCoro::Task<void> writeSealed(BookId id, PieceStream data);
+    QCoro::Task<void> removeFiles(BookId id);
+    QCoro::Task<bool> migrateLegacyFile(BookId id);
+    QCoro::Task<bool> migrateLegacyInChain(BookId id);
     static bool startsWithPdf(const QString& path);
 
     std::shared_ptr<BookKeyProvider> m_keyProvider;

@@ -21,7 +21,7 @@ bool copyIsLost(const std::exception_ptr& cause) {
 
 } // namespace
 
-QCoro::Task<std::optional<QByteArray>> readStoredCopy(EncryptedBookStore& store, QString bookId) {
+QCoro::Task<std::optional<QByteArray>> readStoredCopy(EncryptedBookStore& store, BookId bookId) {
     bool migrationFailed = false;
     try {
         co_await store.migrateLegacy(bookId);

@@ -17,4 +17,4 @@
 // (too many open files, memory, an I/O error, access refused) may pass, so the copy is kept and
 // BookLoadException(storeUnavailable) is thrown.
 VELMORA_APP_EXPORT QCoro::Task<std::optional<QByteArray>> readStoredCopy(EncryptedBookStore& store,
-                                                                         QString bookId);
+                                                                         BookId bookId);

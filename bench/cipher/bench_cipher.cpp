@@ -137,22 +137,23 @@ int main(int argc, char** argv) {
     const qint64 rssBefore = statusKiB("VmRSS:");
     resetPeak();
     const QList<double> seal =
-        timesOf(3, [&] { run(store.save("big", piecesOf(plain, 64 * 1024))); });
+        timesOf(3, [&] { run(store.save(BookId::from("big"), piecesOf(plain, 64 * 1024))); });
     const qint64 peakAdded = statusKiB("VmHWM:") - rssBefore;
     report("seal 256 MiB memory -> file", 256, seal, reference);
     std::printf("  sealing added at most %.1f MiB of memory (pieces of 64 KiB)\n",
                 peakAdded / 1024.0);
 
     bool same = true;
-    const QList<double> open = timesOf(3, [&] { same = same && run(store.read("big")) == plain; });
+    const QList<double> open =
+        timesOf(3, [&] { same = same && run(store.read(BookId::from("big"))) == plain; });
     report("open 256 MiB file -> memory", 256, open, reference);
     if (!same) {
         std::printf("opened book differs\n");
         return 1;
     }
 
-    run(store.save("hundred", piecesOf(book(100 * MiB), MiB)));
-    const QList<double> hundred = timesOf(7, [&] { run(store.read("hundred")); });
+    run(store.save(BookId::from("hundred"), piecesOf(book(100 * MiB), MiB)));
+    const QList<double> hundred = timesOf(7, [&] { run(store.read(BookId::from("hundred"))); });
     std::printf("open a 100 MiB book from the store into memory: median %.1f ms, best %.1f ms "
                 "(target < 150 ms)\n",
                 hundred[hundred.size() / 2] * 1000, hundred.first() * 1000);

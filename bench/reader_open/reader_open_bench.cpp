@@ -127,7 +127,7 @@ int main(int argc, char* argv[]) {
     {
         const QByteArray book = bigBook(kBookBytes);
         std::printf("book: %.1f MiB\n", double(book.size()) / (1024 * 1024));
-        wait(store.save(QStringLiteral("besar"), piecesOf(book)));
+        wait(store.save(BookId::from(QStringLiteral("besar")), piecesOf(book)));
     }
     std::vector<double> openMs;
     for (int i = 0; i < opens; ++i) {
@@ -135,7 +135,7 @@ int main(int argc, char* argv[]) {
         stage.idle(50);
         QElapsedTimer t;
         t.start();
-        const QByteArray bytes = wait(store.read(QStringLiteral("besar")));
+        const QByteArray bytes = wait(store.read(BookId::from(QStringLiteral("besar"))));
         const double readMs = double(t.nsecsElapsed()) / 1e6;
         stage.controller.load(bytes);
         if (!stage.drawn(1)) {
@@ -160,7 +160,7 @@ int main(int argc, char* argv[]) {
                               [storeDir]() -> QCoro::Task<QString> { co_return storeDir; });
         SQLHelper db([storeDir] { return storeDir; });
         const QString member = QStringLiteral("u-1");
-        const QString path = wait(shared->fileFor(QStringLiteral("besar")));
+        const QString path = wait(shared->fileFor(BookId::from(QStringLiteral("besar"))));
         wait(insertBukuSQLite(
             ModelBukuSql{QStringLiteral("besar"),
                          member,

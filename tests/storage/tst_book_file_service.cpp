@@ -290,6 +290,30 @@ private slots:
         QCOMPARE(files(), QStringList{"b1.vlb"});
     }
 
+    // Offline, an id that would name a file outside the store is refused before the store looks:
+    // the plain copy beside the store is neither served, sealed nor removed.
+    void idsThatAreNotFileNamesOpenNothing_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("escapes the store") << "../b1";
+        QTest::newRow("the store's parent") << "..";
+        QTest::newRow("empty") << QString();
+    }
+
+    void idsThatAreNotFileNamesOpenNothing() {
+        QFETCH(QString, id);
+        writeFile(m_root->path() + "/b1.pdf", "%PDF beside the store");
+        const QStringList before =
+            QDir(m_root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(loadFailure([&] { waitTask(m_service->openOffline(id)); }),
+                 BookLoadException::cannotOpen);
+        QVERIFY(!waitTask(m_service->isAvailableOffline(id)));
+        QVERIFY(m_requests.isEmpty());
+        QCOMPARE(files(), QStringList());
+        QCOMPARE(
+            QDir(m_root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+            before);
+    }
+
     void offlineWithoutCopy() {
         QCOMPARE(loadFailure([&] { waitTask(m_service->openOffline("nothing")); }),
                  BookLoadException::notStored);

@@ -12,6 +12,10 @@
 
 namespace {
 
+BookId idOf(const QString& id) {
+    return BookId::from(id);
+}
+
 QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -66,28 +70,29 @@ private slots:
 
     void savedBookReadsBackAndIsSealed() {
         const QByteArray book = testBook(3 * 1048576 + 17);
-        waitTask(m_store->save("b1", slowStream(book, 7)));
+        waitTask(m_store->save(idOf("b1"), slowStream(book, 7)));
         QCOMPARE(files(), QStringList{"b1.vlb"});
-        QCOMPARE(waitTask(m_store->fileFor("b1")), path("b1.vlb"));
-        QCOMPARE(EncryptedBookStore::fileNameFor("b1"), "b1.vlb");
-        QVERIFY(waitTask(m_store->has("b1")));
+        QCOMPARE(waitTask(m_store->fileFor(idOf("b1"))), path("b1.vlb"));
+        QCOMPARE(EncryptedBookStore::fileNameFor(idOf("b1")), "b1.vlb");
+        QVERIFY(waitTask(m_store->has(idOf("b1"))));
         const QByteArray onDisk = contentOf(path("b1.vlb"));
         QVERIFY(onDisk.startsWith("VLB1"));
         QVERIFY(!onDisk.contains(book.mid(1000, 64)));
-        QCOMPARE(waitTask(m_store->read("b1")), book);
+        QCOMPARE(waitTask(m_store->read(idOf("b1"))), book);
         QCOMPARE(m_store->pendingIds(), 0);
     }
 
     void failedSaveKeepsTheEarlierCopy() {
-        waitTask(m_store->save("b1", piecesOf(testBook(5000, 'a'))));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 waitTask(m_store->save("b1", brokenStream(testBook(1600000)))));
+        waitTask(m_store->save(idOf("b1"), piecesOf(testBook(5000, 'a'))));
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error,
+            waitTask(m_store->save(idOf("b1"), brokenStream(testBook(1600000)))));
         QCOMPARE(files(), QStringList{"b1.vlb"});
-        QCOMPARE(waitTask(m_store->read("b1")), testBook(5000, 'a'));
+        QCOMPARE(waitTask(m_store->read(idOf("b1"))), testBook(5000, 'a'));
 
         m_keys->failing = true; // no key: nothing may be written at all
         QVERIFY_THROWS_EXCEPTION(BookKeyUnavailableError,
-                                 waitTask(m_store->save("b2", piecesOf("x"))));
+                                 waitTask(m_store->save(idOf("b2"), piecesOf("x"))));
         QCOMPARE(files(), QStringList{"b1.vlb"});
         QCOMPARE(m_store->pendingIds(), 0);
     }
@@ -96,10 +101,10 @@ private slots:
     // a delete issued during a save waits for it. Different ids do not wait for each other.
     void operationsOfOneIdRunInOrder() {
         QStringList log;
-        auto first = m_store->save("x", slowStream(testBook(3000, 'a'), 6, &log, "x1"));
-        auto failing = m_store->save("x", brokenStream("partial"));
-        auto second = m_store->save("x", slowStream(testBook(3000, 'b'), 2, &log, "x2"));
-        auto other = m_store->save("y", slowStream(testBook(100, 'c'), 1, &log, "y"));
+        auto first = m_store->save(idOf("x"), slowStream(testBook(3000, 'a'), 6, &log, "x1"));
+        auto failing = m_store->save(idOf("x"), brokenStream("partial"));
+        auto second = m_store->save(idOf("x"), slowStream(testBook(3000, 'b'), 2, &log, "x2"));
+        auto other = m_store->save(idOf("y"), slowStream(testBook(100, 'c'), 1, &log, "y"));
         QCOMPARE(m_store->pendingIds(), 2);
         waitTask(std::move(other));
         waitTask(std::move(first));
@@ -109,30 +114,33 @@ private slots:
         // waiting test code resumes is left out: a loaded machine may run "x1" to its end first.)
         QCOMPARE(log,
                  QStringList({"x1 start", "y start", "y end", "x1 end", "x2 start", "x2 end"}));
-        QCOMPARE(waitTask(m_store->read("x")), testBook(3000, 'b'));
+        QCOMPARE(waitTask(m_store->read(idOf("x"))), testBook(3000, 'b'));
 
-        auto save = m_store->save("x", slowStream(testBook(3000, 'c'), 3));
-        auto removal = m_store->deleteBook("x");
+        auto save = m_store->save(idOf("x"), slowStream(testBook(3000, 'c'), 3));
+        auto removal = m_store->deleteBook(idOf("x"));
         waitTask(std::move(save));
         QVERIFY(QFile::exists(path("x.vlb"))); // the delete waited for the save
         waitTask(std::move(removal));
-        QVERIFY(!waitTask(m_store->has("x")));
+        QVERIFY(!waitTask(m_store->has(idOf("x"))));
         QCOMPARE(files(), QStringList{"y.vlb"});
         QCOMPARE(m_store->pendingIds(), 0);
     }
 
     void readFailuresNameTheirCause() {
-        QVERIFY(unreadableBecause<StorageFileError>([&] { waitTask(m_store->read("none")); }));
+        QVERIFY(
+            unreadableBecause<StorageFileError>([&] { waitTask(m_store->read(idOf("none"))); }));
 
-        waitTask(m_store->save("b", piecesOf(testBook(2000))));
+        waitTask(m_store->save(idOf("b"), piecesOf(testBook(2000))));
         QByteArray damaged = contentOf(path("b.vlb"));
         damaged[100] = char(damaged[100] ^ 1);
         writeFile(path("b.vlb"), damaged);
-        QVERIFY(unreadableBecause<BookIntegrityException>([&] { waitTask(m_store->read("b")); }));
+        QVERIFY(
+            unreadableBecause<BookIntegrityException>([&] { waitTask(m_store->read(idOf("b"))); }));
 
-        waitTask(m_store->save("c", piecesOf(testBook(2000))));
+        waitTask(m_store->save(idOf("c"), piecesOf(testBook(2000))));
         m_keys->failing = true;
-        QVERIFY(unreadableBecause<BookKeyUnavailableError>([&] { waitTask(m_store->read("c")); }));
+        QVERIFY(unreadableBecause<BookKeyUnavailableError>(
+            [&] { waitTask(m_store->read(idOf("c"))); }));
         QVERIFY(QFile::exists(path("c.vlb")));
     }
 
@@ -140,14 +148,14 @@ private slots:
         QDir().mkpath(m_dir);
         for (const char* name : {"d.vlb", "d.vlb.part", "d.pdf", "d", "dd.vlb", "d.txt"})
             writeFile(path(name), "x");
-        waitTask(m_store->deleteBook("d"));
+        waitTask(m_store->deleteBook(idOf("d")));
         QCOMPARE(files(), QStringList({"d.txt", "dd.vlb"}));
-        waitTask(m_store->deleteBook("d")); // nothing left: still fine
+        waitTask(m_store->deleteBook(idOf("d"))); // nothing left: still fine
 
         // A folder named like an old plain copy is not one: it neither stops the deletion nor goes.
         writeFile(path("e.vlb"), "x");
         QDir().mkpath(path("e.pdf"));
-        waitTask(m_store->deleteBook("e"));
+        waitTask(m_store->deleteBook(idOf("e")));
         QVERIFY(!QFileInfo::exists(path("e.vlb")));
         QVERIFY(QFileInfo(path("e.pdf")).isDir());
     }
@@ -160,18 +168,18 @@ private slots:
         writeFile(path("n.pdf"), "not a pdf");
         writeFile(path("s.pdf"), "%PD");
 
-        QVERIFY(!waitTask(m_store->has("a")));
-        QCOMPARE(waitTask(m_store->readLegacyPlain("a")), std::optional<QByteArray>(pdf));
-        QCOMPARE(waitTask(m_store->readLegacyPlain("n")), std::nullopt);
-        QCOMPARE(waitTask(m_store->readLegacyPlain("s")), std::nullopt);
-        QVERIFY(!waitTask(m_store->migrateLegacy("n")));
-        QVERIFY(!waitTask(m_store->migrateLegacy("s")));
+        QVERIFY(!waitTask(m_store->has(idOf("a"))));
+        QCOMPARE(waitTask(m_store->readLegacyPlain(idOf("a"))), std::optional<QByteArray>(pdf));
+        QCOMPARE(waitTask(m_store->readLegacyPlain(idOf("n"))), std::nullopt);
+        QCOMPARE(waitTask(m_store->readLegacyPlain(idOf("s"))), std::nullopt);
+        QVERIFY(!waitTask(m_store->migrateLegacy(idOf("n"))));
+        QVERIFY(!waitTask(m_store->migrateLegacy(idOf("s"))));
 
-        waitTask(m_store->save("a", piecesOf("older sealed copy")));
-        QVERIFY(waitTask(m_store->migrateLegacy("a"))); // seals the PDF over the older copy
-        QCOMPARE(waitTask(m_store->read("a")), pdf);
+        waitTask(m_store->save(idOf("a"), piecesOf("older sealed copy")));
+        QVERIFY(waitTask(m_store->migrateLegacy(idOf("a")))); // seals the PDF over the older copy
+        QCOMPARE(waitTask(m_store->read(idOf("a"))), pdf);
         QCOMPARE(files(), QStringList({"a.vlb", "n.pdf", "s.pdf"}));
-        waitTask(m_store->deleteBook("n"));
+        waitTask(m_store->deleteBook(idOf("n")));
         QCOMPARE(files(), QStringList({"a.vlb", "s.pdf"}));
     }
 
@@ -191,14 +199,14 @@ private slots:
         QCOMPARE(waitTask(m_store->migrateAllLegacy()), 3);
         QCOMPARE(files(), QStringList({".hidden.vlb", ".pdf", "UP.PDF", "junk.pdf", "note.txt",
                                        "p1.vlb", "p2.vlb"}));
-        QCOMPARE(waitTask(m_store->read("p2")), testBook(3000, '2'));
+        QCOMPARE(waitTask(m_store->read(idOf("p2"))), testBook(3000, '2'));
         QCOMPARE(waitTask(m_store->migrateAllLegacy()), 0);
     }
 
     void longestIdIsStored() {
         const QString id(200, QLatin1Char('a'));
-        waitTask(m_store->save(id, piecesOf(testBook(3000, 'l'))));
-        QCOMPARE(waitTask(m_store->read(id)), testBook(3000, 'l'));
+        waitTask(m_store->save(idOf(id), piecesOf(testBook(3000, 'l'))));
+        QCOMPARE(waitTask(m_store->read(idOf(id))), testBook(3000, 'l'));
     }
 
     // Once a sweep has left no legacy copy, opening a book no longer looks for one; a sweep does.
@@ -209,43 +217,14 @@ private slots:
         QCOMPARE(waitTask(m_store->migrateAllLegacy()), 1);
         // A copy that could not be sealed stays: the next open still looks.
         writeFile(path("q.pdf"), testBook(3000));
-        QVERIFY(waitTask(m_store->migrateLegacy("q")));
-        waitTask(m_store->deleteBook("junk"));
+        QVERIFY(waitTask(m_store->migrateLegacy(idOf("q"))));
+        waitTask(m_store->deleteBook(idOf("junk")));
         QCOMPARE(waitTask(m_store->migrateAllLegacy()), 0);
 
         writeFile(path("r.pdf"), testBook(3000)); // no version writes one any more
-        QVERIFY(!waitTask(m_store->migrateLegacy("r")));
+        QVERIFY(!waitTask(m_store->migrateLegacy(idOf("r"))));
         QVERIFY(QFileInfo::exists(path("r.pdf")));
         QCOMPARE(waitTask(m_store->migrateAllLegacy()), 1);
-    }
-
-    void idsThatAreNotFileNamesAreRefused_data() {
-        QTest::addColumn<QString>("id");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("dot") << ".";
-        QTest::newRow("dot dot") << "..";
-        QTest::newRow("slash") << "../escape";
-        QTest::newRow("backslash") << "a\\b";
-        QTest::newRow("NUL") << QString("a") + QChar(u'\0') + "b";
-        // Too long for a file name: a bad id, not a full disk.
-        QTest::newRow("300 characters") << QString(300, QLatin1Char('a'));
-        QTest::newRow("201 bytes") << QString(201, QLatin1Char('a'));
-        QTest::newRow("101 two-byte characters") << QString(101, QChar(u'\u00e9'));
-    }
-
-    void idsThatAreNotFileNamesAreRefused() {
-        QFETCH(QString, id);
-        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, EncryptedBookStore::fileNameFor(id));
-        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->fileFor(id)));
-        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->has(id)));
-        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->read(id)));
-        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->save(id, piecesOf("x"))));
-        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->deleteBook(id)));
-        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->migrateLegacy(id)));
-        QVERIFY_THROWS_EXCEPTION(InvalidBookIdError, waitTask(m_store->readLegacyPlain(id)));
-        QVERIFY(!QDir(m_dir).exists());
-        QCOMPARE(QDir(m_root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList());
     }
 };
 

@@ -70,7 +70,7 @@ QString CollectionController::memberId() const {
 QString CollectionController::coverPath(const QString& copyId) const {
     const QString directory =
         m_storage.coverDirectory ? m_storage.coverDirectory() : defaultCoverDirectory();
-    return directory + QLatin1Char('/') + checkedBookId(copyId) + QStringLiteral(".png");
+    return directory + QLatin1Char('/') + BookId::from(copyId).text() + QStringLiteral(".png");
 }
 
 QCoro::Task<> CollectionController::onInit() {

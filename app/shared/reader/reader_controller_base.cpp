@@ -179,7 +179,7 @@ QCoro::Task<QString> ReaderControllerBase::resolveStorePath(QString bookId) {
     QString path;
     if (m_services.books) {
         try {
-            path = co_await m_services.books->store().fileFor(bookId);
+            path = co_await m_services.books->store().fileFor(BookId::from(bookId));
         } catch (const std::exception& e) {
             // An id the store refuses has no file; the row keeps an empty path.
             qDebug() << "No store path for the book:" << e.what();

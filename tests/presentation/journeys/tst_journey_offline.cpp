@@ -51,7 +51,7 @@ class TstJourneyOffline : public QObject {
         BookFileService& books = Registry::global().find<BookFileService>();
         const QString id = QStringLiteral("buku-1");
         QVERIFY(!waitTask(books.openOnline(catalogue.bookById(id)->assetBukuId(), id)).isEmpty());
-        const QString path = waitTask(books.store().fileFor(id));
+        const QString path = waitTask(books.store().fileFor(BookId::from(id)));
         const auto expiry =
             wire::WireDateTime::fromQDateTime(QDateTime::currentDateTime().addDays(5));
         const QList<ModelBukuSql> rows{

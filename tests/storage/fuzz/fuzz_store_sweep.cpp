@@ -214,7 +214,7 @@ void runInput(const uint8_t* data, size_t size) {
             is(id + QStringLiteral(".vlb"), folder) || is(id + QStringLiteral(".vlb.part"), folder);
         std::optional<QByteArray> book;
         try {
-            book = wait(readStoredCopy(store, id));
+            book = wait(readStoredCopy(store, BookId::from(id)));
         } catch (...) {
             if (!odd)
                 __builtin_trap(); // nothing else here is a failure of the store
