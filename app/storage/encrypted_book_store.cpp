@@ -249,6 +249,8 @@ bool EncryptedBookStore::startsWithPdf(const QString& path) {
 
 QCoro::Task<std::optional<QByteArray>> EncryptedBookStore::readLegacyPlain(BookId id) {
     const QString dir = co_await m_dirProvider();
+    if (m_legacyFree.contains(dir))
+        co_return std::nullopt;
     const QString path = dir + QLatin1Char('/') + id.text() + kLegacy;
     if (!QFileInfo(path).isFile() || !startsWithPdf(path))
         co_return std::nullopt;

@@ -61,6 +61,7 @@ private:
     std::shared_ptr<BookKeyProvider> m_keyProvider;
     DirProvider m_dirProvider;
     KeyedChain m_locks;
-    // Directories a sweep left without any legacy copy: opening a book there looks for none.
+    // Directories a sweep left without any legacy copy: opening a book there, or asking whether
+    // it is stored, looks for none.
     QSet<QString> m_legacyFree;
 };

@@ -223,6 +223,7 @@ private slots:
 
         writeFile(path("r.pdf"), testBook(3000)); // no version writes one any more
         QVERIFY(!waitTask(m_store->migrateLegacy(idOf("r"))));
+        QCOMPARE(waitTask(m_store->readLegacyPlain(idOf("r"))), std::nullopt);
         QVERIFY(QFileInfo::exists(path("r.pdf")));
         QCOMPARE(waitTask(m_store->migrateAllLegacy()), 1);
     }
