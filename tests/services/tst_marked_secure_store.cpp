@@ -1,0 +1,146 @@
+#include "../common/run_task.h"
+
+#include "services/marked_secure_store.h"
+#include "services/memory_secure_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+using velmora::test::runTask;
+
+namespace {
+
+// The store behind the marker, counting the calls that reach it.
+class CountingStore final : public SecureStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        ++calls;
+        co_return co_await inner.read(std::move(key));
+    }
+    QCoro::Task<> write(QString key, QString value) override {
+        ++calls;
+        co_await inner.write(std::move(key), std::move(value));
+    }
+    QCoro::Task<> remove(QString key) override {
+        ++calls;
+        co_await inner.remove(std::move(key));
+    }
+
+    MemorySecureStore inner;
+    int calls = 0;
+};
+
+enum class Op { Read, Write, Remove };
+
+} // namespace
+
+class TstMarkedSecureStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Without the marker the store is never asked (whatever it would say); with it, every call
+    // reaches the store, its failures included.
+    void callsReachTheStoreOnlyWhenMarked_data() {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("storeFails");
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<bool>("reachesStore");
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<QString>("readBack"); // what a read gives; "-" for nothing
+
+        QTest::newRow("unmarked read") << false << false << Op::Read << false << false << "-";
+        QTest::newRow("unmarked read, store down")
+            << false << true << Op::Read << false << false << "-";
+        QTest::newRow("unmarked removal, store down")
+            << false << true << Op::Remove << false << false << "-";
+        QTest::newRow("unmarked write") << false << false << Op::Write << true << false << "-";
+        QTest::newRow("unmarked write, store down")
+            << false << true << Op::Write << true << true << "-";
+        QTest::newRow("marked read") << true << false << Op::Read << true << false << "kept";
+        QTest::newRow("marked read, store down") << true << true << Op::Read << true << true << "-";
+        QTest::newRow("marked removal") << true << false << Op::Remove << true << false << "-";
+        QTest::newRow("marked removal, store down")
+            << true << true << Op::Remove << true << true << "-";
+    }
+    void callsReachTheStoreOnlyWhenMarked() {
+        QFETCH(bool, marked);
+        QFETCH(bool, storeFails);
+        QFETCH(Op, op);
+        QFETCH(bool, reachesStore);
+        QFETCH(bool, throws);
+        QFETCH(QString, readBack);
+
+        QTemporaryDir dir;
+        const QString marker = dir.filePath("config/secrets-stored");
+        auto store = std::make_shared<CountingStore>();
+        runTask(store->inner.write("access", "kept")); // e.g. left from an earlier installation
+        if (marked) {
+            QVERIFY(QDir().mkpath(dir.filePath("config")));
+            QFile file(marker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (storeFails)
+            store->inner.setFailure(SecureStoreError::Kind::Unavailable);
+        MarkedSecureStore guarded(store, marker);
+
+        std::optional<QString> value;
+        bool threw = false;
+        try {
+            switch (op) {
+            case Op::Read:
+                value = runTask(guarded.read("access"));
+                break;
+            case Op::Write:
+                runTask(guarded.write("access", "new"));
+                break;
+            case Op::Remove:
+                runTask(guarded.remove("access"));
+                break;
+            }
+        } catch (const SecureStoreError&) {
+            threw = true;
+        }
+        QCOMPARE(store->calls > 0, reachesStore);
+        QCOMPARE(threw, throws);
+        QCOMPARE(value.value_or("-"), readBack);
+    }
+
+    // The marker is on the disk before the secret is in the store, and the next start (a new
+    // object over the same marker) reads what was written.
+    void aWriteMarksBeforeTheStoreHasTheSecret() {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath("config/secrets-stored");
+        auto store = std::make_shared<CountingStore>();
+        store->inner.setFailure(SecureStoreError::Kind::AccessDenied);
+        MarkedSecureStore first(store, marker);
+        QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(first.write("refresh", "r1")));
+        QVERIFY(QFile::exists(marker));
+
+        store->inner.setFailure(std::nullopt);
+        runTask(first.write("refresh", "r1"));
+        MarkedSecureStore next(store, marker);
+        QCOMPARE(runTask(next.read("refresh")).value_or("-"), QString("r1"));
+    }
+
+    // A marker that cannot be written keeps the secret out of the store: stored there, it would
+    // be missed by every later read.
+    void noSecretIsStoredWithoutTheMarker() {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("config"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        auto store = std::make_shared<CountingStore>();
+        MarkedSecureStore guarded(store, dir.filePath("config/secrets-stored"));
+        QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(guarded.write("access", "a1")));
+        QCOMPARE(store->calls, 0);
+        QVERIFY(store->inner.values().isEmpty());
+    }
+};
+
+Q_DECLARE_METATYPE(Op)
+
+QTEST_GUILESS_MAIN(TstMarkedSecureStore)
+#include "tst_marked_secure_store.moc"
