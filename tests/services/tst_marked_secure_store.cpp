@@ -37,6 +37,8 @@ enum class Op { Read, Write, Remove };
 
 } // namespace
 
+Q_DECLARE_METATYPE(Op)
+
 class TstMarkedSecureStore : public QObject {
     Q_OBJECT
 
@@ -139,8 +141,6 @@ private slots:
         QVERIFY(store->inner.values().isEmpty());
     }
 };
-
-Q_DECLARE_METATYPE(Op)
 
 QTEST_GUILESS_MAIN(TstMarkedSecureStore)
 #include "tst_marked_secure_store.moc"
