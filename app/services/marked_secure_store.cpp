@@ -7,8 +7,10 @@
 
 namespace velmora {
 
-MarkedSecureStore::MarkedSecureStore(std::shared_ptr<SecureStore> store, QString markerPath)
-    : m_store(std::move(store)), m_markerPath(std::move(markerPath)) {}
+MarkedSecureStore::MarkedSecureStore(std::shared_ptr<SecureStore> store, QString markerPath,
+                                     QString earlierInstallPath)
+    : m_store(std::move(store)), m_markerPath(std::move(markerPath)),
+      m_earlierInstallPath(std::move(earlierInstallPath)) {}
 
 QString MarkedSecureStore::defaultMarkerPath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
@@ -16,11 +18,13 @@ QString MarkedSecureStore::defaultMarkerPath() {
 }
 
 bool MarkedSecureStore::marked() const {
-    return QFileInfo::exists(m_markerPath);
+    // A version before the marker signed in without writing one; its preference file says so.
+    return QFileInfo::exists(m_markerPath) ||
+           (!m_earlierInstallPath.isEmpty() && QFileInfo::exists(m_earlierInstallPath));
 }
 
 void MarkedSecureStore::mark() {
-    if (marked())
+    if (QFileInfo::exists(m_markerPath))
         return;
     // On the disk before the secret is in the store: a crash in between leaves a marker and no
     // secret, which only costs a keychain call; never a secret that later reads would miss.

@@ -48,7 +48,8 @@ std::shared_ptr<SecureStore> secureStore() {
     // The sign-in tokens: a start that never stored any does not load the keychain to learn so.
     if (!s.secure)
         s.secure = std::make_shared<MarkedSecureStore>(std::make_shared<KeychainSecureStore>(),
-                                                       MarkedSecureStore::defaultMarkerPath());
+                                                       MarkedSecureStore::defaultMarkerPath(),
+                                                       JsonPreferenceStore::defaultFilePath());
     return s.secure;
 }
 

@@ -1,4 +1,4 @@
-#include "../common/run_task.h"
+#include "wait_task.h"
 
 #include "services/marked_secure_store.h"
 #include "services/memory_secure_store.h"
@@ -9,7 +9,6 @@
 #include <QTest>
 
 using namespace velmora;
-using velmora::test::runTask;
 
 namespace {
 
@@ -43,32 +42,39 @@ class TstMarkedSecureStore : public QObject {
     Q_OBJECT
 
 private slots:
-    // Without the marker the store is never asked (whatever it would say); with it, every call
-    // reaches the store, its failures included.
+    // Without the marker the store is never asked (whatever it would say); with it, or with the
+    // preference file of an installation older than the marker, every call reaches the store, its
+    // failures included.
     void callsReachTheStoreOnlyWhenMarked_data() {
-        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QString>("evidence"); // "", "marker" or "preferences"
         QTest::addColumn<bool>("storeFails");
         QTest::addColumn<Op>("op");
         QTest::addColumn<bool>("reachesStore");
         QTest::addColumn<bool>("throws");
         QTest::addColumn<QString>("readBack"); // what a read gives; "-" for nothing
 
-        QTest::newRow("unmarked read") << false << false << Op::Read << false << false << "-";
+        QTest::newRow("unmarked read") << "" << false << Op::Read << false << false << "-";
         QTest::newRow("unmarked read, store down")
-            << false << true << Op::Read << false << false << "-";
+            << "" << true << Op::Read << false << false << "-";
         QTest::newRow("unmarked removal, store down")
-            << false << true << Op::Remove << false << false << "-";
-        QTest::newRow("unmarked write") << false << false << Op::Write << true << false << "-";
+            << "" << true << Op::Remove << false << false << "-";
+        QTest::newRow("unmarked write") << "" << false << Op::Write << true << false << "-";
         QTest::newRow("unmarked write, store down")
-            << false << true << Op::Write << true << true << "-";
-        QTest::newRow("marked read") << true << false << Op::Read << true << false << "kept";
-        QTest::newRow("marked read, store down") << true << true << Op::Read << true << true << "-";
-        QTest::newRow("marked removal") << true << false << Op::Remove << true << false << "-";
+            << "" << true << Op::Write << true << true << "-";
+        QTest::newRow("marked read") << "marker" << false << Op::Read << true << false << "kept";
+        QTest::newRow("marked read, store down")
+            << "marker" << true << Op::Read << true << true << "-";
+        QTest::newRow("marked removal") << "marker" << false << Op::Remove << true << false << "-";
         QTest::newRow("marked removal, store down")
-            << true << true << Op::Remove << true << true << "-";
+            << "marker" << true << Op::Remove << true << true << "-";
+        // Signed in by a version that wrote no marker: the member stays signed in.
+        QTest::newRow("earlier install read")
+            << "preferences" << false << Op::Read << true << false << "kept";
+        QTest::newRow("earlier install removal")
+            << "preferences" << false << Op::Remove << true << false << "-";
     }
     void callsReachTheStoreOnlyWhenMarked() {
-        QFETCH(bool, marked);
+        QFETCH(QString, evidence);
         QFETCH(bool, storeFails);
         QFETCH(Op, op);
         QFETCH(bool, reachesStore);
@@ -77,29 +83,30 @@ private slots:
 
         QTemporaryDir dir;
         const QString marker = dir.filePath("config/secrets-stored");
+        const QString preferences = dir.filePath("config/preferences.json");
         auto store = std::make_shared<CountingStore>();
-        runTask(store->inner.write("access", "kept")); // e.g. left from an earlier installation
-        if (marked) {
+        waitTask(store->inner.write("access", "kept")); // e.g. left from an earlier installation
+        if (!evidence.isEmpty()) {
             QVERIFY(QDir().mkpath(dir.filePath("config")));
-            QFile file(marker);
+            QFile file(evidence == "marker" ? marker : preferences);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         if (storeFails)
             store->inner.setFailure(SecureStoreError::Kind::Unavailable);
-        MarkedSecureStore guarded(store, marker);
+        MarkedSecureStore guarded(store, marker, preferences);
 
         std::optional<QString> value;
         bool threw = false;
         try {
             switch (op) {
             case Op::Read:
-                value = runTask(guarded.read("access"));
+                value = waitTask(guarded.read("access"));
                 break;
             case Op::Write:
-                runTask(guarded.write("access", "new"));
+                waitTask(guarded.write("access", "new"));
                 break;
             case Op::Remove:
-                runTask(guarded.remove("access"));
+                waitTask(guarded.remove("access"));
                 break;
             }
         } catch (const SecureStoreError&) {
@@ -117,14 +124,14 @@ private slots:
         const QString marker = dir.filePath("config/secrets-stored");
         auto store = std::make_shared<CountingStore>();
         store->inner.setFailure(SecureStoreError::Kind::AccessDenied);
-        MarkedSecureStore first(store, marker);
-        QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(first.write("refresh", "r1")));
+        MarkedSecureStore first(store, marker, dir.filePath("config/preferences.json"));
+        QVERIFY_THROWS_EXCEPTION(SecureStoreError, waitTask(first.write("refresh", "r1")));
         QVERIFY(QFile::exists(marker));
 
         store->inner.setFailure(std::nullopt);
-        runTask(first.write("refresh", "r1"));
-        MarkedSecureStore next(store, marker);
-        QCOMPARE(runTask(next.read("refresh")).value_or("-"), QString("r1"));
+        waitTask(first.write("refresh", "r1"));
+        MarkedSecureStore next(store, marker, dir.filePath("config/preferences.json"));
+        QCOMPARE(waitTask(next.read("refresh")).value_or("-"), QString("r1"));
     }
 
     // A marker that cannot be written keeps the secret out of the store: stored there, it would
@@ -135,8 +142,9 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
         blocker.close();
         auto store = std::make_shared<CountingStore>();
-        MarkedSecureStore guarded(store, dir.filePath("config/secrets-stored"));
-        QVERIFY_THROWS_EXCEPTION(SecureStoreError, runTask(guarded.write("access", "a1")));
+        MarkedSecureStore guarded(store, dir.filePath("config/secrets-stored"),
+                                  dir.filePath("config/preferences.json"));
+        QVERIFY_THROWS_EXCEPTION(SecureStoreError, waitTask(guarded.write("access", "a1")));
         QCOMPARE(store->calls, 0);
         QVERIFY(store->inner.values().isEmpty());
     }
