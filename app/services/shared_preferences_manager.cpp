@@ -2,6 +2,7 @@
 
 #include "services/json_preference_store.h"
 #include "services/keychain_secure_store.h"
+#include "services/marked_secure_store.h"
 
 #include <QHash>
 
@@ -44,8 +45,11 @@ PreferenceStore& preferenceStore() {
 
 std::shared_ptr<SecureStore> secureStore() {
     Stores& s = stores();
+    // The sign-in tokens: a start that never stored any does not load the keychain to learn so.
     if (!s.secure)
-        s.secure = std::make_shared<KeychainSecureStore>();
+        s.secure = std::make_shared<MarkedSecureStore>(std::make_shared<KeychainSecureStore>(),
+                                                       MarkedSecureStore::defaultMarkerPath(),
+                                                       JsonPreferenceStore::defaultFilePath());
     return s.secure;
 }
 

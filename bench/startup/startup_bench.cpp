@@ -1,8 +1,10 @@
 // Cold start of the host program to the first frame of "/splash", side by side with the floor: a
-// bare window of the same kind (velmora_bare_window). The two run in interleaved pairs offscreen,
-// each in a fresh home, the first of each pair taking turns; the figures are the median of each
-// pair's ratio of times (a busy machine slows both of a pair alike) and the peak resident memory
-// of each program. Usage: velmora_startup_bench [pairs] [host path] [bare window path]
+// bare window of the same kind (velmora_bare_window), which after its first frame asks the service
+// once as the host's start-up gate does. The two run in interleaved pairs offscreen, each in a
+// fresh home, the first of each pair taking turns; the figures are the median of each pair's
+// ratio of times (a busy machine slows both of a pair alike) and of peak resident memory, read
+// when the first frame is seen and 300 ms later (what was moved after the frame counts too).
+// Usage: velmora_startup_bench [pairs] [host path] [bare window path]
 
 #include "bench_stats.h"
 
@@ -49,7 +51,8 @@ QByteArray loadAverages() {
 
 struct Run {
     double firstFrameMs = 0;
-    double peakMiB = 0;
+    double atFrameMiB = 0; // peak resident memory when the first frame is seen
+    double peakMiB = 0;    // and 300 ms later
 };
 
 std::optional<Run> runOnce(const QString& program) {
@@ -84,6 +87,7 @@ std::optional<Run> runOnce(const QString& program) {
     }
     Run run;
     run.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+    run.atFrameMiB = peakResidentMiB(process.processId());
     QThread::msleep(300); // let what starts without waiting finish before the memory is read
     run.peakMiB = peakResidentMiB(process.processId());
     process.kill();
@@ -93,6 +97,7 @@ std::optional<Run> runOnce(const QString& program) {
 
 struct Figures {
     std::vector<double> times;
+    std::vector<double> atFrame;
     std::vector<double> peaks;
 };
 
@@ -109,6 +114,7 @@ int main(int argc, char* argv[]) {
     Figures hostFigures;
     Figures bareFigures;
     std::vector<double> timeRatios;
+    std::vector<double> atFrameRatios;
     std::vector<double> memoryRatios;
     for (int i = 0; i < pairs; ++i) {
         // The first of a pair takes turns, so neither always meets a cold or a warm cache.
@@ -128,15 +134,18 @@ int main(int argc, char* argv[]) {
         }
         const double timeRatio = hostRun->firstFrameMs / bareRun->firstFrameMs;
         const double memoryRatio = hostRun->peakMiB / bareRun->peakMiB;
-        std::printf("pair %2d: host %6.1f ms %5.1f MiB, bare window %6.1f ms %5.1f MiB, "
-                    "ratio %.2f\n",
-                    i + 1, hostRun->firstFrameMs, hostRun->peakMiB, bareRun->firstFrameMs,
-                    bareRun->peakMiB, timeRatio);
-        hostFigures.times.push_back(hostRun->firstFrameMs);
-        hostFigures.peaks.push_back(hostRun->peakMiB);
-        bareFigures.times.push_back(bareRun->firstFrameMs);
-        bareFigures.peaks.push_back(bareRun->peakMiB);
+        std::printf("pair %2d: host %6.1f ms %5.1f/%5.1f MiB, bare window %6.1f ms %5.1f/%5.1f "
+                    "MiB, time ratio %.2f\n",
+                    i + 1, hostRun->firstFrameMs, hostRun->atFrameMiB, hostRun->peakMiB,
+                    bareRun->firstFrameMs, bareRun->atFrameMiB, bareRun->peakMiB, timeRatio);
+        for (auto [figures, run] :
+             {std::pair{&hostFigures, &*hostRun}, {&bareFigures, &*bareRun}}) {
+            figures->times.push_back(run->firstFrameMs);
+            figures->atFrame.push_back(run->atFrameMiB);
+            figures->peaks.push_back(run->peakMiB);
+        }
         timeRatios.push_back(timeRatio);
+        atFrameRatios.push_back(hostRun->atFrameMiB / bareRun->atFrameMiB);
         memoryRatios.push_back(memoryRatio);
     }
     std::printf("load average after: %s\n", loadAverages().constData());
@@ -147,18 +156,23 @@ int main(int argc, char* argv[]) {
     const double hostMedianPeak = median(hostFigures.peaks);
     const double bareMedianPeak = median(bareFigures.peaks);
     const double timeRatio = median(timeRatios);
+    const double atFrameRatio = median(atFrameRatios);
     const double memoryRatio = median(memoryRatios);
     std::printf("median first frame: host %.1f ms (target < %.0f ms), bare window %.1f ms\n",
                 hostMs, kTargetMs, bareMs);
     std::printf("median ratio of a pair's times: %.2f (target <= %.2f)\n", timeRatio,
                 kTargetTimeRatio);
-    std::printf("peak RSS: host %.1f MiB at most (target < %.0f MiB), median %.1f MiB; "
-                "bare window median %.1f MiB\n",
-                hostPeak, kTargetMiB, hostMedianPeak, bareMedianPeak);
-    std::printf("median ratio of a pair's peak RSS: %.2f (target <= %.2f)\n", memoryRatio,
+    std::printf("peak RSS at the first frame: host median %.1f MiB, bare window median %.1f MiB; "
+                "median ratio of a pair's %.2f (target <= %.2f)\n",
+                median(hostFigures.atFrame), median(bareFigures.atFrame), atFrameRatio,
                 kTargetMemoryRatio);
+    std::printf("peak RSS 300 ms later: host %.1f MiB at most (target < %.0f MiB), median %.1f "
+                "MiB; bare window median %.1f MiB\n",
+                hostPeak, kTargetMiB, hostMedianPeak, bareMedianPeak);
+    std::printf("median ratio of a pair's peak RSS 300 ms later: %.2f (target <= %.2f)\n",
+                memoryRatio, kTargetMemoryRatio);
     const bool met = hostMs < kTargetMs && hostPeak < kTargetMiB && timeRatio <= kTargetTimeRatio &&
-                     memoryRatio <= kTargetMemoryRatio;
+                     atFrameRatio <= kTargetMemoryRatio && memoryRatio <= kTargetMemoryRatio;
     std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
     return met ? 0 : 1;
 }
