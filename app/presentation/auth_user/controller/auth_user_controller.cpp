@@ -228,7 +228,7 @@ QCoro::Task<> AuthUserController::onSubmitForgot() {
     setForgotState(ButtonState::Disable);
 }
 
-void AuthUserController::kembaliDariLupa() {
+void AuthUserController::backFromRecovery() {
     setForgotSent(false);
     setForgotMode(false);
 }
@@ -241,12 +241,12 @@ void AuthUserController::submitForgot() {
     startDetached(onSubmitForgot(), "Password recovery");
 }
 
-void AuthUserController::gantiPerguruanTinggi() {
+void AuthUserController::changeLibrary() {
     startDetached(AppTheme::changePerpusTheme(), "Library theme");
     Navigator::global().offAllNamed(QStringLiteral("/auth-library"));
 }
 
-void AuthUserController::bukaRegistrasi() {
+void AuthUserController::openRegistration() {
     startDetached(Navigator::global().toNamed(QStringLiteral("/auth-register")), "Registration");
 }
 

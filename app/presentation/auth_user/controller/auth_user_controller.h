@@ -113,20 +113,20 @@ public:
     QCoro::Task<> onSubmitLogin();
     Q_INVOKABLE void onForgotFormChange(const QString& changed = {});
     QCoro::Task<> onSubmitForgot();
-    Q_INVOKABLE void kembaliDariLupa();
+    Q_INVOKABLE void backFromRecovery();
 
     // Registration.
     Q_INVOKABLE void onRegisterFormChange(const QString& changed = {});
     QCoro::Task<> onSubmitRegister();
     // The success dialog's "Mengerti".
-    Q_INVOKABLE void tutupRegisterSukses();
+    Q_INVOKABLE void closeRegisterSuccess();
 
     // QML entry points: start the operation without waiting.
     Q_INVOKABLE void submitLogin();
     Q_INVOKABLE void submitForgot();
     Q_INVOKABLE void submitRegister();
-    Q_INVOKABLE void gantiPerguruanTinggi();
-    Q_INVOKABLE void bukaRegistrasi();
+    Q_INVOKABLE void changeLibrary();
+    Q_INVOKABLE void openRegistration();
 
 signals:
     void isForgotModeChanged();

@@ -41,7 +41,7 @@ ColumnLayout {
             Layout.topMargin: Dimens.spacingXl
             type: ButtonType.Outlined
             text: "Kembali"
-            onClicked: form.controller.kembaliDariLupa()
+            onClicked: form.controller.backFromRecovery()
         }
     }
 
