@@ -78,7 +78,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignRight
         Layout.margins: Dimens.spacingS
         text: "Lupa Password/Username"
-        onClicked: form.controller.isForgotMode = true
+        onClicked: form.controller.openRecovery()
     }
     AppButton {
         objectName: "masuk"
