@@ -37,8 +37,7 @@ QString textOf(QQuickItem* root, const char* name) {
 QVariantList items(int n) {
     QVariantList list;
     for (int i = 0; i < n; ++i)
-        list.append(QVariantMap{{"id", QString::number(i)},
-                                {"buku", QVariantMap{{"id", QString::number(i)}}}});
+        list.append(QVariantMap{{"coverId", QString()}, {"title", QString::number(i)}});
     return list;
 }
 } // namespace

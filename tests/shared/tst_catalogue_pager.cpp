@@ -72,19 +72,19 @@ private slots:
         QCOMPARE(pager->list().count(), 4); // the first page holds the hidden copy
         QCOMPARE(pager->page(), 2);
 
-        pager->onScrolled(999, 1000);
+        pager->list().fetchMoreAtEnd(999, 1000);
         QVERIFY(!pager->isLoadingMore());
         QCOMPARE(fake.service().count("GET", kById), 1);
 
-        pager->onScrolled(1000, 1000);
+        pager->list().fetchMoreAtEnd(1000, 1000);
         QVERIFY(pager->isLoadingMore());
-        pager->onScrolled(1000, 1000); // while one waits, no second
+        pager->list().fetchMoreAtEnd(1000, 1000); // while one waits, no second
         QTRY_VERIFY(!pager->isLoadingMore());
         QCOMPARE(pager->page(), 3);
         QCOMPARE(pager->list().count(), 7);
         QVERIFY(!titles(*pager).contains(QStringLiteral("Catatan Tersembunyi")));
 
-        pager->onScrolled(1000.2, 1000); // a real position just past the end counts
+        pager->list().fetchMoreAtEnd(1000.2, 1000); // a real position just past the end counts
         QTRY_VERIFY(!pager->isLoadingMore());
         QCOMPARE(pager->page(), 3);
         QCOMPARE(pager->list().count(), 7);
@@ -107,7 +107,7 @@ private slots:
         waitTask(pager->searchNow());
         fake.service().faults().pathFilter = kById;
         fake.service().faults().delayMs = 400;
-        pager->onScrolled(10, 10);
+        pager->list().fetchMoreAtEnd(10, 10);
         QTRY_COMPARE(fake.service().count("GET", kById), 2);
         fake.service().faults().delayMs = 0;
         q = QStringLiteral("Bintang");
@@ -152,18 +152,18 @@ private slots:
         waitTask(pager->searchNow());
         q = QStringLiteral("Bintang");
         pager->search();
-        pager->onScrolled(10, 10);
+        pager->list().fetchMoreAtEnd(10, 10);
         QVERIFY(!pager->isLoadingMore());
 
         fake.service().faults().pathFilter = kById;
         fake.service().faults().delayMs = 300;
         auto pending = pager->searchNow();
-        pager->onScrolled(10, 10);
+        pager->list().fetchMoreAtEnd(10, 10);
         QVERIFY(!pager->isLoadingMore());
         waitTask(std::move(pending));
         fake.service().faults().delayMs = 0;
 
-        pager->onScrolled(10, 10);
+        pager->list().fetchMoreAtEnd(10, 10);
         QVERIFY(pager->isLoadingMore());
         QTRY_VERIFY(!pager->isLoadingMore());
         const QList<FakeRequest> asked = fake.service().requests("GET", kById);
@@ -198,7 +198,7 @@ private slots:
         waitTask(pager->searchNow());
         QCOMPARE(pager->list().count(), 4);
         const int asked = fake.service().count("GET", kById);
-        pager->onScrolled(10, 10);
+        pager->list().fetchMoreAtEnd(10, 10);
         QVERIFY(!pager->isLoadingMore());
         waitTask(pager->loadMore());
         QCOMPARE(fake.service().count("GET", kById), asked);
@@ -225,13 +225,13 @@ private slots:
         });
         fake.service().faults().pathFilter = kById;
         fake.service().faults().delayMs = 200;
-        pager->onScrolled(10, 10);
+        pager->list().fetchMoreAtEnd(10, 10);
         QTRY_COMPARE(fake.service().count("GET", kById), 2);
 
         fake.service().faults().delayMs = 1200;
         pager->reset();
-        pager->list().setRecords({});
-        pager->onScrolled(10, 10);
+        pager->setFirstPage({});
+        pager->list().fetchMoreAtEnd(10, 10);
         QVERIFY(pager->isLoadingMore());
         QTRY_COMPARE(fake.service().count("GET", kById), 3);
         QTRY_VERIFY_WITH_TIMEOUT(!pager->isLoadingMore() && pager->page() == 3, 5000);
@@ -275,22 +275,6 @@ private slots:
         waitTask(pager->searchNow());
         QCOMPARE(pager->items()->loaded(), loadedAfterFailure);
         QCOMPARE(pager->list().count(), loadedAfterFailure ? 1 : 0);
-    }
-
-    void atEnd_data() {
-        QTest::addColumn<double>("offset");
-        QTest::addColumn<double>("max");
-        QTest::addColumn<bool>("end");
-        QTest::newRow("exact") << 500.0 << 500.0 << true;
-        QTest::newRow("one pixel short") << 499.0 << 500.0 << false;
-        QTest::newRow("rounding") << 499.75 << 500.0 << true;
-        QTest::newRow("not a number") << qQNaN() << 500.0 << false;
-    }
-    void atEnd() {
-        QFETCH(double, offset);
-        QFETCH(double, max);
-        QFETCH(bool, end);
-        QCOMPARE(CataloguePager::atEnd(offset, max), end);
     }
 };
 

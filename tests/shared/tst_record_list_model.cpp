@@ -208,6 +208,28 @@ private slots:
         QVERIFY(!model.canFetchMore({}));
     }
 
+    // A list paged by position asks only when its scrolling item reports the very end: a view
+    // that made its last delegate asks nothing, a position short of the end neither, and the
+    // end reported again while the page is out asks no second time.
+    void pagedByPositionAsksOnlyAtTheEnd() {
+        RecordListModel<Row> model;
+        model.setPagedByPosition(true);
+        model.setRecords(rows(3));
+        model.setMoreAvailable(true);
+        QSignalSpy asked(&model, &RecordListModelBase::fetchMoreRequested);
+        QVERIFY(!model.canFetchMore({}));
+        model.fetchMore({});
+        model.fetchMoreAtEnd(99, 100);
+        QCOMPARE(asked.size(), 0);
+        model.fetchMoreAtEnd(100, 100);
+        model.fetchMoreAtEnd(100, 100);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(!model.canFetchMore({}));
+        model.append(rows(1, QStringLiteral("p")));
+        model.fetchMoreAtEnd(200, 200);
+        QCOMPARE(asked.size(), 2);
+    }
+
     // An answer that started before a reset is recognised as stale.
     void generationMarksStaleAnswers() {
         RecordListModel<Row> model;
@@ -262,6 +284,22 @@ private slots:
         QCOMPARE(asked.size(), 1);
         model.append(rows(1, QStringLiteral("p")));
         QTRY_VERIFY(findItem(view.rootObject(), QStringLiteral("row:p0:0")));
+    }
+
+    void atEnd_data() {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<bool>("end");
+        QTest::newRow("exact") << 500.0 << 500.0 << true;
+        QTest::newRow("one pixel short") << 499.0 << 500.0 << false;
+        QTest::newRow("rounding") << 499.75 << 500.0 << true;
+        QTest::newRow("not a number") << qQNaN() << 500.0 << false;
+    }
+    void atEnd() {
+        QFETCH(double, offset);
+        QFETCH(double, max);
+        QFETCH(bool, end);
+        QCOMPARE(RecordListModelBase::atEnd(offset, max), end);
     }
 };
 

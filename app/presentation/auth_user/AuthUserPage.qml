@@ -50,7 +50,7 @@ Rectangle {
                     Layout.topMargin: Dimens.spacingXxl
                     Layout.leftMargin: page.inset
                     Layout.rightMargin: page.inset
-                    sourceComponent: page.controller.isForgotMode ? forgotForm : loginForm
+                    sourceComponent: page.controller.form === AuthUserController.SignIn ? loginForm : forgotForm
                 }
             }
         }

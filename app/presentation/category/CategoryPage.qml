@@ -92,8 +92,8 @@ Page {
             onContentYChanged: report()
             function report() {
                 if (page.loaded && contentHeight > height)
-                    page.pager.onScrolled(contentY - originY,
-                                          Math.max(0, contentHeight + topMargin + bottomMargin - height))
+                    page.pager.items.fetchMoreAtEnd(contentY - originY,
+                                                    Math.max(0, contentHeight + topMargin + bottomMargin - height))
             }
 
             EmptyList {

@@ -36,10 +36,11 @@ Page {
             boundsBehavior: Flickable.DragAndOvershootBounds
             ScrollBar.vertical: ScrollBar {}
 
-            // Only a move of the position counts (see BookGrid).
+            // The promotions grid is as tall as its cards, so this page reports reaching its end
+            // to the grid's list. Only a move of the position counts (see BookGrid).
             onContentYChanged: {
                 if (contentHeight > height)
-                    page.index.onPromoScrolled(contentY - originY, Math.max(0, contentHeight - height))
+                    page.promo.fetchMoreAtEnd(contentY - originY, Math.max(0, contentHeight - height))
             }
 
             Column {

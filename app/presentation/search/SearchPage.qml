@@ -135,8 +135,8 @@ Page {
                     onContentYChanged: report()
                     function report() {
                         if (visible && contentHeight > height)
-                            page.pager.onScrolled(contentY - originY,
-                                                  Math.max(0, contentHeight + topMargin + bottomMargin - height))
+                            page.pager.items.fetchMoreAtEnd(contentY - originY,
+                                                            Math.max(0, contentHeight + topMargin + bottomMargin - height))
                     }
 
                     delegate: BookCardHorz {

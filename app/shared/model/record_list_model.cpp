@@ -1,5 +1,9 @@
 #include "shared/model/record_list_model.h"
 
+#include <QScopedValueRollback>
+
+#include <cmath>
+
 namespace velmora {
 
 RecordListModelBase::RecordListModelBase(QObject* parent) : QAbstractListModel(parent) {}
@@ -14,7 +18,8 @@ void RecordListModelBase::setMoreAvailable(bool more) {
 }
 
 bool RecordListModelBase::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && m_loaded && m_moreAvailable && !m_fetchPending;
+    return !parent.isValid() && m_loaded && m_moreAvailable && !m_fetchPending &&
+           (!m_pagedByPosition || m_reportedEnd);
 }
 
 void RecordListModelBase::fetchMore(const QModelIndex& parent) {
@@ -22,6 +27,17 @@ void RecordListModelBase::fetchMore(const QModelIndex& parent) {
         return;
     m_fetchPending = true;
     emit fetchMoreRequested();
+}
+
+void RecordListModelBase::fetchMoreAtEnd(double offset, double maxExtent) {
+    if (!atEnd(offset, maxExtent))
+        return;
+    const QScopedValueRollback<bool> reported(m_reportedEnd, true);
+    fetchMore({});
+}
+
+bool RecordListModelBase::atEnd(double offset, double maxExtent) {
+    return std::isfinite(offset) && std::isfinite(maxExtent) && offset >= maxExtent - 0.5;
 }
 
 QVariantMap RecordListModelBase::get(int row) const {

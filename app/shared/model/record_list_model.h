@@ -46,6 +46,16 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+    // A view asks on its own as soon as it makes its last delegate, scrolled or not, and a grid
+    // as tall as its cards inside a page that scrolls as a whole makes them all at once. A list
+    // paged by position answers canFetchMore only while its scrolling item reports the very end
+    // through fetchMoreAtEnd (the view itself, or the page around a grid that does not scroll).
+    void setPagedByPosition(bool on) { m_pagedByPosition = on; }
+    // The scrolling item's position and the largest it can take; asks for more at the end.
+    Q_INVOKABLE void fetchMoreAtEnd(double offset, double maxExtent);
+    // Equal up to half a pixel: QML positions are reals that need not land on the extent.
+    static bool atEnd(double offset, double maxExtent);
+
     // The row's "record" role, for delegates and tests; an empty map outside the rows.
     Q_INVOKABLE QVariantMap get(int row) const;
 
@@ -82,6 +92,8 @@ private:
     bool m_loaded = false;
     bool m_moreAvailable = false;
     bool m_fetchPending = false;
+    bool m_pagedByPosition = false;
+    bool m_reportedEnd = false; // while fetchMoreAtEnd runs at the end
     quint64 m_generation = 0;
 };
 

@@ -9,8 +9,6 @@
 
 #include <QPointer>
 
-#include <cmath>
-
 namespace velmora {
 
 CataloguePager::CataloguePager(QueryBuilder query, QObject* parent, LibraryId libraryId)
@@ -25,6 +23,9 @@ CataloguePager::CataloguePager(QueryBuilder query, QObject* parent, LibraryId li
     m_debounce.setInterval(kDebounce);
     connect(&m_debounce, &QTimer::timeout, this,
             [this] { startDetached(searchNow(), "Catalogue search"); });
+    m_items.setPagedByPosition(true);
+    connect(&m_items, &RecordListModelBase::fetchMoreRequested, this,
+            [this] { startDetached(loadMore(), "Catalogue next page"); });
 }
 
 void CataloguePager::search() {
@@ -48,7 +49,7 @@ QCoro::Task<> CataloguePager::searchNow() {
     const std::optional<QString> libraryId = m_libraryId();
     if (!libraryId) {
         m_firstPagePending = false;
-        m_items.setRecords({});
+        showFirstPage({});
         setLoadingMore(false);
         emit firstPageApplied();
         co_return;
@@ -69,14 +70,14 @@ QCoro::Task<> CataloguePager::searchNow() {
         co_return;
     }
     m_firstPagePending = false;
-    m_items.setRecords(visibleItems(std::move(response.data->payload)));
+    showFirstPage(visibleItems(std::move(response.data->payload)));
     emit firstPageApplied();
 }
 
 void CataloguePager::setFirstPage(QList<Item> payload) {
     m_items.nextGeneration();
     m_firstPagePending = false;
-    m_items.setRecords(visibleItems(std::move(payload)));
+    showFirstPage(visibleItems(std::move(payload)));
     setPage(2);
 }
 
@@ -90,12 +91,6 @@ void CataloguePager::reset(int page) {
     m_loadMoreRequest = 0;
     setLoadingMore(false);
     setPage(page);
-}
-
-void CataloguePager::onScrolled(double offset, double maxExtent) {
-    if (!atEnd(offset, maxExtent) || m_isLoadingMore)
-        return;
-    startDetached(loadMore(), "Catalogue next page");
 }
 
 QCoro::Task<> CataloguePager::loadMore() {
@@ -138,6 +133,13 @@ void CataloguePager::endLoadMore(quint64 request) {
         return;
     m_loadMoreRequest = 0;
     setLoadingMore(false);
+    // After an empty or failed page the next report of the end asks for the same page again.
+    m_items.setMoreAvailable(true);
+}
+
+void CataloguePager::showFirstPage(QList<Item> items) {
+    m_items.setRecords(std::move(items));
+    m_items.setMoreAvailable(true);
 }
 
 void CataloguePager::openBook(int row) {
@@ -149,10 +151,6 @@ void CataloguePager::openBook(int row) {
 QList<CataloguePager::Item> CataloguePager::visibleItems(QList<Item> payload) {
     payload.removeIf([](const Item& item) { return !item.isVisible.value_or(false); });
     return payload;
-}
-
-bool CataloguePager::atEnd(double offset, double maxExtent) {
-    return std::isfinite(offset) && std::isfinite(maxExtent) && offset >= maxExtent - 0.5;
 }
 
 void CataloguePager::setLoadingMore(bool loading) {

@@ -22,7 +22,9 @@ namespace velmora {
 
 // The paging of every catalogue list that grows as the member scrolls: the list (none until the
 // first answer), the next page to ask for, the load-more flag, debounced and cancellable first
-// pages, and the rule that only visible items are kept.
+// pages, and the rule that only visible items are kept. The list is paged by position: its view
+// (or the page around it) reports the very end to the list, whose fetchMore asks for the next
+// page here.
 //
 // The owner gives the query of its current first page and where the library id comes from. A
 // new first page bumps the list's generation; a load-more page of an older first page that comes
@@ -74,8 +76,6 @@ public:
     // Back to none with the given next page, dropping whatever is in flight.
     void reset(int page = 2);
 
-    // The scroll hook of the list: loads the next page when the position is at the very end.
-    Q_INVOKABLE void onScrolled(double offset, double maxExtent);
     // The next page; nothing while a new first page waits, is on its way or has failed.
     QCoro::Task<> loadMore();
 
@@ -86,9 +86,6 @@ public:
     // page's own list (moved): its items are kept where they are, not copied, so a page of
     // thousands costs no copy and no freeing of them on this thread.
     static QList<Item> visibleItems(QList<Item> payload);
-    // Whether a scroll position stands at the end: equal up to half a pixel, because QML
-    // positions are reals that need not land exactly on the extent.
-    static bool atEnd(double offset, double maxExtent);
 
 signals:
     void isLoadingMoreChanged();
@@ -101,6 +98,8 @@ private:
     // Ends the load-more flag when it still belongs to this request.
     void endLoadMore(quint64 request);
     void setPage(int page);
+    // The list shows a first page: a next page may follow.
+    void showFirstPage(QList<Item> items);
 
     QueryBuilder m_query;
     LibraryId m_libraryId;

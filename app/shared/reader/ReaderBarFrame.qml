@@ -7,7 +7,7 @@ Rectangle {
     required property var reader
 
     // Animated through a plain property: a Behavior cannot sit on an attached one.
-    property real barHeight: reader.isImmersive ? 0 : Dimens.appBarHeight
+    property real barHeight: reader.mode !== ReaderMode.Paging ? 0 : Dimens.appBarHeight
     Behavior on barHeight { NumberAnimation { duration: 150 } }
     implicitHeight: barHeight
     visible: barHeight > 0

@@ -17,11 +17,12 @@ ReaderShortcuts {
     property Component bottomBar: Component { ReaderStarBar { reader: body.reader } }
 
     focus: true
+    readonly property bool searching: body.reader.mode === ReaderMode.Searching
 
     // The page keys work the moment the reader is shown (and shown again after another page),
     // and whenever the focus falls back to no control: a menu, sheet or dialog closed.
     function takeFocusUnlessSearching() {
-        if (body.visible && !body.reader.isSearchOpen)
+        if (body.visible && !body.searching)
             body.takeFocus()
     }
     Component.onCompleted: Qt.callLater(body.takeFocusUnlessSearching)
@@ -36,10 +37,7 @@ ReaderShortcuts {
         }
     }
 
-    Connections {
-        target: body.reader
-        function onIsSearchOpenChanged() { if (!body.reader.isSearchOpen) body.takeFocus() }
-    }
+    onSearchingChanged: if (!searching) body.takeFocus()
 
     ContentFrame {
         anchors.fill: parent
@@ -53,7 +51,7 @@ ReaderShortcuts {
             Loader {
                 objectName: "searchStrip"
                 Layout.fillWidth: true
-                active: body.reader.isSearchOpen
+                active: body.searching
                 visible: active
                 sourceComponent: SearchToolbar {
                     pdfViewerController: body.reader.pdfViewerController
@@ -63,8 +61,7 @@ ReaderShortcuts {
             ReaderBookHeader {
                 objectName: "bookHeader"
                 Layout.fillWidth: true
-                visible: body.showsBookHeader && !body.reader.isSearchOpen
-                         && !body.reader.isImmersive
+                visible: body.showsBookHeader && body.reader.mode === ReaderMode.Paging
                 reader: body.reader
             }
             ReaderPageArea {
@@ -73,7 +70,7 @@ ReaderShortcuts {
                 reader: body.reader
                 pageBackground: body.pageBackground
                 showsDownload: body.showsDownload
-                afterTap: function () { if (!body.reader.isSearchOpen) body.takeFocus() }
+                afterTap: function () { if (!body.searching) body.takeFocus() }
             }
             Loader {
                 Layout.fillWidth: true

@@ -12,14 +12,14 @@ AppBar {
     property bool offersReview: false
 
     title: reader.bookTitle
-    implicitHeight: reader.isImmersive ? 0 : Dimens.appBarHeight
+    implicitHeight: reader.mode !== ReaderMode.Paging ? 0 : Dimens.appBarHeight
     clip: true
     visible: implicitHeight > 0
     Behavior on implicitHeight { NumberAnimation { duration: 150 } }
 
     AppBarAction {
         objectName: "readerSearch"
-        visible: !bar.reader.isSearchOpen && !bar.reader.isSample
+        visible: bar.reader.mode !== ReaderMode.Searching && !bar.reader.isSample
         iconPath: "assets/icons/search.svg"
         tooltip: "Cari dalam buku"
         onClicked: bar.reader.openSearch()

@@ -68,7 +68,7 @@ FocusScope {
         autoRepeat: true
         onActivated: {
             layer.onEscape()
-            if (!layer.reader.isSearchOpen)
+            if (layer.reader.mode !== ReaderMode.Searching)
                 layer.takeFocus()
         }
     }

@@ -4,6 +4,7 @@ target_sources(velmora_app PRIVATE
     shared/reader/reader_clock.h
     shared/reader/reader_book.cpp shared/reader/reader_book.h
     shared/reader/reader_route.h
+    shared/reader/reader_mode.h
     shared/reader/book_detail.h
     shared/reader/reader_services.h
     shared/reader/reading_time_tracker.cpp shared/reader/reading_time_tracker.h

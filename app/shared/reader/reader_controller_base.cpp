@@ -334,8 +334,7 @@ void ReaderControllerBase::onSearchAction(const QString& word) {
     if (word == QLatin1String("onChanged") || word == QLatin1String("Clear Text")) {
         setSearchNotFound(false);
     } else if (word == QLatin1String("Cancel Search")) {
-        setSearchOpen(false);
-        setImmersive(false);
+        setMode(ReaderMode::Paging);
         setSearchNotFound(false);
         m_viewer->jumpToPage(m_currentPage);
     } else if (word == QLatin1String("noResultFound")) {
@@ -344,30 +343,28 @@ void ReaderControllerBase::onSearchAction(const QString& word) {
 }
 
 void ReaderControllerBase::openSearch() {
-    setSearchOpen(true);
-    setImmersive(true);
+    setMode(ReaderMode::Searching);
 }
 
 void ReaderControllerBase::escape() {
-    if (m_isSearchOpen) {
+    if (m_mode == ReaderMode::Searching) {
         m_viewer->clearSearch();
-        setSearchOpen(false);
-        setImmersive(false);
+        setMode(ReaderMode::Paging);
         setSearchNotFound(false);
         m_viewer->jumpToPage(m_currentPage);
-    } else if (m_isImmersive) {
-        setImmersive(false);
+    } else if (m_mode == ReaderMode::Immersive) {
+        setMode(ReaderMode::Paging);
     }
 }
 
 void ReaderControllerBase::tapZone(int zone) {
     if (zone == 0) {
-        if (!m_isSearchOpen)
-            setImmersive(!m_isImmersive);
+        if (m_mode != ReaderMode::Searching)
+            setMode(m_mode == ReaderMode::Paging ? ReaderMode::Immersive : ReaderMode::Paging);
         return;
     }
-    if (!m_isImmersive) {
-        setImmersive(true);
+    if (m_mode == ReaderMode::Paging) {
+        setMode(ReaderMode::Immersive);
         return;
     }
     if (zone < 0)
@@ -440,11 +437,8 @@ bool ReaderControllerBase::isCurrentStarred() const {
 }
 
 // Setters: each notifies only on a real change.
-void ReaderControllerBase::setImmersive(bool on) {
-    setIfChanged(this, m_isImmersive, on, &ReaderControllerBase::isImmersiveChanged);
-}
-void ReaderControllerBase::setSearchOpen(bool on) {
-    setIfChanged(this, m_isSearchOpen, on, &ReaderControllerBase::isSearchOpenChanged);
+void ReaderControllerBase::setMode(ReaderMode mode) {
+    setIfChanged(this, m_mode, mode, &ReaderControllerBase::modeChanged);
 }
 void ReaderControllerBase::setSearchNotFound(bool on) {
     setIfChanged(this, m_isSearchNotFound, on, &ReaderControllerBase::isSearchNotFoundChanged);

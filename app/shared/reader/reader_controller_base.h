@@ -7,6 +7,7 @@
 #include "shared/pdf/pdf_viewer_controller.h"
 #include "shared/reader/progress_saver.h"
 #include "shared/reader/reader_book.h"
+#include "shared/reader/reader_mode.h"
 #include "shared/reader/reader_services.h"
 #include "shared/reader/reading_time_tracker.h"
 
@@ -47,8 +48,7 @@ class VELMORA_APP_EXPORT ReaderControllerBase : public Controller {
     Q_PROPERTY(int samplePageLimit READ samplePageLimit CONSTANT)
     Q_PROPERTY(QList<int> starredPages READ starredPagesList NOTIFY starredPagesChanged)
     Q_PROPERTY(bool isCurrentStarred READ isCurrentStarred NOTIFY starredPagesChanged)
-    Q_PROPERTY(bool isImmersive READ isImmersive WRITE setImmersive NOTIFY isImmersiveChanged)
-    Q_PROPERTY(bool isSearchOpen READ isSearchOpen WRITE setSearchOpen NOTIFY isSearchOpenChanged)
+    Q_PROPERTY(velmora::ReaderModes::Value mode READ mode NOTIFY modeChanged)
     Q_PROPERTY(bool isSearchNotFound READ isSearchNotFound WRITE setSearchNotFound NOTIFY
                    isSearchNotFoundChanged)
     Q_PROPERTY(bool isCaptureCovered READ isCaptureCovered NOTIFY isCaptureCoveredChanged)
@@ -97,10 +97,11 @@ public:
     const std::optional<QList<int>>& starredPages() const { return m_starredPages; }
     QList<int> starredPagesList() const { return m_starredPages.value_or(QList<int>()); }
     bool isCurrentStarred() const;
-    bool isImmersive() const { return m_isImmersive; }
-    void setImmersive(bool on);
-    bool isSearchOpen() const { return m_isSearchOpen; }
-    void setSearchOpen(bool on);
+    ReaderMode mode() const { return m_mode; }
+    void setMode(ReaderMode mode);
+    // The bars are hidden (full-screen, with or without the search strip).
+    bool isImmersive() const { return m_mode != ReaderMode::Paging; }
+    bool isSearchOpen() const { return m_mode == ReaderMode::Searching; }
     bool isSearchNotFound() const { return m_isSearchNotFound; }
     void setSearchNotFound(bool on);
     bool isCaptureCovered() const { return m_isCaptureCovered; }
@@ -155,8 +156,7 @@ signals:
     void isOfflineChanged();
     void isSampleChanged();
     void starredPagesChanged();
-    void isImmersiveChanged();
-    void isSearchOpenChanged();
+    void modeChanged();
     void isSearchNotFoundChanged();
     void isCaptureCoveredChanged();
     void isRecordingChanged();
@@ -248,8 +248,7 @@ private:
     bool m_isBookMissing = false;
     bool m_isOffline = false;
     std::optional<QList<int>> m_starredPages;
-    bool m_isImmersive = false;
-    bool m_isSearchOpen = false;
+    ReaderMode m_mode = ReaderMode::Paging;
     bool m_isSearchNotFound = false;
     bool m_isCaptureCovered = false;
     bool m_isRecording = false;

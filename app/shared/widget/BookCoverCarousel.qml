@@ -7,15 +7,14 @@ import Velmora
 Column {
     id: carousel
     property string title
-    // Catalogue items, in display order: a list model of them (whose rows the book page opens
-    // with) or an array of JSON maps (shown only).
-    property var items: []
+    // Catalogue items in display order: a list model with the book roles coverId and title (the
+    // book page opens with the rows of a catalogue list; other models are shown only).
+    property var items: null
     property bool ranked: false
-    readonly property bool isModel: items !== null && items !== undefined && items.count !== undefined
 
     readonly property bool wide: ResponsiveHelper.windowSize !== WindowSize.Compact
     readonly property real k: wide ? 1.3 : 1
-    readonly property int count: !items ? 0 : (isModel ? items.count : items.length)
+    readonly property int count: items ? items.count : 0
     readonly property alias list: list
 
     width: parent ? parent.width : 360
@@ -90,9 +89,9 @@ Column {
         delegate: Row {
             id: entry
             required property int index
-            required property var model
-            // The item: the model's "record" role, or the array entry.
-            readonly property var modelData: carousel.isModel ? entry.model.record : entry.model.modelData
+            required property string coverId
+            // "-" for a book without a title.
+            required property string title
             spacing: 2
             Text {
                 visible: carousel.ranked
@@ -111,20 +110,16 @@ Column {
                     anchors.fill: parent
                     color: ThemeController.colors.surfaceAlt
                 }
-                readonly property string coverId: entry.modelData && entry.modelData.buku
-                                                  && entry.modelData.buku.assetSampulId
-                                                  ? entry.modelData.buku.assetSampulId : ""
                 NetworkImage {
                     id: image
                     anchors.fill: parent
-                    assetId: parent.coverId
-                    description: entry.modelData && entry.modelData.buku && entry.modelData.buku.judul
-                                 ? entry.modelData.buku.judul : "Sampul buku"
+                    assetId: entry.coverId
+                    description: entry.title !== "-" ? entry.title : "Sampul buku"
                 }
                 // The placeholder for a missing id and for an image that failed.
                 TintedIcon {
                     anchors.centerIn: parent
-                    visible: parent.coverId.length === 0 || image.status === Image.Error
+                    visible: entry.coverId.length === 0 || image.status === Image.Error
                     icon: "assets/icons/book.svg"
                     color: ThemeController.colors.textMuted
                     size: 28
@@ -148,10 +143,10 @@ Column {
 
     Item { width: 1; height: 20 }
 
-    // Opens the book page with the item at this position; only a model's rows carry the typed
-    // item the book page takes.
+    // Opens the book page with the item at this position (nothing for a model that is no
+    // catalogue list).
     function open(row) {
-        if (isModel)
+        if (items && items.loaded !== undefined)
             BookRoutes.openBook(items, row)
     }
 

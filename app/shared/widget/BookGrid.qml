@@ -4,8 +4,8 @@ import Velmora
 
 // The grid of book cards of the catalogue screens: 4 columns on an expanded window, 3 on a
 // medium and 2 on a compact one; 10 placeholder cards while the list is none, `emptyText` when it
-// is empty. With a `pager` it reports its scroll position for the next page and shows the small
-// progress indicator under the cards while one loads.
+// is empty. When it scrolls it reports reaching its end to its list, which pages by position;
+// with a `pager` it shows the small progress indicator under the cards while a page loads.
 //
 // `scrolls: false` makes it as tall as its cards, to sit inside a page that scrolls as a whole.
 GridView {
@@ -52,8 +52,8 @@ GridView {
     // changes the content's height at the end, and an empty last page would be asked again.
     onContentYChanged: reportScroll()
     function reportScroll() {
-        if (pager && loaded && scrolls && contentHeight > height)
-            pager.onScrolled(contentY - originY, Math.max(0, contentHeight + topMargin + bottomMargin - height))
+        if (loaded && scrolls && contentHeight > height)
+            items.fetchMoreAtEnd(contentY - originY, Math.max(0, contentHeight + topMargin + bottomMargin - height))
     }
 
     Component {

@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(c.skemaSewa().at(0).id, QString());
         QCOMPARE(c.skemaSewa().at(0).hargaToken, qint64(3));
         // The disabled card cannot be chosen.
-        c.pilihOpsi(BookController::pinjam, c.pinjamEnabled());
+        c.chooseOption(BookController::pinjam, c.pinjamEnabled());
         QVERIFY(!c.opsiTerpilih());
         QCOMPARE(int(c.submitState()), int(ButtonState::Disable));
     }
@@ -255,7 +255,7 @@ private slots:
         BookController& c = open(itemId, bookId);
         QPointer<BookController> alive(&c);
         c.showOptions();
-        c.pilihOpsi(option);
+        c.chooseOption(option);
         QCOMPARE(int(c.submitState()), int(ButtonState::Enable));
         if (!sheetOpen)
             c.closeOptions();
@@ -263,7 +263,7 @@ private slots:
         auto& collection = Registry::global().find<CollectionController>();
         QSignalSpy collectionReloads(collection.koleksiModel(),
                                      &RecordListModelBase::loadedChanged);
-        c.kirim();
+        c.submit();
         QCOMPARE(int(c.submitState()), int(ButtonState::Loading));
 
         const QStringList expectedStack = sheetOpen ? QStringList{"/highlight", "/book", "/read"}
@@ -306,7 +306,7 @@ private slots:
         QFETCH(QString, message);
         BookController& c = open("bp-5", "buku-5");
         c.showOptions();
-        c.pilihOpsi(BookController::pinjam);
+        c.chooseOption(BookController::pinjam);
         if (drop) {
             fake.service().faults().pathFilter = QStringLiteral("/pinjam");
             fake.service().faults().dropNext = 4;

@@ -290,9 +290,9 @@ private slots:
         const QString path = "/buku-perpustakaan/by-id/" + kLib;
         const int before = fake.service().count("GET", path);
 
-        ctx.onPromoScrolled(99, 100);
+        ctx.bukuPromo()->fetchMoreAtEnd(99, 100);
         QCOMPARE(fake.service().count("GET", path), before);
-        ctx.onPromoScrolled(100, 100);
+        ctx.bukuPromo()->fetchMoreAtEnd(100, 100);
         QVERIFY(ctx.isLoadingMore());
         QTRY_VERIFY(!ctx.isLoadingMore());
         QCOMPARE(ctx.promoPage(), 3);
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(asked.queryValue("page"), QStringLiteral("2"));
         QCOMPARE(asked.queryValue("buku[promo][noteql]"), QStringLiteral("null"));
 
-        ctx.onPromoScrolled(200, 200);
+        ctx.bukuPromo()->fetchMoreAtEnd(200, 200);
         QTRY_VERIFY(!ctx.isLoadingMore());
         QTRY_COMPARE(fake.service().count("GET", path), before + 2);
         QCOMPARE(ctx.promoPage(), 3); // page 3 was empty

@@ -132,8 +132,10 @@ private slots:
         QVERIFY(!user.isForgotError());
         QVERIFY(app.pressEnter(QStringLiteral("emailField")));
         QTRY_VERIFY(app.shows(QStringLiteral("Cek Email Anda")));
+        QCOMPARE(user.form(), AuthUserController::Form::RecoverySent);
         QVERIFY(app.click(QStringLiteral("kembaliTerkirim")));
         QTRY_VERIFY(app.item(QStringLiteral("masuk")));
+        QCOMPARE(user.form(), AuthUserController::Form::SignIn);
         QVERIFY(app.click(QStringLiteral("lupaPassword")));
         QTRY_COMPARE(app.fieldText(QStringLiteral("emailField")),
                      QStringLiteral("budi@contoh.ac.id"));

@@ -121,9 +121,9 @@ private slots:
         QVERIFY(app.type(QStringLiteral("usernameField"), QStringLiteral("budi")));
         shoot(app, QStringLiteral("auth-user"));
 
-        Registry::global().find<AuthUserController>().setForgotMode(true);
+        Registry::global().find<AuthUserController>().openRecovery();
         shoot(app, QStringLiteral("auth-user-lupa"));
-        Registry::global().find<AuthUserController>().setForgotMode(false);
+        Registry::global().find<AuthUserController>().backToSignIn();
 
         QTRY_VERIFY(app.item(QStringLiteral("buatAkun")));
         QVERIFY(app.click(QStringLiteral("buatAkun")));

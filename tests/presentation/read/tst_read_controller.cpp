@@ -409,7 +409,7 @@ private slots:
         open(*reader);
         reader->pdfViewerController()->jumpToPage(4);
         if (start == "immersive")
-            reader->setImmersive(true);
+            reader->setMode(ReaderMode::Immersive);
         if (start == "search") {
             reader->openSearch();
             reader->setSearchNotFound(true);

@@ -4,6 +4,7 @@ import Velmora
 Rectangle {
     id: stage
     property bool dark: false
+    // The carousel's rows (maps with coverId and title), put into a list model.
     property var carouselItems: []
     property int searchChanges: 0
     property string lastSearch: "-"
@@ -13,7 +14,17 @@ Rectangle {
     readonly property alias header: header
     readonly property alias search: search
     color: ThemeController.colors.background
-    Component.onCompleted: ThemeController.setDark(dark)
+    Component.onCompleted: {
+        ThemeController.setDark(dark)
+        fillCarousel()
+    }
+    onCarouselItemsChanged: fillCarousel()
+    function fillCarousel() {
+        carouselModel.clear()
+        for (const item of carouselItems)
+            carouselModel.append(item)
+    }
+    ListModel { id: carouselModel }
 
     Column {
         width: parent.width
@@ -37,7 +48,7 @@ Rectangle {
             id: carousel
             title: "Sepuluh Buku Teratas"
             ranked: true
-            items: stage.carouselItems
+            items: carouselModel
         }
         AppHeader { id: header; width: parent.width }
         SearchBox {

@@ -51,8 +51,12 @@ GalleryPage {
     BookCoverCarousel {
         title: "Sepuluh Buku Teratas"
         ranked: true
-        items: [{ id: "a", buku: { id: "b1" } }, { id: "b", buku: { id: "b2" } },
-                { id: "c", buku: { id: "b3" } }, { id: "d" }]
+        items: ListModel {
+            ListElement { coverId: ""; title: "-" }
+            ListElement { coverId: ""; title: "-" }
+            ListElement { coverId: ""; title: "-" }
+            ListElement { coverId: ""; title: "-" }
+        }
     }
-    BookCoverCarousel { title: "Buku Terbaru"; items: [] }
+    BookCoverCarousel { title: "Buku Terbaru"; items: ListModel {} }
 }

@@ -56,7 +56,7 @@ Popup {
             Layout.fillWidth: true
             type: ButtonType.Elevated
             text: "Mengerti"
-            onClicked: dialog.controller.tutupRegisterSukses()
+            onClicked: dialog.controller.closeRegisterSuccess()
         }
     }
 }

@@ -83,12 +83,16 @@ void AuthUserController::deriveForgot() {
         onForgotFormChange();
 }
 
-void AuthUserController::setForgotMode(bool on) {
-    setIfChanged(this, m_isForgotMode, on, &AuthUserController::isForgotModeChanged);
+void AuthUserController::setForm(Form form) {
+    setIfChanged(this, m_form, form, &AuthUserController::formChanged);
 }
 
-void AuthUserController::setForgotSent(bool on) {
-    setIfChanged(this, m_isForgotSent, on, &AuthUserController::isForgotSentChanged);
+void AuthUserController::openRecovery() {
+    setForm(Form::Recovery);
+}
+
+void AuthUserController::backToSignIn() {
+    setForm(Form::SignIn);
 }
 
 void AuthUserController::setPerpustakaanArgumen(const QVariant& argument) {
@@ -218,7 +222,9 @@ QCoro::Task<> AuthUserController::onSubmitForgot() {
         co_return;
     const auto& response = *answered;
     if (response.data) {
-        setForgotSent(true);
+        // The confirmation replaces the recovery form it answers, not another one shown since.
+        if (m_form == Form::Recovery)
+            setForm(Form::RecoverySent);
         setForgotState(ButtonState::Enable);
         co_return;
     }
@@ -226,11 +232,6 @@ QCoro::Task<> AuthUserController::onSubmitForgot() {
                              ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
                              : response.message());
     setForgotState(ButtonState::Disable);
-}
-
-void AuthUserController::kembaliDariLupa() {
-    setForgotSent(false);
-    setForgotMode(false);
 }
 
 void AuthUserController::submitLogin() {
@@ -241,12 +242,12 @@ void AuthUserController::submitForgot() {
     startDetached(onSubmitForgot(), "Password recovery");
 }
 
-void AuthUserController::gantiPerguruanTinggi() {
+void AuthUserController::changeLibrary() {
     startDetached(AppTheme::changePerpusTheme(), "Library theme");
     Navigator::global().offAllNamed(QStringLiteral("/auth-library"));
 }
 
-void AuthUserController::bukaRegistrasi() {
+void AuthUserController::openRegistration() {
     startDetached(Navigator::global().toNamed(QStringLiteral("/auth-register")), "Registration");
 }
 

@@ -20,8 +20,7 @@ class VELMORA_APP_EXPORT AuthUserController : public Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Registered by the sign-in routes' binding")
-    Q_PROPERTY(bool isForgotMode READ isForgotMode WRITE setForgotMode NOTIFY isForgotModeChanged)
-    Q_PROPERTY(bool isForgotSent READ isForgotSent NOTIFY isForgotSentChanged)
+    Q_PROPERTY(Form form READ form NOTIFY formChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
@@ -48,6 +47,11 @@ class VELMORA_APP_EXPORT AuthUserController : public Controller {
     Q_PROPERTY(bool registerSuksesOpen READ registerSuksesOpen NOTIFY registerSuksesOpenChanged)
 
 public:
+    // The form the sign-in page shows: sign-in, password recovery, or recovery's confirmation
+    // once the service accepted the request.
+    enum class Form { SignIn, Recovery, RecoverySent };
+    Q_ENUM(Form)
+
     // Shown when a member's sign-in answer lacks the tokens or the library the session needs.
     static inline const QString incompleteAnswerText =
         QStringLiteral("Data masuk dari server tidak lengkap. Silakan coba lagi.");
@@ -64,9 +68,11 @@ public:
 
     QCoro::Task<> onInit() override;
 
-    bool isForgotMode() const { return m_isForgotMode; }
-    void setForgotMode(bool on);
-    bool isForgotSent() const { return m_isForgotSent; }
+    Form form() const { return m_form; }
+    // "Lupa Password/Username" on the sign-in form.
+    Q_INVOKABLE void openRecovery();
+    // "Kembali" on the recovery form and on its confirmation.
+    Q_INVOKABLE void backToSignIn();
     QString username() const { return m_username; }
     QString password() const { return m_password; }
     QString email() const { return m_email; }
@@ -113,24 +119,22 @@ public:
     QCoro::Task<> onSubmitLogin();
     Q_INVOKABLE void onForgotFormChange(const QString& changed = {});
     QCoro::Task<> onSubmitForgot();
-    Q_INVOKABLE void kembaliDariLupa();
 
     // Registration.
     Q_INVOKABLE void onRegisterFormChange(const QString& changed = {});
     QCoro::Task<> onSubmitRegister();
     // The success dialog's "Mengerti".
-    Q_INVOKABLE void tutupRegisterSukses();
+    Q_INVOKABLE void closeRegisterSuccess();
 
     // QML entry points: start the operation without waiting.
     Q_INVOKABLE void submitLogin();
     Q_INVOKABLE void submitForgot();
     Q_INVOKABLE void submitRegister();
-    Q_INVOKABLE void gantiPerguruanTinggi();
-    Q_INVOKABLE void bukaRegistrasi();
+    Q_INVOKABLE void changeLibrary();
+    Q_INVOKABLE void openRegistration();
 
 signals:
-    void isForgotModeChanged();
-    void isForgotSentChanged();
+    void formChanged();
     void usernameChanged();
     void passwordChanged();
     void emailChanged();
@@ -157,15 +161,14 @@ private:
     void setLoginError(bool on, const QString& text);
     void setRegisterError(bool on, const QString& text);
     void setForgotError(bool on, const QString& text);
-    void setForgotSent(bool on);
+    void setForm(Form form);
     // Each form's button follows its fields: a setter re-derives the forms the field belongs to
     // (left alone while that form's request runs).
     void deriveLogin();
     void deriveRegister();
     void deriveForgot();
 
-    bool m_isForgotMode = false;
-    bool m_isForgotSent = false;
+    Form m_form = Form::SignIn;
     QString m_username;
     QString m_password;
     QString m_email;

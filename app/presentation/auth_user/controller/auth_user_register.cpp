@@ -70,7 +70,7 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
     setRegisterState(ButtonState::Enable);
 }
 
-void AuthUserController::tutupRegisterSukses() {
+void AuthUserController::closeRegisterSuccess() {
     if (!m_registerSuksesOpen)
         return;
     m_registerSuksesOpen = false;

@@ -14,7 +14,7 @@ ColumnLayout {
 
     // The confirmation once the request was accepted.
     ColumnLayout {
-        visible: form.controller.isForgotSent
+        visible: form.controller.form === AuthUserController.RecoverySent
         Layout.fillWidth: true
         spacing: 0
         Text {
@@ -41,12 +41,12 @@ ColumnLayout {
             Layout.topMargin: Dimens.spacingXl
             type: ButtonType.Outlined
             text: "Kembali"
-            onClicked: form.controller.kembaliDariLupa()
+            onClicked: form.controller.backToSignIn()
         }
     }
 
     ColumnLayout {
-        visible: !form.controller.isForgotSent
+        visible: form.controller.form !== AuthUserController.RecoverySent
         Layout.fillWidth: true
         spacing: 0
         Text {
@@ -97,7 +97,7 @@ ColumnLayout {
             type: ButtonType.Outlined
             buttonState: form.busy ? ButtonState.Loading : ButtonState.Enable
             text: "Kembali"
-            onClicked: form.controller.isForgotMode = false
+            onClicked: form.controller.backToSignIn()
         }
     }
 }

@@ -78,7 +78,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignRight
         Layout.margins: Dimens.spacingS
         text: "Lupa Password/Username"
-        onClicked: form.controller.isForgotMode = true
+        onClicked: form.controller.openRecovery()
     }
     AppButton {
         objectName: "masuk"
@@ -96,7 +96,7 @@ ColumnLayout {
         type: ButtonType.Outlined
         buttonState: form.busy ? ButtonState.Loading : ButtonState.Enable
         text: "Buat Akun"
-        onClicked: form.controller.bukaRegistrasi()
+        onClicked: form.controller.openRegistration()
     }
     AppButton {
         objectName: "gantiPerguruanTinggi"
@@ -105,7 +105,7 @@ ColumnLayout {
         type: ButtonType.Text
         buttonState: form.busy ? ButtonState.Loading : ButtonState.Enable
         text: "Ganti Perguruan Tinggi"
-        onClicked: form.controller.gantiPerguruanTinggi()
+        onClicked: form.controller.changeLibrary()
     }
     Item { Layout.preferredHeight: 40 }
 }

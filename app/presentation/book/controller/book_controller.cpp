@@ -92,7 +92,7 @@ QCoro::Task<> BookController::onInit() {
     if (!copyAnswer)
         co_return;
     const auto& copy = *copyAnswer;
-    const auto held = co_await whileAlive(this, cekKoleksi());
+    const auto held = co_await whileAlive(this, checkHeld());
     if (!held)
         co_return;
     if (*held)
@@ -104,16 +104,16 @@ QCoro::Task<> BookController::onInit() {
         m_facts.setRecords(bookFacts(m_bukuPerpustakaan->buku));
         emit bukuPerpustakaanChanged();
     }
-    co_await muatSkemaSewa();
+    co_await loadRentSchemes();
 }
 
-QCoro::Task<bool> BookController::cekKoleksi() {
+QCoro::Task<bool> BookController::checkHeld() {
     const QString idBuku = bookId();
     const auto response = co_await checkCollection(idBuku);
     co_return response.data.has_value();
 }
 
-QCoro::Task<> BookController::muatSkemaSewa() {
+QCoro::Task<> BookController::loadRentSchemes() {
     const QString idBuku = bookId();
     const auto answered = co_await whileAlive(this, getAllSkemaSewa(idBuku));
     if (!answered)
@@ -133,14 +133,14 @@ QCoro::Task<> BookController::submitOption() {
         co_return;
     const std::optional<QString> choice = m_opsiTerpilih;
     if (choice == pinjam)
-        co_await pinjamBuku();
+        co_await borrowBook();
     else if (choice && !choice->isEmpty())
-        co_await sewaBuku(*choice);
+        co_await rentBook(*choice);
     if (self)
         setSubmitState(ButtonState::Enable);
 }
 
-QCoro::Task<> BookController::pinjamBuku() {
+QCoro::Task<> BookController::borrowBook() {
     QPointer<BookController> self(this);
     // Named, not built inside the co_await: GCC 12 destroys such temporaries twice.
     const QString idBukuPerpustakaan = m_item ? m_item->id.value_or(QString()) : QString();
@@ -154,10 +154,10 @@ QCoro::Task<> BookController::pinjamBuku() {
         laporGagalKirim(response);
         co_return;
     }
-    co_await setelahBerhasil();
+    co_await afterSuccess();
 }
 
-QCoro::Task<> BookController::sewaBuku(QString idSkemaSewa) {
+QCoro::Task<> BookController::rentBook(QString idSkemaSewa) {
     QPointer<BookController> self(this);
     const QString idBuku = bookId();
     const auto response = co_await sewaCreateOne(idBuku, idSkemaSewa);
@@ -170,7 +170,7 @@ QCoro::Task<> BookController::sewaBuku(QString idSkemaSewa) {
         laporGagalKirim(response);
         co_return;
     }
-    co_await setelahBerhasil();
+    co_await afterSuccess();
 }
 
 template <class Response> void BookController::laporGagalKirim(const Response& response) {
@@ -181,12 +181,12 @@ template <class Response> void BookController::laporGagalKirim(const Response& r
         showSnackbarGagal(response.message());
 }
 
-QCoro::Task<> BookController::setelahBerhasil() {
+QCoro::Task<> BookController::afterSuccess() {
     QPointer<BookController> self(this);
     const QPointer<MemberSession> profile = m_member;
     if (m_collectionController)
         startDetached(m_collectionController->onInit(), "Collection refresh");
-    segarkanBukuSaya();
+    refreshMyBooks();
     showSnackbarSukses(QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
 
     // The reader takes the place of the top-most route: the sheet when it is open (the page
@@ -203,14 +203,14 @@ QCoro::Task<> BookController::setelahBerhasil() {
     }
 
     // So the page offers "Baca Buku" when the member comes back from the reader.
-    const bool held = co_await cekKoleksi();
+    const bool held = co_await checkHeld();
     if (self && held)
         setDiKoleksi();
     if (profile)
         startDetached(profile->reload(), "Profile refresh");
 }
 
-void BookController::segarkanBukuSaya() {
+void BookController::refreshMyBooks() {
     ShelvesRefresh::request();
 }
 
@@ -237,26 +237,26 @@ void BookController::closeOptions() {
     setOptionsOpen(false);
 }
 
-void BookController::pilihOpsi(const QString& optionValue, bool enabled) {
+void BookController::chooseOption(const QString& optionValue, bool enabled) {
     if (!enabled || m_submitState == ButtonState::Loading)
         return;
     setIfChanged(this, m_opsiTerpilih, optionValue, &BookController::opsiTerpilihChanged);
     setSubmitState(ButtonState::Enable);
 }
 
-void BookController::kirim() {
+void BookController::submit() {
     if (m_submitState != ButtonState::Enable)
         return;
     startDetached(submitOption(), "Borrow or rent");
 }
 
-void BookController::bacaBuku() {
+void BookController::readBook() {
     startDetached(Navigator::global().toNamed(
                       kRead, QVariant::fromValue(readerRoute(ReaderRoute::Kind::Read))),
                   "Reader");
 }
 
-void BookController::bacaSampel() {
+void BookController::readSample() {
     startDetached(Navigator::global().toNamed(
                       kRead, QVariant::fromValue(readerRoute(ReaderRoute::Kind::Sample))),
                   "Sample reader");

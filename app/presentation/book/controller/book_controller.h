@@ -72,10 +72,10 @@ public:
     static std::optional<model_all_buku_perpustakaan::Payload> itemFrom(const QVariant& argument);
 
     QCoro::Task<> onInit() override;
-    QCoro::Task<> muatSkemaSewa();
+    QCoro::Task<> loadRentSchemes();
     QCoro::Task<> submitOption();
-    QCoro::Task<> pinjamBuku();
-    QCoro::Task<> sewaBuku(QString idSkemaSewa);
+    QCoro::Task<> borrowBook();
+    QCoro::Task<> rentBook(QString idSkemaSewa);
 
     // The sheet's wait before it sends; tests shorten it.
     void setSubmitDelay(std::chrono::milliseconds delay) { m_submitDelay = delay; }
@@ -117,12 +117,12 @@ public:
     // The sheet went away ("Tutup", Esc or a tap beside it); the choice stays.
     Q_INVOKABLE void closeOptions();
     // A tap on an option card; ignored when the card is disabled or a submission runs.
-    Q_INVOKABLE void pilihOpsi(const QString& optionValue, bool enabled = true);
+    Q_INVOKABLE void chooseOption(const QString& optionValue, bool enabled = true);
     // "Kirim".
-    Q_INVOKABLE void kirim();
+    Q_INVOKABLE void submit();
     // "Baca Buku" and "Baca Sampel": the reader on top of the page.
-    Q_INVOKABLE void bacaBuku();
-    Q_INVOKABLE void bacaSampel();
+    Q_INVOKABLE void readBook();
+    Q_INVOKABLE void readSample();
 
     // The reader's route for the loaded copy's book (an empty id before it is loaded).
     ReaderRoute readerRoute(ReaderRoute::Kind kind) const;
@@ -137,9 +137,9 @@ signals:
     void catatanPinjamChanged();
 
 private:
-    QCoro::Task<> setelahBerhasil();
-    void segarkanBukuSaya();
-    QCoro::Task<bool> cekKoleksi();
+    QCoro::Task<> afterSuccess();
+    void refreshMyBooks();
+    QCoro::Task<bool> checkHeld();
     template <class Response> void laporGagalKirim(const Response& response);
     QString bookId() const;
     void setSubmitState(ButtonState state);

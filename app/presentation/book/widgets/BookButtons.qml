@@ -22,7 +22,7 @@ ColumnLayout {
         Accessible.name: text
         onClicked: {
             if (buttons.controller.diKoleksi)
-                buttons.controller.bacaBuku()
+                buttons.controller.readBook()
             else
                 buttons.controller.showOptions()
         }
@@ -38,7 +38,7 @@ ColumnLayout {
             text: "Baca Sampel"
             Accessible.role: Accessible.Button
             Accessible.name: text
-            onClicked: buttons.controller.bacaSampel()
+            onClicked: buttons.controller.readSample()
         }
         Item {
             Layout.fillWidth: true

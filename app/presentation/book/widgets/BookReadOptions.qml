@@ -193,7 +193,7 @@ Popup {
                 buttonState: sheet.controller.submitState
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                onClicked: sheet.controller.kirim()
+                onClicked: sheet.controller.submit()
             }
             AppButton {
                 objectName: "optionsTutup"

@@ -43,7 +43,7 @@ T.RadioButton {
 
     function choose() {
         if (card.reacts)
-            card.controller.pilihOpsi(card.optionValue, card.enabledOption)
+            card.controller.chooseOption(card.optionValue, card.enabledOption)
     }
 
     RowLayout {

@@ -120,7 +120,6 @@ QCoro::Task<> IndexController::onInit() {
 
     m_fallbackId = fallbackId;
     startLists(run, *kode, fallbackId);
-    m_promoListening = true;
     co_await Controller::onInit();
 }
 
@@ -291,11 +290,6 @@ QCoro::Task<> IndexController::loadList(quint64 run, int which, QString id) {
 QCoro::Task<> IndexController::loadMorePromo(QString fallbackId) {
     m_fallbackId = fallbackId;
     co_await m_promo.loadMore();
-}
-
-void IndexController::onPromoScrolled(double offset, double maxExtent) {
-    if (m_promoListening)
-        m_promo.onScrolled(offset, maxExtent);
 }
 
 void IndexController::showLargeBanner(const QStringList& ids, int index) {

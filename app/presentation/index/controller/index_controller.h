@@ -54,8 +54,6 @@ public:
     QCoro::Task<> onInit() override;
     // The next promotion page (the fallback library id stands in while no library is loaded).
     QCoro::Task<> loadMorePromo(QString fallbackId);
-    // The promotions list's scroll hook; nothing until a run has attached it.
-    Q_INVOKABLE void onPromoScrolled(double offset, double maxExtent);
     // Asks the view to open the large banner viewer over these ids, at this one.
     Q_INVOKABLE void showLargeBanner(const QStringList& ids, int index);
     // Reloads the context and then the member's profile (the home tab's pull-to-refresh).
@@ -117,7 +115,6 @@ private:
     QStringList m_bannerIds;
     std::optional<ModelAllAccess> m_allAccess;
     std::optional<QString> m_fallbackId;
-    bool m_promoListening = false;
     quint64 m_run = 0;
 };
 

@@ -16,20 +16,17 @@ AppBar {
     backName: "readClose"
     backIcon: "assets/icons/close.svg"
     backTooltip: "Tutup"
-    implicitHeight: reader.isImmersive ? 0 : Dimens.appBarHeight
+    implicitHeight: reader.mode !== ReaderMode.Paging ? 0 : Dimens.appBarHeight
     clip: true
     visible: implicitHeight > 0
     Behavior on implicitHeight { NumberAnimation { duration: 150 } }
 
     AppBarAction {
         objectName: "readSearch"
-        visible: !bar.reader.isSearchOpen && !bar.sample
+        visible: bar.reader.mode !== ReaderMode.Searching && !bar.sample
         iconPath: "assets/icons/search.svg"
         tooltip: "Cari dalam buku"
-        onClicked: {
-            bar.reader.isSearchOpen = true
-            bar.reader.isImmersive = true
-        }
+        onClicked: bar.reader.openSearch()
     }
     AppBarAction {
         objectName: "readGoToPage"
