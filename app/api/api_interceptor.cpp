@@ -25,7 +25,7 @@ class APIInterceptor::RefreshOp : public QObject {
 public:
     bool done = false;
     RefreshOutcome outcome;
-signals:
+Q_SIGNALS:
     void finished();
 };
 
@@ -144,7 +144,7 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::refreshAccessTokenLo
     op->done = true;
     if (pendingRefresh == op)
         pendingRefresh.reset();
-    emit op->finished();
+    Q_EMIT op->finished();
     RefreshOutcome own = op->outcome;
     co_return own;
 }

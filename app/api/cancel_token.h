@@ -11,7 +11,7 @@ class VELMORA_APP_EXPORT CancelState : public QObject {
     Q_OBJECT
 public:
     bool cancelled = false;
-signals:
+Q_SIGNALS:
     void cancelRequested();
 };
 
@@ -25,7 +25,7 @@ public:
         if (m_state->cancelled)
             return;
         m_state->cancelled = true;
-        emit m_state->cancelRequested();
+        Q_EMIT m_state->cancelRequested();
     }
     bool isCancelled() const { return m_state->cancelled; }
     std::shared_ptr<CancelState> state() const { return m_state; }

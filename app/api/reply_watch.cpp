@@ -20,7 +20,7 @@ ReplyWatch::ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connectTi
     });
     connect(reply, &QNetworkReply::finished, this, [this] {
         m_timer.stop();
-        emit wake();
+        Q_EMIT wake();
     });
     if (m_cancel) {
         connect(m_cancel.get(), &CancelState::cancelRequested, this, [this] {
@@ -54,7 +54,7 @@ void ReplyWatch::checkBodyLimit() {
         m_reply->bytesAvailable() > m_maxBody) {
         m_overLimit = true;
         abort();
-        emit wake();
+        Q_EMIT wake();
     }
 }
 
@@ -72,7 +72,7 @@ void ReplyWatch::onActivity() {
     m_timer.setInterval(m_receiveTimeout);
     if (m_timer.isActive())
         m_timer.start();
-    emit wake();
+    Q_EMIT wake();
 }
 
 void ReplyWatch::abort() {

@@ -42,7 +42,7 @@ public:
 
     void abort();
 
-signals:
+Q_SIGNALS:
     void wake();
 
 private:

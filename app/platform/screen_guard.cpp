@@ -42,11 +42,11 @@ QCoro::Task<> ScreenGuard::setel(bool secure) {
 QCoro::Task<QVariant> ScreenGuard::dariNative(QString method, QVariant arguments) {
     if (method == QLatin1String("onScreenRecordingChanged")) {
         const bool recording = arguments.metaType().id() == QMetaType::Bool && arguments.toBool();
-        emit events(recording ? RecordingStarted : RecordingStopped);
+        Q_EMIT events(recording ? RecordingStarted : RecordingStopped);
         co_return QVariant();
     }
     if (method == QLatin1String("onScreenshotTaken")) {
-        emit events(ScreenshotTaken);
+        Q_EMIT events(ScreenshotTaken);
         co_return QVariant();
     }
     throw MethodCallError::notImplemented();

@@ -34,7 +34,7 @@ public:
     QCoro::Task<> enable();
     QCoro::Task<> disable();
 
-signals:
+Q_SIGNALS:
     // Reaches only the receivers connected when the event arrives.
     void events(velmora::ScreenGuard::CaptureEvent event);
 

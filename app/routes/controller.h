@@ -27,14 +27,14 @@ public:
 
     bool initialized() const { return m_initialized; }
 
-signals:
+Q_SIGNALS:
     void initializedChanged();
 
 private:
     friend class Registry;
     void markInitialized() {
         m_initialized = true;
-        emit initializedChanged();
+        Q_EMIT initializedChanged();
     }
 
     bool m_initialized = false;

@@ -193,7 +193,7 @@ RouteResult Navigator::enter(const RouteEntry& route, const QVariant& arguments)
         }
     }
     buildPage(key, route, arguments);
-    emit currentRouteChanged();
+    Q_EMIT currentRouteChanged();
     return result;
 }
 
@@ -273,7 +273,7 @@ void Navigator::settle() {
             m_keys.show(page);
         }
     }
-    emit currentRouteChanged();
+    Q_EMIT currentRouteChanged();
 }
 
 QQmlComponent* Navigator::component(const QUrl& url) {

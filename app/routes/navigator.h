@@ -73,7 +73,7 @@ public:
     // Every route name of the table, sorted (tests walk all pages through it).
     QStringList tableNames() const;
 
-signals:
+Q_SIGNALS:
     void currentRouteChanged();
 
 private:

@@ -35,7 +35,7 @@ public:
     QString currentRoute() const;
     QVariant arguments() const;
 
-signals:
+Q_SIGNALS:
     void currentRouteChanged();
 };
 

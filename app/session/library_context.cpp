@@ -12,7 +12,7 @@ void LibraryContext::setPerpustakaan(std::optional<model_perpustakaan::Perpustak
     if (!m_perpustakaan && !perpustakaan)
         return;
     m_perpustakaan = std::move(perpustakaan);
-    emit perpustakaanChanged();
+    Q_EMIT perpustakaanChanged();
 }
 
 std::optional<QString> LibraryContext::id() const {
@@ -33,14 +33,14 @@ QString LibraryContext::logoId() const {
 
 void LibraryContext::setKatalog(Katalog katalog) {
     m_katalog = std::move(katalog);
-    emit katalogChanged();
+    Q_EMIT katalogChanged();
 }
 
 void LibraryContext::clear() {
     setPerpustakaan(std::nullopt);
     if (m_katalog) {
         m_katalog.reset();
-        emit katalogChanged();
+        Q_EMIT katalogChanged();
     }
     m_tabController.jumpTo(0);
 }

@@ -58,7 +58,7 @@ public:
     // Forgets the library and its categories and selects the first tab again.
     void clear();
 
-signals:
+Q_SIGNALS:
     void perpustakaanChanged();
     void katalogChanged();
 

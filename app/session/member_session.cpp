@@ -44,7 +44,7 @@ void MemberSession::setProfile(std::optional<AuthProfile> profile) {
     if (!m_profile && !profile)
         return;
     m_profile = std::move(profile);
-    emit profileChanged();
+    Q_EMIT profileChanged();
 }
 
 void MemberSession::clear() {

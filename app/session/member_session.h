@@ -42,7 +42,7 @@ public:
     // Forgets the profile; loads still out are dropped when they answer.
     void clear();
 
-signals:
+Q_SIGNALS:
     void profileChanged();
 
 private:

@@ -28,10 +28,10 @@ public:
         if (index < 0 || index >= m_length || index == m_index)
             return;
         m_index = index;
-        emit indexChanged();
+        Q_EMIT indexChanged();
     }
 
-signals:
+Q_SIGNALS:
     void indexChanged();
 
 private:

@@ -43,7 +43,7 @@ ThemeController::ThemeController(std::function<bool()> systemIsDark, QObject* pa
     m_animation.setEndValue(1.0);
     connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_shown = m_from.lerp(m_to, value.toDouble());
-        emit colorsChanged();
+        Q_EMIT colorsChanged();
     });
     if (qGuiApp)
         qGuiApp->installEventFilter(this);

@@ -73,7 +73,7 @@ public:
     // The platform's appearance may have changed.
     void refreshSystemAppearance();
 
-signals:
+Q_SIGNALS:
     void themeModeChanged();
     void isDarkChanged();
     void colorsChanged();

@@ -85,7 +85,7 @@ QCoro::Task<> Notifier::present(Notice notice) {
     m_foreground = notice.foreground;
     m_durationMs = notice.durationMs;
     ++m_serial;
-    emit noticeChanged();
+    Q_EMIT noticeChanged();
     setShown(true);
     m_timer.start(notice.durationMs);
 }
@@ -136,7 +136,7 @@ void Notifier::detachHost(QObject* host) {
     if (m_host != host)
         return;
     m_host = nullptr;
-    emit hostChanged();
+    Q_EMIT hostChanged();
     if (m_closing)
         hostClosed();
 }
@@ -146,7 +146,7 @@ void Notifier::hostClosed() {
         return;
     m_closeLimit.stop();
     m_closing = false;
-    emit closed();
+    Q_EMIT closed();
 }
 
 void Notifier::dismiss() {

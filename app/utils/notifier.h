@@ -76,7 +76,7 @@ public:
     // Ends the shown notice before its time (used by tests and by a host that goes away).
     Q_INVOKABLE void dismiss();
 
-signals:
+Q_SIGNALS:
     void shownChanged();
     void noticeChanged();
     void hostChanged();

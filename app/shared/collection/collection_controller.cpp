@@ -164,13 +164,13 @@ QCoro::Task<> CollectionController::synchronizeData(QList<model_koleksi::Payload
     } catch (...) {
         if (self) {
             m_syncing = false;
-            emit syncFinished();
+            Q_EMIT syncFinished();
         }
         throw;
     }
     if (self) {
         m_syncing = false;
-        emit syncFinished();
+        Q_EMIT syncFinished();
     }
 }
 

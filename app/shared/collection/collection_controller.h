@@ -67,7 +67,7 @@ public:
     // InvalidBookIdError for an id that could name another file.
     QString coverPath(const QString& copyId) const;
 
-signals:
+Q_SIGNALS:
     void pageChanged();
     void isLoadingMoreChanged();
     void syncFinished();

@@ -79,7 +79,7 @@ public:
             m_image = image;
             m_error = error;
         }
-        emit finished();
+        Q_EMIT finished();
     }
 
 private:

@@ -46,7 +46,7 @@ public:
     // The given width, or no limit (Infinity) on a compact window.
     Q_INVOKABLE double maxWidthFor(double width) const;
 
-signals:
+Q_SIGNALS:
     void windowSizeChanged();
 
 private:

@@ -26,7 +26,7 @@ void RecordListModelBase::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent))
         return;
     m_fetchPending = true;
-    emit fetchMoreRequested();
+    Q_EMIT fetchMoreRequested();
 }
 
 void RecordListModelBase::fetchMoreAtEnd(double offset, double maxExtent) {
@@ -51,11 +51,11 @@ RecordListModelBase::StateChange::StateChange(RecordListModelBase& model)
 
 RecordListModelBase::StateChange::~StateChange() {
     if (m_model.loaded() != m_loaded)
-        emit m_model.loadedChanged();
+        Q_EMIT m_model.loadedChanged();
     if (m_model.count() != m_count)
-        emit m_model.countChanged();
+        Q_EMIT m_model.countChanged();
     if (m_model.empty() != m_empty)
-        emit m_model.emptyChanged();
+        Q_EMIT m_model.emptyChanged();
 }
 
 } // namespace velmora

@@ -62,7 +62,7 @@ public:
     // Role of the whole record; the field roles follow it.
     static constexpr int RecordRole = Qt::UserRole + 1;
 
-signals:
+Q_SIGNALS:
     void loadedChanged();
     void countChanged();
     void emptyChanged();
@@ -136,7 +136,7 @@ public:
         m_records[row] = std::move(record);
         m_maps[row].reset();
         const auto at = index(row);
-        emit dataChanged(at, at);
+        Q_EMIT dataChanged(at, at);
     }
 
     void removeAt(int row) {

@@ -51,7 +51,7 @@ QCoro::Task<> CataloguePager::searchNow() {
         m_firstPagePending = false;
         showFirstPage({});
         setLoadingMore(false);
-        emit firstPageApplied();
+        Q_EMIT firstPageApplied();
         co_return;
     }
     // Named, not built inside the co_await (GCC 12 destroys such temporaries twice).
@@ -71,7 +71,7 @@ QCoro::Task<> CataloguePager::searchNow() {
     }
     m_firstPagePending = false;
     showFirstPage(visibleItems(std::move(response.data->payload)));
-    emit firstPageApplied();
+    Q_EMIT firstPageApplied();
 }
 
 void CataloguePager::setFirstPage(QList<Item> payload) {

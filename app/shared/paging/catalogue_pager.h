@@ -87,7 +87,7 @@ public:
     // thousands costs no copy and no freeing of them on this thread.
     static QList<Item> visibleItems(QList<Item> payload);
 
-signals:
+Q_SIGNALS:
     void isLoadingMoreChanged();
     void pageChanged();
     // A first page has been applied (or found empty for want of a library).

@@ -56,7 +56,7 @@ void PdfPageView::setController(PdfViewerController* controller) {
         connect(m_controller, &PdfViewerController::highlightsChanged, this, &PdfPageView::refresh);
     }
     onDocumentChanged();
-    emit controllerChanged();
+    Q_EMIT controllerChanged();
 }
 
 void PdfPageView::setLayout(Layout layout) {
@@ -66,7 +66,7 @@ void PdfPageView::setLayout(Layout layout) {
     layoutChangedForDrawing();
     relayout();
     scrollToPage(currentPageIndex() + 1);
-    emit layoutChanged();
+    Q_EMIT layoutChanged();
 }
 
 void PdfPageView::setZoom(qreal zoom) {
@@ -80,7 +80,7 @@ void PdfPageView::setMaxZoom(qreal maxZoom) {
     m_maxZoom = maxZoom;
     if (m_zoom > m_maxZoom)
         setZoom(m_maxZoom);
-    emit zoomChanged();
+    Q_EMIT zoomChanged();
 }
 
 void PdfPageView::setSpacing(qreal spacing) {
@@ -89,7 +89,7 @@ void PdfPageView::setSpacing(qreal spacing) {
         return;
     m_spacing = spacing;
     relayout();
-    emit layoutChanged();
+    Q_EMIT layoutChanged();
 }
 
 void PdfPageView::zoomAt(qreal zoom, QPointF anchor) {
@@ -104,8 +104,8 @@ void PdfPageView::zoomAt(qreal zoom, QPointF anchor) {
     m_contentX = contentPoint.x() * ratio - anchor.x();
     m_contentY = contentPoint.y() * ratio - anchor.y();
     clampViewport();
-    emit zoomChanged();
-    emit viewportChanged();
+    Q_EMIT zoomChanged();
+    Q_EMIT viewportChanged();
     refresh();
 }
 
@@ -114,7 +114,7 @@ void PdfPageView::setContentX(qreal x) {
         return;
     m_contentX = x;
     clampViewport();
-    emit viewportChanged();
+    Q_EMIT viewportChanged();
     refresh();
 }
 
@@ -123,7 +123,7 @@ void PdfPageView::setContentY(qreal y) {
         return;
     m_contentY = y;
     clampViewport();
-    emit viewportChanged();
+    Q_EMIT viewportChanged();
     reportVisiblePage();
     refresh();
 }
@@ -169,7 +169,7 @@ void PdfPageView::relayout() {
         m_contentSize = QSizeF(w * m_zoom, std::max(h, y - m_spacing));
     }
     clampViewport();
-    emit viewportChanged();
+    Q_EMIT viewportChanged();
 }
 
 QRectF PdfPageView::pageRect(int page) const {
@@ -212,7 +212,7 @@ void PdfPageView::scrollToPage(int page) {
         return;
     m_contentY = m_tops[index];
     clampViewport();
-    emit viewportChanged();
+    Q_EMIT viewportChanged();
     refresh();
 }
 
@@ -354,7 +354,7 @@ void PdfPageView::onFrameSwapped() {
     if (int(pending >> 32) != m_drawGeneration || drawn == 0 || drawn == m_reportedDrawn)
         return;
     m_reportedDrawn = drawn;
-    emit pageDrawn(drawn);
+    Q_EMIT pageDrawn(drawn);
 }
 
 void PdfPageView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -405,7 +405,7 @@ void PdfPageView::wheelEvent(QWheelEvent* event) {
     m_contentX -= delta.x();
     setContentY(m_contentY - delta.y());
     clampViewport();
-    emit viewportChanged();
+    Q_EMIT viewportChanged();
     refresh();
     event->accept();
 }
@@ -424,7 +424,7 @@ void PdfPageView::mouseMoveEvent(QMouseEvent* event) {
     m_contentX -= delta.x();
     setContentY(m_contentY - delta.y());
     clampViewport();
-    emit viewportChanged();
+    Q_EMIT viewportChanged();
     refresh();
 }
 

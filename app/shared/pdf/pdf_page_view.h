@@ -75,7 +75,7 @@ public:
     // Zooms keeping the content under the point (item coordinates) in place.
     Q_INVOKABLE void zoomAt(qreal zoom, QPointF anchor);
 
-signals:
+Q_SIGNALS:
     void controllerChanged();
     void layoutChanged();
     void zoomChanged();

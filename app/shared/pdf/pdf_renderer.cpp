@@ -72,7 +72,7 @@ QImage PdfRenderer::image(int page, QSize size, bool urgent) {
             return;
         }
         m_cache.insert(key.first, rendered);
-        emit pageRendered(key.first);
+        Q_EMIT pageRendered(key.first);
     });
     watcher->setFuture(QtConcurrent::task(std::move(job))
                            .onThreadPool(m_pool)

@@ -33,7 +33,7 @@ public:
     const PdfPageCache& cache() const { return m_cache; }
     int pendingCount() const { return int(m_pending.size()); }
 
-signals:
+Q_SIGNALS:
     void pageRendered(int page);
 
 private:

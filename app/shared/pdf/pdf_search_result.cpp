@@ -40,7 +40,7 @@ void PdfSearchResult::searchSome() {
     if (m_current < 0 && !m_hits.isEmpty())
         setCurrent(0);
     else if (before != totalCount() || m_completed)
-        emit changed();
+        Q_EMIT changed();
 }
 
 void PdfSearchResult::searchPage(int page) {
@@ -70,14 +70,14 @@ void PdfSearchResult::finish() {
     if (m_current < 0 && !m_hits.isEmpty())
         setCurrent(0);
     else
-        emit changed();
+        Q_EMIT changed();
 }
 
 void PdfSearchResult::setCurrent(int index) {
     m_current = index;
-    emit changed();
+    Q_EMIT changed();
     if (m_current >= 0)
-        emit currentHitChanged(m_hits[m_current].page);
+        Q_EMIT currentHitChanged(m_hits[m_current].page);
 }
 
 void PdfSearchResult::nextInstance() {
@@ -100,7 +100,7 @@ void PdfSearchResult::clear() {
     m_completed = false;
     m_nextPage = m_document ? m_document->document.pageCount() : 0;
     if (hadAny)
-        emit changed();
+        Q_EMIT changed();
 }
 
 } // namespace velmora

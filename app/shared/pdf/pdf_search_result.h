@@ -55,7 +55,7 @@ public:
     // Runs the search to its end without returning to the event loop (tests, benchmarks).
     void finish();
 
-signals:
+Q_SIGNALS:
     void changed();
     // The current hit moved to another hit; page is 0-based.
     void currentHitChanged(int page);

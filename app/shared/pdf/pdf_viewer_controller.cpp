@@ -27,7 +27,7 @@ void PdfViewerController::load(const QByteArray& bytes) {
     m_pageCount = 0;
     m_errorText.clear();
     m_status = Loading;
-    emit statusChanged();
+    Q_EMIT statusChanged();
     auto* watcher = new QFutureWatcher<PdfOpenResult>(this);
     connect(watcher, &QFutureWatcher<PdfOpenResult>::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
@@ -56,12 +56,12 @@ void PdfViewerController::opened(PdfOpenResult result) {
     m_pageCount = m_document->document.pageCount();
     const bool moved = m_currentPage != 1;
     m_currentPage = 1;
-    emit statusChanged();
+    Q_EMIT statusChanged();
     if (moved) {
-        emit currentPageChanged();
-        emit pageChanged(1);
+        Q_EMIT currentPageChanged();
+        Q_EMIT pageChanged(1);
     }
-    emit documentLoaded(m_pageCount);
+    Q_EMIT documentLoaded(m_pageCount);
 }
 
 void PdfViewerController::fail(const QString& text) {
@@ -70,8 +70,8 @@ void PdfViewerController::fail(const QString& text) {
     m_status = Failed;
     m_errorText = text;
     m_pageCount = 0;
-    emit statusChanged();
-    emit loadFailed(text);
+    Q_EMIT statusChanged();
+    Q_EMIT loadFailed(text);
 }
 
 void PdfViewerController::unload() {
@@ -81,7 +81,7 @@ void PdfViewerController::unload() {
     m_pageCount = 0;
     m_errorText.clear();
     m_status = Empty;
-    emit statusChanged();
+    Q_EMIT statusChanged();
 }
 
 void PdfViewerController::jumpToPage(int page) {
@@ -98,9 +98,9 @@ void PdfViewerController::setVisiblePage(int page) {
 
 void PdfViewerController::setCurrent(int page, bool scroll) {
     if (scroll)
-        emit jumpRequested(page);
+        Q_EMIT jumpRequested(page);
     if (setIfChanged(this, m_currentPage, page, &PdfViewerController::currentPageChanged))
-        emit pageChanged(page);
+        Q_EMIT pageChanged(page);
 }
 
 PdfSearchResult* PdfViewerController::searchText(const QString& text) {
@@ -111,10 +111,10 @@ PdfSearchResult* PdfViewerController::searchText(const QString& text) {
     connect(result, &PdfSearchResult::changed, this, &PdfViewerController::highlightsChanged);
     connect(result, &PdfSearchResult::currentHitChanged, this, [this](int page) {
         jumpToPage(page + 1);
-        emit highlightsChanged();
+        Q_EMIT highlightsChanged();
     });
-    emit searchResultChanged();
-    emit highlightsChanged();
+    Q_EMIT searchResultChanged();
+    Q_EMIT highlightsChanged();
     return result;
 }
 
@@ -126,8 +126,8 @@ void PdfViewerController::clearSearch() {
     old->clear();
     old->disconnect(this);
     old->deleteLater();
-    emit searchResultChanged();
-    emit highlightsChanged();
+    Q_EMIT searchResultChanged();
+    Q_EMIT highlightsChanged();
 }
 
 void PdfViewerController::clearSelection() {

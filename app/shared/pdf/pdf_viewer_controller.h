@@ -64,7 +64,7 @@ public:
     static QString emptyText();
     static QString lockedText();
 
-signals:
+Q_SIGNALS:
     void statusChanged();
     void currentPageChanged();
     void searchResultChanged();

@@ -29,8 +29,8 @@ void ProfilAkademikFormState::setInput(ProfilAkademikInput* input) {
     if (m_input)
         connect(m_input, &ProfilAkademikInput::changed, this,
                 &ProfilAkademikFormState::rowsChanged);
-    emit inputChanged();
-    emit rowsChanged();
+    Q_EMIT inputChanged();
+    Q_EMIT rowsChanged();
 }
 
 void ProfilAkademikFormState::setIdPerpustakaan(const QString& id) {
@@ -65,7 +65,7 @@ QCoro::Task<> ProfilAkademikFormState::muatDaftar() {
         m_daftarFakultas = response.data ? response.data->listFakultas : QList<Fakultas>();
     }
     m_memuat = false;
-    emit rowsChanged();
+    Q_EMIT rowsChanged();
 }
 
 ProfilAkademikFormState::RowMode ProfilAkademikFormState::fakultasMode() const {
@@ -129,14 +129,14 @@ void ProfilAkademikFormState::pilihFakultas(const QString& nama) {
         return;
     m_input->setFakultas(nama);
     m_input->setProgramStudi(QString());
-    emit rowsChanged();
-    emit changed();
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
 }
 
 void ProfilAkademikFormState::pilihProdi(const QString& nama) {
     if (!m_input)
         return;
     m_input->setProgramStudi(nama);
-    emit rowsChanged();
-    emit changed();
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
 }

@@ -63,7 +63,7 @@ public:
     // For tests: the list as the form holds it.
     const QList<Fakultas>& daftarFakultas() const { return m_daftarFakultas; }
 
-signals:
+Q_SIGNALS:
     void inputChanged();
     void idPerpustakaanChanged();
     void rowsChanged();

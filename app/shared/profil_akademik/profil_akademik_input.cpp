@@ -62,7 +62,7 @@ void ProfilAkademikInput::clearCivitas() {
     if (!m_civitas)
         return;
     m_civitas.reset();
-    emit civitasChanged();
+    Q_EMIT civitasChanged();
 }
 
 void ProfilAkademikInput::setTanggalLahir(QDate date) {

@@ -92,7 +92,7 @@ public:
     // The label of the identifying number for a kind.
     static QString labelNomor(const QString& kind);
 
-signals:
+Q_SIGNALS:
     void civitasChanged();
     void tanggalLahirChanged();
     // Any text changed (also emitted with the kind and date, for `lengkap`).

@@ -266,7 +266,7 @@ void ReaderControllerBase::simpanProgres() {
     // The row is written before this returns (the database works on the calling thread), so a
     // save flushed at close is on disk before the shelves reload.
     startDetached(writeProgress(job), "Progress save");
-    emit progressSaved(job.furthest, status);
+    Q_EMIT progressSaved(job.furthest, status);
     // A save flushed at close refreshes too: the shelves the member returns to show it.
     if (Refresh refresh = refreshAfterSave()) {
         auto run = [](Refresh refresh) -> QCoro::Task<> { co_await refresh(); };
@@ -477,30 +477,30 @@ void ReaderControllerBase::setLastPageSeen(std::optional<int> page) {
 
 void ReaderControllerBase::setCurrentPage(int page) {
     if (setIfChanged(this, m_currentPage, page, &ReaderControllerBase::currentPageChanged))
-        emit starredPagesChanged(); // whether the shown page is starred
+        Q_EMIT starredPagesChanged(); // whether the shown page is starred
 }
 
 void ReaderControllerBase::setDocumentPageCount(int pages) {
     if (setIfChanged(this, m_documentPageCount, pages,
                      &ReaderControllerBase::documentPageCountChanged))
-        emit bookDetailsChanged();
+        Q_EMIT bookDetailsChanged();
 }
 
 void ReaderControllerBase::setStarredPages(QList<int> pages) {
     m_starredPages = std::move(pages);
-    emit starredPagesChanged();
+    Q_EMIT starredPagesChanged();
 }
 
 void ReaderControllerBase::setBook(std::optional<ReaderBook> book) {
     m_book = std::move(book);
-    emit bookChanged();
-    emit bookDetailsChanged();
+    Q_EMIT bookChanged();
+    Q_EMIT bookDetailsChanged();
 }
 
 void ReaderControllerBase::setBookBytes(QByteArray bytes) {
     m_bookBytes = bytes;
     m_viewer->load(bytes);
-    emit bookBytesChanged();
+    Q_EMIT bookBytesChanged();
 }
 
 void ReaderControllerBase::setErrorMessage(const QString& text) {

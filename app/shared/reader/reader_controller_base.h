@@ -120,8 +120,8 @@ public:
     Q_INVOKABLE void lanjutkanKeTerakhir();
     Q_INVOKABLE void goToLastPageSeen();
     Q_INVOKABLE void onStarChanged();
-    Q_INVOKABLE void showPageSearchDiaog() { emit pageSearchDialogRequested(); }
-    Q_INVOKABLE void review() { emit reviewDialogRequested(); }
+    Q_INVOKABLE void showPageSearchDiaog() { Q_EMIT pageSearchDialogRequested(); }
+    Q_INVOKABLE void review() { Q_EMIT reviewDialogRequested(); }
 
     // The search strip's action words.
     Q_INVOKABLE void onSearchAction(const QString& word);
@@ -142,7 +142,7 @@ public:
     QCoro::Task<int> getLastPageSeen(QString bookId);
     QCoro::Task<> toggleStar();
 
-signals:
+Q_SIGNALS:
     void currentPageChanged();
     void lastPageSeenChanged();
     void documentPageCountChanged();

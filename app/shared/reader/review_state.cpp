@@ -35,7 +35,7 @@ QCoro::Task<> ReviewState::load(QString bukuId) {
     m_isChecking = true;
     m_isEligible = false;
     m_readPercentage = 0.0;
-    emit changed();
+    Q_EMIT changed();
     const auto answered = co_await whileAlive(this, getResensi(bukuId));
     if (!answered || opening != m_opening)
         co_return;
@@ -43,7 +43,7 @@ QCoro::Task<> ReviewState::load(QString bukuId) {
     QString earlier;
     if (review.data && review.data->resensi.is_string())
         earlier = QString::fromStdString(review.data->resensi.get<std::string>());
-    emit reviewLoaded(earlier);
+    Q_EMIT reviewLoaded(earlier);
     const auto checked = co_await whileAlive(this, checkStatusPoinMembaca(bukuId));
     if (!checked || opening != m_opening)
         co_return;
@@ -53,7 +53,7 @@ QCoro::Task<> ReviewState::load(QString bukuId) {
         m_isEligible = m_readPercentage > eligibleAbove;
     }
     m_isChecking = false;
-    emit changed();
+    Q_EMIT changed();
 }
 
 void ReviewState::send(const QString& bukuId, const QString& text) {

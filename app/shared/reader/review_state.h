@@ -42,7 +42,7 @@ public:
     // The shortest text that reads back as the same number, with ".0" for a whole number.
     static QString percentText(double value);
 
-signals:
+Q_SIGNALS:
     void changed();
     void reviewLoaded(const QString& text);
 

@@ -8,7 +8,7 @@ RiwayatTab::RiwayatTab(QObject* parent) : QObject(parent), m_items(this) {}
 
 void RiwayatTab::setQuery(const QString& query) {
     if (setIfChanged(this, m_query, query, &RiwayatTab::queryChanged))
-        emit filtersChanged();
+        Q_EMIT filtersChanged();
 }
 
 void RiwayatTab::setRange(std::optional<QDate> mulai, std::optional<QDate> akhir) {
@@ -16,8 +16,8 @@ void RiwayatTab::setRange(std::optional<QDate> mulai, std::optional<QDate> akhir
         return;
     m_mulai = mulai;
     m_akhir = akhir;
-    emit rangeChanged();
-    emit filtersChanged();
+    Q_EMIT rangeChanged();
+    Q_EMIT filtersChanged();
 }
 
 QString RiwayatTab::rangeLabel() const {
@@ -51,11 +51,11 @@ void RiwayatTab::clearFilters() {
     m_query.clear();
     m_mulai.reset();
     m_akhir.reset();
-    emit queryChanged();
-    emit rangeChanged();
-    emit filtersCleared();
+    Q_EMIT queryChanged();
+    Q_EMIT rangeChanged();
+    Q_EMIT filtersCleared();
     if (changed)
-        emit filtersChanged();
+        Q_EMIT filtersChanged();
 }
 
 } // namespace velmora

@@ -52,7 +52,7 @@ public:
     // The pill's close icon: the text and the range.
     Q_INVOKABLE void clearFilters();
 
-signals:
+Q_SIGNALS:
     void queryChanged();
     void rangeChanged();
     void filtersChanged();

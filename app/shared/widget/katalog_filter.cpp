@@ -35,7 +35,7 @@ KatalogFilter::KatalogFilter(QObject* parent) : QObject(parent), m_loader(&loadF
 
 void KatalogFilter::setBahasaId(std::optional<QString> id) {
     if (setIfChanged(this, m_bahasaId, std::move(id), &KatalogFilter::bahasaIdChanged))
-        emit filterChanged();
+        Q_EMIT filterChanged();
 }
 
 QVariant KatalogFilter::bahasaIdVariant() const {
@@ -59,7 +59,7 @@ void KatalogFilter::setTahunMax(const QString& text) {
 
 void KatalogFilter::setBisaDipinjam(bool on) {
     if (setIfChanged(this, m_bisaDipinjam, on, &KatalogFilter::bisaDipinjamChanged))
-        emit filterChanged();
+        Q_EMIT filterChanged();
 }
 
 void KatalogFilter::setUrut(const QString& key) {
@@ -134,7 +134,7 @@ QCoro::Task<> KatalogFilter::muatBahasa() {
     // Any failure leaves an empty list: the sheet then offers "Semua bahasa" only, for good.
     m_daftarBahasa = loaded ? std::move(*loaded) : QList<bahasa_get_all::Bahasa>{};
     m_bahasaDimuat = false;
-    emit daftarBahasaChanged();
+    Q_EMIT daftarBahasaChanged();
 }
 
 QCoro::QmlTask KatalogFilter::muatBahasaQml() {

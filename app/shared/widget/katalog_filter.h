@@ -85,7 +85,7 @@ public:
     using BahasaLoader = std::function<QCoro::Task<std::optional<QList<bahasa_get_all::Bahasa>>>()>;
     void setBahasaLoader(BahasaLoader loader) { m_loader = std::move(loader); }
 
-signals:
+Q_SIGNALS:
     void bahasaIdChanged();
     void tahunChanged();
     void bisaDipinjamChanged();

@@ -17,7 +17,7 @@ void TapOutside::setTarget(QQuickItem* target) {
     } else {
         watchWindow(nullptr);
     }
-    emit targetChanged();
+    Q_EMIT targetChanged();
 }
 
 void TapOutside::watchWindow(QQuickWindow* window) {
@@ -43,7 +43,7 @@ bool TapOutside::eventFilter(QObject* watched, QEvent* event) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const QPointF local = m_target->mapFromScene(press->scenePosition());
         if (!m_target->contains(local) && focusInside())
-            emit tapped();
+            Q_EMIT tapped();
     }
     return QObject::eventFilter(watched, event);
 }

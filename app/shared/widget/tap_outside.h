@@ -22,7 +22,7 @@ public:
     QQuickItem* target() const { return m_target; }
     void setTarget(QQuickItem* target);
 
-signals:
+Q_SIGNALS:
     void targetChanged();
     void tapped();
 

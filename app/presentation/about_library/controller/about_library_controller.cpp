@@ -39,7 +39,7 @@ QCoro::Task<> AboutLibraryController::onInit() {
     const auto& response = *answered;
     if (response.data) {
         m_perpustakaan = *response.data;
-        emit perpustakaanChanged();
+        Q_EMIT perpustakaanChanged();
     } else if (response.isConnectionError()) {
         showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
     } else {
@@ -101,7 +101,7 @@ QCoro::Task<> AboutLibraryController::muatTataTertib() {
     m_dokumen.clear();
     m_dokumenLoading = true;
     m_dokumenGagal = false;
-    emit dokumenChanged();
+    Q_EMIT dokumenChanged();
     // Straight from the public address: the document needs no sign-in, so no bearer goes out.
     auto request = ambilDokumenPublik(APIPath::publicAsset(id));
     const auto answered = co_await whileAlive(this, std::move(request));
@@ -111,7 +111,7 @@ QCoro::Task<> AboutLibraryController::muatTataTertib() {
     m_dokumen = bytes.value_or(QByteArray());
     m_dokumenLoading = false;
     m_dokumenGagal = !bytes;
-    emit dokumenChanged();
+    Q_EMIT dokumenChanged();
 }
 
 } // namespace velmora

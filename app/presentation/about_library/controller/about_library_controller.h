@@ -52,7 +52,7 @@ public:
     QCoro::Task<> muatTataTertib();
     Q_INVOKABLE void bukaTataTertib();
 
-signals:
+Q_SIGNALS:
     void perpustakaanChanged();
     void dokumenChanged();
 

@@ -60,7 +60,7 @@ public:
     Q_INVOKABLE void pilih(int index);
     void pilih(const model_perpustakaan::Perpustakaan& library);
 
-signals:
+Q_SIGNALS:
     void isLoadingChanged();
     void errorTextChanged();
     void queryChanged();

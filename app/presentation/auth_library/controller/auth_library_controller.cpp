@@ -69,7 +69,7 @@ QCoro::Task<> AuthLibraryController::onSubmit() {
 }
 
 QCoro::Task<> AuthLibraryController::cariKode() {
-    emit lepasFokus();
+    Q_EMIT lepasFokus();
     const auto answered =
         co_await whileAlive(this, Navigator::global().toNamed(QStringLiteral("/auth-cari-kode")));
     if (!answered)
@@ -99,7 +99,7 @@ void AuthLibraryController::setError(bool isError, std::optional<QString> text) 
         return;
     m_isError = isError;
     m_errorText = std::move(text);
-    emit errorChanged();
+    Q_EMIT errorChanged();
 }
 
 } // namespace velmora

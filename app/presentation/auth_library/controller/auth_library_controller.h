@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE void submit();
     Q_INVOKABLE void cari();
 
-signals:
+Q_SIGNALS:
     void kodeChanged();
     void submitStateChanged();
     void errorChanged();

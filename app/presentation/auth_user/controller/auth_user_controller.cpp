@@ -100,7 +100,7 @@ void AuthUserController::setPerpustakaanArgumen(const QVariant& argument) {
     if (!library)
         return;
     m_perpustakaan = std::move(library);
-    emit perpustakaanChanged();
+    Q_EMIT perpustakaanChanged();
 }
 
 QVariant AuthUserController::perpustakaanArgumen() const {
@@ -268,7 +268,7 @@ void AuthUserController::setLoginError(bool on, const QString& text) {
         return;
     m_isLoginError = on;
     m_loginErrorText = text;
-    emit loginErrorChanged();
+    Q_EMIT loginErrorChanged();
 }
 
 void AuthUserController::setRegisterError(bool on, const QString& text) {
@@ -276,7 +276,7 @@ void AuthUserController::setRegisterError(bool on, const QString& text) {
         return;
     m_isRegisterError = on;
     m_registerErrorText = text;
-    emit registerErrorChanged();
+    Q_EMIT registerErrorChanged();
 }
 
 void AuthUserController::setForgotError(bool on, const QString& text) {
@@ -284,7 +284,7 @@ void AuthUserController::setForgotError(bool on, const QString& text) {
         return;
     m_isForgotError = on;
     m_forgotErrorText = text;
-    emit forgotErrorChanged();
+    Q_EMIT forgotErrorChanged();
 }
 
 } // namespace velmora

@@ -133,7 +133,7 @@ public:
     Q_INVOKABLE void changeLibrary();
     Q_INVOKABLE void openRegistration();
 
-signals:
+Q_SIGNALS:
     void formChanged();
     void usernameChanged();
     void passwordChanged();

@@ -56,7 +56,7 @@ QCoro::Task<> AuthUserController::onSubmitRegister() {
             clearRegisterForm();
             setRegisterState(ButtonState::Disable);
             m_registerSuksesOpen = true;
-            emit registerSuksesOpenChanged();
+            Q_EMIT registerSuksesOpenChanged();
             co_await nextSignal(this, &AuthUserController::registerSuksesClosed);
             if (self)
                 Navigator::global().back();
@@ -74,8 +74,8 @@ void AuthUserController::closeRegisterSuccess() {
     if (!m_registerSuksesOpen)
         return;
     m_registerSuksesOpen = false;
-    emit registerSuksesOpenChanged();
-    emit registerSuksesClosed();
+    Q_EMIT registerSuksesOpenChanged();
+    Q_EMIT registerSuksesClosed();
 }
 
 void AuthUserController::submitRegister() {

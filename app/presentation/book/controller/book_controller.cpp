@@ -102,7 +102,7 @@ QCoro::Task<> BookController::onInit() {
     } else {
         m_bukuPerpustakaan = *copy.data;
         m_facts.setRecords(bookFacts(m_bukuPerpustakaan->buku));
-        emit bukuPerpustakaanChanged();
+        Q_EMIT bukuPerpustakaanChanged();
     }
     co_await loadRentSchemes();
 }
@@ -228,8 +228,8 @@ void BookController::showOptions() {
                               ? m_member->profile()->token.value_or(QString())
                               : QString();
     m_sisaToken = teksSaldoToken(token);
-    emit optionsSnapshotChanged();
-    emit catatanPinjamChanged();
+    Q_EMIT optionsSnapshotChanged();
+    Q_EMIT catatanPinjamChanged();
     setOptionsOpen(true);
 }
 
@@ -347,7 +347,7 @@ void BookController::setDiKoleksi() {
     if (m_diKoleksi)
         return;
     m_diKoleksi = true;
-    emit diKoleksiChanged();
+    Q_EMIT diKoleksiChanged();
 }
 
 void BookController::setOptionsOpen(bool open) {

@@ -127,7 +127,7 @@ public:
     // The reader's route for the loaded copy's book (an empty id before it is loaded).
     ReaderRoute readerRoute(ReaderRoute::Kind kind) const;
 
-signals:
+Q_SIGNALS:
     void bukuPerpustakaanChanged();
     void diKoleksiChanged();
     void opsiTerpilihChanged();

@@ -24,11 +24,11 @@ BooksController::BooksController(QObject* parent)
 QCoro::Task<> BooksController::onInit() {
     if (m_katalog) {
         m_katalog.reset();
-        emit katalogChanged();
+        Q_EMIT katalogChanged();
     }
     if (m_kategoriTerpilih) {
         m_kategoriTerpilih.reset();
-        emit kategoriTerpilihChanged();
+        Q_EMIT kategoriTerpilihChanged();
     }
     const std::optional<QString> libraryId = idPerpustakaanAktif();
     if (libraryId)
@@ -58,9 +58,9 @@ QCoro::Task<> BooksController::loadKatalog(QString libraryId) {
             kept.append(kategori);
     }
     m_katalog = std::move(kept);
-    emit katalogChanged();
+    Q_EMIT katalogChanged();
     // The chosen category's place in the new list.
-    emit kategoriTerpilihChanged();
+    Q_EMIT kategoriTerpilihChanged();
 }
 
 int BooksController::kategoriTerpilihIndex() const {
@@ -90,7 +90,7 @@ void BooksController::changeCategory(const std::optional<Kategori>& kategori) {
     if (same)
         return;
     m_kategoriTerpilih = kategori;
-    emit kategoriTerpilihChanged();
+    Q_EMIT kategoriTerpilihChanged();
     search(m_judul);
 }
 
@@ -104,12 +104,12 @@ void BooksController::changeCategoryAt(int index) {
 }
 
 void BooksController::showFilter() {
-    emit filterRequested();
+    Q_EMIT filterRequested();
 }
 
 void BooksController::onSearch() {
     m_isSearchVisible = !m_isSearchVisible;
-    emit isSearchVisibleChanged();
+    Q_EMIT isSearchVisibleChanged();
 }
 
 void BooksController::sortBooks() {
@@ -117,7 +117,7 @@ void BooksController::sortBooks() {
         return;
     sortByRentPrice(m_pager.list(), m_sortAscending);
     m_sortAscending = !m_sortAscending;
-    emit sortAscendingChanged();
+    Q_EMIT sortAscendingChanged();
 }
 
 CatalogueQuery BooksController::currentQuery() const {

@@ -69,7 +69,7 @@ public:
 
     CatalogueQuery currentQuery() const;
 
-signals:
+Q_SIGNALS:
     void katalogChanged();
     void kategoriTerpilihChanged();
     void isSearchVisibleChanged();

@@ -136,8 +136,8 @@ QCoro::Task<> BukuSayaController::load(bool diam) {
         m_nama.reset();
         m_fotoUrl.reset();
         m_fotoId.clear();
-        emit namaChanged();
-        emit fotoUrlChanged();
+        Q_EMIT namaChanged();
+        Q_EMIT fotoUrlChanged();
     }
 
     if (memberId.isEmpty() || perpustakaanId.isEmpty()) {
@@ -300,28 +300,28 @@ void BukuSayaController::setProfil(const std::optional<QString>& nama, const QSt
     if (m_fotoId != fotoId || m_fotoUrl != url) {
         m_fotoId = fotoId;
         m_fotoUrl = url;
-        emit fotoUrlChanged();
+        Q_EMIT fotoUrlChanged();
     }
 }
 
 void BukuSayaController::setBaruDibaca(std::optional<QList<Item>> list) {
     m_baruDibaca = std::move(list);
-    emit baruDibacaChanged();
+    Q_EMIT baruDibacaChanged();
 }
 
 void BukuSayaController::setLemariBuku(std::optional<QList<Koleksi>> list) {
     m_lemariBuku = std::move(list);
-    emit lemariBukuChanged();
+    Q_EMIT lemariBukuChanged();
 }
 
 void BukuSayaController::setWishlist(std::optional<QList<Wishlist>> list) {
     m_wishlist = std::move(list);
-    emit wishlistChanged();
+    Q_EMIT wishlistChanged();
 }
 
 void BukuSayaController::setLanjutkanBaca(std::optional<QList<ModelBukuSql>> list) {
     m_lanjutkanBaca = std::move(list);
-    emit lanjutkanBacaChanged();
+    Q_EMIT lanjutkanBacaChanged();
 }
 
 QVariant BukuSayaController::baruDibacaVariant() const {

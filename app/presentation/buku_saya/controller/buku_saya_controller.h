@@ -93,7 +93,7 @@ public:
     static QHash<QString, QString> petaSampul(const std::optional<QList<Koleksi>>& koleksi,
                                               const std::optional<QList<Item>>& baruDibaca);
 
-signals:
+Q_SIGNALS:
     void baruDibacaChanged();
     void lanjutkanBacaChanged();
     void lemariBukuChanged();

@@ -164,7 +164,7 @@ QCoro::Task<> BuyTokenController::submit(QString metode, std::optional<QString> 
         co_return;
     }
     m_topup = *response.data;
-    emit topupChanged();
+    Q_EMIT topupChanged();
     setStatus(m_topup->status.value_or(QStringLiteral("PENDING")));
     const QString id = *m_topup->id;
     startDetached(Navigator::global().toNamed(QStringLiteral("/topup-detail")),

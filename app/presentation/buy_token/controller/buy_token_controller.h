@@ -99,7 +99,7 @@ public:
     bool isPolling() const { return m_isPolling; }
     bool isClosed() const { return m_closed; }
 
-signals:
+Q_SIGNALS:
     void saldoChanged();
     void isLoadingChanged();
     void customTokensChanged();

@@ -59,7 +59,7 @@ public:
     // The query of the current first page.
     CatalogueQuery currentQuery() const;
 
-signals:
+Q_SIGNALS:
     void teksChanged();
 
 private:

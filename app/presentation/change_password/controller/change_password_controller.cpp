@@ -33,7 +33,7 @@ void ChangePasswordController::onFormChange() {
     if (m_isError) {
         m_isError = false;
         m_errorText.clear();
-        emit errorChanged();
+        Q_EMIT errorChanged();
         setKirimState(ButtonState::Enable);
     }
     // Compared exactly as typed: no rule beyond non-empty, confirmed and different.
@@ -63,7 +63,7 @@ QCoro::Task<> ChangePasswordController::resetPassword() {
         m_errorText = response.isConnectionError()
                           ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
                           : response.message();
-        emit errorChanged();
+        Q_EMIT errorChanged();
         setKirimState(ButtonState::Disable);
         co_return;
     }

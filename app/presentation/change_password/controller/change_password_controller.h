@@ -44,7 +44,7 @@ public:
     QCoro::Task<> resetPassword();
     Q_INVOKABLE void kirim();
 
-signals:
+Q_SIGNALS:
     void textsChanged();
     void focusedFieldChanged();
     void kirimStateChanged();

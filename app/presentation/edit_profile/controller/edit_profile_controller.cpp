@@ -33,9 +33,9 @@ QCoro::Task<> EditProfileController::onInit() {
     // From here on an edit of the academic rows derives the button, as the name's does.
     connect(&m_akademik, &ProfilAkademikInput::changed, this, &EditProfileController::onFormChange,
             Qt::UniqueConnection);
-    emit namaChanged();
-    emit noTeleponChanged();
-    emit jenisKelaminChanged();
+    Q_EMIT namaChanged();
+    Q_EMIT noTeleponChanged();
+    Q_EMIT jenisKelaminChanged();
     co_return;
 }
 
@@ -68,7 +68,7 @@ void EditProfileController::pilihJenisKelamin(int index) {
         m_jenisKelamin.reset();
     else
         return;
-    emit jenisKelaminChanged();
+    Q_EMIT jenisKelaminChanged();
     onFormChange();
 }
 
@@ -131,7 +131,7 @@ void EditProfileController::setError(bool isError, const QString& text) {
         return;
     m_isError = isError;
     m_errorText = text;
-    emit errorChanged();
+    Q_EMIT errorChanged();
 }
 
 } // namespace velmora

@@ -45,7 +45,7 @@ public:
     QCoro::Task<> simpan();
     Q_INVOKABLE void simpanSekarang();
 
-signals:
+Q_SIGNALS:
     void namaChanged();
     void noTeleponChanged();
     void jenisKelaminChanged();

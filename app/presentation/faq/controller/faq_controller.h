@@ -32,7 +32,7 @@ public:
     // A tap on a card: an open card closes, a closed one opens and closes the other.
     Q_INVOKABLE void tap(int row);
 
-signals:
+Q_SIGNALS:
     void currentFAQChanged();
 
 private:

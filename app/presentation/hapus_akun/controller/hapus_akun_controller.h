@@ -23,7 +23,7 @@ public:
     QCoro::Task<> hapus();
     Q_INVOKABLE void hapusSekarang();
 
-signals:
+Q_SIGNALS:
     void hapusStateChanged();
 
 private:

@@ -81,7 +81,7 @@ QCoro::Task<> IndexController::onInit() {
     if (m_context)
         m_context->setPerpustakaan(std::nullopt);
     m_bannerIds.clear();
-    emit bannerIdsChanged();
+    Q_EMIT bannerIdsChanged();
     for (auto* list : {&m_bukuPin, &m_bukuSemua, &m_bukuBaruDibaca, &m_bukuTerpopuler,
                        &m_bukuTerpopulerMingguan, &m_bukuTerbaru})
         list->clear();
@@ -113,7 +113,7 @@ QCoro::Task<> IndexController::onInit() {
                 ids.append(*banner.id);
         }
         m_bannerIds = ids;
-        emit bannerIdsChanged();
+        Q_EMIT bannerIdsChanged();
     } else {
         showFailure(banners, QStringLiteral("Terjadi Kesalahan"));
     }
@@ -202,7 +202,7 @@ QCoro::Task<> IndexController::loadLibrary(quint64 run, QString kode) {
     }
     if (m_context)
         m_context->setPerpustakaan(std::move(response.data));
-    emit bannerIdsChanged();
+    Q_EMIT bannerIdsChanged();
     startDetached(AppTheme::changePerpusTheme(), "Library theme");
 }
 
@@ -295,7 +295,7 @@ QCoro::Task<> IndexController::loadMorePromo(QString fallbackId) {
 void IndexController::showLargeBanner(const QStringList& ids, int index) {
     if (ids.isEmpty())
         return;
-    emit largeBannerRequested(ids, qBound(0, index, int(ids.size()) - 1));
+    Q_EMIT largeBannerRequested(ids, qBound(0, index, int(ids.size()) - 1));
 }
 
 QCoro::QmlTask IndexController::refreshHome() {

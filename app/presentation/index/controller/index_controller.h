@@ -81,7 +81,7 @@ public:
     bool isLoadingMore() const { return m_promo.isLoadingMore(); }
     int promoPage() const { return m_promo.page(); }
 
-signals:
+Q_SIGNALS:
     void bannerIdsChanged();
     void isLoadingMoreChanged();
     void promoPageChanged();

@@ -27,7 +27,7 @@ QCoro::Task<> KategoriMinatController::onInit() {
         if (!m_dipilih.contains(id))
             m_dipilih.append(id);
     }
-    emit dipilihChanged();
+    Q_EMIT dipilihChanged();
 
     QList<model_katalog_perpus_all::KatalogBukuPerpustakaan> shown;
     if (const LibraryContext* library = libraryContext(); library && library->katalog()) {
@@ -54,7 +54,7 @@ void KategoriMinatController::toggle(const QString& id) {
     // Taking an id away and choosing it again moves it to the end.
     if (!m_dipilih.removeOne(id))
         m_dipilih.append(id);
-    emit dipilihChanged();
+    Q_EMIT dipilihChanged();
     if (m_simpanState != ButtonState::Loading)
         setSimpanState(adaPerubahan() ? ButtonState::Enable : ButtonState::Disable);
 }

@@ -39,7 +39,7 @@ public:
     QCoro::Task<> simpan();
     Q_INVOKABLE void simpanSekarang();
 
-signals:
+Q_SIGNALS:
     void dipilihChanged();
     void simpanStateChanged();
 

@@ -84,7 +84,7 @@ void OfflinePageController::search(const QString& text) {
 
 void OfflinePageController::onSearch() {
     m_isSearchOpen = !m_isSearchOpen;
-    emit isSearchOpenChanged();
+    Q_EMIT isSearchOpenChanged();
 }
 
 void OfflinePageController::closeSearchField() {

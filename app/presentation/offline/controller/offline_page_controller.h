@@ -66,7 +66,7 @@ public:
     // Back: every route replaced by the start-up screen, whose decision runs once more.
     Q_INVOKABLE void back();
 
-signals:
+Q_SIGNALS:
     void isSearchOpenChanged();
     void searchTextChanged();
 

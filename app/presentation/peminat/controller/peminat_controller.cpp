@@ -29,7 +29,7 @@ void PeminatController::isi(const QString& nama, const QString& email, const QSt
     m_noWhatsapp = noWhatsapp;
     m_asalKampus = asalKampus;
     m_prodi = prodi;
-    emit textsChanged();
+    Q_EMIT textsChanged();
     periksaIsian();
 }
 

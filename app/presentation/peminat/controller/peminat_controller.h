@@ -44,7 +44,7 @@ public:
     QCoro::Task<> kirim();
     Q_INVOKABLE void kirimSekarang();
 
-signals:
+Q_SIGNALS:
     void textsChanged();
     void kirimStateChanged();
 

@@ -160,7 +160,7 @@ QStringList ProfileController::detailValues() const {
 void ProfileController::pilihFoto() {
     // While a photo operation runs the picker does not even open.
     if (!m_isPhotoBusy)
-        emit pickerRequested();
+        Q_EMIT pickerRequested();
 }
 
 void ProfileController::fotoDipilih(const QUrl& file) {

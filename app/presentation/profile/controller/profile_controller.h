@@ -73,9 +73,9 @@ public:
     QCoro::Task<> hapusFotoProfil();
     Q_INVOKABLE void hapusFoto();
     // The logout sheet; the tab opens it.
-    Q_INVOKABLE void showLogoutDialog() { emit logoutDialogRequested(); }
+    Q_INVOKABLE void showLogoutDialog() { Q_EMIT logoutDialogRequested(); }
 
-signals:
+Q_SIGNALS:
     void profileChanged();
     void logoutStateChanged();
     void isPhotoBusyChanged();

@@ -69,7 +69,7 @@ void RecommendationController::sort() {
     sortByRentPrice(m_pager.list(), m_sortAscending);
     keepArgument();
     m_sortAscending = !m_sortAscending;
-    emit sortAscendingChanged();
+    Q_EMIT sortAscendingChanged();
 }
 
 CatalogueQuery RecommendationController::currentQuery() const {

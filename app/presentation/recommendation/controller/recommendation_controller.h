@@ -55,7 +55,7 @@ public:
 
     CatalogueQuery currentQuery() const;
 
-signals:
+Q_SIGNALS:
     void sortAscendingChanged();
     void teksChanged();
 

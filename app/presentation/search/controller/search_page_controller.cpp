@@ -43,12 +43,12 @@ void SearchPageController::search(const QString& text) {
     const bool shownBefore = tampilkanHasil();
     setIfChanged(this, m_query, text, &SearchPageController::queryChanged);
     if (shownBefore != tampilkanHasil())
-        emit tampilkanHasilChanged();
+        Q_EMIT tampilkanHasilChanged();
     m_pager.search();
 }
 
 void SearchPageController::terapkanFilter() {
-    emit tampilkanHasilChanged();
+    Q_EMIT tampilkanHasilChanged();
     search(m_query);
 }
 
@@ -73,8 +73,8 @@ void SearchPageController::watchCategories() {
         connect(member, &MemberSession::profileChanged, this,
                 &SearchPageController::kategoriMinatChanged);
     }
-    emit categoriesChanged();
-    emit kategoriMinatChanged();
+    Q_EMIT categoriesChanged();
+    Q_EMIT kategoriMinatChanged();
 }
 
 QList<SearchPageController::Kategori>

@@ -54,7 +54,7 @@ public:
     // one of that id wins); ids without a category are skipped, an id listed twice shows twice.
     static QList<Kategori> pilihMinat(const QList<QString>& minat, const QList<Kategori>& kategori);
 
-signals:
+Q_SIGNALS:
     void queryChanged();
     void tampilkanHasilChanged();
     void categoriesChanged();

@@ -86,7 +86,7 @@ QCoro::Task<> SplashController::decideRoute() {
     }
 
     m_lastValidate = *response.data;
-    emit lastValidateChanged();
+    Q_EMIT lastValidateChanged();
     if (checkUpdateStatus(*m_lastValidate)) {
         Navigator::global().offAllNamed(QStringLiteral("/update"));
         co_return;

@@ -56,7 +56,7 @@ public:
     Q_INVOKABLE void muatUlang();
     Q_INVOKABLE void modeOffline();
 
-signals:
+Q_SIGNALS:
     void gateStateChanged();
     void errorDialogOpenChanged();
     void lastValidateChanged();

@@ -26,9 +26,9 @@ public:
             return;
         settled = true;
         answer = std::move(value);
-        emit done();
+        Q_EMIT done();
     }
-signals:
+Q_SIGNALS:
     void done();
 };
 

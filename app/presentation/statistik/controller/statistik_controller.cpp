@@ -47,7 +47,7 @@ QCoro::Task<> StatistikController::loadRingkasan() {
         co_return;
     const auto& response = *answered;
     m_ringkasan = response.data;
-    emit ringkasanChanged();
+    Q_EMIT ringkasanChanged();
 }
 
 QCoro::Task<> StatistikController::loadKategori() {
@@ -58,7 +58,7 @@ QCoro::Task<> StatistikController::loadKategori() {
     m_kategoriData = response.data;
     m_kategori.setRecords(
         statistik::irisan(m_kategoriData ? m_kategoriData->listData : QList<KategoriStat>()));
-    emit kategoriChanged();
+    Q_EMIT kategoriChanged();
 }
 
 QCoro::Task<> StatistikController::loadDurasi() {
@@ -71,7 +71,7 @@ QCoro::Task<> StatistikController::loadDurasi() {
         statistik::batang(m_durasiData ? m_durasiData->listData : QList<DurasiHarian>());
     m_batasAtas = statistik::batasAtas(bars);
     m_durasi.setRecords(bars);
-    emit durasiChanged();
+    Q_EMIT durasiChanged();
 }
 
 QString StatistikController::totalWaktuBaca() const {

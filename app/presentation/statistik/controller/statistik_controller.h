@@ -51,7 +51,7 @@ public:
     double batasAtas() const { return m_batasAtas; }
     QStringList labelSumbu() const;
 
-signals:
+Q_SIGNALS:
     void isLoadingChanged();
     void ringkasanChanged();
     void kategoriChanged();

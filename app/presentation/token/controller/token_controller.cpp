@@ -24,7 +24,7 @@ TokenController::TokenController(QObject* parent) : Controller(parent), m_sumber
     if (registry.isRegistered<MemberSession>()) {
         m_member = &registry.find<MemberSession>();
         connect(m_member, &MemberSession::profileChanged, this, [this] {
-            emit saldoChanged();
+            Q_EMIT saldoChanged();
             susunSumber();
         });
     }

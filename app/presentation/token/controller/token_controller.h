@@ -57,7 +57,7 @@ public:
                                            const QString& logoId);
     static bool bolehDibuka(const QString& link);
 
-signals:
+Q_SIGNALS:
     void saldoChanged();
     void voucherTextChanged();
     void redeemStateChanged();

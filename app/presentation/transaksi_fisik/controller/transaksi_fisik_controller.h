@@ -35,7 +35,7 @@ public:
     void setStatusFilter(const QString& status);
     const std::optional<QList<TransaksiFisikItem>>& items() const { return m_items; }
 
-signals:
+Q_SIGNALS:
     void statusFilterChanged();
 
 private:

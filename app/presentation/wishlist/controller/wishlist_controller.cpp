@@ -84,14 +84,14 @@ void WishlistController::sort() {
                          });
     }
     m_sortAscending = !m_sortAscending;
-    emit sortAscendingChanged();
+    Q_EMIT sortAscendingChanged();
     update();
 }
 
 void WishlistController::update() {
     syncItems();
     ++m_revision;
-    emit updated();
+    Q_EMIT updated();
 }
 
 QString WishlistController::kosong() const {

@@ -90,7 +90,7 @@ public:
     // The entry's title as the search and the sort read it: the empty text when missing.
     static QString judulOf(const Wishlist& entry);
 
-signals:
+Q_SIGNALS:
     void updated();
     void searchTextChanged();
     void sortAscendingChanged();

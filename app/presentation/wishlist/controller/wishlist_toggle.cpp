@@ -69,7 +69,7 @@ WishlistToggle::WishlistToggle(QObject* parent) : QObject(parent) {
             m_decidedBeforeLoad = false;
             decide();
         }
-        emit savedChanged();
+        Q_EMIT savedChanged();
     });
 }
 
@@ -78,8 +78,8 @@ void WishlistToggle::setBook(const QVariant& book) {
     m_book = bukuPerpustakaanFromVariant(book);
     if (!m_book && book.isValid() && !book.isNull())
         qDebug() << "Wishlist button: the book record is unreadable";
-    emit bookChanged();
-    emit savedChanged();
+    Q_EMIT bookChanged();
+    Q_EMIT savedChanged();
 }
 
 bool WishlistToggle::loaded() const {
@@ -97,7 +97,7 @@ QVariant WishlistToggle::isWishlistVariant() const {
 void WishlistToggle::decide() {
     m_isWishlist = saved();
     m_decidedBeforeLoad = !loaded();
-    emit isWishlistChanged();
+    Q_EMIT isWishlistChanged();
 }
 
 void WishlistToggle::start() {
@@ -115,7 +115,7 @@ QCoro::Task<> WishlistToggle::startTask() {
 void WishlistToggle::flip() {
     m_isWishlist = !m_isWishlist.value_or(false);
     m_decidedBeforeLoad = false;
-    emit isWishlistChanged();
+    Q_EMIT isWishlistChanged();
 }
 
 void WishlistToggle::hitWishlistEndPoint() {

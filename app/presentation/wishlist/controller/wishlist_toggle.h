@@ -56,7 +56,7 @@ public:
     CancelToken createCancelToken() const { return m_createCancelToken; }
     CancelToken deleteCancelToken() const { return m_deleteCancelToken; }
 
-signals:
+Q_SIGNALS:
     void bookChanged();
     void isWishlistChanged();
     void savedChanged();
