@@ -49,7 +49,7 @@ const QMap<QString, Reader>& readers() {
 
 class TstCatalogueModels : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void reading_data() {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QByteArray>("input");

@@ -240,7 +240,7 @@ class TstCatalogueRoutines : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

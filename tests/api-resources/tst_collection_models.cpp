@@ -52,7 +52,7 @@ const QMap<QString, Reader>& readers() {
 
 class TstCollectionModels : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void reading_data() {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QByteArray>("input");

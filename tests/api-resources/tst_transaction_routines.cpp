@@ -200,7 +200,7 @@ class TstTransactionRoutines : public QObject {
                             : -1;
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

@@ -36,7 +36,7 @@ class TstApiClient : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
 
-private slots:
+private Q_SLOTS:
     void init() { fake.reset(); }
 
     void answers_data() {

@@ -66,7 +66,7 @@ class TstApiInterceptor : public QObject {
     FakeServiceFixture fake;
     QTemporaryDir dir;
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.showRoute(QStringLiteral("/faq"));

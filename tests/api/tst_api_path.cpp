@@ -8,7 +8,7 @@
 
 class TstApiPath : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { apiClient().setBaseUrl(QStringLiteral("https://api.contoh.test/v1/")); }
 
     void builders_data() {

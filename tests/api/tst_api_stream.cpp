@@ -55,7 +55,7 @@ class TstApiStream : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

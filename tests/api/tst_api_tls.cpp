@@ -16,7 +16,7 @@ class TstApiTls : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
 
-private slots:
+private Q_SLOTS:
     void untrustedCertificateIsRefused() {
         if (!QSslSocket::supportsSsl())
             QSKIP("no TLS backend");

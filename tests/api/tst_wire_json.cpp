@@ -18,7 +18,7 @@ static_assert(wire::streamsLists<Page>, "a page reads its list element by elemen
 
 class TstWireJson : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void strictReading_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("readable");

@@ -88,7 +88,7 @@ std::optional<Json> readBack(const QString& model, const Json& value) {
 
 class TstAccountModels : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     // A full answer reads without loss and is written back with the same keys in declaration
     // order: a misspelt key would come back as null, a swapped pair in the wrong place.
     void fullSampleWrittenBackUnchanged_data() {

@@ -53,7 +53,7 @@ class TstAccountRoutines : public QObject {
         return log.isEmpty() ? FakeRequest{} : log.last();
     }
 
-private slots:
+private Q_SLOTS:
     void init() { fake.reset(); }
 
     void loginSendsCredentialsInOrder_data() {

@@ -39,7 +39,7 @@ class TstWishlistReadingRoutines : public QObject {
         return log.isEmpty() ? FakeRequest{} : log.last();
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

@@ -8,7 +8,7 @@
 
 class TstFakeServiceProgram : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void servesOnTheGivenPort() {
         QProcess program;
         program.start(QStringLiteral(VELMORA_FAKE_SERVICE_PROGRAM), {"--port", "0"});

@@ -33,7 +33,7 @@ QCoro::Task<QVariant> appCall(ChannelMessenger& messenger, QString method,
 class TstScreenGuard : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void guardSendsSecureWithTheFlag() {
         ChannelMessenger messenger;
         QList<QPair<QString, QVariant>> received;

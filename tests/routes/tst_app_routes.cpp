@@ -51,7 +51,7 @@ struct TwoRoutes {
 class TstAppRoutes : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
     } // the start-up sweeps stay in test folders

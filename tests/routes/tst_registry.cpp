@@ -67,7 +67,7 @@ class TstRegistry : public QObject {
         return route;
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         counts = {};
         events = &counts;

@@ -28,7 +28,7 @@ class TstKeychain : public QObject {
         waitTask(store.remove(key)); // removing what is not there succeeds
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         if (mode.isEmpty())
             QSKIP("needs a Secret Service: run through scripts/ctest-with-keyring.sh");

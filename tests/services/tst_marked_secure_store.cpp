@@ -41,7 +41,7 @@ Q_DECLARE_METATYPE(Op)
 class TstMarkedSecureStore : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Without the marker the store is never asked (whatever it would say); with it, or with the
     // preference file of an installation older than the marker, every call reaches the store, its
     // failures included.

@@ -50,7 +50,7 @@ class TstPreferences : public QObject {
                                             secure);
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         secure = std::make_shared<MemorySecureStore>();

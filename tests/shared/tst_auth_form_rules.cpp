@@ -4,7 +4,7 @@
 
 class TstAuthFormRules : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void email_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");

@@ -41,7 +41,7 @@ QVariantMap viewOf(const BookListModel& model, int row) {
 // What a book card reads of a catalogue row, role by role.
 class TstBookListModel : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void viewRoles_data() {
         QTest::addColumn<Payload>("item");
         QTest::addColumn<QVariantMap>("expected");

@@ -55,7 +55,7 @@ class TstBookWidgets : public QObject {
         QVERIFY2(stage, qPrintable(qml->warnings().join(u'\n')));
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         // Cover and logo addresses point at a closed loopback port: images fail, nothing leaves.
         apiClient().setBaseUrl(QStringLiteral("http://127.0.0.1:9"));

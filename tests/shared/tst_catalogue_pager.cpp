@@ -55,7 +55,7 @@ class TstCataloguePager : public QObject {
         return pager;
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

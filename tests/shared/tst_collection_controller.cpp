@@ -73,7 +73,7 @@ class TstCollectionController : public QObject {
             QTRY_VERIFY(idPerpustakaanAktif().has_value());
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

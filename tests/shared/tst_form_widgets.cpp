@@ -31,7 +31,7 @@ class TstFormWidgets : public QObject {
         return item->property(role).value<QColor>();
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         qml = std::make_unique<QmlFixture>();
         stage = qml->load(QStringLiteral("FormStage.qml"), {400, 700});

@@ -24,7 +24,7 @@ class TstIndexContext : public QObject {
         waitTask(SharedPreferencesManager::writePrefs(std::move(entries)));
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

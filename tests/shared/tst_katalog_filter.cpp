@@ -31,7 +31,7 @@ struct FakeLanguages {
 
 class TstKatalogFilter : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void query_data() {
         QTest::addColumn<QVariant>("bahasa");
         QTest::addColumn<QString>("dari");

@@ -41,7 +41,7 @@ class TstKatalogFilterBar : public QObject {
     }
     bool isOpen(const char* which) const { return sheet(which)->property("visible").toBool(); }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fixture = new QmlFixture;
         stage = fixture->load(QStringLiteral("FilterBarStage.qml"), {420, 760});

@@ -41,7 +41,7 @@ qreal reveal(QQuickItem* stage) {
 
 class TstNotices : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void cleanup() { clear(Notifier::instance()); }
 
     void kindsOfNotice_data() {

@@ -89,7 +89,7 @@ struct ViewFixture {
 class TestPdfView : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void load_data();
     void load();
     void hostilePageTrees_data();

@@ -7,7 +7,7 @@ using Json = nlohmann::ordered_json;
 
 class TstProfilAkademikInput : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void freshObjectIsEmpty() {
         ProfilAkademikInput input;
         QVERIFY(!input.adaCivitas());

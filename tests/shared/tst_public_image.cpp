@@ -46,7 +46,7 @@ class TstPublicImage : public QObject {
     std::unique_ptr<FakeServiceFixture> m_fake;
     PublicImageLoader& m_loader = PublicImageLoader::instance();
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         // The disk cache lives under the cache location: keep it in a folder of this test.
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());

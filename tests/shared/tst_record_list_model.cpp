@@ -73,7 +73,7 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
 
 class TstRecordListModel : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     // Each script runs under the model tester; the last step's notifications are checked.
     void transitions_data() {
         QTest::addColumn<QStringList>("before");

@@ -88,7 +88,7 @@ QStringList titles(const QList<RiwayatKartu>& cards) {
 class TstRiwayatRules : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void digitalBadge_data() {
         QTest::addColumn<qint64>("secondsToEnd"); // INT64_MIN: no end
         QTest::addColumn<QString>("teks");

@@ -10,7 +10,7 @@
 // any QML warning (a missing type, a broken binding, an unreadable asset) fails the test.
 class TstWidgetGallery : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void pageLoadsCleanly_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("dark");

@@ -8,7 +8,7 @@ using namespace velmora;
 // The pure rules behind the shared widgets: price text, category initials, year input.
 class TstWidgetRules : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void hargaTeks_data() {
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("shown");

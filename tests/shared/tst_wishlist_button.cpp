@@ -70,7 +70,7 @@ class TstWishlistButton : public QObject {
         return shown && WishlistController::listHolds(*shown, id);
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         qml = std::make_unique<QmlFixture>();
         fake.reset();

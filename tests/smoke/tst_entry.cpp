@@ -19,7 +19,7 @@ using namespace velmora;
 
 class TstEntry : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void entryPutsTheSharedServicesInPlaceAndOpensSplash() {

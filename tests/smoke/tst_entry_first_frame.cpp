@@ -38,7 +38,7 @@ public:
 
 class TstEntryFirstFrame : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void keychainDiskAndGateWaitForTheFirstFrame() {

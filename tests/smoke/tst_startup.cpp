@@ -58,7 +58,7 @@ private:
 class TstStartup : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // "/splash" must become the current route and show a frame, with no QML warning or error.
     void hostStartsOnSplashWithoutQmlWarnings() {
         Host host;

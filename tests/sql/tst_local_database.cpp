@@ -54,7 +54,7 @@ class TstLocalDatabase : public QObject {
     QString m_dir;
     std::unique_ptr<SQLHelper> m_db;
 
-private slots:
+private Q_SLOTS:
     void init() {
         m_root = std::make_unique<QTemporaryDir>();
         m_dir = m_root->path() + "/Application Support/velmora";

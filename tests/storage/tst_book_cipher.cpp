@@ -105,7 +105,7 @@ Q_DECLARE_METATYPE(Mutation)
 
 class TstBookCipher : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void layout_data() {
         QTest::addColumn<qsizetype>("size");
         QTest::addColumn<QList<qsizetype>>("plainPerChunk");

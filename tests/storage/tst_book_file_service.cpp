@@ -134,7 +134,7 @@ class TstBookFileService : public QObject {
         return QDir(m_dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         m_root = std::make_unique<QTemporaryDir>();
         m_dir = m_root->path() + "/books";

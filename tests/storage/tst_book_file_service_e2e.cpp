@@ -33,7 +33,7 @@ class TstBookFileServiceE2e : public QObject {
         return QStringLiteral("(no failure)");
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

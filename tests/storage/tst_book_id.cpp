@@ -6,7 +6,7 @@
 class TstBookId : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Each id would make the store name a file outside its folder, the folder itself or a file
     // of the app; the reason says which.
     void idsThatAreNotFileNamesAreRefused_data() {

@@ -69,7 +69,7 @@ QCoro::Task<QList<QByteArray>> obtainTogether(BookKeyProvider& provider, int cal
 
 class TstBookKeyProvider : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void firstStartMakesOneKeyForAllCallers() {
         auto secrets = std::make_shared<FakeSecrets>();
         SecureStorageBookKeyProvider provider(secrets);

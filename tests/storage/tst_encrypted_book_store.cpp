@@ -58,7 +58,7 @@ class TstEncryptedBookStore : public QObject {
         return QDir(m_dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         m_root = std::make_unique<QTemporaryDir>();
         m_dir = m_root->path() + "/support/books"; // created by the first save

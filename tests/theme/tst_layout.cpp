@@ -13,7 +13,7 @@ using namespace velmora;
 class TstLayout : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void sizeClasses_data() {
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<int>("sizeClass");

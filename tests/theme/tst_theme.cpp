@@ -35,7 +35,7 @@ class TstTheme : public QObject {
         return waitTask(SharedPreferencesManager::readPref<QString>(QStringLiteral("theme_mode")));
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         SharedPreferencesManager::useStores(

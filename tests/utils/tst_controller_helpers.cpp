@@ -29,7 +29,7 @@ public:
         if (setIfChanged(this, name, v, &Holder::nameChanged))
             ++derived;
     }
-signals:
+Q_SIGNALS:
     void nameChanged();
 };
 
@@ -52,7 +52,7 @@ QCoro::Task<> pauseLater() {
 
 class TstControllerHelpers : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void setterNotifiesOnlyOnChange() {
         Holder holder;
         QSignalSpy spy(&holder, &Holder::nameChanged);

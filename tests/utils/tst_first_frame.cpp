@@ -20,7 +20,7 @@ QCoro::Task<> noteWhenShown(QStringList* log) {
 
 class TstFirstFrame : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void cleanup() { FirstFrame::release(); }
 
     void nothingHeldRunsAtOnce() {

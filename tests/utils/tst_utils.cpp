@@ -19,14 +19,14 @@ class UrlCatcher : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
-public slots:
+public Q_SLOTS:
     void open(const QUrl& url) { opened.append(url); }
 };
 
 class TstUtils : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         // East of UTC, where a UTC instant's calendar date differs from the local one before 07:00.
         qputenv("TZ", "WIB-7"); // UTC+7 without needing the time zone database

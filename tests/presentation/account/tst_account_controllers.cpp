@@ -39,7 +39,7 @@ class TstAccountControllers : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn(QString::fromUtf8(fake_sample::kMemberId));

@@ -9,7 +9,7 @@ using namespace velmora;
 
 class TstAuthCariKodeRules : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void listedNames_data() {
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("name");

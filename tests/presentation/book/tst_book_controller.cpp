@@ -64,7 +64,7 @@ class TstBookController : public QObject {
         return out;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         // A notice counts once it is on screen: its text changes before it shows.
         connect(Notifier::instance(), &Notifier::shownChanged, this, [this] {

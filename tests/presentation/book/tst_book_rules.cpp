@@ -18,7 +18,7 @@ const QString kRentHintNone = QStringLiteral(" Kamu tetap bisa membacanya lewat 
 
 class TstBookRules : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void note_data() {
         QTest::addColumn<bool>("schemes");
         QTest::addColumn<qint64>("ready");

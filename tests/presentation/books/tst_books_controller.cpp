@@ -41,7 +41,7 @@ class TstBooksController : public QObject {
         QVERIFY(list()->loaded() && !controller->pager()->isLoadingMore());
     }
 
-private slots:
+private Q_SLOTS:
     void init() { beginCase(fake); }
     void cleanup() {
         firstPages.reset();

@@ -107,7 +107,7 @@ class TstBukuSayaController : public QObject {
                sent("GET", "/koleksi/" + kLib) + sent("GET", "/wishlist/" + kLib);
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

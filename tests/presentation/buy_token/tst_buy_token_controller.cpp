@@ -29,7 +29,7 @@ class TstBuyTokenController : public QObject {
         return fake.service().count("GET", QStringLiteral("/topup/") + id);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { BuyTokenController::setPollInterval(20ms); }
     void init() {
         fake.reset();

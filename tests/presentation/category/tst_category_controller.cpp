@@ -51,7 +51,7 @@ class TstCategoryController : public QObject {
     }
     RecordListModelBase* list() { return controller->pager()->items(); }
 
-private slots:
+private Q_SLOTS:
     void init() { beginCase(fake); }
     void cleanup() {
         controller.reset();

@@ -84,7 +84,7 @@ class TstIndexController : public QObject {
     IndexController& index() { return Registry::global().find<IndexController>(); }
     LibraryContext& library() { return Registry::global().find<LibraryContext>(); }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();

@@ -24,7 +24,7 @@ public:
     }
     ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(m_scheme); }
     QList<QUrl> opened;
-public slots:
+public Q_SLOTS:
     void open(const QUrl& url) { opened.append(url); }
 
 private:

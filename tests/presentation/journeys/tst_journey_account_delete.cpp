@@ -9,7 +9,7 @@ using namespace velmora;
 
 class TstJourneyAccountDelete : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void deleteAccount() {
         JourneyApp app;
         QVERIFY(journey::startSignedIn(app));

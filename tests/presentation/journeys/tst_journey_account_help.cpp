@@ -33,7 +33,7 @@ bool followsOnLine(JourneyApp& app, const QString& a, const QString& b) {
 
 class TstJourneyAccountHelp : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void helpCentreAndAboutPages() {
         // The rules document's page opens while its bytes are on the way.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("TataTertibPdfPage")));

@@ -20,7 +20,7 @@ const QString kBaru = QStringLiteral("Baru 1234!");
 
 class TstJourneyAccountPassword : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void changePasswordSignOutSignIn() {
         JourneyApp app;
         const FakeTokens tokens = journey::storeSignIn(app);

@@ -7,7 +7,7 @@ using namespace velmora;
 
 class TstJourneyAccountPeminat : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void interestFormOfANonPartner() {
         JourneyApp app;
         QVERIFY(app.start());

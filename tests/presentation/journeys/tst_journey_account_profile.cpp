@@ -38,7 +38,7 @@ bool visible(JourneyApp& app, const QString& name) {
 
 class TstJourneyAccountProfile : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void profileEditInterestsPhoto() {
         JourneyApp app;
         QVERIFY(journey::startSignedIn(app));

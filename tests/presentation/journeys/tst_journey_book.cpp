@@ -76,7 +76,7 @@ class TstJourneyBook : public QObject {
         return profile ? profile->token.value_or(QString()) : QString();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         app = journey::signedInToLibrary(home);
         QVERIFY(app->startOnHome());

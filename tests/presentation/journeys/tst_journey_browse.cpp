@@ -47,7 +47,7 @@ QSet<QString> tenReceived(FakeService& service) {
 
 class TstJourneyBrowse : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void signInHomeAndSearch() {
         JourneyApp app;
         QVERIFY(app.start(QSize(1280, 720)));

@@ -63,7 +63,7 @@ constexpr int kSainsIndex = 32;
 
 class TstJourneyCatalogue : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void categoryFilteredByYearToTheEnd() {
         JourneyApp app;
         // Nine more science books from 2024: with the sample's, eleven from 2022 on.

@@ -18,7 +18,7 @@ using namespace velmora;
 
 class TstJourneyFirstStart : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void libraryCodeSignInShell() {
         JourneyApp app;
         journey::installValidate(app.service());

@@ -20,7 +20,7 @@ using namespace velmora;
 
 class TstJourneyGateFault : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void unreadableThemeEndsInTheErrorDialog() {
         JourneyApp app;
         journey::installValidate(app.service());

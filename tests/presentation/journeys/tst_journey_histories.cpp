@@ -65,7 +65,7 @@ class TstJourneyHistories : public QObject {
     std::unique_ptr<JourneyApp> m_app;
     TransaksiDigitalController* m_digital = nullptr;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         m_app = std::make_unique<JourneyApp>();
         JourneyApp& app = *m_app;

@@ -9,7 +9,7 @@
 
 class TstJourneyHomeFailure : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void failingListShowsNotice() {
         JourneyApp app;
         app.service().route(

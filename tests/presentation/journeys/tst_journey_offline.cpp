@@ -93,7 +93,7 @@ class TstJourneyOffline : public QObject {
             waitTask(insertBukuSQLite(row));
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         // The local database and the stored copies of this run only.
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());

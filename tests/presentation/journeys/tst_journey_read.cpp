@@ -36,7 +36,7 @@ class TstJourneyRead : public QObject {
     Q_OBJECT
     QTemporaryDir home;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         // The local database and the stored copies of this run only: a row left by an earlier
         // run would resume the book at its last page.

@@ -37,7 +37,7 @@ class TstJourneyReaderKeys : public QObject {
     Q_OBJECT
     QTemporaryDir home;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());

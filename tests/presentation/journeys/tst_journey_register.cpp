@@ -14,7 +14,7 @@ using namespace velmora;
 
 class TstJourneyRegister : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void registrationAndRecovery() {
         JourneyApp app;
         journey::installValidate(app.service());

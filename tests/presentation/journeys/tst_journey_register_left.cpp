@@ -23,7 +23,7 @@ bool dialogShown(JourneyApp& app) {
 
 class TstJourneyRegisterLeft : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void successAfterLeavingTheForm() {
         JourneyApp app;
         journey::installValidate(app.service());

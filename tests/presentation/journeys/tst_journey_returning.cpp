@@ -23,7 +23,7 @@ class UrlRecorder : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
-public slots:
+public Q_SLOTS:
     void open(const QUrl& url) { opened.append(url); }
 };
 
@@ -48,7 +48,7 @@ void runGateAgain() {
 
 class TstJourneyReturning : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void validRenewedRefused() {
         JourneyApp app;
         journey::installValidate(app.service());

@@ -16,7 +16,7 @@ using namespace velmora;
 
 class TstJourneySearch : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void searchHandsItsCodeBack() {
         // Logos are cached on disk: this run's downloads are counted in a cache of its own.
         QTemporaryDir home;

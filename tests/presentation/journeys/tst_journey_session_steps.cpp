@@ -40,7 +40,7 @@ std::shared_ptr<MemorySecureStore> startOnProfile(JourneyApp& app) {
 
 class TstJourneySessionSteps : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void deletionFinishesAfterLeaving() {
         JourneyApp app;
         startOnProfile(app);

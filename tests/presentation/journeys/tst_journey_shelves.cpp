@@ -52,7 +52,7 @@ class TstJourneyShelves : public QObject {
                app->service().count("GET", "/wishlist/" + kLibrary);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         app = journey::signedInToLibrary(home);
         // The book to borrow is ten pages long.

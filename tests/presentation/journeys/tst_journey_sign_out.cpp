@@ -20,7 +20,7 @@ using namespace velmora;
 
 class TstJourneySignOut : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void profileThenSignOut() {
         JourneyApp app;
         journey::installValidate(app.service());

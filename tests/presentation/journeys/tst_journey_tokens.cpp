@@ -33,7 +33,7 @@ void open(const QString& route) {
 
 class TstJourneyTokens : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void redeemBuyAndPay() {
         BuyTokenController::setPollInterval(400ms);
         JourneyApp app;

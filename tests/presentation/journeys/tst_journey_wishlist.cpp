@@ -45,7 +45,7 @@ class TstJourneyWishlist : public QObject {
         return button && button->property("showing").toBool();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         app = journey::signedInToLibrary(home);
         QVERIFY(app->startOnHome());

@@ -153,7 +153,7 @@ QString passwordFault(QQuickItem* input, const QString& secret) {
 
 class TstScreensAccessible : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { QAccessible::setActive(true); }
 
     // One app for the whole table: the registry and the navigator live once per process.

@@ -69,7 +69,7 @@ class TstScreensLook : public QObject {
         QVERIFY2(g_qmlProblems.isEmpty(), qPrintable(g_qmlProblems.join(u'\n')));
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { g_previous = qInstallMessageHandler(watchMessages); }
 
     void everyScreen() {

@@ -114,7 +114,7 @@ QString fileName(const QString& route, bool dark, int width) {
 
 class TstScreensShots : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { g_previous = qInstallMessageHandler(watch); }
     void cleanupTestCase() { qInstallMessageHandler(g_previous); }
 

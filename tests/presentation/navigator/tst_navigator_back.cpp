@@ -23,7 +23,7 @@ class TstNavigatorBack : public QObject {
         return nav;
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         tabs = std::make_unique<TabController>(4);
         Notifier::instance()->dismiss();

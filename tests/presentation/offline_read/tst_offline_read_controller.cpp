@@ -46,7 +46,7 @@ class TstOfflineReadController : public QObject {
         return reader;
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         f.reset();
         f.shapeBook(60, 60);

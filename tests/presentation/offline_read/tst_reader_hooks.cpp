@@ -11,7 +11,7 @@ class TstReaderHooks : public QObject {
     Q_OBJECT
     ReaderFixture f;
 
-private slots:
+private Q_SLOTS:
     void init() {
         f.reset();
         // The file has 30 pages, the record and the copy say 20; the offline row will say 25.

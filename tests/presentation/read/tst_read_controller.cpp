@@ -59,7 +59,7 @@ class TstReadController : public QObject {
         fake.service().faults().dropNext = 10;
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         f.reset();
         shapeBook(12, 12);

@@ -47,7 +47,7 @@ class TstRecommendationController : public QObject {
     }
     RecordListModelBase* list() { return controller->pager()->items(); }
 
-private slots:
+private Q_SLOTS:
     void init() {
         beginCase(fake);
         // One book a page: the sample's two pinned books make two pages.

@@ -9,7 +9,7 @@ using namespace velmora;
 // interest cards the explore view shows.
 class TstSearchRules : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init() { Registry::global().clear(); }
 
     void tampilkanHasil_data() {

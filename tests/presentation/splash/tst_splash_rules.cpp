@@ -9,7 +9,7 @@ using namespace velmora;
 
 class TstSplashRules : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void updateIsDueOnlyForANewerMacosCode_data() {
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("due");

@@ -20,7 +20,7 @@ QList<KategoriStat> categories(int n) {
 class TstStatistikRules : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void duration_data() {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");

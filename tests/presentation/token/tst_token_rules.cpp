@@ -14,7 +14,7 @@ using namespace velmora;
 class TstTokenRules : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void rupiah_data() {
         QTest::addColumn<std::optional<qint64>>("amount");
         QTest::addColumn<QString>("text");

@@ -14,7 +14,7 @@ using namespace velmora;
 
 class TstQrisView : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void scansDarkOnLight_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;

@@ -79,7 +79,7 @@ class TstWishlistController : public QObject {
         QTRY_VERIFY(!controller().isSearchPending());
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         fake.reset();
         fake.signIn();
