@@ -50,7 +50,7 @@ const QMap<QString, Call>& calls() {
         {"catalogue",
          [] {
              return outcome(waitTask(getAllBukuPerpustakaan(kLib)),
-                            [](const ModelAllBukuPerpustakaan& m) {
+                            [](const ModelAllBukuPerpustakaan& m) -> QString {
                                 return QString::number(m.payload.size()) + " of " +
                                        QString::number(m.totalAllData.value_or(-1));
                             });
@@ -113,7 +113,7 @@ const QMap<QString, Call>& calls() {
         {"item detail",
          [] {
              return outcome(waitTask(getOneBukuPerpustakaan("bp-2")),
-                            [](const model_one_buku_perpustakaan::BukuPerpustakaan& d) {
+                            [](const model_one_buku_perpustakaan::BukuPerpustakaan& d) -> QString {
                                 return d.buku->judul.value_or("?") + " ready " +
                                        QString::number(d.jumlahSiapPinjam.value_or(-1)) +
                                        (d.pinjamTersediaLagi ? " back later" : "") + " at " +
@@ -122,7 +122,7 @@ const QMap<QString, Call>& calls() {
          }},
         {"reader book",
          [] {
-             return outcome(waitTask(getOneBuku("buku-1")), [](const ModelBuku& b) {
+             return outcome(waitTask(getOneBuku("buku-1")), [](const ModelBuku& b) -> QString {
                  return b.judul.value_or("?") + " " + b.kategori->nama.value_or("?");
              });
          }},
@@ -197,17 +197,19 @@ const QMap<QString, Call>& calls() {
          }},
         {"reading per category",
          [] {
-             return outcome(waitTask(getStatistikKategori()), [](const StatistikKategori& s) {
-                 return s.listData.value(0).kategori + ":" +
-                        QString::number(s.listData.value(0).jumlah);
-             });
+             return outcome(waitTask(getStatistikKategori()),
+                            [](const StatistikKategori& s) -> QString {
+                                return s.listData.value(0).kategori + ":" +
+                                       QString::number(s.listData.value(0).jumlah);
+                            });
          }},
         {"reading totals",
          [] {
-             return outcome(waitTask(getRingkasanAnggota()), [](const RingkasanAnggota& r) {
-                 return QString::number(r.totalBukuDibaca) + "/" +
-                        QString::number(r.totalDurasiMembaca);
-             });
+             return outcome(waitTask(getRingkasanAnggota()),
+                            [](const RingkasanAnggota& r) -> QString {
+                                return QString::number(r.totalBukuDibaca) + "/" +
+                                       QString::number(r.totalDurasiMembaca);
+                            });
          }},
         {"visit",
          [] {

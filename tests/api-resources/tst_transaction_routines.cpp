@@ -69,10 +69,11 @@ const QMap<QString, Call>& calls() {
          }},
         {"rent default scheme",
          [] {
-             return outcome(waitTask(sewaCreateOne("buku-7", "")), [](const ModelSewa& s) {
-                 return QString::number(s.hargaSewa.value_or(-1)) + " " +
-                        s.user->token.value_or("?");
-             });
+             return outcome(waitTask(sewaCreateOne("buku-7", "")),
+                            [](const ModelSewa& s) -> QString {
+                                return QString::number(s.hargaSewa.value_or(-1)) + " " +
+                                       s.user->token.value_or("?");
+                            });
          }},
         {"rent chosen scheme",
          [] {
@@ -100,7 +101,7 @@ const QMap<QString, Call>& calls() {
          [] { return outcome(waitTask(getTransaksiFisikMyHistory()), loanLabels); }},
         {"packages",
          [] {
-             return outcome(waitTask(getPaketToken()), [](const PaketTokenList& l) {
+             return outcome(waitTask(getPaketToken()), [](const PaketTokenList& l) -> QString {
                  const PaketToken& p = l.listPaketToken.value(1);
                  return p.id.value_or("?") + ":" + QString::number(p.harga.value_or(-1)) + ":" +
                         QString::number(p.jumlahToken.value_or(-1)) + ":" +
@@ -110,7 +111,7 @@ const QMap<QString, Call>& calls() {
         {"top-up package by QRIS",
          [] {
              return outcome(waitTask(postTopup({.metode = "QRIS", .paketTokenId = "paket-50"})),
-                            [](const Topup& t) {
+                            [](const Topup& t) -> QString {
                                 return t.status.value_or("?") + " " +
                                        QString::number(t.harga.value_or(-1)) +
                                        (t.qrString ? " qr" : "");
@@ -121,7 +122,7 @@ const QMap<QString, Call>& calls() {
              const auto amount = topup_amount::rupiahForTokens(5);
              return outcome(
                  waitTask(postTopup({.metode = "VA", .customAmount = amount, .bankCode = "BNI"})),
-                 [](const Topup& t) {
+                 [](const Topup& t) -> QString {
                      return t.bankCode.value_or("?") + " " +
                             QString::number(t.jumlahToken.value_or(-1)) + (t.vaNumber ? " va" : "");
                  });

@@ -83,7 +83,7 @@ private Q_SLOTS:
             << 502 << QByteArray() << QByteArray() << Expect::TextBody << readFailure;
         // Nesting is bounded before any document is built: copying or writing a value recurses
         // once per level, and 140 KB of brackets used to overflow the stack.
-        const auto nested = [](int depth) {
+        const auto nested = [](int depth) -> QByteArray {
             return QByteArray(depth, '[') + QByteArray(depth, ']');
         };
         QTest::newRow("result nested 100000 deep")

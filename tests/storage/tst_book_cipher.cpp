@@ -220,7 +220,7 @@ private Q_SLOTS:
             "final byte removed (single chunk)", 100,
             [](QByteArray f) { return withoutTail(f, 1); }, "potongan 0 gagal diverifikasi");
         row(
-            "a byte appended", 100, [](QByteArray f) { return f + 'x'; },
+            "a byte appended", 100, [](QByteArray f) -> QByteArray { return f + 'x'; },
             "potongan 0 gagal diverifikasi");
         row(
             "full chunks swapped", 2 * MiB + 10,

@@ -283,7 +283,7 @@ bool BuyTokenController::isQris() const {
 
 QString BuyTokenController::vaHeading() const {
     const QString bank = m_topup ? m_topup->bankCode.value_or(QString()) : QString();
-    return (QStringLiteral("Virtual Account ") + bank).trimmed();
+    return QString(QStringLiteral("Virtual Account ") + bank).trimmed();
 }
 
 QString BuyTokenController::vaNumber() const {
