@@ -22,9 +22,14 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 const QHash<QString, QStringList>& knownColumns() {
     static const QHash<QString, QStringList> columns = {
         {QStringLiteral("buku"),
-         {"id", "id_buku", "id_user", "last_page_seen", "total_pages", "expired", "status",
-          "asset_sampul_path", "asset_buku_path", "judul", "penulis", "tipe"}},
-        {QStringLiteral("buku_halaman_bintang"), {"id", "id_buku", "id_user", "halaman"}},
+         {QStringLiteral("id"), QStringLiteral("id_buku"), QStringLiteral("id_user"),
+          QStringLiteral("last_page_seen"), QStringLiteral("total_pages"),
+          QStringLiteral("expired"), QStringLiteral("status"), QStringLiteral("asset_sampul_path"),
+          QStringLiteral("asset_buku_path"), QStringLiteral("judul"), QStringLiteral("penulis"),
+          QStringLiteral("tipe")}},
+        {QStringLiteral("buku_halaman_bintang"),
+         {QStringLiteral("id"), QStringLiteral("id_buku"), QStringLiteral("id_user"),
+          QStringLiteral("halaman")}},
     };
     return columns;
 }
@@ -147,21 +152,23 @@ SQLHelper::~SQLHelper() {
 QString SQLHelper::createTableStatement(const QString& table) {
     QStringList definitions;
     if (table == QLatin1String("buku")) {
-        definitions = {"id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL",
-                       "id_buku TEXT NOT NULL",
-                       "id_user TEXT NOT NULL",
-                       "last_page_seen INTEGER",
-                       "total_pages INTEGER NOT NULL",
-                       "expired DATE",
-                       "status TEXT DEFAULT \"Belum Dibaca\"",
-                       "asset_sampul_path TEXT",
-                       "asset_buku_path TEXT",
-                       "judul TEXT NOT NULL",
-                       "penulis TEXT NOT NULL",
-                       "tipe TEXT NOT NULL"};
+        definitions = {QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL"),
+                       QStringLiteral("id_buku TEXT NOT NULL"),
+                       QStringLiteral("id_user TEXT NOT NULL"),
+                       QStringLiteral("last_page_seen INTEGER"),
+                       QStringLiteral("total_pages INTEGER NOT NULL"),
+                       QStringLiteral("expired DATE"),
+                       QStringLiteral("status TEXT DEFAULT \"Belum Dibaca\""),
+                       QStringLiteral("asset_sampul_path TEXT"),
+                       QStringLiteral("asset_buku_path TEXT"),
+                       QStringLiteral("judul TEXT NOT NULL"),
+                       QStringLiteral("penulis TEXT NOT NULL"),
+                       QStringLiteral("tipe TEXT NOT NULL")};
     } else if (table == QLatin1String("buku_halaman_bintang")) {
-        definitions = {"id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL", "id_buku TEXT NOT NULL",
-                       "id_user TEXT NOT NULL", "halaman INTEGER NOT NULL"};
+        definitions = {QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL"),
+                       QStringLiteral("id_buku TEXT NOT NULL"),
+                       QStringLiteral("id_user TEXT NOT NULL"),
+                       QStringLiteral("halaman INTEGER NOT NULL")};
     } else {
         throw SqlError("unknown table: " + table.toStdString());
     }
@@ -185,7 +192,8 @@ QString SQLHelper::databasePath() {
         qDebug().noquote() << QStringLiteral("Database path: ") + path;
         return path;
     } catch (const std::exception& e) {
-        qDebug().noquote() << QStringLiteral("Error getting database path: ") + e.what();
+        qDebug().noquote() << QStringLiteral("Error getting database path: ") +
+                                  QString::fromUtf8(e.what());
         throw;
     }
 }
@@ -227,7 +235,8 @@ sqlite3* SQLHelper::openNow() {
     } catch (const std::exception& e) {
         if (database)
             sqlite3_close_v2(database);
-        qDebug().noquote() << QStringLiteral("Error opening database: ") + e.what();
+        qDebug().noquote() << QStringLiteral("Error opening database: ") +
+                                  QString::fromUtf8(e.what());
         throw;
     }
     m_db = database;

@@ -138,7 +138,7 @@ private Q_SLOTS:
         dari->forceActiveFocus();
         const QString year = QString::number(QDate::currentDate().year());
         // The current year goes in digit by digit; letters are dropped on the way.
-        for (const QChar c : year.left(2) + u'x' + year.mid(2))
+        for (const QChar c : QString(year.left(2) + u'x' + year.mid(2)))
             QTest::keyClick(fixture->window(), c.toLatin1());
         QCOMPARE(dari->property("text").toString(), year);
         QCOMPARE(filter->tahunMin(), year);

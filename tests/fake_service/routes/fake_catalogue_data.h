@@ -156,9 +156,10 @@ inline wire::Json categoryJson(const Category& c) {
             {"updatedAt", "2023-02-01T00:00:00.000Z"},
             {"nama", c.nama},
             {"urutanDitampilkan", c.urutan},
-            {"icon", c.urutan % 2 ? wire::Json{{"id", "ikon-" + c.id}, {"originalName", "ikon.png"}}
-                                  : wire::Json()},
-            {"sampulId", "sampul-" + c.id},
+            {"icon", c.urutan % 2
+                         ? wire::Json{{"id", QString("ikon-" + c.id)}, {"originalName", "ikon.png"}}
+                         : wire::Json()},
+            {"sampulId", QString("sampul-" + c.id)},
             {"deletedAt", c.deleted ? wire::Json("2024-01-01T00:00:00.000Z") : wire::Json()}};
 }
 
@@ -184,10 +185,10 @@ inline wire::Json bookJson(const CatalogueState& state, const Book& b) {
     const Category* c = state.category(b.categoryId);
     const bool english = b.bahasaId == QLatin1String("en");
     return {{"judul", b.judul},
-            {"sinopsis", "Sinopsis " + b.judul + "."},
+            {"sinopsis", QString("Sinopsis " + b.judul + ".")},
             {"jumlahHalaman", b.jumlahHalaman},
             {"tahunTerbit", QString::number(b.tahunTerbit)},
-            {"isbn", "978-602-0000-" + b.id.mid(5)},
+            {"isbn", QString("978-602-0000-" + b.id.mid(5))},
             {"eIsbn", nullptr},
             {"ilustrator", nullptr},
             {"penulis", b.penulis},
@@ -205,7 +206,7 @@ inline wire::Json bookJson(const CatalogueState& state, const Book& b) {
             {"kategori",
              {{"id", b.categoryId}, {"nama", c ? c->nama : QString()}, {"deletedAt", nullptr}}},
             {"penerbit", publisherJson()},
-            {"promo", b.promo ? wire::Json{{"id", "promo-" + b.id},
+            {"promo", b.promo ? wire::Json{{"id", QString("promo-" + b.id)},
                                            {"createdAt", "2024-01-01T00:00:00.000Z"},
                                            {"updatedAt", "2024-01-01T00:00:00.000Z"},
                                            {"mulaiPromo", "2024-01-01T00:00:00.000Z"},

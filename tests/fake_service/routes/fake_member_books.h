@@ -119,7 +119,7 @@ inline wire::Json userJson(FakeService& service, const QString& memberId) {
             {"perpustakaan", perpustakaan},
             {"penerbit", nullptr},
             {"profil",
-             {{"id", "profil-" + memberId},
+             {{"id", QString("profil-" + memberId)},
               {"createdAt", "2023-08-17T02:00:00.000Z"},
               {"updatedAt", "2024-02-01T02:00:00.000Z"}}},
             {"isAktif", true}};
@@ -137,7 +137,7 @@ inline wire::Json copyJson(const fake_catalogue::CatalogueState& catalogue, cons
             {"namaKategori", c ? c->nama : QString()},
             {"namaPenerbit", "Penerbit Samudra"},
             {"judul", b->judul},
-            {"sinopsis", "Sinopsis " + b->judul + "."},
+            {"sinopsis", QString("Sinopsis " + b->judul + ".")},
             {"jumlahHalaman", b->jumlahHalaman},
             {"tahunTerbit", QString::number(b->tahunTerbit)},
             {"isbn", nullptr},

@@ -34,7 +34,7 @@ wire::Json accessJson(FakeService& service, const QString& memberId, const QStri
     const bool own = libraryId == QLatin1String(fake_sample::kLibraryId);
     wire::Json library = libraryJson(libraryId);
     library["deskripsi"] = "Perpustakaan digital kampus.";
-    return {{"id", "akses-" + libraryId},
+    return {{"id", QString("akses-" + libraryId)},
             {"user", userJson(service, memberId)},
             {"perpustakaan", library},
             {"hakAkses", own}};

@@ -23,17 +23,17 @@ const Package kPackages[] = {
 
 wire::Json topupJson(const Topup& t) {
     const bool va = t.metode == "VA";
-    return {
-        {"id", t.id},
-        {"status", t.status},
-        {"metode", t.metode},
-        {"bankCode", va ? wire::Json(t.bankCode) : wire::Json()},
-        {"vaNumber", va ? wire::Json("8808" + t.id.mid(6).rightJustified(8, u'0')) : wire::Json()},
-        {"qrString", va ? wire::Json() : wire::Json("00020101021226VELMORA" + t.id)},
-        // Amounts as the service sends them, a text among them.
-        {"harga", QString::number(t.harga)},
-        {"jumlahToken", t.jumlahToken},
-        {"expiresAt", isoIn(24 * 3600)}};
+    return {{"id", t.id},
+            {"status", t.status},
+            {"metode", t.metode},
+            {"bankCode", va ? wire::Json(t.bankCode) : wire::Json()},
+            {"vaNumber",
+             va ? wire::Json(QString("8808" + t.id.mid(6).rightJustified(8, u'0'))) : wire::Json()},
+            {"qrString", va ? wire::Json() : wire::Json(QString("00020101021226VELMORA" + t.id))},
+            // Amounts as the service sends them, a text among them.
+            {"harga", QString::number(t.harga)},
+            {"jumlahToken", t.jumlahToken},
+            {"expiresAt", isoIn(24 * 3600)}};
 }
 
 } // namespace

@@ -37,7 +37,7 @@ wire::Json borrowing(const QString& id, const QString& judul, const QString& tan
             {"tanggalPinjam", tanggalPinjam.isEmpty() ? wire::Json() : wire::Json(tanggalPinjam)},
             {"tanggalKembali", fake_member_books::isoIn(-86400)},
             {"bukuPerpust",
-             {{"id", "copy-" + id},
+             {{"id", QString("copy-" + id)},
               {"buku", {{"judul", judul}, {"penulis", "Tere Liye"}, {"assetSampulId", nullptr}}}}}};
 }
 
