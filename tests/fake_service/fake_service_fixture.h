@@ -14,7 +14,7 @@
 //   class TstWishlist : public QObject {
 //       Q_OBJECT
 //       FakeServiceFixture fake;               // starts the service, points apiClient() at it
-//   private slots:
+//   private Q_SLOTS:
 //       void init() { fake.reset(); }           // sample data, empty log, no faults, signed out
 //       void lists() {
 //           fake.signIn();                      // the sample member's tokens in the stores
