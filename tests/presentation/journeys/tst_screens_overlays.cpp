@@ -1,6 +1,7 @@
 // What stands over a screen, in a 1280x800 window: the dim behind a modal sheet or dialog darkens
 // the screen in both themes, Tab brings a control below a sheet's or form's fold into view, and
-// the tooltip of a bar command steps aside while the menu it opened is shown.
+// the tooltip of a bar command steps aside while the menu it opened is shown. With
+// VELMORA_SCREENSHOT_DIR set, each dimmed screen is saved there as PNG.
 
 #include "screens_walk.h"
 
@@ -12,6 +13,7 @@
 #include "shared/reader/reader_route.h"
 #include "theme/theme_controller.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -69,8 +71,7 @@ Opener clickOpens(const QString& button, const QString& popup, bool byType = fal
             return nullptr;
         QObject* found = nullptr;
         const bool opened = QTest::qWaitFor([&] {
-            found = byType ? ofType(app.window().contentItem(), popup.toLatin1())
-                           : app.find(popup);
+            found = byType ? ofType(app.window().contentItem(), popup.toLatin1()) : app.find(popup);
             return found && found->property("opened").toBool();
         });
         return opened ? found : nullptr;
@@ -112,12 +113,15 @@ private Q_SLOTS:
         JourneyApp& app = walk->app();
         ThemeController& theme = Registry::global().find<ThemeController>();
         const QList<Scene> scenes{
-            {"sort sheet", QStringLiteral("/"), none, [](JourneyApp& app) -> QObject* {
+            {"sort sheet", QStringLiteral("/"), none,
+             [](JourneyApp& app) -> QObject* {
                  return app.click(QStringLiteral("railButton-1"))
-                            ? clickOpens(QStringLiteral("sortChip"), QStringLiteral("sortSheet"))(app)
+                            ? clickOpens(QStringLiteral("sortChip"),
+                                         QStringLiteral("sortSheet"))(app)
                             : nullptr;
              }},
-            {"filter sheet", QStringLiteral("/"), none, [](JourneyApp& app) -> QObject* {
+            {"filter sheet", QStringLiteral("/"), none,
+             [](JourneyApp& app) -> QObject* {
                  return app.click(QStringLiteral("railButton-1"))
                             ? clickOpens(QStringLiteral("filterChip"),
                                          QStringLiteral("KatalogFilterSheet"), true)(app)
@@ -134,8 +138,8 @@ private Q_SLOTS:
                  QObject* dialog = ofType(app.window().contentItem(), "ReadReviewDialog");
                  if (dialog)
                      QMetaObject::invokeMethod(dialog, "open");
-                 const bool opened = QTest::qWaitFor(
-                     [&] { return dialog && dialog->property("opened").toBool(); });
+                 const bool opened =
+                     QTest::qWaitFor([&] { return dialog && dialog->property("opened").toBool(); });
                  return opened ? dialog : nullptr;
              }},
         };
@@ -155,6 +159,11 @@ private Q_SLOTS:
                                             .arg(QString::fromLatin1(what))
                                             .arg(scrim)
                                             .arg(ground)));
+                // For a look by eye.
+                if (const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+                    !dir.isEmpty() && QDir().mkpath(dir))
+                    app.window().grabWindow().save(QDir(dir).filePath(
+                        QString::fromLatin1(what).replace(u' ', u'-') + QStringLiteral(".png")));
                 QMetaObject::invokeMethod(popup, "close");
                 QTRY_VERIFY(!popup->property("visible").toBool());
             }
