@@ -48,4 +48,6 @@ Item {
 
     // The floating notices, over every page.
     NoticeHost {}
+
+    FocusReveal {}
 }

@@ -31,58 +31,46 @@ Item {
         color: ThemeController.colors.background
     }
 
-    Loader {
-        id: layout
+    // One tab stack for both layouts, beside the rail or above the bar: a change of layout as
+    // the window is resized keeps the tabs' pages, their scroll positions and carousels.
+    Item {
         objectName: page.wide ? "wideShell" : "compactShell"
         anchors.fill: parent
-        sourceComponent: page.wide ? wideLayout : compactLayout
-    }
 
-    Component {
-        id: compactLayout
-        Item {
-            LazyTabStack {
-                objectName: "tabStack"
-                anchors.top: parent.top
-                anchors.bottom: bar.top
-                width: parent.width
-                tabs: page.tabs
-                destinations: page.destinations
-            }
-            BottomTabBar {
-                id: bar
-                objectName: "bottomBar"
-                anchors.bottom: parent.bottom
-                width: parent.width
-                tabs: page.tabs
-                destinations: page.destinations
+        Loader {
+            id: side
+            active: page.wide
+            height: parent.height
+            sourceComponent: Row {
+                NavRail {
+                    objectName: "navRail"
+                    height: parent.height
+                    extended: page.expanded
+                    tabs: page.tabs
+                    destinations: page.destinations
+                }
+                Rectangle {
+                    width: 1
+                    height: parent.height
+                    color: ThemeController.colors.border
+                }
             }
         }
-    }
-
-    Component {
-        id: wideLayout
-        Item {
-            NavRail {
-                id: rail
-                objectName: "navRail"
-                height: parent.height
-                extended: page.expanded
-                tabs: page.tabs
-                destinations: page.destinations
-            }
-            Rectangle {
-                id: divider
-                x: rail.width
-                width: 1
-                height: parent.height
-                color: ThemeController.colors.border
-            }
-            LazyTabStack {
-                objectName: "tabStack"
-                x: divider.x + 1
-                width: parent.width - x
-                height: parent.height
+        LazyTabStack {
+            objectName: "tabStack"
+            x: page.wide ? side.width : 0
+            width: parent.width - x
+            height: parent.height - (page.wide ? 0 : bottom.height)
+            tabs: page.tabs
+            destinations: page.destinations
+        }
+        Loader {
+            id: bottom
+            active: !page.wide
+            anchors.bottom: parent.bottom
+            width: parent.width
+            sourceComponent: BottomTabBar {
+                objectName: "bottomBar"
                 tabs: page.tabs
                 destinations: page.destinations
             }

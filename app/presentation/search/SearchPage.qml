@@ -17,6 +17,9 @@ Page {
 
     background: Rectangle { color: ThemeController.colors.background }
 
+    // Chosen as a tab, the page is there to be typed into.
+    function tabChosen() { searchBox.input.forceActiveFocus() }
+
     ContentFrame {
         anchors.fill: parent
         maxWidth: 1200

@@ -57,6 +57,7 @@ Clickable {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        Overlay.modal: Scrim {}
         padding: 16
         background: Rectangle { color: ThemeController.colors.surface; radius: 16 }
 

@@ -28,6 +28,7 @@ AppBar {
         objectName: "readerMenu"
         iconPath: "assets/icons/more-vert.svg"
         tooltip: "Menu"
+        opens: menu
         onClicked: menu.open()
 
         Menu {

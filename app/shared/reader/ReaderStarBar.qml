@@ -29,8 +29,7 @@ ReaderBarFrame {
             visible: bar.reader.starredPages.length > 0
             iconPath: "assets/icons/chevron-up.svg"
             tooltip: "Halaman Bertanda"
-            // The menu opens where the tooltip stands: the tooltip steps aside while it is open.
-            ToolTip.visible: (hovered || visualFocus) && !starredMenu.visible
+            opens: starredMenu
             onClicked: starredMenu.open()
 
             Menu {

@@ -11,6 +11,9 @@ Clickable {
     property string tooltip
     // A command in an "on" state may draw its icon in another colour role.
     property color iconColor: ThemeController.colors.textPrimary
+    // The menu this command opens, if any: its tooltip steps aside while the menu is shown,
+    // which would otherwise cover the menu's first entry.
+    property T.Popup opens: null
 
     implicitWidth: 40
     implicitHeight: 40
@@ -21,6 +24,7 @@ Clickable {
     Accessible.name: tooltip
 
     T.ToolTip.visible: (hovered || visualFocus) && tooltip.length > 0
+                       && !(opens !== null && opens.visible)
     T.ToolTip.delay: 600
     T.ToolTip.text: tooltip
 

@@ -23,9 +23,12 @@ Item {
 
     Rectangle {
         id: notice
+        objectName: "notice"
         // 0 = out of sight, 1 = in place.
         property real reveal: 0
-        readonly property real shownY: host.atTop ? 24 : host.height - 90 - height
+        // Below the app bar, whose commands (a reader's close) stay reachable under a notice.
+        readonly property real shownY: host.atTop ? Dimens.appBarHeight + Dimens.spacingS
+                                                  : host.height - 90 - height
         readonly property real hiddenY: host.atTop ? -height - 8 : host.height + 8
 
         visible: reveal > 0

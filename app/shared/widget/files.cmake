@@ -21,6 +21,8 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/AppDivider.qml
     shared/widget/EmptyList.qml
     shared/widget/NoticeHost.qml
+    shared/widget/Scrim.qml
+    shared/widget/FocusReveal.qml
     shared/widget/BottomSheet.qml
     shared/widget/KatalogFilterChip.qml
     shared/widget/TahunField.qml

@@ -61,31 +61,46 @@ QString WidgetHelpers::yearEdit(const QString& oldText, const QString& newText) 
     return applyYearEdit(oldText, newText, QDate::currentDate().year());
 }
 
-bool WidgetHelpers::ensureVisible(QQuickItem* item, qreal margin) {
-    if (!item)
-        return false;
-    // Flickable is not public API: find it by class and drive it through its properties.
-    QQuickItem* flick = item->parentItem();
-    while (flick && !flick->inherits("QQuickFlickable"))
-        flick = flick->parentItem();
-    auto* content = flick ? flick->property("contentItem").value<QQuickItem*>() : nullptr;
+namespace {
+
+// Scrolls one Flickable (not public API: driven through its properties) so that the item's
+// rows [top, bottom] of its content are in view, within the room its margins give.
+bool revealIn(QQuickItem* flick, QQuickItem* item, qreal margin) {
+    auto* content = flick->property("contentItem").value<QQuickItem*>();
     if (!content)
         return false;
     const qreal top = item->mapToItem(content, QPointF(0, 0)).y() - margin;
     const qreal bottom = top + item->height() + 2 * margin;
     const qreal viewY = flick->property("contentY").toReal();
     const qreal viewH = flick->height();
-    const qreal maxY = qMax<qreal>(0, flick->property("contentHeight").toReal() - viewH);
+    const qreal minY = flick->property("originY").toReal() - flick->property("topMargin").toReal();
+    const qreal maxY = qMax(minY, minY + flick->property("topMargin").toReal() +
+                                      flick->property("contentHeight").toReal() +
+                                      flick->property("bottomMargin").toReal() - viewH);
     qreal target = viewY;
     if (bottom > viewY + viewH)
         target = bottom - viewH;
     if (top < target)
         target = top;
-    target = qBound<qreal>(0, target, maxY);
+    target = qBound(minY, target, maxY);
     if (qFuzzyCompare(target + 1, viewY + 1))
         return false;
     flick->setProperty("contentY", target);
     return true;
+}
+
+} // namespace
+
+bool WidgetHelpers::ensureVisible(QQuickItem* item, qreal margin) {
+    if (!item)
+        return false;
+    // Every scrolling view around it: a form's field inside a sheet's list inside a page.
+    bool scrolled = false;
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable"))
+            scrolled = revealIn(up, item, margin) || scrolled;
+    }
+    return scrolled;
 }
 
 void WidgetHelpers::assign(QObject* object, const QString& property, const QVariant& value) {

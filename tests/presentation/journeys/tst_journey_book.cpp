@@ -121,6 +121,15 @@ private Q_SLOTS:
                  QByteArray(R"({"bukuPerpustakaanId":"bp-6"})"));
         QTRY_COMPARE(Notifier::instance()->message(),
                      QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
+        // The notice, once in place, leaves the reader's bar and its close button free.
+        QQuickItem* notice = app->item(QStringLiteral("notice"));
+        QVERIFY(notice);
+        QTRY_COMPARE(notice->property("reveal").toReal(), 1.0);
+        QTRY_VERIFY(app->item(QStringLiteral("readAppBar")));
+        const auto sceneRect = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QVERIFY(!sceneRect(notice).intersects(sceneRect(app->item(QStringLiteral("readAppBar")))));
         QCOMPARE(token(), QStringLiteral("25.00")); // borrowing is free
         // The member's new copy is mirrored once (the reader keeps a row of its own for the
         // book it opened, keyed by the book's id).

@@ -1,7 +1,8 @@
 // Browsing after sign-in: the member lands on the home tab with every row of books filled (the
 // ten list requests sent), then searches a title on the search tab and pages the results to
-// their end.
+// their end. Resizing the window across the shell's two layouts keeps the home tab as it was.
 
+#include "journey_account.h"
 #include "journey_app.h"
 #include "quiet_period.h"
 
@@ -94,6 +95,8 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("railButton-1")));
         QTRY_VERIFY(!autoPlay->property("running").toBool());
         QTRY_VERIFY(app.item(QStringLiteral("searchBox")));
+        // The chosen tab is there to be typed into.
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("searchBox"));
         QTRY_VERIFY(app.shows(QStringLiteral("Jelajahi Semua")));
         app.service().clearLog();
         QVERIFY(app.type(QStringLiteral("searchBox"), QStringLiteral("a")));
@@ -139,9 +142,10 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("railButton-0")));
         QTRY_VERIFY(autoPlay->property("running").toBool());
 
-        // Back to the kept results.
+        // Back to the kept results, the focus in the box again.
         QVERIFY(app.click(QStringLiteral("railButton-1")));
         QTRY_VERIFY(app.item(QStringLiteral("hasil-0")));
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("searchBox"));
 
         // A result's book page and back, then a window narrowed to a phone's width (the shell
         // builds its tabs again): the box shows the query the kept results belong to.
@@ -159,6 +163,42 @@ private Q_SLOTS:
         QTRY_VERIFY(app.item(QStringLiteral("searchResults")));
         QCOMPARE(boxText(), QStringLiteral("a"));
         QCOMPARE(search.query(), QStringLiteral("a"));
+    }
+
+    // From the rail to the bottom bar and back: the home tab keeps how far it was scrolled and
+    // the banner it showed (the shell built its tabs again and lost both).
+    void resizeKeepsTheHomeTab() {
+        JourneyApp app;
+        QVERIFY(journey::startSignedIn(app));
+        app.window().resize(1280, 700);
+        QTRY_VERIFY(app.item(QStringLiteral("rowMingguan")) &&
+                    app.item(QStringLiteral("rowMingguan"))->property("count").toInt() > 0);
+        QQuickItem* carousel = nullptr;
+        QTRY_VERIFY((carousel = app.item(QStringLiteral("bannerCarousel"))) &&
+                    carousel->property("count").toInt() > 1);
+        // The banners hold still; the member moves them on by one.
+        carousel->findChild<QObject*>("bannerAutoPlay")->setProperty("interval", 3600000);
+        carousel->forceActiveFocus(Qt::TabFocusReason);
+        app.pressKey(Qt::Key_Right);
+        QTRY_COMPARE(carousel->property("currentIndex").toInt(), 1);
+        QQuickItem* list = app.item(QStringLiteral("homeList"));
+        QVERIFY(list);
+        app.wheel(list, 2);
+        QTRY_VERIFY(list->property("contentY").toReal() > 0);
+        QTRY_VERIFY(!list->property("moving").toBool());
+        const qreal scrolled = list->property("contentY").toReal();
+
+        for (const QSize size : {QSize(420, 700), QSize(1280, 700)}) {
+            app.window().resize(size);
+            QTRY_VERIFY(app.item(size.width() < 600 ? QStringLiteral("compactShell")
+                                                    : QStringLiteral("wideShell")));
+            QVERIFY(app.waitForFrame());
+            list = app.item(QStringLiteral("homeList"));
+            carousel = app.item(QStringLiteral("bannerCarousel"));
+            QVERIFY(list && carousel);
+            QCOMPARE(list->property("contentY").toReal(), scrolled);
+            QCOMPARE(carousel->property("currentIndex").toInt(), 1);
+        }
     }
 };
 

@@ -247,6 +247,8 @@ private Q_SLOTS:
         QTRY_VERIFY(app.item(QStringLiteral("offlineBook0")));
         QVERIFY(app.click(QStringLiteral("offlineBook0")));
         QTRY_VERIFY(app.item(QStringLiteral("offlineRead")));
+        // The dialog stops at the width of every other sheet in the wide window.
+        QCOMPARE(app.find(QStringLiteral("offlineReadDialog"))->property("width").toReal(), 640.0);
         Registry::global().find<OfflinePageController>().search(QStringLiteral("Senja"));
         QTRY_VERIFY(app.shows(QStringLiteral("Senja di Kota")));
         QVERIFY(app.click(QStringLiteral("offlineRead")));

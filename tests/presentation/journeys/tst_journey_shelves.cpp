@@ -1,6 +1,7 @@
 // "Buku Saya": the member opens the tab and sees his shelves, borrows a book (it joins "Lemari
 // Buku"), reads it to page 3 of 10 and closes the reader (it moves to "Lanjutkan Baca"), and
-// opens the reader from a cover of his collection.
+// opens the reader from a cover of his collection. A book he no longer holds still reads by its
+// title.
 
 #include "journey_library.h"
 
@@ -13,6 +14,8 @@
 #include "session/library_context.h"
 #include "session/member_session.h"
 #include "shared/reader/reader_route.h"
+#include "sql/buku_sqlite.h"
+#include "wait_task.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +139,29 @@ private Q_SLOTS:
         QTRY_COMPARE(app->route(), QStringLiteral("/read"));
         QCOMPARE(ReaderRoute::from(Navigator::global().arguments()),
                  (ReaderRoute{.bookId = shelves.lemariBuku()->first().bukuId.value_or(QString())}));
+    }
+
+    // A book read half-way and no longer held: no cover on this computer nor from the service,
+    // and its tile names it instead of showing a bare icon.
+    void bookNoLongerHeldKeepsItsTitle() {
+        const QString title = QStringLiteral("Buku Yang Sudah Dikembalikan");
+        ModelBukuSql row;
+        row.idBuku = QStringLiteral("buku-kembali");
+        row.idUser = QString::fromLatin1(fake_sample::kMemberId);
+        row.lastPageSeen = 4;
+        row.totalPages = 10;
+        row.expired = wire::WireDateTime::fromQDateTime(QDateTime::currentDateTimeUtc().addDays(7));
+        row.judul = title;
+        waitTask(insertBukuSQLite(row));
+        Navigator::global().until([](const QString& route) { return route == QLatin1String("/"); });
+        QTRY_COMPARE(app->route(), QStringLiteral("/"));
+        BukuSayaController& shelves = Registry::global().find<BukuSayaController>();
+        waitTask(shelves.load(true));
+        QTRY_VERIFY(coverTitles(QStringLiteral("rakLanjutkanBaca")).contains(title));
+        const auto tile = QStringLiteral("rakLanjutkanBaca-%1-placeholder")
+                              .arg(coverTitles(QStringLiteral("rakLanjutkanBaca")).indexOf(title));
+        QTRY_VERIFY(app->item(tile));
+        QVERIFY(app->shows(title));
     }
 
     void cleanupTestCase() { app.reset(); }

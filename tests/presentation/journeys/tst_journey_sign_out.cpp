@@ -1,6 +1,6 @@
 // The profile controller as the shell first meets it: the profile loads with the member's bearer,
 // a failed reload keeps it and says why, and sign-out ends the session locally even when the
-// service refuses the call.
+// service refuses the call; the next sign-in types on after the user name it kept.
 
 #include "journey_app.h"
 #include "journey_routes.h"
@@ -28,6 +28,7 @@ private Q_SLOTS:
         journey::installShellBasics(app.service());
         const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
         app.storePrefs({{QStringLiteral("isLogin"), true},
+                        {QStringLiteral("username"), QStringLiteral("budi")},
                         {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
                         {QStringLiteral("access"), tokens.accessToken},
                         {QStringLiteral("refresh"), tokens.refreshToken}});
@@ -69,6 +70,14 @@ private Q_SLOTS:
         QVERIFY(!member.profileMap().isValid());
         QVERIFY(!library.hasPerpustakaan());
         QVERIFY(!library.katalog());
+
+        // Signing in again: the kept user name is not selected, what the member types goes on
+        // after it.
+        QVERIFY(app.enterLibraryCode(QStringLiteral("AB12")));
+        QTRY_COMPARE(app.fieldText(QStringLiteral("usernameField")), QStringLiteral("budi"));
+        QTRY_COMPARE(app.focusedName(), QStringLiteral("usernameField"));
+        app.typeHere(QStringLiteral("x"));
+        QCOMPARE(app.fieldText(QStringLiteral("usernameField")), QStringLiteral("budix"));
     }
 };
 

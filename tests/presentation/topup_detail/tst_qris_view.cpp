@@ -1,6 +1,6 @@
 // The payment QR as the top-up screen draws it, in both themes: a scanner needs dark modules on
 // a light ground with a quiet zone of four modules, and the modules it reads back must be the
-// symbol's own.
+// symbol's own. The code and its heading stand in the middle of the page's column.
 
 #include "gallery_fixture.h"
 
@@ -38,6 +38,17 @@ private Q_SLOTS:
         QVERIFY(fixture.waitForFrame());
         fixture.maybeSave(QStringLiteral("qris-") + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(fixture.warnings().isEmpty(), qPrintable(fixture.warnings().join(u'\n')));
+
+        const auto centreX = [](QQuickItem* item) {
+            return item->mapToScene(QPointF(item->width() / 2, 0)).x();
+        };
+        auto* column = root->findChild<QQuickItem*>(QStringLiteral("qrColumn"));
+        QVERIFY(column);
+        for (const char* part : {"qrHeading", "qrBox"}) {
+            auto* item = root->findChild<QQuickItem*>(QString::fromLatin1(part));
+            QVERIFY2(item, part);
+            QVERIFY2(qAbs(centreX(item) - centreX(column)) <= 1, part);
+        }
 
         const QRect area = image->mapRectToScene(image->boundingRect()).toRect();
         const QImage shot =

@@ -15,6 +15,7 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 400, 400)
     modal: true
+    Overlay.modal: Scrim {}
     closePolicy: Popup.NoAutoClose
     visible: controller.registerSuksesOpen
     padding: Dimens.spacingXl

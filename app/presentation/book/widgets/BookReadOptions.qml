@@ -14,6 +14,7 @@ Popup {
     objectName: "bookOptions"
     parent: Overlay.overlay
     modal: true
+    Overlay.modal: Scrim {}
     dim: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// A justified text cut after `maxLines` lines with "… " and the link " Lihat Selengkapnya";
+// A text cut after `maxLines` lines with "… " and the link " Lihat Selengkapnya";
 // expanded, the whole text with " Lihat Lebih Sedikit". A text that fits has no link.
 Item {
     id: root
@@ -78,7 +78,6 @@ Item {
         id: shown
         width: root.width
         wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignJustify
         textFormat: root.overflows ? Text.StyledText : Text.PlainText
         text: !root.overflows ? root.fullText
               : root.expanded ? root.escapeHtml(root.fullText) + root.link(root.lessLink)

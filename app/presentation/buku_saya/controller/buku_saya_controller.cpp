@@ -64,7 +64,7 @@ QVariantMap cover(const QString& coverId, const QString& localPath, const QStrin
              localPath.isEmpty() || !QFileInfo::exists(localPath)
                  ? QString()
                  : QUrl::fromLocalFile(localPath).toString()},
-            {QStringLiteral("judul"), judul.isEmpty() ? QStringLiteral("Sampul buku") : judul},
+            {QStringLiteral("judul"), judul},
             {QStringLiteral("tappable"), tappable}};
 }
 

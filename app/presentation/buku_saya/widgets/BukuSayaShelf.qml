@@ -59,6 +59,7 @@ Column {
             required property int index
             required property var modelData
             readonly property bool tappable: modelData.tappable === true
+            readonly property string coverName: modelData.judul.length > 0 ? modelData.judul : "Sampul buku"
             readonly property bool useNetwork: modelData.localPath.length === 0
                                                || local.status === Image.Error
             objectName: shelf.objectName + "-" + entry.index
@@ -69,12 +70,32 @@ Column {
                 anchors.fill: parent
                 color: ThemeController.colors.surfaceAlt
             }
-            TintedIcon {
+            // Without a cover (a book no longer in the collection has none), the icon and the
+            // title say which book it is.
+            Column {
+                objectName: shelf.objectName + "-" + entry.index + "-placeholder"
                 anchors.centerIn: parent
+                width: parent.width - 2 * Dimens.spacingS
                 visible: local.status !== Image.Ready && !network.ready
-                icon: "assets/icons/menu-book.svg"
-                color: ThemeController.colors.textMuted
-                size: 32
+                spacing: Dimens.spacingXs
+                TintedIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    icon: "assets/icons/menu-book.svg"
+                    color: ThemeController.colors.textMuted
+                    size: 32
+                }
+                Text {
+                    width: parent.width
+                    visible: text.length > 0
+                    textFormat: Text.PlainText
+                    text: entry.modelData.judul
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    font.pixelSize: Dimens.fontCaption
+                    color: ThemeController.colors.textSecondary
+                }
             }
             Image {
                 id: local
@@ -91,7 +112,7 @@ Column {
                 visible: entry.useNetwork && ready
                 placeholder: false
                 assetId: entry.useNetwork ? entry.modelData.coverId : ""
-                description: entry.modelData.judul
+                description: entry.coverName
             }
             RoundedCorners {
                 radius: 8
@@ -100,7 +121,7 @@ Column {
 
             // A cover that opens nothing is only a picture.
             Accessible.ignored: !entry.tappable
-            Accessible.name: entry.modelData.judul
+            Accessible.name: entry.coverName
             focusPolicy: entry.tappable ? Qt.StrongFocus : Qt.NoFocus
             hoverEnabled: entry.tappable
             onClicked: if (entry.tappable) shelf.opened(entry.index)

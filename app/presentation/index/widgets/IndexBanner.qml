@@ -36,9 +36,18 @@ Column {
         const v = Math.max(0, Math.min(1, 1 - 0.25 * Math.abs(d)))
         return bezier(0, 0, 0.58, 1, v)
     }
+    // The slide last chosen (by a key, a dot, auto-play or a swipe). A resize changes the slides'
+    // width under a list that keeps its offset: the list would then pick the slide that happens
+    // to stand in the middle.
+    property int chosenSlide: 0
     function goTo(i, duration) {
         carousel.highlightMoveDuration = duration
+        chosenSlide = i
         carousel.currentIndex = i
+    }
+    function keepSlide() {
+        if (!carousel.moving && carousel.currentIndex !== chosenSlide && chosenSlide < carousel.count)
+            goTo(chosenSlide, 0)
     }
 
     ListView {
@@ -58,6 +67,8 @@ Column {
         activeFocusOnTab: true
         Accessible.role: Accessible.List
         Accessible.name: "Banner"
+        onMovementEnded: root.chosenSlide = currentIndex
+        onCurrentIndexChanged: if (!moving && currentIndex !== root.chosenSlide) Qt.callLater(root.keepSlide)
         Keys.onLeftPressed: root.goTo(Math.max(0, currentIndex - 1), 300)
         Keys.onRightPressed: root.goTo(Math.min(count - 1, currentIndex + 1), 300)
         Keys.onReturnPressed: root.index.showLargeBanner(root.ids, root.ids.indexOf(root.ids[currentIndex]))

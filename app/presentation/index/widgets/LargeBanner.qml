@@ -22,9 +22,7 @@ Popup {
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 100 } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
 
-    Overlay.modal: Rectangle {
-        color: ThemeController.translucent(ThemeController.colors.textPrimary, 0.5)
-    }
+    Overlay.modal: Scrim {}
     background: Item {}
 
     // The zoom after a double tap at `zoom`.

@@ -17,7 +17,6 @@ BottomSheet {
     signal read(string idBuku)
 
     draggable: false
-    width: parent ? parent.width : 640
     height: parent ? parent.height / 2 : 400
 
     function show(record) {

@@ -12,6 +12,7 @@ Dialog {
 
     title: "Resensi"
     modal: true
+    Overlay.modal: Scrim {}
     anchors.centerIn: Overlay.overlay
     width: Math.min(480, Overlay.overlay ? Overlay.overlay.width - 32 : 480)
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 100 } }

@@ -14,6 +14,7 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 400, 400)
     modal: true
+    Overlay.modal: Scrim {}
     closePolicy: Popup.NoAutoClose
     visible: controller.errorDialogOpen
     padding: Dimens.spacingXl

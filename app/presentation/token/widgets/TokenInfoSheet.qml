@@ -11,6 +11,7 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    Overlay.modal: Scrim {}
     dim: true
     focus: true
     closePolicy: Popup.CloseOnEscape

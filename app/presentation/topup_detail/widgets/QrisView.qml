@@ -9,14 +9,20 @@ ColumnLayout {
     property string source
 
     spacing: Dimens.spacingM
+    // Filling the width, the texts let the view fill it too: a layout of fixed-size items alone
+    // is no wider than they are, and the box would then stand at the left edge.
     Text {
-        Layout.alignment: Qt.AlignHCenter
+        objectName: "qrHeading"
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         text: "Scan QRIS untuk membayar"
         font.pixelSize: Dimens.fontSubtitle
         font.weight: Font.DemiBold
         color: ThemeController.colors.textPrimary
     }
     Rectangle {
+        objectName: "qrBox"
         Layout.alignment: Qt.AlignHCenter
         visible: view.available
         width: 200 + 2 * Dimens.spacingS
@@ -41,7 +47,8 @@ ColumnLayout {
     }
     Text {
         objectName: "qrMissing"
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
         visible: !view.available
         text: "QR tidak tersedia"
         font.pixelSize: Dimens.fontBody

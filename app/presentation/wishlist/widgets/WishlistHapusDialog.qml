@@ -12,6 +12,7 @@ Dialog {
     property bool yes: false
 
     modal: true
+    Overlay.modal: Scrim {}
     anchors.centerIn: Overlay.overlay
     width: Math.min(360, Overlay.overlay ? Overlay.overlay.width - 32 : 360)
     padding: Dimens.spacingL
