@@ -131,14 +131,6 @@ bool report(const char* what, const bench::Stalls& stalls, const char* outcome) 
     return report(what, stalls.longestGapMs, stalls, outcome);
 }
 
-// The load averages of the machine, as /proc tells them.
-QByteArray loadAverages() {
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return "?";
-    return file.readAll().split(' ').mid(0, 3).join(' ');
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -146,7 +138,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);             // as the host makes it
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as soon as it is known
     bool met = true;
-    std::printf("load averages at the start: %s\n", loadAverages().constData());
+    std::printf("load averages at the start: %s\n", bench::loadAverages().constData());
 
     bench::ServiceThread service;
     bench::HostWindow host(service);
@@ -228,7 +220,7 @@ int main(int argc, char** argv) {
                     figures.peakGrowthMiB);
     }
 
-    std::printf("load averages at the end: %s\n", loadAverages().constData());
+    std::printf("load averages at the end: %s\n", bench::loadAverages().constData());
     std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
     return met ? 0 : 1;
 }
