@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -32,4 +33,12 @@ QCoro::Task<Result> onWorker(Work work) {
     if (outcome.error)
         std::rethrow_exception(outcome.error);
     co_return std::move(*outcome.value);
+}
+
+// Frees `value` on Qt's global thread pool: thousands of parsed records take longer to free than
+// a frame lasts. The value must own its data alone or share it only through atomic counts (Qt's
+// containers and texts).
+template <typename Value> void freeOnWorker(Value value) {
+    QThreadPool::globalInstance()->start(
+        [value = std::move(value)]() mutable { const Value gone = std::move(value); });
 }

@@ -54,6 +54,15 @@ inline double residentMiB() {
     return statusMiB("VmRSS");
 }
 
+// The machine's load averages over 1, 5 and 15 minutes, as /proc tells them ("" where it cannot):
+// figures from a shared machine are read beside them.
+inline QByteArray loadAverages() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split(' ').mid(0, 3).join(' ');
+}
+
 // Starts the peak resident memory afresh from the memory resident now (Linux), so that the peak
 // of one step can be told from the steps before it. False where it cannot.
 inline bool resetPeakResident() {

@@ -1,36 +1,34 @@
 // How long the window's thread stalls while outside input of a hostile size comes in, each step
-// measured as the longest gap between ticks of a 16 ms timer (bench/responsiveness/stall_meter.h):
-// - a 10 MiB and a 15 MiB catalogue answer received through the real client from the fake
-//   service and shown in the category screen (offscreen, 1280 x 800);
+// measured as the longest gap between ticks of a precise 16 ms timer on that thread
+// (bench/responsiveness/stall_meter.h):
+// - a 10 MiB and a 15 MiB catalogue answer on the path the window takes: the host's own window
+//   (the app's entry routine, 1280 x 800, offscreen) on the home tab, whose pull-to-refresh asks
+//   again for its lists; the pinned books' answer comes over a real socket from the fake service,
+//   which serves from a thread of its own. Three runs each, timed from the answer's last byte to
+//   its rows on screen (and two frames more);
 // - a 10 MiB photo picked on the profile screen (read, sent, the profile reloaded);
 // - the PDF page-tree bomb opened in the app's PDF view (pdf_bomb_case.cpp).
 // Targets: no stall above 50 ms; the peak memory of the 15 MiB answer under 4 times its size.
 // Usage: velmora_responsiveness_bench
 
-#include "bench_page.h"
 #include "bench_stats.h"
 #include "catalogue_sample.h"
+#include "host_window.h"
 #include "pdf_bomb_case.h"
 #include "stall_meter.h"
 
-#include "fake_sample_data.h"
-#include "fake_service_fixture.h"
-
-#include "presentation/category/controller/category_controller.h"
+#include "presentation/index/controller/index_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
-#include "session/library_context.h"
-#include "session/member_session.h"
-#include "shared/image/public_image_provider.h"
+#include "utils/detached_task.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstdio>
 #include <optional>
 
@@ -41,6 +39,7 @@ namespace {
 constexpr double kStallTargetMs = 50;
 constexpr double kMemoryTargetRatio = 4;
 constexpr int kLimitMs = 120000;
+constexpr int kRuns = 3;
 constexpr qsizetype kMiB = 1024 * 1024;
 
 // A catalogue answer of about `bytes`, and the number of its items.
@@ -54,86 +53,129 @@ std::pair<QByteArray, int> catalogueAnswer(qsizetype bytes) {
 
 struct AnswerFigures {
     bench::Stalls stalls;
+    bench::Stalls::Gap afterLastByte; // the longest stall from the last byte on
     int shown = 0;
     double peakGrowthMiB = 0;
 };
 
-// The category screen asks for its first page; the service answers with `body`.
-AnswerFigures showCatalogue(FakeService& service, CategoryController& category,
-                            const QByteArray& body, int items) {
-    service.route(
-        "GET", "/buku-perpustakaan/by-id/:id",
-        [body](FakeRequest&) {
-            return FakeResponse::stream(
-                body.size(),
-                [body](qint64 offset, qint64 maxBytes) { return body.mid(offset, maxBytes); },
-                "application/json");
-        },
-        FakeAccess::Open);
-    category.pager()->reset();
-    QCoreApplication::processEvents();
+// The count of the home tab's pinned row as its view has it.
+int pinnedRowCount(bench::HostWindow& host) {
+    QQuickItem* row = host.find(QStringLiteral("rowPin"));
+    QQuickItem* covers = row ? host.find(QStringLiteral("covers"), row) : nullptr;
+    return covers ? covers->property("count").toInt() : -1;
+}
+
+// The pinned books are answered with `body` (the other catalogue lists with a small page); the
+// home tab reloads and the step ends two frames after the pinned row shows all of its items.
+AnswerFigures refreshHome(bench::ServiceThread& service, bench::HostWindow& host,
+                          const QByteArray& body, int items) {
+    auto lastByteAt = std::make_shared<std::atomic<qint64>>(0);
+    service.run([body, lastByteAt](FakeService& fake) {
+        const QByteArray small = QByteArray::fromStdString(bench::cataloguePageText(10));
+        fake.route(
+            "GET", "/buku-perpustakaan/by-id/:id",
+            [body, small, lastByteAt](FakeRequest& request) {
+                const bool pinned = request.queryValue(QStringLiteral("isPin")) == "true";
+                const QByteArray answer = pinned ? body : small;
+                return FakeResponse::stream(
+                    answer.size(),
+                    [answer, pinned, lastByteAt](qint64 offset, qint64 maxBytes) {
+                        if (pinned && offset + maxBytes >= answer.size())
+                            lastByteAt->store(bench::steadyNowNs());
+                        return answer.mid(offset, maxBytes);
+                    },
+                    "application/json");
+            },
+            FakeAccess::Open);
+    });
+    IndexController& index = Registry::global().find<IndexController>();
     AnswerFigures figures;
-    std::optional<QCoro::Task<>> request;
+    std::optional<QCoro::Task<>> reload;
+    int framesAfter = -1;
+    const QMetaObject::Connection frames =
+        QObject::connect(&host.window(), &QQuickWindow::frameSwapped, [&] {
+            if (framesAfter >= 0)
+                ++framesAfter;
+        });
     const double before = bench::residentMiB();
     bench::resetPeakResident();
     figures.stalls =
-        bench::measureStalls([&] { request.emplace(category.pager()->searchNow()); },
-                             [&] { return category.pager()->list().count() == items; }, kLimitMs);
+        bench::measureStalls([&] { reload.emplace(index.onInit()); },
+                             [&] {
+                                 if (framesAfter < 0 && pinnedRowCount(host) == items) {
+                                     framesAfter = 0;
+                                     host.window().update();
+                                 }
+                                 return framesAfter >= 2;
+                             },
+                             kLimitMs);
+    QObject::disconnect(frames);
     figures.peakGrowthMiB = bench::peakResidentMiB() - before;
-    figures.shown = category.pager()->list().count();
+    figures.shown = pinnedRowCount(host);
+    const qint64 lastByte = lastByteAt->load();
+    if (lastByte > 0)
+        figures.afterLastByte = figures.stalls.longestGapFrom(lastByte);
+    else
+        figures.afterLastByte.ms = -1; // the answer never ended
     return figures;
 }
 
-bool report(const char* what, const bench::Stalls& stalls, const char* outcome) {
-    const bool met = stalls.ended && stalls.longestGapMs <= kStallTargetMs;
+bool report(const char* what, double stallMs, const bench::Stalls& stalls, const char* outcome) {
+    const bool met = stalls.ended && stallMs >= 0 && stallMs <= kStallTargetMs;
     std::printf("%-28s longest stall %8.1f ms (target <= %.0f ms), %s after %.0f ms\n", what,
-                stalls.longestGapMs, kStallTargetMs, outcome, stalls.totalMs);
+                stallMs, kStallTargetMs, outcome, stalls.totalMs);
     return met;
+}
+
+bool report(const char* what, const bench::Stalls& stalls, const char* outcome) {
+    return report(what, stalls.longestGapMs, stalls, outcome);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);             // as the host makes it
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as soon as it is known
     bool met = true;
+    std::printf("load averages at the start: %s\n", bench::loadAverages().constData());
 
-    FakeServiceFixture fake(std::chrono::milliseconds(30000));
-    fake.reset();
-    fake.signIn();
-    Registry::global().put(std::make_unique<LibraryContext>());
-    Registry::global().put(std::make_unique<MemberSession>());
-    model_perpustakaan::Perpustakaan library;
-    library.id = QString::fromLatin1(fake_sample::kLibraryId);
-    Registry::global().find<LibraryContext>().setPerpustakaan(library);
+    bench::ServiceThread service;
+    bench::HostWindow host(service);
+    if (!host.started() || !host.reachedHome()) {
+        std::fprintf(stderr, "the host's window did not reach its home tab\n");
+        return 1;
+    }
+    // The home tab as it first loads (its rows from the sample catalogue).
+    if (!bench::HostWindow::waitUntil([&] { return pinnedRowCount(host) > 0; }, kLimitMs)) {
+        std::fprintf(stderr, "the home tab did not show its pinned row\n");
+        return 1;
+    }
 
-    // Catalogue answers shown in the category screen.
-    {
-        bench::PageStage stage;
-        CategoryController& category = bench::registerCategoryScreen();
-        QQuickItem* page = bench::loadPage(stage.engine, stage.window, "CategoryPage");
-        if (!page)
-            return 1;
-        for (const qsizetype mib : {10, 15}) {
-            QByteArray body;
-            int items = 0;
-            std::tie(body, items) = catalogueAnswer(mib * kMiB);
-            const double bodyMiB = double(body.size()) / kMiB;
-            const AnswerFigures figures = showCatalogue(fake.service(), category, body, items);
-            const QByteArray what =
-                "catalogue answer " + QByteArray::number(bodyMiB, 'f', 1) + " MiB:";
+    // Catalogue answers on the home tab.
+    for (const qsizetype mib : {10, 15}) {
+        QByteArray body;
+        int items = 0;
+        std::tie(body, items) = catalogueAnswer(mib * kMiB);
+        const double bodyMiB = double(body.size()) / kMiB;
+        for (int run = 1; run <= kRuns; ++run) {
+            const AnswerFigures figures = refreshHome(service, host, body, items);
+            const QByteArray what = "catalogue answer " + QByteArray::number(bodyMiB, 'f', 1) +
+                                    " MiB #" + QByteArray::number(run) + ":";
             const QByteArray outcome = QByteArray::number(figures.shown) + " of " +
                                        QByteArray::number(items) + " books shown";
-            met = report(what.constData(), figures.stalls, outcome.constData()) && met;
+            met = report(what.constData(), figures.afterLastByte.ms, figures.stalls,
+                         outcome.constData()) &&
+                  met;
             met = met && figures.shown == items;
             const double ratio = figures.peakGrowthMiB / bodyMiB;
-            std::printf("%-28s peak memory +%.1f MiB = %.2fx the answer%s\n", "",
+            std::printf("%-28s of it on the window's thread %.1f ms (whole reload: %.1f ms), "
+                        "peak memory +%.1f MiB = %.2fx the answer%s\n",
+                        "", figures.afterLastByte.cpuMs, figures.stalls.longestGapMs,
                         figures.peakGrowthMiB, ratio, mib == 15 ? " (target < 4x)" : "");
             if (mib == 15)
                 met = met && ratio < kMemoryTargetRatio;
         }
-        delete page;
     }
 
     // A 10 MiB photo picked on the profile screen.
@@ -157,7 +199,10 @@ int main(int argc, char** argv) {
         };
         const bench::Stalls stalls = bench::measureStalls([&] { change.emplace(pick()); },
                                                           [&] { return changed; }, kLimitMs);
-        const bool uploaded = fake.service().count("PATCH", "/auth/foto-profil") == 1;
+        bool uploaded = false;
+        service.run([&uploaded](FakeService& fake) {
+            uploaded = fake.count("PATCH", "/auth/foto-profil") == 1;
+        });
         met = report("photo 10.0 MiB:", stalls, uploaded ? "sent" : "NOT sent") && met;
         met = met && uploaded;
     }
@@ -175,6 +220,7 @@ int main(int argc, char** argv) {
                     figures.peakGrowthMiB);
     }
 
+    std::printf("load averages at the end: %s\n", bench::loadAverages().constData());
     std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
     return met ? 0 : 1;
 }

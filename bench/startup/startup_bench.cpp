@@ -41,14 +41,6 @@ double peakResidentMiB(qint64 pid) {
     return 0;
 }
 
-// The load averages of the machine, as /proc tells them ("" where it cannot).
-QByteArray loadAverages() {
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().split(' ').mid(0, 3).join(' ');
-}
-
 struct Run {
     double firstFrameMs = 0;
     double atFrameMiB = 0; // peak resident memory when the first frame is seen
@@ -110,7 +102,7 @@ int main(int argc, char* argv[]) {
     const QString host = args.size() > 2 ? args.at(2) : QStringLiteral(VELMORA_HOST_PATH);
     const QString bare = args.size() > 3 ? args.at(3) : QStringLiteral(VELMORA_BARE_WINDOW_PATH);
 
-    std::printf("load average before: %s\n", loadAverages().constData());
+    std::printf("load average before: %s\n", bench::loadAverages().constData());
     Figures hostFigures;
     Figures bareFigures;
     std::vector<double> timeRatios;
@@ -148,7 +140,7 @@ int main(int argc, char* argv[]) {
         atFrameRatios.push_back(hostRun->atFrameMiB / bareRun->atFrameMiB);
         memoryRatios.push_back(memoryRatio);
     }
-    std::printf("load average after: %s\n", loadAverages().constData());
+    std::printf("load average after: %s\n", bench::loadAverages().constData());
 
     const double hostMs = median(hostFigures.times);
     const double bareMs = median(bareFigures.times);

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QThread>
+
+#include <atomic>
 #include <memory>
 
 using namespace velmora;
@@ -35,6 +38,14 @@ QList<Row> rows(int n, const QString& prefix = QStringLiteral("r")) {
         out.append(row(prefix + QString::number(i), i));
     return out;
 }
+
+// A row that says on which thread the last copy of its list was freed.
+struct TrackedRow {
+    std::optional<QString> judul{};
+    std::shared_ptr<int> marker{};
+
+    static auto wireFields() { return wire::fields(wire::field("judul", &TrackedRow::judul)); }
+};
 
 // Applies one step of a script: "set N", "append N", "remove R", "replace R", "clear".
 void apply(RecordListModel<Row>& model, const QString& step) {
@@ -284,6 +295,32 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 1);
         model.append(rows(1, QStringLiteral("p")));
         QTRY_VERIFY(findItem(view.rootObject(), QStringLiteral("row:p0:0")));
+    }
+
+    // A long list that a reset replaces or drops is freed away from the view's thread.
+    void resetFreesLongListOnWorker_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("new rows") << true;
+        QTest::newRow("cleared") << false;
+    }
+    void resetFreesLongListOnWorker() {
+        QFETCH(bool, replace);
+        RecordListModel<TrackedRow> model;
+        std::atomic<QThread*> freedOn = nullptr;
+        {
+            const std::shared_ptr<int> marker(new int(0), [&freedOn](const int* value) {
+                freedOn = QThread::currentThread();
+                delete value;
+            });
+            model.setRecords(QList<TrackedRow>(5000, TrackedRow{QStringLiteral("x"), marker}));
+        }
+        if (replace)
+            model.setRecords({TrackedRow{QStringLiteral("y"), {}}});
+        else
+            model.clear();
+        QCOMPARE(model.count(), replace ? 1 : 0);
+        QTRY_VERIFY(freedOn.load() != nullptr);
+        QVERIFY(freedOn.load() != QThread::currentThread());
     }
 
     void atEnd_data() {

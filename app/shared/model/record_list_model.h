@@ -2,6 +2,7 @@
 
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
+#include "utils/worker.h"
 #include "velmora_app.h"
 
 #include <QAbstractListModel>
@@ -108,11 +109,13 @@ public:
     void setRecords(QList<Record> records) {
         StateChange change(*this);
         beginResetModel();
+        Rows gone = takeRows();
         m_records = std::move(records);
         m_maps = QList<std::optional<QVariantMap>>(m_records.size());
         setLoaded(true);
         pageAnswered();
         endResetModel();
+        gone.free();
     }
 
     // Rows added at the end (a further page); the list counts as loaded.
@@ -153,13 +156,13 @@ public:
     void clear() {
         StateChange change(*this);
         beginResetModel();
-        m_records.clear();
-        m_maps.clear();
+        Rows gone = takeRows();
         setLoaded(false);
         resetPaging();
         pageAnswered();
         endResetModel();
         nextGeneration();
+        gone.free();
     }
 
     const QList<Record>& records() const { return m_records; }
@@ -191,6 +194,21 @@ public:
     }
 
 private:
+    // The rows a reset leaves behind.
+    struct Rows {
+        QList<Record> records;
+        QList<std::optional<QVariantMap>> maps;
+        // A long list is freed on a worker, so a reset costs the view's thread no more than the
+        // rows it shows.
+        void free() {
+            if (records.size() >= kFreeOnWorkerFrom)
+                freeOnWorker(std::move(*this));
+        }
+    };
+    static constexpr qsizetype kFreeOnWorkerFrom = 64;
+
+    Rows takeRows() { return {std::exchange(m_records, {}), std::exchange(m_maps, {})}; }
+
     // The keys a record writes, in table order (custom entries included).
     static const QStringList& fieldKeys() {
         static const QStringList keys = [] {
