@@ -197,9 +197,9 @@ Page {
         objectName: "methodSheet"
         onChosen: (metode, bank) => {
             if (page.pendingPaket >= 0)
-                page.controller.pilihPaket(page.pendingPaket, metode, bank)
+                page.controller.choosePackage(page.pendingPaket, metode, bank)
             else
-                page.controller.pilihCustom(metode, bank)
+                page.controller.chooseCustom(metode, bank)
         }
     }
 }

@@ -269,7 +269,7 @@ private Q_SLOTS:
         controller.setOldPassword(texts[0]);
         controller.setNewPassword(texts[1]);
         controller.setConfirmPassword(texts[2]);
-        QCOMPARE(controller.kirimState() == ButtonState::Enable, enabled);
+        QCOMPARE(controller.submitState() == ButtonState::Enable, enabled);
     }
 
     // A sign-out that meets an expired access token is renewed and sent again once, so the

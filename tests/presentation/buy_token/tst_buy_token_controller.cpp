@@ -119,7 +119,7 @@ private Q_SLOTS:
         BuyTokenController::setPollInterval(20ms);
         state().topups.first().status = status;
         const int noticesBefore = Notifier::instance()->serial();
-        waitTask(controller.checkStatus(*controller.topup()->id, silent));
+        waitTask(controller.fetchStatus(*controller.topup()->id, silent));
         QCOMPARE(controller.statusText(), banner);
         QCOMPARE(controller.paymentStatus(), kind);
         if (notice.isEmpty()) {
@@ -155,7 +155,7 @@ private Q_SLOTS:
             else
                 body["result"]["id"] = named.toStdString();
         };
-        waitTask(controller.checkStatus(id, false));
+        waitTask(controller.fetchStatus(id, false));
         QCOMPARE(controller.status(), QStringLiteral("PENDING"));
         QVERIFY(controller.isPolling());
         QTRY_COMPARE(Notifier::instance()->message(), QString::fromUtf8(kReadFailureMessage));
