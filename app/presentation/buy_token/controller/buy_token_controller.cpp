@@ -197,9 +197,9 @@ QCoro::Task<> BuyTokenController::fetchStatus(QString id, bool silent) {
             showFailure(response);
         co_return;
     }
-    // A status is only believed for the order it names: a "PAID" of another order must not
-    // credit this one.
-    if (response.data->id != id) {
+    // A "PAID" of another order must not credit this one. An answer that names no order is
+    // about the one asked for: some services leave the id out of the status answer.
+    if (response.data->id && *response.data->id != id) {
         qDebug() << "Top-up status answer names another order";
         if (!silent)
             showFailure(APIError(readFailureBody()), response.statusCode);
