@@ -1,5 +1,7 @@
 #include "routes/navigator.h"
 
+#include "routes/popups.h"
+
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -12,10 +14,10 @@ namespace {
 // Popups (dialogs, sheets, menus) show in the window's overlay, outside their page: close
 // those of a page that leaves the screen, or they would stay over the next one.
 void closePopups(QQuickItem* page) {
-    const QList<QObject*> children = page->findChildren<QObject*>();
-    for (QObject* child : children) {
-        if (child->inherits("QQuickPopup") && child->property("visible").toBool())
-            QMetaObject::invokeMethod(child, "close");
+    const QList<QObject*> open = popups::popupsOf(page);
+    for (QObject* popup : open) {
+        if (popups::isVisible(popup))
+            popups::close(popup);
     }
 }
 

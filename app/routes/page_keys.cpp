@@ -1,5 +1,7 @@
 #include "routes/page_keys.h"
 
+#include "routes/popups.h"
+
 #include <QEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -12,49 +14,37 @@ bool holds(QQuickItem* page, QQuickItem* item) {
     return item && (item == page || page->isAncestorOf(item));
 }
 
-// The item that shows the window's popups (made with the first popup that opens).
-QQuickItem* overlayOf(QQuickWindow* window) {
-    // None while the window goes away (its items report their removal).
-    QQuickItem* content = window ? window->contentItem() : nullptr;
-    if (!content)
-        return nullptr;
-    const QList<QQuickItem*> items = content->childItems();
-    for (QQuickItem* item : items) {
-        if (item->inherits("QQuickOverlay"))
-            return item;
-    }
-    return nullptr;
-}
-
 } // namespace
 
-// An open modal popup of the page, or none. Popups show in the window's overlay, but they
-// belong to the page that declares them. A popup on its way out no longer counts: keys pressed
-// during its exit transition belong to the page again.
+// An open modal popup of the page, or none. A popup on its way out no longer counts: keys
+// pressed during its exit transition belong to the page again.
 QObject* PageKeys::modalPopupOf(QQuickItem* page) const {
-    const QList<QObject*> children = page->findChildren<QObject*>();
-    for (QObject* child : children) {
-        if (child->inherits("QQuickPopup") && child->property("modal").toBool() &&
-            child->property("visible").toBool() && !m_closing.contains(child))
-            return child;
+    const QList<QObject*> popups = popups::popupsOf(page);
+    for (QObject* popup : popups) {
+        if (popups::isModal(popup) && popups::isVisible(popup) && !m_closing.contains(popup))
+            return popup;
     }
     return nullptr;
 }
 
-void PageKeys::popupHiding() {
-    m_closing.insert(sender());
-    popupsChanged();
-}
-
-void PageKeys::popupGone(QObject* popup) {
-    m_closing.remove(popup);
-}
-
-void PageKeys::popupVisibilityChanged() {
-    QObject* popup = sender();
-    if (popup && !popup->property("visible").toBool())
+void PageKeys::watchPopup(QObject* popup) {
+    if (m_watched.contains(popup))
+        return;
+    m_watched.insert(popup);
+    popups::PopupSignals* relay = popups::PopupSignals::of(popup);
+    connect(relay, &popups::PopupSignals::aboutToHide, this, [this, popup] {
+        m_closing.insert(popup);
+        popupsChanged();
+    });
+    connect(relay, &popups::PopupSignals::visibleChanged, this, [this, popup] {
+        if (!popups::isVisible(popup))
+            m_closing.remove(popup);
+        popupsChanged();
+    });
+    connect(popup, &QObject::destroyed, this, [this, popup] {
+        m_watched.remove(popup);
         m_closing.remove(popup);
-    popupsChanged();
+    });
 }
 
 void PageKeys::cover(QQuickItem* page) {
@@ -123,7 +113,7 @@ void PageKeys::watchWindow(QQuickWindow* window) {
 }
 
 void PageKeys::contentChanged() {
-    QQuickItem* overlay = overlayOf(m_window);
+    QQuickItem* overlay = popups::overlayOf(m_window);
     if (!overlay || overlay == m_overlay)
         return;
     if (m_overlay)
@@ -139,14 +129,10 @@ void PageKeys::popupsChanged() {
     QObject* popup = modalPopupOf(m_top);
     if (popup && !m_underPopup) {
         m_underPopup = true;
-        connect(popup, SIGNAL(visibleChanged()), this, SLOT(popupVisibilityChanged()),
-                Qt::UniqueConnection);
-        connect(popup, SIGNAL(aboutToHide()), this, SLOT(popupHiding()), Qt::UniqueConnection);
-        connect(popup, SIGNAL(destroyed(QObject*)), this, SLOT(popupGone(QObject*)),
-                Qt::UniqueConnection);
+        watchPopup(popup);
         remember(m_top);
         // A popup that does not ask for the focus gets it all the same.
-        auto* content = popup->property("contentItem").value<QQuickItem*>();
+        QQuickItem* content = popups::contentItem(popup);
         if (content && m_window && holds(m_top, m_window->activeFocusItem()))
             content->forceActiveFocus(Qt::PopupFocusReason);
     } else if (!popup && m_underPopup) {

@@ -32,15 +32,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private Q_SLOTS:
-    // Connected by name to the popup's own signals: it stays in the overlay while its exit
-    // transition runs, so the overlay's lists may not change when it starts or ends.
-    void popupsChanged();
-    void popupHiding();
-    void popupVisibilityChanged();
-    void popupGone(QObject* popup);
-
 private:
+    // A popup stays in the overlay while its exit transition runs, so the overlay's lists may
+    // not change when it starts or ends: its own signals tell.
+    void watchPopup(QObject* popup);
+    void popupsChanged();
     void watchWindow(QQuickWindow* window);
     void contentChanged();
     QObject* modalPopupOf(QQuickItem* page) const;
@@ -52,7 +48,8 @@ private:
     QPointer<QQuickItem> m_overlay;
     bool m_underPopup = false;
     QHash<QQuickItem*, QPointer<QQuickItem>> m_focused;
-    // Popups whose exit transition runs (by address; removed when destroyed).
+    // Popups watched, and those whose exit transition runs (by address; removed when destroyed).
+    QSet<QObject*> m_watched;
     QSet<QObject*> m_closing;
 };
 

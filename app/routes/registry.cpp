@@ -1,6 +1,7 @@
 #include "routes/registry.h"
 
 #include "utils/detached_task.h"
+#include "utils/while_alive.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -91,8 +92,11 @@ void Registry::removeRoute(RouteKey key) {
         }
         ++it;
     }
-    for (Controller* controller : closing)
+    for (Controller* controller : closing) {
+        // Deleted later; its steps in progress stop at their next wait from now on.
+        retire(controller);
         controller->onClose();
+    }
     dropped.clear();
 }
 

@@ -16,6 +16,7 @@ QtObject {
     readonly property int radiusPill: 999
 
     readonly property int fontCaption: 12
+    readonly property int fontBodySmall: 13
     readonly property int fontBody: 14
     readonly property int fontSubtitle: 16
     readonly property int fontTitle: 18

@@ -53,6 +53,18 @@ FakeConnection::FakeConnection(QTcpSocket* socket, FakeService& service)
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
 
+// A connection the client closed while its answer was held still ends that answer.
+FakeConnection::~FakeConnection() {
+    answerEnded();
+}
+
+void FakeConnection::answerEnded() {
+    if (!m_busy)
+        return;
+    m_busy = false;
+    m_service.answerEnded();
+}
+
 void FakeConnection::onReadyRead() {
     m_buffer += m_socket->readAll();
     tryNextRequest();
@@ -117,6 +129,7 @@ void FakeConnection::respond(FakeResponse response) {
         return;
     }
     if (response.dropConnection) {
+        answerEnded();
         m_socket->abort();
         return;
     }
@@ -171,6 +184,7 @@ void FakeConnection::pump() {
         const qint64 want = qMin(kPiece, m_streaming.streamSize - m_streamOffset);
         const QByteArray piece = m_streaming.producer(m_streamOffset, want);
         if (piece.isEmpty()) { // the producer gave up: break the transfer
+            answerEnded();
             m_socket->abort();
             m_streamOffset = -1;
             return;
@@ -196,7 +210,7 @@ void FakeConnection::pump() {
 }
 
 void FakeConnection::finishAnswer() {
-    m_busy = false;
+    answerEnded();
     if (m_closeAfter) {
         m_socket->disconnectFromHost();
         return;

@@ -14,6 +14,7 @@ class FakeConnection : public QObject {
     Q_OBJECT
 public:
     FakeConnection(QTcpSocket* socket, FakeService& service);
+    ~FakeConnection() override;
 
     void respond(FakeResponse response);
 
@@ -24,11 +25,12 @@ private:
     void pump();
     void writeBody(bool chunked, const QByteArray& bytes);
     void finishAnswer();
+    void answerEnded();
 
     QTcpSocket* m_socket;
     FakeService& m_service;
     QByteArray m_buffer;
-    bool m_busy = false;
+    bool m_busy = false; // a request was dispatched and its answer has not ended
     bool m_closeAfter = false;
     // The streamed body being written.
     FakeResponse m_streaming;

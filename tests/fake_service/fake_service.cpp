@@ -71,6 +71,7 @@ bool FakeService::faultApplies(const FakeRequest& request) const {
 }
 
 void FakeService::dispatch(FakeRequest request, FakeConnection* connection) {
+    ++m_inFlight;
     FakeResponse response = answer(request);
     m_log.append(request);
     if (faultApplies(request) && m_faults.delayMs > 0)

@@ -63,6 +63,9 @@ public:
     QList<FakeRequest> requests(const QByteArray& method, const QString& path) const;
     int count(const QByteArray& method, const QString& path) const;
     void clearLog() { m_log.clear(); }
+    // Requests received and not answered yet (held by a delay, or a body still being written).
+    // A test that checks that nothing more is asked waits for none first.
+    int inFlight() const { return m_inFlight; }
 
     FakeFaults& faults() { return m_faults; }
     FakeAuth& auth() { return *m_auth; }
@@ -79,8 +82,9 @@ public:
     // Back to the sample data: log, faults, states, sessions and test routes cleared.
     void reset();
 
-    // For the connections.
+    // For the connections: a request comes in, and its answer has gone (or never will).
     void dispatch(FakeRequest request, FakeConnection* connection);
+    void answerEnded() { --m_inFlight; }
 
 private:
     struct Route {
@@ -93,6 +97,7 @@ private:
     FakeResponse answer(FakeRequest& request);
     bool faultApplies(const FakeRequest& request) const;
 
+    int m_inFlight = 0; // before the server: its connections report to it as they go
     QTcpServer m_server;
     QList<Route> m_routes;
     QList<FakeRequest> m_log;

@@ -148,7 +148,10 @@ private Q_SLOTS:
         QCOMPARE(source.requests, 1);
         QVERIFY(filter.daftarBahasa().has_value());
         QCOMPARE(filter.daftarBahasa()->size(), fails ? 0 : 2);
-        QVERIFY(filter.property("daftarBahasa").isValid());
+        const auto choices = filter.property("daftarBahasa").value<QList<LanguageChoice>>();
+        QCOMPARE(choices.size(), fails ? 0 : 2);
+        if (!fails)
+            QCOMPARE(choices.first(), (LanguageChoice{"1", "Indonesia"}));
 
         // Later calls, also after a failure, send nothing.
         waitTask(filter.muatBahasa());

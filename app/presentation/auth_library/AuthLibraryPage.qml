@@ -61,7 +61,7 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.topMargin: -8
                         text: "Masuk ke aplikasi Velmora untuk menikmati ribuan literatur terbaik"
-                        font.pixelSize: 13
+                        font.pixelSize: Dimens.fontBodySmall
                         color: ThemeController.colors.textSecondary
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap

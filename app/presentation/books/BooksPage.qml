@@ -29,7 +29,7 @@ Page {
         }
         AppBarAction {
             objectName: "filterAction"
-            visible: page.controller.katalog !== null && page.controller.katalog !== undefined
+            visible: page.controller.katalog.loaded
             iconPath: "assets/icons/filter.svg"
             tooltip: "Pilih katalog"
             iconColor: page.iconColor

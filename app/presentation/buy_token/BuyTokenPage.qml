@@ -101,12 +101,11 @@ Page {
                     model: page.controller.isLoading ? null : page.controller.paket
                     PaketCard {
                         required property int index
-                        required property var model
+                        required token
+                        required berlaku
+                        required harga
                         objectName: "paket" + index
                         Layout.fillWidth: true
-                        token: model.token
-                        berlaku: model.berlaku
-                        harga: model.harga
                         onActivated: page.openMethods(index)
                     }
                 }
@@ -197,9 +196,9 @@ Page {
         objectName: "methodSheet"
         onChosen: (metode, bank) => {
             if (page.pendingPaket >= 0)
-                page.controller.pilihPaket(page.pendingPaket, metode, bank)
+                page.controller.choosePackage(page.pendingPaket, metode, bank)
             else
-                page.controller.pilihCustom(metode, bank)
+                page.controller.chooseCustom(metode, bank)
         }
     }
 }

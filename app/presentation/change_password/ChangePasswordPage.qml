@@ -10,7 +10,7 @@ Page {
     property string routeName
     property var routeArguments
     readonly property ChangePasswordController controller: Registry.find("ChangePasswordController")
-    readonly property bool busy: controller.kirimState === ButtonState.Loading
+    readonly property bool busy: controller.submitState === ButtonState.Loading
 
     background: Rectangle { color: ThemeController.colors.background }
     title: "Keamanan Akun"
@@ -114,7 +114,7 @@ Page {
                     text: page.controller.confirmPassword
                     onChanged: value => page.controller.confirmPassword = value
                     // Sends only while "Kirim" is enabled.
-                    onSubmitted: if (page.controller.kirimState === ButtonState.Enable) page.controller.kirim()
+                    onSubmitted: if (page.controller.submitState === ButtonState.Enable) page.controller.submit()
                 }
             }
 
@@ -125,10 +125,10 @@ Page {
                 width: parent.width - 2 * ResponsiveHelper.horizontalPadding
                 y: parent.height - height - ResponsiveHelper.horizontalPadding
                 text: "Kirim"
-                buttonState: page.controller.kirimState
+                buttonState: page.controller.submitState
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                onClicked: page.controller.kirim()
+                onClicked: page.controller.submit()
             }
         }
     }

@@ -38,7 +38,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: Dimens.spacingL
                 text: "Pilih kategori yang kamu sukai. Rekomendasi \"Jelajahi Kategori Kamu\" akan menyesuaikan pilihan ini."
-                font.pixelSize: 13
+                font.pixelSize: Dimens.fontBodySmall
                 color: ThemeController.colors.textSecondary
                 wrapMode: Text.Wrap
             }
@@ -97,7 +97,7 @@ Page {
                                 textFormat: Text.PlainText
                                 text: cell.label
                                 color: ThemeController.colors.onPrimary
-                                font.pixelSize: 13
+                                font.pixelSize: Dimens.fontBodySmall
                                 font.weight: Font.DemiBold
                                 lineHeight: 1.25
                                 maximumLineCount: 2

@@ -106,7 +106,7 @@ Page {
                     text: "Selesai"
                     Accessible.role: Accessible.Button
                     Accessible.name: text
-                    onClicked: page.controller.selesai()
+                    onClicked: page.controller.finish()
                 }
 
                 ColumnLayout {
@@ -125,7 +125,7 @@ Page {
                         visible: page.hasOrder && !page.controller.isQris
                         heading: page.hasOrder ? page.controller.vaHeading : ""
                         number: page.hasOrder ? page.controller.vaNumber : ""
-                        onCopy: page.controller.salinVa()
+                        onCopy: page.controller.copyVaNumber()
                     }
                     Rectangle {
                         Layout.fillWidth: true
@@ -154,7 +154,7 @@ Page {
                         text: "Cek Status Pembayaran"
                         Accessible.role: Accessible.Button
                         Accessible.name: text
-                        onClicked: page.controller.cekStatus()
+                        onClicked: page.controller.checkStatus()
                     }
                 }
             }

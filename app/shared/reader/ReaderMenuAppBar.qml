@@ -42,7 +42,7 @@ AppBar {
                 ClickSupport { showsFocusRing: false }
                 Accessible.role: Accessible.MenuItem
                 Accessible.name: text
-                onTriggered: bar.reader.showPageSearchDiaog()
+                onTriggered: bar.reader.showPageSearchDialog()
             }
             MenuItem {
                 objectName: "menuLastPage"

@@ -120,7 +120,7 @@ public:
     Q_INVOKABLE void lanjutkanKeTerakhir();
     Q_INVOKABLE void goToLastPageSeen();
     Q_INVOKABLE void onStarChanged();
-    Q_INVOKABLE void showPageSearchDiaog() { Q_EMIT pageSearchDialogRequested(); }
+    Q_INVOKABLE void showPageSearchDialog() { Q_EMIT pageSearchDialogRequested(); }
     Q_INVOKABLE void review() { Q_EMIT reviewDialogRequested(); }
 
     // The search strip's action words.

@@ -68,7 +68,7 @@ Column {
             width: parent.width - 40
             anchors.verticalCenter: parent.verticalCenter
             text: "Belum ada buku"
-            font.pixelSize: 13
+            font.pixelSize: Dimens.fontBodySmall
             color: ThemeController.colors.textMuted
         }
     }

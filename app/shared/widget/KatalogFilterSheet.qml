@@ -42,7 +42,7 @@ BottomSheet {
     Item { width: 1; height: 8 }
     Text {
         text: "Bahasa"
-        font.pixelSize: 13
+        font.pixelSize: Dimens.fontBodySmall
         color: ThemeController.colors.textSecondary
     }
     Item { width: 1; height: 4 }
@@ -88,7 +88,7 @@ BottomSheet {
     Item { width: 1; height: 16 }
     Text {
         text: "Tahun Terbit"
-        font.pixelSize: 13
+        font.pixelSize: Dimens.fontBodySmall
         color: ThemeController.colors.textSecondary
     }
     Item { width: 1; height: 4 }

@@ -74,7 +74,7 @@ Item {
             textFormat: Text.PlainText
             text: Notifier.message
             color: Notifier.foreground
-            font.pixelSize: 13
+            font.pixelSize: Dimens.fontBodySmall
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -103,7 +103,7 @@ Clickable {
                                              : implicitWidth
                     text: root.saved && root.savedLabel.length > 0 ? root.savedLabel : root.label
                     color: root.color
-                    font.pixelSize: 13
+                    font.pixelSize: Dimens.fontBodySmall
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -8,6 +8,7 @@ target_sources(velmora_app PRIVATE
     shared/widget/book_text.h shared/widget/book_text.cpp
     shared/widget/widget_helpers.h shared/widget/widget_helpers.cpp
     shared/widget/sort_choice.h
+    shared/widget/language_choice.h
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
     shared/widget/qr_image.h shared/widget/qr_image.cpp
 )

@@ -113,14 +113,13 @@ int KatalogFilter::jumlahFilterAktif() const {
     return count;
 }
 
-QVariant KatalogFilter::daftarBahasaVariant() const {
+QList<LanguageChoice> KatalogFilter::daftarBahasaChoices() const {
+    QList<LanguageChoice> choices;
     if (!m_daftarBahasa)
-        return {};
-    QVariantList list;
+        return choices;
     for (const bahasa_get_all::Bahasa& bahasa : *m_daftarBahasa)
-        list.append(QVariantMap{{QStringLiteral("id"), bahasa.id},
-                                {QStringLiteral("label"), bahasa.label}});
-    return list;
+        choices.append({bahasa.id, bahasa.label});
+    return choices;
 }
 
 QCoro::Task<> KatalogFilter::muatBahasa() {

@@ -2,6 +2,7 @@
 
 #include "api/bahasa/data/bahasa_get_all.h"
 #include "api/json/wire_json.h"
+#include "shared/widget/language_choice.h"
 #include "velmora_app.h"
 
 #include <QList>
@@ -33,7 +34,9 @@ class VELMORA_APP_EXPORT KatalogFilter : public QObject {
     Q_PROPERTY(QString tahunMax READ tahunMax WRITE setTahunMax NOTIFY tahunChanged)
     Q_PROPERTY(bool bisaDipinjam READ bisaDipinjam WRITE setBisaDipinjam NOTIFY bisaDipinjamChanged)
     Q_PROPERTY(QString urut READ urut WRITE setUrut NOTIFY urutChanged)
-    Q_PROPERTY(QVariant daftarBahasa READ daftarBahasaVariant NOTIFY daftarBahasaChanged)
+    // The languages to choose from; empty until loaded.
+    Q_PROPERTY(QList<velmora::LanguageChoice> daftarBahasa READ daftarBahasaChoices NOTIFY
+                   daftarBahasaChanged)
     Q_PROPERTY(bool adaFilter READ adaFilter NOTIFY filterChanged)
     Q_PROPERTY(int jumlahFilterAktif READ jumlahFilterAktif NOTIFY filterChanged)
 
@@ -96,7 +99,7 @@ Q_SIGNALS:
 private:
     QVariant bahasaIdVariant() const;
     void setBahasaIdVariant(const QVariant& id);
-    QVariant daftarBahasaVariant() const;
+    QList<LanguageChoice> daftarBahasaChoices() const;
 
     std::optional<QString> m_bahasaId;
     QString m_tahunMin;

@@ -243,16 +243,13 @@ FAKE_SERVICE_ROUTES(auth) {
         return FakeResponse::empty(200);
     });
 
-    service.route(
-        "POST", "/auth/logout",
-        [&service](FakeRequest& request) {
-            if (auto refused = fake_checks::noBody(request))
-                return *refused;
-            if (request.memberId)
-                service.auth().signOut(*request.memberId);
-            return FakeResponse::result(Json::object());
-        },
-        FakeAccess::Open);
+    // An expired bearer gets 401 here as anywhere: the session it names is not ended.
+    service.route("POST", "/auth/logout", [&service](FakeRequest& request) {
+        if (auto refused = fake_checks::noBody(request))
+            return *refused;
+        service.auth().signOut(*request.memberId);
+        return FakeResponse::result(Json::object());
+    });
 
     // Answers signed in or not; "user" is null without a valid bearer.
     service.route(

@@ -16,6 +16,7 @@
 #include "routes/registry.h"
 #include "session/member_session.h"
 #include "shared/account/account_session.h"
+#include "utils/detached_task.h"
 #include "utils/notifier.h"
 
 #include <QCoro/QCoroTask>
@@ -268,7 +269,45 @@ private Q_SLOTS:
         controller.setOldPassword(texts[0]);
         controller.setNewPassword(texts[1]);
         controller.setConfirmPassword(texts[2]);
-        QCOMPARE(controller.kirimState() == ButtonState::Enable, enabled);
+        QCOMPARE(controller.submitState() == ButtonState::Enable, enabled);
+    }
+
+    // A sign-out that meets an expired access token is renewed and sent again once, so the
+    // service ends that session; the member is signed out here in any case.
+    void signOutWithAnExpiredToken_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("otherCallFirst"); // another call's renewal is under way
+        QTest::newRow("renewed, sent again") << false << false;
+        QTest::newRow("another call's renewal, sent again") << false << true;
+        QTest::newRow("renewal refused") << true << false;
+        QTest::newRow("another call's renewal refused") << true << true;
+    }
+    void signOutWithAnExpiredToken() {
+        QFETCH(bool, refused);
+        QFETCH(bool, otherCallFirst);
+        fake.service().auth().expireAccessTokens();
+        fake.service().faults().refuseRefresh = refused;
+        fake.showRoute(QStringLiteral("/"));
+        if (otherCallFirst) {
+            fake.service().faults().refreshDelayMs = 300;
+            startDetached(Registry::global().find<MemberSession>().reload(), "Profile reload");
+            QTRY_COMPARE(fake.service().count("POST", QStringLiteral("/auth/refresh")), 1);
+        }
+
+        waitTask(Registry::global().find<AccountSession>().signOut());
+        QCOMPARE(fake.service().count("POST", QStringLiteral("/auth/refresh")), 1);
+        const auto logouts = fake.service().requests("POST", QStringLiteral("/auth/logout"));
+        QCOMPARE(logouts.size(), refused ? 1 : 2);
+        if (!refused) {
+            // Sent with the renewed token, which the service no longer takes.
+            const QString renewed = logouts.last().bearer();
+            QVERIFY(!renewed.isEmpty() && renewed != logouts.first().bearer());
+            QCOMPARE(fake.service().auth().memberForAccess(renewed), std::nullopt);
+        }
+        QCOMPARE(fake.storedIsLogin(), std::optional<bool>(false));
+        QCOMPARE(fake.storedAccess().value_or(QString()), QString());
+        QCOMPARE(fake.storedRefresh().value_or(QString()), QString());
+        QCOMPARE(fake.currentRoute(), QStringLiteral("/auth-library"));
     }
 
     // A successful answer without a token stores an empty access token; refresh stays.

@@ -185,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(Notifier::instance()->title(), QStringLiteral("Error 500"));
         QCOMPARE(Notifier::instance()->message(), QStringLiteral("Rusak"));
         QVERIFY(!c.katalog().has_value());
-        QVERIFY(!c.property("katalog").isValid());
+        QVERIFY(!c.katalogModel()->loaded());
         QCOMPARE(list()->count(), 5);
     }
 

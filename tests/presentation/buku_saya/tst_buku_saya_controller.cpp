@@ -72,10 +72,14 @@ QStringList ids(const QList<ModelBukuSql>& rows) {
     return out;
 }
 
-QStringList shelfTitles(const QVariant& shelf) {
+QList<ShelfCover> covers(const BukuSayaController& c, const char* shelf) {
+    return c.property(shelf).value<QList<ShelfCover>>();
+}
+
+QStringList shelfTitles(const QList<ShelfCover>& shelf) {
     QStringList out;
-    for (const QVariant& cover : shelf.toList())
-        out << cover.toMap().value(QStringLiteral("judul")).toString();
+    for (const ShelfCover& cover : shelf)
+        out << cover.judul;
     return out;
 }
 
@@ -196,15 +200,13 @@ private Q_SLOTS:
         QVERIFY(c.baruDibaca() && !c.baruDibaca()->isEmpty());
         QVERIFY(c.lemariBuku() && c.lemariBuku()->size() == 2);
         // The hidden copy is on no shelf.
-        QCOMPARE(shelfTitles(c.property("wishlist")), QStringList{"Laut Bercerita"});
+        QCOMPARE(shelfTitles(covers(c, "wishlist")), QStringList{"Laut Bercerita"});
         QCOMPARE(ids(*c.lanjutkanBaca()), (QStringList{"buku-1", "buku-4"}));
-        const QVariantList covers = c.property("lanjutkanBaca").toList();
-        QCOMPARE(covers.at(1).toMap().value("localPath").toString(),
-                 QUrl::fromLocalFile(kept).toString());
+        const QList<ShelfCover> lanjutkan = covers(c, "lanjutkanBaca");
+        QCOMPARE(lanjutkan.at(1).localPath, QUrl::fromLocalFile(kept).toString());
         // The local row's cover is gone from disk: the network cover of the same book stands in.
-        const QVariantMap cover = covers.first().toMap();
-        QCOMPARE(cover.value("coverId").toString(), QStringLiteral("sampul-buku-1"));
-        QCOMPARE(cover.value("localPath").toString(), QString());
+        QCOMPARE(lanjutkan.first().coverId, QStringLiteral("sampul-buku-1"));
+        QCOMPARE(lanjutkan.first().localPath, QString());
         QCOMPARE(c.sampulById().value("ba-buku-1"), QStringLiteral("sampul-buku-1"));
     }
 
@@ -239,7 +241,7 @@ private Q_SLOTS:
         BukuSayaController& c = shelves();
         QTRY_VERIFY(!c.isLoading());
         QVERIFY(!c.lemariBuku());
-        QVERIFY(c.property("lemariBuku").isNull());
+        QVERIFY(covers(c, "lemariBuku").isEmpty());
         QVERIFY(c.baruDibaca());
         QVERIFY(c.wishlist());
         QVERIFY(c.lanjutkanBaca());
@@ -281,8 +283,7 @@ private Q_SLOTS:
         BukuSayaController& c = shelves(std::chrono::milliseconds(100));
         QTRY_VERIFY(!c.isLoading());
         for (const char* shelf : {"baruDibaca", "lanjutkanBaca", "lemariBuku", "wishlist"}) {
-            const QVariant value = c.property(shelf);
-            QVERIFY2(!value.isNull() && value.toList().isEmpty(), shelf);
+            QVERIFY2(covers(c, shelf).isEmpty(), shelf);
         }
         QCOMPARE(shelfRequests(), 0);
     }

@@ -119,7 +119,7 @@ private Q_SLOTS:
         BuyTokenController::setPollInterval(20ms);
         state().topups.first().status = status;
         const int noticesBefore = Notifier::instance()->serial();
-        waitTask(controller.checkStatus(*controller.topup()->id, silent));
+        waitTask(controller.fetchStatus(*controller.topup()->id, silent));
         QCOMPARE(controller.statusText(), banner);
         QCOMPARE(controller.paymentStatus(), kind);
         if (notice.isEmpty()) {
@@ -133,15 +133,18 @@ private Q_SLOTS:
         controller.onClose();
     }
 
-    // A status is believed only for the order it names: a "PAID" of another order (or of none)
-    // neither credits nor ends the shown one.
-    void statusOfAnotherOrderIsNotBelieved_data() {
-        QTest::addColumn<QString>("named"); // empty: the answer names no order
-        QTest::newRow("another order") << "topup-lain";
-        QTest::newRow("no order") << "";
+    // A status is believed for the order it names, or when it names none; a "PAID" of another
+    // order neither credits nor ends the shown one.
+    void statusIsBelievedForItsOrder_data() {
+        QTest::addColumn<QString>("named"); // "=": the asked order; empty: no "id" at all
+        QTest::addColumn<bool>("believed");
+        QTest::newRow("the asked order") << "=" << true;
+        QTest::newRow("another order") << "topup-lain" << false;
+        QTest::newRow("no order") << "" << true;
     }
-    void statusOfAnotherOrderIsNotBelieved() {
+    void statusIsBelievedForItsOrder() {
         QFETCH(QString, named);
+        QFETCH(bool, believed);
         BuyTokenController::setPollInterval(1h);
         BuyTokenController controller;
         waitTask(controller.submitCustomTopup(3, QStringLiteral("VA"), QStringLiteral("BCA")));
@@ -152,14 +155,21 @@ private Q_SLOTS:
         fake.service().faults().rewriteJson = [named](wire::Json& body) {
             if (named.isEmpty())
                 body["result"].erase("id");
-            else
+            else if (named != QLatin1String("="))
                 body["result"]["id"] = named.toStdString();
         };
-        waitTask(controller.checkStatus(id, false));
-        QCOMPARE(controller.status(), QStringLiteral("PENDING"));
-        QVERIFY(controller.isPolling());
-        QTRY_COMPARE(Notifier::instance()->message(), QString::fromUtf8(kReadFailureMessage));
-        QCOMPARE(Notifier::instance()->title(), QStringLiteral("Error 200"));
+        waitTask(controller.fetchStatus(id, false));
+        if (believed) {
+            QCOMPARE(controller.status(), QStringLiteral("PAID"));
+            QVERIFY(!controller.isPolling());
+            QTRY_COMPARE(Notifier::instance()->message(),
+                         QStringLiteral("Pembayaran berhasil! Token telah ditambahkan."));
+        } else {
+            QCOMPARE(controller.status(), QStringLiteral("PENDING"));
+            QVERIFY(controller.isPolling());
+            QTRY_COMPARE(Notifier::instance()->message(), QString::fromUtf8(kReadFailureMessage));
+            QCOMPARE(Notifier::instance()->title(), QStringLiteral("Error 200"));
+        }
         controller.onClose();
     }
 

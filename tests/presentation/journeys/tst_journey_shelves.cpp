@@ -45,8 +45,8 @@ class TstJourneyShelves : public QObject {
     QStringList coverTitles(const QString& shelf) {
         QStringList out;
         if (QQuickItem* item = app->item(shelf))
-            for (const QVariant& cover : item->property("items").toList())
-                out << cover.toMap().value(QStringLiteral("judul")).toString();
+            for (const ShelfCover& cover : item->property("items").value<QList<ShelfCover>>())
+                out << cover.judul;
         return out;
     }
     int shelfRequests() {

@@ -21,7 +21,7 @@ Item {
             Layout.fillWidth: true
             textFormat: Text.PlainText
             text: root.message
-            font.pixelSize: 13
+            font.pixelSize: Dimens.fontBodySmall
             lineHeight: 1.5
             color: ThemeController.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter

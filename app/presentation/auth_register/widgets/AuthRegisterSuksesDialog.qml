@@ -46,7 +46,7 @@ Popup {
         Text {
             Layout.fillWidth: true
             text: "Admin Perguruan Tinggi akan memverifikasi data Anda. Persetujuan akun Anda akan dikirimkan via email. Cek email secara berkala, termasuk folder spam."
-            font.pixelSize: 13
+            font.pixelSize: Dimens.fontBodySmall
             lineHeight: 1.5
             color: ThemeController.colors.textSecondary
             horizontalAlignment: Text.AlignHCenter

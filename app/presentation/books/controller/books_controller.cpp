@@ -1,7 +1,5 @@
 #include "presentation/books/controller/books_controller.h"
 
-#include "api/json/wire_fields.h"
-#include "api/json/wire_variant.h"
 #include "api/katalog-perpus/data/get_all_katalog_perpus.h"
 #include "session/library_context.h"
 #include "shared/paging/price_sort.h"
@@ -15,7 +13,7 @@
 namespace velmora {
 
 BooksController::BooksController(QObject* parent)
-    : Controller(parent), m_pager([this] { return currentQuery(); }, this) {
+    : Controller(parent), m_pager([this] { return currentQuery(); }, this), m_katalogModel(this) {
     // The grid keeps the previous books while a search is on its way; a failed one shows the
     // placeholders.
     m_pager.setNoneOnFailure(true);
@@ -24,7 +22,7 @@ BooksController::BooksController(QObject* parent)
 QCoro::Task<> BooksController::onInit() {
     if (m_katalog) {
         m_katalog.reset();
-        Q_EMIT katalogChanged();
+        m_katalogModel.clear();
     }
     if (m_kategoriTerpilih) {
         m_kategoriTerpilih.reset();
@@ -57,8 +55,8 @@ QCoro::Task<> BooksController::loadKatalog(QString libraryId) {
         if (!kategori.deletedAt)
             kept.append(kategori);
     }
+    m_katalogModel.setRecords(kept);
     m_katalog = std::move(kept);
-    Q_EMIT katalogChanged();
     // The chosen category's place in the new list.
     Q_EMIT kategoriTerpilihChanged();
 }
@@ -126,15 +124,6 @@ CatalogueQuery BooksController::currentQuery() const {
     if (m_kategoriTerpilih)
         query.katalogBukuPerpustakaanId = m_kategoriTerpilih->id;
     return query;
-}
-
-QVariant BooksController::katalogVariant() const {
-    if (!m_katalog)
-        return {};
-    QVariantList list;
-    for (const Kategori& kategori : *m_katalog)
-        list.append(wire::toVariant(wire::write(kategori)));
-    return list;
 }
 
 } // namespace velmora

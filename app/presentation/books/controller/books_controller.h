@@ -4,12 +4,12 @@
 
 #include "api/katalog-perpus/model/model_katalog_perpus_all.h"
 #include "routes/controller.h"
+#include "shared/model/record_list_model.h"
 #include "shared/paging/catalogue_pager.h"
 
 #include <QCoro/QCoroQmlTask>
 
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -23,8 +23,8 @@ class VELMORA_APP_EXPORT BooksController : public Controller {
     QML_ELEMENT
     QML_UNCREATABLE("found in the registry")
     Q_PROPERTY(velmora::CataloguePager* pager READ pager CONSTANT)
-    // The categories to choose from (JSON maps), or null until loaded.
-    Q_PROPERTY(QVariant katalog READ katalogVariant NOTIFY katalogChanged)
+    // The categories to choose from; not loaded until their answer came.
+    Q_PROPERTY(velmora::RecordListModelBase* katalog READ katalogModel CONSTANT)
     // The chosen category's index in katalog, -1 without one.
     Q_PROPERTY(int kategoriTerpilihIndex READ kategoriTerpilihIndex NOTIFY kategoriTerpilihChanged)
     // "Semua Buku " and the chosen category's name.
@@ -46,6 +46,7 @@ public:
 
     CataloguePager* pager() { return &m_pager; }
     const std::optional<QList<Kategori>>& katalog() const { return m_katalog; }
+    RecordListModelBase* katalogModel() { return &m_katalogModel; }
     const std::optional<Kategori>& kategoriTerpilih() const { return m_kategoriTerpilih; }
     int kategoriTerpilihIndex() const;
     QString judulHalaman() const;
@@ -70,7 +71,6 @@ public:
     CatalogueQuery currentQuery() const;
 
 Q_SIGNALS:
-    void katalogChanged();
     void kategoriTerpilihChanged();
     void isSearchVisibleChanged();
     void sortAscendingChanged();
@@ -78,11 +78,11 @@ Q_SIGNALS:
     void filterRequested();
 
 private:
-    QVariant katalogVariant() const;
     QCoro::Task<> loadKatalog(QString libraryId);
 
     CataloguePager m_pager;
     std::optional<QList<Kategori>> m_katalog;
+    RecordListModel<Kategori> m_katalogModel;
     std::optional<Kategori> m_kategoriTerpilih;
     QString m_judul;
     bool m_isSearchVisible = false;

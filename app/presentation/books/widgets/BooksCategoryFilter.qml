@@ -10,7 +10,6 @@ BottomSheet {
     objectName: "booksCategorySheet"
     property BooksController controller
 
-    readonly property var katalog: controller && controller.katalog ? controller.katalog : []
     readonly property int columns: ResponsiveHelper.getCrossAxisCount(8, 4, 6)
 
     width: parent ? parent.width : 640
@@ -56,17 +55,17 @@ BottomSheet {
                 readonly property real tileWidth: width / columns
 
                 Repeater {
-                    model: sheet.katalog
+                    model: sheet.controller ? sheet.controller.katalog : null
                     Clickable {
                         id: tile
                         required property int index
-                        required property var modelData
-                        readonly property string nama: modelData.nama ? modelData.nama : "-"
+                        required property var nama
+                        readonly property string label: nama ? nama : "-"
                         readonly property bool chosen: sheet.controller.kategoriTerpilihIndex === index
                         objectName: "pilihKategori-" + index
                         width: tiles.tileWidth
                         height: 92
-                        Accessible.name: nama
+                        Accessible.name: label
                         Accessible.checkable: true
                         Accessible.checked: chosen
                         onClicked: sheet.controller.changeCategoryAt(tile.index)
@@ -79,14 +78,14 @@ BottomSheet {
                             spacing: 6
                             KategoriBadge {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                name: tile.nama
+                                name: tile.label
                                 selected: tile.chosen
                             }
                             Text {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 textFormat: Text.PlainText
-                                text: tile.nama
+                                text: tile.label
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                                 font.pixelSize: Dimens.fontCaption

@@ -56,16 +56,14 @@ QString nonEmpty(const std::optional<QString>& text) {
     return text.value_or(QString());
 }
 
-QVariantMap cover(const QString& coverId, const QString& localPath, const QString& judul,
-                  bool tappable) {
-    return {{QStringLiteral("coverId"), coverId},
-            {QStringLiteral("localPath"),
-             // A cover file that is gone goes straight to the network cover.
-             localPath.isEmpty() || !QFileInfo::exists(localPath)
-                 ? QString()
-                 : QUrl::fromLocalFile(localPath).toString()},
-            {QStringLiteral("judul"), judul},
-            {QStringLiteral("tappable"), tappable}};
+ShelfCover cover(const QString& coverId, const QString& localPath, const QString& judul,
+                 bool tappable) {
+    return {coverId,
+            // A cover file that is gone goes straight to the network cover.
+            localPath.isEmpty() || !QFileInfo::exists(localPath)
+                ? QString()
+                : QUrl::fromLocalFile(localPath).toString(),
+            judul, tappable};
 }
 
 void bukaPembaca(const QString& bookId) {
@@ -324,30 +322,30 @@ void BukuSayaController::setLanjutkanBaca(std::optional<QList<ModelBukuSql>> lis
     Q_EMIT lanjutkanBacaChanged();
 }
 
-QVariant BukuSayaController::baruDibacaVariant() const {
+QList<ShelfCover> BukuSayaController::baruDibacaCovers() const {
+    QList<ShelfCover> out;
     if (!m_baruDibaca)
-        return {};
-    QVariantList out;
+        return out;
     for (const Item& item : *m_baruDibaca)
         out.append(cover(item.buku ? nonEmpty(item.buku->assetSampulId) : QString(), {},
                          item.buku ? nonEmpty(item.buku->judul) : QString(), true));
     return out;
 }
 
-QVariant BukuSayaController::lanjutkanBacaVariant() const {
+QList<ShelfCover> BukuSayaController::lanjutkanBacaCovers() const {
+    QList<ShelfCover> out;
     if (!m_lanjutkanBaca)
-        return {};
-    QVariantList out;
+        return out;
     for (const ModelBukuSql& row : *m_lanjutkanBaca)
         out.append(cover(m_sampulById.value(row.idBuku), nonEmpty(row.assetSampulPath), row.judul,
                          !row.idBuku.isEmpty()));
     return out;
 }
 
-QVariant BukuSayaController::lemariBukuVariant() const {
+QList<ShelfCover> BukuSayaController::lemariBukuCovers() const {
+    QList<ShelfCover> out;
     if (!m_lemariBuku)
-        return {};
-    QVariantList out;
+        return out;
     for (const Koleksi& entry : *m_lemariBuku)
         out.append(cover(entry.bukuAnggota ? nonEmpty(entry.bukuAnggota->assetSampulId) : QString(),
                          {}, entry.bukuAnggota ? nonEmpty(entry.bukuAnggota->judul) : QString(),
@@ -355,10 +353,10 @@ QVariant BukuSayaController::lemariBukuVariant() const {
     return out;
 }
 
-QVariant BukuSayaController::wishlistVariant() const {
+QList<ShelfCover> BukuSayaController::wishlistCovers() const {
+    QList<ShelfCover> out;
     if (!m_wishlist)
-        return {};
-    QVariantList out;
+        return out;
     for (const Wishlist& entry : *m_wishlist) {
         const auto& buku = entry.bukuPerpustakaan ? entry.bukuPerpustakaan->buku : std::nullopt;
         out.append(cover(buku ? nonEmpty(buku->assetSampulId) : QString(), {},

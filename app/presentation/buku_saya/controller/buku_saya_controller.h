@@ -5,6 +5,7 @@
 #include "api/buku-perpustakaan/model/model_all_buku_perpustakaan.h"
 #include "api/koleksi/model/model_koleksi.h"
 #include "api/wishlist/model/model_wishlist_all.h"
+#include "presentation/buku_saya/controller/shelf_cover.h"
 #include "routes/controller.h"
 #include "sql/model_buku_sql.h"
 
@@ -35,11 +36,12 @@ class VELMORA_APP_EXPORT BukuSayaController : public Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("found in the registry")
-    // Each shelf: null until loaded, else a list of covers {coverId, localPath, judul, tappable}.
-    Q_PROPERTY(QVariant baruDibaca READ baruDibacaVariant NOTIFY baruDibacaChanged)
-    Q_PROPERTY(QVariant lanjutkanBaca READ lanjutkanBacaVariant NOTIFY lanjutkanBacaChanged)
-    Q_PROPERTY(QVariant lemariBuku READ lemariBukuVariant NOTIFY lemariBukuChanged)
-    Q_PROPERTY(QVariant wishlist READ wishlistVariant NOTIFY wishlistChanged)
+    // Each shelf's covers; empty until loaded.
+    Q_PROPERTY(QList<velmora::ShelfCover> baruDibaca READ baruDibacaCovers NOTIFY baruDibacaChanged)
+    Q_PROPERTY(QList<velmora::ShelfCover> lanjutkanBaca READ lanjutkanBacaCovers NOTIFY
+                   lanjutkanBacaChanged)
+    Q_PROPERTY(QList<velmora::ShelfCover> lemariBuku READ lemariBukuCovers NOTIFY lemariBukuChanged)
+    Q_PROPERTY(QList<velmora::ShelfCover> wishlist READ wishlistCovers NOTIFY wishlistChanged)
     // Null while no profile is known.
     Q_PROPERTY(QVariant nama READ namaVariant NOTIFY namaChanged)
     Q_PROPERTY(QVariant fotoUrl READ fotoUrlVariant NOTIFY fotoUrlChanged)
@@ -115,10 +117,10 @@ private:
     void setLanjutkanBaca(std::optional<QList<ModelBukuSql>> list);
     void onTab();
 
-    QVariant baruDibacaVariant() const;
-    QVariant lanjutkanBacaVariant() const;
-    QVariant lemariBukuVariant() const;
-    QVariant wishlistVariant() const;
+    QList<ShelfCover> baruDibacaCovers() const;
+    QList<ShelfCover> lanjutkanBacaCovers() const;
+    QList<ShelfCover> lemariBukuCovers() const;
+    QList<ShelfCover> wishlistCovers() const;
     QVariant namaVariant() const;
     QVariant fotoUrlVariant() const;
 

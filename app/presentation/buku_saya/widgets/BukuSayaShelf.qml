@@ -6,8 +6,8 @@ import Velmora
 Column {
     id: shelf
     property string title
-    // Null or a list of {coverId, localPath, judul, tappable}.
-    property var items: null
+    // The shelf's covers (a list of shelfCover).
+    property var items: []
     readonly property int count: items ? items.length : 0
     signal opened(int index)
 
@@ -37,7 +37,7 @@ Column {
             width: parent.width - 40
             anchors.verticalCenter: parent.verticalCenter
             text: "Belum ada buku"
-            font.pixelSize: 13
+            font.pixelSize: Dimens.fontBodySmall
             color: ThemeController.colors.textMuted
         }
     }
@@ -53,11 +53,11 @@ Column {
         spacing: Dimens.spacingM
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: shelf.items ? shelf.items : []
+        model: shelf.items
         delegate: Clickable {
             id: entry
             required property int index
-            required property var modelData
+            required property shelfCover modelData
             readonly property bool tappable: modelData.tappable === true
             readonly property string coverName: modelData.judul.length > 0 ? modelData.judul : "Sampul buku"
             readonly property bool useNetwork: modelData.localPath.length === 0

@@ -113,7 +113,7 @@ std::optional<QString> BuyTokenController::bankOf(const QString& bankCode) {
     return bankCode;
 }
 
-void BuyTokenController::pilihPaket(int index, const QString& metode, const QString& bankCode) {
+void BuyTokenController::choosePackage(int index, const QString& metode, const QString& bankCode) {
     if (!m_paket || index < 0 || index >= m_paket->size())
         return;
     if (!bankCode.isEmpty() && !kBanks.contains(bankCode))
@@ -121,7 +121,7 @@ void BuyTokenController::pilihPaket(int index, const QString& metode, const QStr
     startDetached(submitTopup(m_paket->at(index), metode, bankOf(bankCode)), "Token purchase");
 }
 
-void BuyTokenController::pilihCustom(const QString& metode, const QString& bankCode) {
+void BuyTokenController::chooseCustom(const QString& metode, const QString& bankCode) {
     if (!bankCode.isEmpty() && !kBanks.contains(bankCode))
         return;
     startDetached(submitCustomTopup(m_customTokens, metode, bankOf(bankCode)), "Token purchase");
@@ -179,12 +179,12 @@ QCoro::Task<> BuyTokenController::startPolling(QString id) {
     while (current()) {
         if (!co_await whileAlive(this, QCoro::sleepFor(g_pollInterval)) || !current())
             co_return;
-        if (!co_await whileAlive(this, checkStatus(id, true)))
+        if (!co_await whileAlive(this, fetchStatus(id, true)))
             co_return;
     }
 }
 
-QCoro::Task<> BuyTokenController::checkStatus(QString id, bool silent) {
+QCoro::Task<> BuyTokenController::fetchStatus(QString id, bool silent) {
     const auto answered = co_await whileAlive(this, getTopupStatus(id));
     if (!answered || m_closed)
         co_return;
@@ -197,9 +197,9 @@ QCoro::Task<> BuyTokenController::checkStatus(QString id, bool silent) {
             showFailure(response);
         co_return;
     }
-    // A status is only believed for the order it names: a "PAID" of another order must not
-    // credit this one.
-    if (response.data->id != id) {
+    // A "PAID" of another order must not credit this one. An answer that names no order is
+    // about the one asked for: some services leave the id out of the status answer.
+    if (response.data->id && *response.data->id != id) {
         qDebug() << "Top-up status answer names another order";
         if (!silent)
             showFailure(APIError(readFailureBody()), response.statusCode);
@@ -230,13 +230,13 @@ void BuyTokenController::stopPolling() {
     m_isPolling = false;
 }
 
-void BuyTokenController::cekStatus() {
+void BuyTokenController::checkStatus() {
     if (!m_topup)
         return;
-    startDetached(checkStatus(m_topup->id.value_or(QString()), false), "Top-up status check");
+    startDetached(fetchStatus(m_topup->id.value_or(QString()), false), "Top-up status check");
 }
 
-void BuyTokenController::salinVa() {
+void BuyTokenController::copyVaNumber() {
     if (!m_topup || !m_topup->vaNumber)
         return;
     if (auto* clipboard = QGuiApplication::clipboard())
@@ -244,7 +244,7 @@ void BuyTokenController::salinVa() {
     showSnackbarSukses(QStringLiteral("Nomor VA disalin"));
 }
 
-void BuyTokenController::selesai() {
+void BuyTokenController::finish() {
     Navigator::global().back();
 }
 

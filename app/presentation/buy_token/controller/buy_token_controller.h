@@ -62,16 +62,17 @@ public:
     // Watches one order: one query at a time, `pollInterval` after the previous answer, until
     // it is paid, the controller closes or another order takes its place.
     QCoro::Task<> startPolling(QString id);
-    QCoro::Task<> checkStatus(QString id, bool silent = false);
+    // One status query of the order; `silent` keeps failures off the screen (the watch's).
+    QCoro::Task<> fetchStatus(QString id, bool silent = false);
     void stopPolling();
 
     // View entry points.
     Q_INVOKABLE void setCustomText(const QString& typed);
-    Q_INVOKABLE void pilihPaket(int index, const QString& metode, const QString& bankCode);
-    Q_INVOKABLE void pilihCustom(const QString& metode, const QString& bankCode);
-    Q_INVOKABLE void cekStatus();
-    Q_INVOKABLE void salinVa();
-    Q_INVOKABLE void selesai();
+    Q_INVOKABLE void choosePackage(int index, const QString& metode, const QString& bankCode);
+    Q_INVOKABLE void chooseCustom(const QString& metode, const QString& bankCode);
+    Q_INVOKABLE void checkStatus();
+    Q_INVOKABLE void copyVaNumber();
+    Q_INVOKABLE void finish();
 
     QString saldo() const;
     bool isLoading() const { return m_isLoading; }

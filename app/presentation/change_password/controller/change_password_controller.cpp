@@ -34,22 +34,22 @@ void ChangePasswordController::onFormChange() {
         m_isError = false;
         m_errorText.clear();
         Q_EMIT errorChanged();
-        setKirimState(ButtonState::Enable);
+        setSubmitState(ButtonState::Enable);
     }
     // Compared exactly as typed: no rule beyond non-empty, confirmed and different.
     const bool siap = !m_old.isEmpty() && !m_new.isEmpty() && !m_confirm.isEmpty() &&
                       m_new == m_confirm && m_old != m_new;
-    setKirimState(siap ? ButtonState::Enable : ButtonState::Disable);
+    setSubmitState(siap ? ButtonState::Enable : ButtonState::Disable);
 }
 
-void ChangePasswordController::kirim() {
-    if (m_kirimState != ButtonState::Enable)
+void ChangePasswordController::submit() {
+    if (m_submitState != ButtonState::Enable)
         return;
     startDetached(resetPassword(), "Password change");
 }
 
 QCoro::Task<> ChangePasswordController::resetPassword() {
-    setKirimState(ButtonState::Loading);
+    setSubmitState(ButtonState::Loading);
     // The session stores the new access token even if this page is left meanwhile. The task is
     // named, not built inside the co_await (GCC 12 destroys such temporaries twice).
     auto change = Registry::global().find<AccountSession>().changePassword(hashString(m_old),
@@ -64,15 +64,15 @@ QCoro::Task<> ChangePasswordController::resetPassword() {
                           ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
                           : response.message();
         Q_EMIT errorChanged();
-        setKirimState(ButtonState::Disable);
+        setSubmitState(ButtonState::Disable);
         co_return;
     }
-    setKirimState(ButtonState::Enable);
+    setSubmitState(ButtonState::Enable);
     Navigator::global().back();
 }
 
-void ChangePasswordController::setKirimState(ButtonState state) {
-    setIfChanged(this, m_kirimState, state, &ChangePasswordController::kirimStateChanged);
+void ChangePasswordController::setSubmitState(ButtonState state) {
+    setIfChanged(this, m_submitState, state, &ChangePasswordController::submitStateChanged);
 }
 
 } // namespace velmora

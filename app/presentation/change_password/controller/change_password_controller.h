@@ -19,7 +19,7 @@ class VELMORA_APP_EXPORT ChangePasswordController : public Controller {
     Q_PROPERTY(
         QString confirmPassword READ confirmPassword WRITE setConfirmPassword NOTIFY textsChanged)
     Q_PROPERTY(QString focusedField READ focusedField WRITE setFocus NOTIFY focusedFieldChanged)
-    Q_PROPERTY(ButtonStates::Value kirimState READ kirimState NOTIFY kirimStateChanged)
+    Q_PROPERTY(ButtonStates::Value submitState READ submitState NOTIFY submitStateChanged)
     Q_PROPERTY(bool isError READ isError NOTIFY errorChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool obscureOld MEMBER m_obscureOld NOTIFY obscureChanged)
@@ -37,17 +37,17 @@ public:
     void setConfirmPassword(const QString& text);
     QString focusedField() const { return m_focusedField; }
     void setFocus(const QString& key);
-    ButtonState kirimState() const { return m_kirimState; }
+    ButtonState submitState() const { return m_submitState; }
     bool isError() const { return m_isError; }
     QString errorText() const { return m_errorText; }
 
     QCoro::Task<> resetPassword();
-    Q_INVOKABLE void kirim();
+    Q_INVOKABLE void submit();
 
 Q_SIGNALS:
     void textsChanged();
     void focusedFieldChanged();
-    void kirimStateChanged();
+    void submitStateChanged();
     void errorChanged();
     void obscureChanged();
 
@@ -55,13 +55,13 @@ private:
     // Each text setter derives the button's state, so the page writes one property per edit.
     void setText(QString& field, const QString& text);
     void onFormChange();
-    void setKirimState(ButtonState state);
+    void setSubmitState(ButtonState state);
 
     QString m_old;
     QString m_new;
     QString m_confirm;
     QString m_focusedField;
-    ButtonState m_kirimState = ButtonState::Disable;
+    ButtonState m_submitState = ButtonState::Disable;
     bool m_isError = false;
     QString m_errorText;
     bool m_obscureOld = true;

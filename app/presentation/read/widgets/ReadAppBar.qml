@@ -32,7 +32,7 @@ AppBar {
         objectName: "readGoToPage"
         iconPath: "assets/icons/page-jump.svg"
         tooltip: "Menuju halaman"
-        onClicked: bar.reader.showPageSearchDiaog()
+        onClicked: bar.reader.showPageSearchDialog()
     }
     AppBarAction {
         objectName: "readStar"

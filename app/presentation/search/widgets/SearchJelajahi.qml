@@ -99,7 +99,7 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 24 - 24 - 24
                     text: "Pilih kategori favoritmu untuk rekomendasi yang lebih pas."
-                    font.pixelSize: 13
+                    font.pixelSize: Dimens.fontBodySmall
                     color: ThemeController.colors.textPrimary
                     wrapMode: Text.Wrap
                 }
@@ -165,7 +165,7 @@ Flickable {
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         text: root.hashtag(kartu.modelData.nama)
-                        font.pixelSize: 13
+                        font.pixelSize: Dimens.fontBodySmall
                         font.bold: true
                         color: ThemeController.colors.onPrimary
                         elide: Text.ElideRight

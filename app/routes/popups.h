@@ -1,0 +1,45 @@
+#pragma once
+
+#include "velmora_app.h"
+
+#include <QList>
+#include <QObject>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace velmora::popups {
+
+// Qt Quick's popups (Popup, Dialog, Drawer, Menu) and the window's overlay that shows them, as
+// the navigator and PageKeys need them. Qt 6.4 has no public C++ class for either: their class
+// names and the popup's signals are Qt's private names, spelled in this file alone. A Qt that
+// renames one is reported once (a warning) and fails the PageKeys test, not silently.
+
+// Whether the object is a popup.
+VELMORA_APP_EXPORT bool isPopup(const QObject* object);
+// The popups a page declares: they show in the overlay but belong to their page.
+VELMORA_APP_EXPORT QList<QObject*> popupsOf(const QQuickItem* page);
+VELMORA_APP_EXPORT bool isVisible(const QObject* popup);
+VELMORA_APP_EXPORT bool isModal(const QObject* popup);
+VELMORA_APP_EXPORT QQuickItem* contentItem(const QObject* popup);
+VELMORA_APP_EXPORT void close(QObject* popup);
+// The item that shows the window's popups; none before the first popup is made.
+VELMORA_APP_EXPORT QQuickItem* overlayOf(const QQuickWindow* window);
+
+// A popup's own signals relayed as typed ones, so that they connect by member pointer. Made on
+// first use as a child of the popup, it goes with it.
+class VELMORA_APP_EXPORT PopupSignals : public QObject {
+    Q_OBJECT
+public:
+    static PopupSignals* of(QObject* popup);
+
+Q_SIGNALS:
+    void visibleChanged();
+    // Emitted when the popup starts to hide: it stays shown while its exit transition runs.
+    void aboutToHide();
+
+private:
+    explicit PopupSignals(QObject* popup);
+};
+
+} // namespace velmora::popups
