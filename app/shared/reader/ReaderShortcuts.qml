@@ -19,7 +19,8 @@ FocusScope {
         reader: layer.reader
         view: layer.pageView
         keysLive: layer.keysLive
-        pageKeysLive: layer.keysLive && pageKeys.activeFocus
+        // The focus is back on the page while a closed sheet still fades out.
+        pageKeysLive: layer.enabled && layer.visible && pageKeys.activeFocus
     }
 
     // Takes the focus back for the page keys (after a tap on the page, a closed dialog).

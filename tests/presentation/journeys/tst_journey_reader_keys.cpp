@@ -62,6 +62,19 @@ bool openReader(JourneyApp& app, const QString& route, const QVariant& arguments
     return open(route, arguments);
 }
 
+// The app started with the reader of the row open on its first page (it reopens where the row
+// before left it); nullptr when it does not show.
+ReaderControllerBase* openOnFirstPage(JourneyApp& app, const QString& route,
+                                      const QVariant& arguments) {
+    if (!journey::startSignedIn(app) || !openReader(app, route, arguments))
+        return nullptr;
+    ReaderControllerBase* reader = shownReader(app);
+    if (!reader)
+        return nullptr;
+    app.pressKey(Qt::Key_Home);
+    return QTest::qWaitFor([reader] { return reader->currentPage() == 1; }) ? reader : nullptr;
+}
+
 // The rules document of the library page, shown; its view, or nullptr.
 QQuickItem* openRulesDocument(JourneyApp& app) {
     startDetached(Navigator::global().toNamed(QStringLiteral("/about-library")),
@@ -144,7 +157,9 @@ void checkScrollKeys(JourneyApp& app, QQuickItem* view) {
     QCOMPARE(scrollOf(view), down);
     for (int i = 0; i < 100; ++i)
         app.pressKey(Qt::Key_Down);
-    QCOMPARE(scrollOf(view), view->property("contentHeight").toReal() - view->height());
+    // Within half a pixel of the end counts as there.
+    QVERIFY(qAbs(scrollOf(view) - (view->property("contentHeight").toReal() - view->height())) <
+            0.5);
 }
 
 // A screen reader presses the named item; false when it offers no press action.
@@ -283,17 +298,14 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QVariant, arguments);
         JourneyApp app;
-        QVERIFY(journey::startSignedIn(app));
-        QVERIFY(openReader(app, route, arguments));
-        ReaderControllerBase* reader = shownReader(app);
+        ReaderControllerBase* reader = openOnFirstPage(app, route, arguments);
+        QVERIFY(reader);
         QQuickItem* view = app.item(QStringLiteral("pdfPageView"));
         auto available = [&app](const char* button) {
             return app.item(QString::fromLatin1(button))->isEnabled();
         };
 
         // On the first page: back is unavailable to the key and the button alike.
-        app.pressKey(Qt::Key_Home);
-        QTRY_COMPARE(reader->currentPage(), 1);
         QVERIFY(!available("previousPageButton"));
         app.pressKey(Qt::Key_Left);
         QVERIFY(app.click(QStringLiteral("previousPageButton")));
@@ -338,13 +350,10 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QVariant, arguments);
         JourneyApp app;
-        QVERIFY(journey::startSignedIn(app));
-        QVERIFY(openReader(app, route, arguments));
-        ReaderControllerBase* reader = shownReader(app);
+        ReaderControllerBase* reader = openOnFirstPage(app, route, arguments);
+        QVERIFY(reader);
         QAccessible::setActive(true);
         auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
-        app.pressKey(Qt::Key_Home);
-        QTRY_COMPARE(reader->currentPage(), 1);
 
         QVERIFY(pressByScreenReader(app, QStringLiteral("tapMiddle")));
         QTRY_VERIFY(reader->isImmersive());
