@@ -20,6 +20,7 @@ Page {
     header: ReaderMenuAppBar {
         objectName: "offlineReadAppBar"
         reader: page.reader
+        commands: body.commands
     }
 
     Connections {

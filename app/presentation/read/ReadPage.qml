@@ -24,6 +24,7 @@ Page {
     header: ReadAppBar {
         objectName: "readAppBar"
         reader: page.reader
+        commands: body.commands
         showDetails: function () { detailsSheet.open() }
     }
 
@@ -43,6 +44,7 @@ Page {
         bottomBar: Component {
             ReadBottomBar {
                 reader: page.reader
+                commands: body.commands
                 onStarredPagesClicked: starredSheet.open()
             }
         }

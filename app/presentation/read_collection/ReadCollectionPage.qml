@@ -22,6 +22,7 @@ Page {
     header: ReaderMenuAppBar {
         objectName: "readCollectionAppBar"
         reader: page.reader
+        commands: body.commands
         offersReview: true
     }
 

@@ -14,9 +14,15 @@ ReaderShortcuts {
     property bool showsBookHeader: true
     property color pageBackground: ThemeController.colors.surface
     // The bar under the page (it exposes `barHeight`); the star bar unless a reader has its own.
-    property Component bottomBar: Component { ReaderStarBar { reader: body.reader } }
+    property Component bottomBar: Component {
+        ReaderStarBar {
+            reader: body.reader
+            commands: body.commands
+        }
+    }
 
     focus: true
+    pageView: pageArea.view
     readonly property bool searching: body.reader.mode === ReaderMode.Searching
 
     // The page keys work the moment the reader is shown (and shown again after another page),
@@ -65,6 +71,7 @@ ReaderShortcuts {
                 reader: body.reader
             }
             ReaderPageArea {
+                id: pageArea
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 reader: body.reader

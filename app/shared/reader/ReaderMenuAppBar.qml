@@ -9,6 +9,7 @@ AppBar {
     id: bar
 
     required property var reader
+    required property ReaderActions commands
     property bool offersReview: false
 
     title: reader.bookTitle
@@ -17,12 +18,11 @@ AppBar {
     visible: implicitHeight > 0
     Behavior on implicitHeight { NumberAnimation { duration: 150 } }
 
-    AppBarAction {
+    ReaderBarAction {
         objectName: "readerSearch"
-        visible: bar.reader.mode !== ReaderMode.Searching && !bar.reader.isSample
+        visible: bar.reader.mode !== ReaderMode.Searching && command.enabled
+        command: bar.commands.search
         iconPath: "assets/icons/search.svg"
-        tooltip: "Cari dalam buku"
-        onClicked: bar.reader.openSearch()
     }
     AppBarAction {
         objectName: "readerMenu"

@@ -16,6 +16,7 @@ Item {
     // nothing).
     property bool showsDownload: true
     readonly property var viewer: reader.pdfViewerController
+    readonly property PdfPageView view: pageView
     readonly property bool reading: reader.hasBook && reader.hasBytes
     readonly property bool viewerFailed: viewer.status === PdfViewerController.Failed
     // The bytes are here but still being opened (off the UI thread).
@@ -96,37 +97,45 @@ Item {
         }
     }
 
+    function tap(zone) {
+        area.reader.tapZone(zone)
+        area.afterTap()
+    }
+
+    // A zone answers a screen reader's press as it answers a click.
+    component TapZone: MouseArea {
+        signal tapped()
+        height: parent.height
+        acceptedButtons: Qt.LeftButton
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: tapped()
+        onClicked: tapped()
+    }
+
     Row {
         objectName: "tapZones"
         visible: area.reading && !area.viewerFailed && !area.reader.isCaptureCovered
                  && !area.reader.isRecording && !area.reader.isSearchNotFound
         anchors.fill: parent
 
-        MouseArea {
+        TapZone {
             objectName: "tapLeft"
+            onTapped: area.tap(-1)
             width: parent.width / 4
-            height: parent.height
-            acceptedButtons: Qt.LeftButton
-            Accessible.role: Accessible.Button
             Accessible.name: "Halaman sebelumnya"
-            onClicked: { area.reader.tapZone(-1); area.afterTap() }
         }
-        MouseArea {
+        TapZone {
             objectName: "tapMiddle"
+            onTapped: area.tap(0)
             width: parent.width / 2
-            height: parent.height
-            Accessible.role: Accessible.Button
             Accessible.name: "Tampilkan atau sembunyikan menu"
-            onClicked: { area.reader.tapZone(0); area.afterTap() }
             onWheel: function (wheel) { wheel.accepted = false }
         }
-        MouseArea {
+        TapZone {
             objectName: "tapRight"
+            onTapped: area.tap(1)
             width: parent.width / 4
-            height: parent.height
-            Accessible.role: Accessible.Button
             Accessible.name: "Halaman berikutnya"
-            onClicked: { area.reader.tapZone(1); area.afterTap() }
         }
     }
 }

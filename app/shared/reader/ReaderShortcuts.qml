@@ -1,23 +1,27 @@
 import QtQuick
 import Velmora
 
-// The keyboard around a reader's content. Page keys work only while the layer itself holds the
-// focus (a text field inside keeps its own keys); Ctrl+F (Command+F on macOS) and Escape work
-// anywhere inside, the search field included.
+// The keyboard around a reader's content: the reader's commands with their keys. Page keys work
+// only while the layer itself holds the focus (a text field inside keeps its own keys); Ctrl+F
+// (Command+F on macOS), the zoom keys and Escape work anywhere inside, the search field included.
 FocusScope {
     id: layer
 
     required property var reader
     // Off while a dialog or sheet of the reader is open, so Escape closes that first.
     property bool shortcutsEnabled: true
-    readonly property var viewer: reader.pdfViewerController
+    // The page view the zoom and scroll commands act on.
+    property PdfPageView pageView: null
+    // A reader under the page on top is disabled: it hears no keys.
+    readonly property bool keysLive: shortcutsEnabled && enabled && visible
 
-    function onNextPage() { viewer.nextPage() }
-    function onPreviousPage() { viewer.previousPage() }
-    function onFirstPage() { viewer.firstPage() }
-    function onLastPage() { viewer.lastPage() }
-    function onOpenSearch() { reader.openSearch() }
-    function onEscape() { reader.escape() }
+    readonly property ReaderActions commands: ReaderActions {
+        reader: layer.reader
+        view: layer.pageView
+        keysLive: layer.keysLive
+        // The focus is back on the page while a closed sheet still fades out.
+        pageKeysLive: layer.enabled && layer.visible && pageKeys.activeFocus
+    }
 
     // Takes the focus back for the page keys (after a tap on the page, a closed dialog).
     function takeFocus() { pageKeys.forceActiveFocus() }
@@ -29,45 +33,11 @@ FocusScope {
         focus: true
         Accessible.role: Accessible.Pane
         Accessible.name: "Halaman buku"
-
-        Keys.onPressed: function (event) {
-            if (!pageKeys.activeFocus)
-                return
-            switch (event.key) {
-            case Qt.Key_Right:
-            case Qt.Key_PageDown:
-            case Qt.Key_Space:
-                layer.onNextPage()
-                break
-            case Qt.Key_Left:
-            case Qt.Key_PageUp:
-                layer.onPreviousPage()
-                break
-            case Qt.Key_Home:
-                layer.onFirstPage()
-                break
-            case Qt.Key_End:
-                layer.onLastPage()
-                break
-            default:
-                return
-            }
-            event.accepted = true
-        }
     }
 
-    Shortcut {
-        sequences: [StandardKey.Find]
-        enabled: layer.shortcutsEnabled
-        autoRepeat: true
-        onActivated: layer.onOpenSearch()
-    }
-    Shortcut {
-        sequence: "Escape"
-        enabled: layer.shortcutsEnabled
-        autoRepeat: true
-        onActivated: {
-            layer.onEscape()
+    Connections {
+        target: layer.commands.leave
+        function onTriggered() {
             if (layer.reader.mode !== ReaderMode.Searching)
                 layer.takeFocus()
         }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Velmora
 
 // The bottom bar of the collection and offline readers: the star of the shown page, a menu of
-// the starred pages (from the first star on) and the page number in the middle. Height 0 in
+// the starred pages (from the first star on), then the frame's page moves and zoom. Height 0 in
 // immersive mode.
 ReaderBarFrame {
     id: bar
@@ -53,15 +53,5 @@ ReaderBarFrame {
                 }
             }
         }
-    }
-
-    Label {
-        objectName: "pageIndicator"
-        anchors.centerIn: parent
-        text: String(bar.reader.currentPage)
-        color: ThemeController.colors.textPrimary
-        font.pixelSize: Dimens.fontBody
-        Accessible.role: Accessible.StaticText
-        Accessible.name: "Halaman " + text
     }
 }

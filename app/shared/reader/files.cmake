@@ -16,12 +16,18 @@ target_sources(velmora_app PRIVATE
 )
 qt_target_qml_sources(velmora_app QML_FILES
     shared/reader/SearchToolbar.qml
+    shared/reader/KeyAction.qml
+    shared/reader/PdfZoomActions.qml
+    shared/reader/ReaderActions.qml
+    shared/reader/ReaderBarAction.qml
     shared/reader/ReaderShortcuts.qml
     shared/reader/ReaderPageArea.qml
     shared/reader/StarredPagesSheet.qml
     shared/reader/BookDetailsSheet.qml
     shared/reader/ReaderBookHeader.qml
     shared/reader/ReaderBarFrame.qml
+    shared/reader/ReaderPageNav.qml
+    shared/reader/ReaderZoomButtons.qml
     shared/reader/ReaderStarBar.qml
     shared/reader/ReaderMenuAppBar.qml
     shared/reader/ReaderBody.qml

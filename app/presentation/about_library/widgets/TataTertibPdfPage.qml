@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Velmora
 
 // The rules document under its own app bar, in the shared PDF page view: continuous vertical
-// pages 4 apart, zoom from 1 to 3. Back returns to the library page.
+// pages 4 apart, zoom from 1 to 3 by Ctrl+wheel, a pinch or the zoom keys. Back returns to the
+// library page.
 Page {
     id: pdfPage
 
@@ -30,12 +31,19 @@ Page {
     }
 
     PdfViewerController { id: viewer }
+    // The zoom keys as in the readers; the arrows scroll while the page holds the focus.
+    PdfZoomActions {
+        view: pdfView
+        keysLive: pdfPage.enabled && pdfPage.visible
+        scrollKeysLive: keysLive && pdfPage.activeFocus
+    }
     Connections {
         target: pdfPage.controller
         function onDokumenChanged() { pdfPage.showDocument() }
     }
 
     PdfPageView {
+        id: pdfView
         objectName: "tataTertibView"
         anchors.fill: parent
         controller: viewer

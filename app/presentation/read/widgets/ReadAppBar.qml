@@ -8,6 +8,7 @@ AppBar {
     id: bar
 
     required property ReadController reader
+    required property ReaderActions commands
     property var showDetails: function () {}
     readonly property bool sample: reader.isSample
     readonly property bool starred: reader.isCurrentStarred
@@ -21,12 +22,11 @@ AppBar {
     visible: implicitHeight > 0
     Behavior on implicitHeight { NumberAnimation { duration: 150 } }
 
-    AppBarAction {
+    ReaderBarAction {
         objectName: "readSearch"
-        visible: bar.reader.mode !== ReaderMode.Searching && !bar.sample
+        visible: bar.reader.mode !== ReaderMode.Searching && command.enabled
+        command: bar.commands.search
         iconPath: "assets/icons/search.svg"
-        tooltip: "Cari dalam buku"
-        onClicked: bar.reader.openSearch()
     }
     AppBarAction {
         objectName: "readGoToPage"
