@@ -13,6 +13,8 @@ Page {
     Accessible.name: title
 
     readonly property BukuSayaController controller: Registry.find("BukuSayaController")
+    // The shell selected this tab again.
+    function tabSelected() { controller.tabSelected() }
 
     background: Rectangle { color: ThemeController.colors.background }
     header: AppHeader {}

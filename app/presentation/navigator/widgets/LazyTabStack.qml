@@ -38,6 +38,8 @@ Item {
                 NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
             }
             source: stack.destinations[index].page
+            // A page that wants to hear of its tab being selected again has tabSelected().
+            onCurrentChanged: if (current && item && typeof item.tabSelected === "function") item.tabSelected()
             onLoaded: {
                 // A page still standing in for its screen shows the tab's name.
                 if (item && item.tabLabel !== undefined)
