@@ -14,8 +14,8 @@
 #include "presentation/peminat/controller/peminat_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
+#include "session/member_account.h"
 #include "session/member_session.h"
-#include "shared/account/account_session.h"
 #include "utils/notifier.h"
 
 #include <QCoro/QCoroTask>
@@ -47,7 +47,7 @@ private Q_SLOTS:
         Registry::global().clear();
         Registry::global().put(std::make_unique<MemberSession>());
         // The password change runs through the session steps, as in the app.
-        Registry::global().put(std::make_unique<AccountSession>());
+        Registry::global().put(std::make_unique<MemberAccount>());
     }
     void cleanup() { Registry::global().clear(); }
 
