@@ -6,14 +6,17 @@
 #include "routes/registry.h"
 #include "services/keychain_secure_store.h"
 #include "session/library_context.h"
+#include "session/member_account.h"
 #include "session/member_session.h"
-#include "shared/account/account_session.h"
+#include "session/release_info.h"
 #include "shared/collection/collection_controller.h"
+#include "shared/refresh/shelves_refresh.h"
 #include "sign_in_hooks.h"
 #include "storage/book_file_service.h"
 #include "storage/book_key_provider.h"
 #include "storage/encrypted_book_store.h"
 #include "storage/offline_storage.h"
+#include "theme/app_theme.h"
 #include "utils/detached_task.h"
 #include "utils/first_frame.h"
 #include "utils/pesan_bantuan.h"
@@ -36,7 +39,12 @@ void AppBindings::dependencies() {
     });
 
     registry.put(std::make_unique<ScreenGuard>());
-    registry.put(std::make_unique<AccountSession>());
+    MemberAccount& account = registry.put(std::make_unique<MemberAccount>());
+    QObject::connect(&account, &MemberAccount::signInEnding, &account,
+                     [] { startDetached(AppTheme::changePerpusTheme(), "Default theme"); });
+    QObject::connect(&account, &MemberAccount::collectionChanged, &account,
+                     [] { ShelvesRefresh::request(); });
+    registry.put(std::make_unique<ReleaseInfo>());
 
     // The member's profile and active library, for the whole process; forgotten on a sign-in
     // screen.

@@ -38,17 +38,6 @@ allowed() {
     esac
 }
 
-# Screens that still reach into another screen's controller, each with the reason; nothing else may.
-allowed_links=(
-    # "About" shows the date of the release the start-up gate validated last.
-    "presentation/about_app/controller/about_app_links.cpp presentation/splash"
-    # "Back" on the offline library runs the start-up decision again.
-    "presentation/offline/controller/offline_page_controller.cpp presentation/splash"
-    # The offline reader refreshes the offline library it was opened from.
-    "presentation/offline_read/binding/offline_read_binding.cpp presentation/offline"
-    "presentation/offline_read/controller/offline_read_controller.cpp presentation/offline"
-)
-
 upward=0
 outside=0
 while IFS= read -r file; do
@@ -64,8 +53,7 @@ while IFS= read -r file; do
         fi
         if [[ "$target" =~ ^presentation/([^/]+)/controller/ ]]; then
             screen=${BASH_REMATCH[1]}
-            if [[ "$file" != presentation/"$screen"/* ]] &&
-                [[ " ${allowed_links[*]} " != *" $file presentation/$screen "* ]]; then
+            if [[ "$file" != presentation/"$screen"/* ]]; then
                 echo "outside: $file includes $target"
                 outside=$((outside + 1))
             fi

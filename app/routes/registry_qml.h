@@ -2,6 +2,8 @@
 
 #include "velmora_app.h"
 
+#include "routes/registry.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
@@ -23,5 +25,15 @@ public:
     Q_INVOKABLE QObject* find(const QString& typeName);
     Q_INVOKABLE bool isRegistered(const QString& typeName) const;
 };
+
+// The create() of a process-wide QML singleton: the registered instance, registered here first
+// when nothing did (a test without the start-up bindings). QML never deletes it.
+template <class T> T* registeredSingleton() {
+    Registry& registry = Registry::global();
+    T* instance =
+        registry.isRegistered<T>() ? &registry.find<T>() : &registry.put(std::make_unique<T>());
+    QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+    return instance;
+}
 
 } // namespace velmora

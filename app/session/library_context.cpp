@@ -1,12 +1,21 @@
 #include "session/library_context.h"
 
-#include "api/json/wire_fields.h"
-#include "api/json/wire_variant.h"
+#include "api/katalog-perpus/data/get_all_katalog_perpus.h"
+#include "api/perpustakaan/data/perpustakaan_get_one.h"
 #include "routes/registry.h"
+#include "routes/registry_qml.h"
+#include "session/answer_notice.h"
+#include "session/stored_text.h"
+
+#include <QPointer>
 
 namespace velmora {
 
 LibraryContext::LibraryContext(QObject* parent) : QObject(parent) {}
+
+LibraryContext* LibraryContextQml::create(QQmlEngine*, QJSEngine*) {
+    return registeredSingleton<LibraryContext>();
+}
 
 void LibraryContext::setPerpustakaan(std::optional<model_perpustakaan::Perpustakaan> perpustakaan) {
     if (!m_perpustakaan && !perpustakaan)
@@ -31,31 +40,71 @@ QString LibraryContext::logoId() const {
     return m_perpustakaan->assetLogo->id.value_or(QString());
 }
 
+QList<CategoryTile> LibraryContext::katalogTiles() const {
+    return m_katalog ? CategoryTile::fromAll(*m_katalog) : QList<CategoryTile>();
+}
+
 void LibraryContext::setKatalog(Katalog katalog) {
     m_katalog = std::move(katalog);
     Q_EMIT katalogChanged();
 }
 
+QCoro::Task<> LibraryContext::reload() {
+    const quint64 generation = ++m_generation;
+    setPerpustakaan(std::nullopt);
+    QPointer<LibraryContext> self(this);
+    const std::optional<QString> kode = co_await storedText(QStringLiteral("kodePerpustakaan"));
+    std::optional<QString> id = co_await storedText(QStringLiteral("idPerpustakaan"));
+    if (!self || generation != m_generation || !kode)
+        co_return;
+    co_await load(*kode, std::move(id));
+}
+
+QCoro::Task<> LibraryContext::load(QString kode, std::optional<QString> id) {
+    const quint64 generation = ++m_generation;
+    setPerpustakaan(std::nullopt);
+    // Tasks start at once: both requests are out before the first await.
+    QCoro::Task<> library = loadLibrary(generation, std::move(kode));
+    if (id)
+        co_await loadKatalog(generation, std::move(*id));
+    co_await std::move(library);
+}
+
+QCoro::Task<> LibraryContext::loadLibrary(quint64 generation, QString kode) {
+    QPointer<LibraryContext> self(this);
+    auto response = co_await getOnePerpustakaan(kode);
+    if (!self || generation != m_generation)
+        co_return;
+    if (response.data)
+        setPerpustakaan(std::move(response.data));
+    else
+        showLoadFailure(response);
+}
+
+QCoro::Task<> LibraryContext::loadKatalog(quint64 generation, QString id) {
+    QPointer<LibraryContext> self(this);
+    auto response = co_await getAllKatalogPerpus(id);
+    if (!self || generation != m_generation)
+        co_return;
+    if (!response.data) {
+        showLoadFailure(response);
+        co_return;
+    }
+    Katalog kept;
+    for (const auto& kategori : response.data->listKatalogBukuPerpustakaan) {
+        if (!kategori.deletedAt)
+            kept.append(kategori);
+    }
+    setKatalog(std::move(kept));
+}
+
 void LibraryContext::clear() {
+    ++m_generation;
     setPerpustakaan(std::nullopt);
     if (m_katalog) {
         m_katalog.reset();
         Q_EMIT katalogChanged();
     }
-    m_tabController.jumpTo(0);
-}
-
-QVariant LibraryContext::perpustakaanVariant() const {
-    return m_perpustakaan ? wire::toVariant(wire::write(*m_perpustakaan)) : QVariant();
-}
-
-QVariant LibraryContext::katalogVariant() const {
-    if (!m_katalog)
-        return {};
-    QVariantList list;
-    for (const auto& kategori : *m_katalog)
-        list.append(wire::toVariant(wire::write(kategori)));
-    return list;
 }
 
 LibraryContext* libraryContext() {

@@ -4,33 +4,33 @@
 
 #include "api/katalog-perpus/model/model_katalog_perpus_all.h"
 #include "api/perpustakaan/model/model_perpustakaan.h"
-#include "session/tab_controller.h"
+#include "session/category_tile.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariant>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace velmora {
 
-// The member's active library, shared by the whole app: the library record, its catalogue
-// categories and the selected tab of the main navigation. The home tab loads it; every other
-// screen only reads it. Registered for the whole process; cleared when the member leaves.
+// The member's active library, shared by the whole app: the library record and its catalogue
+// categories, loaded by reload() from the library the member signed in to. Registered for the
+// whole process; cleared when the member leaves. In QML it is the LibraryContext singleton.
 class VELMORA_APP_EXPORT LibraryContext : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("registered at start")
-    // The active library as its JSON map, or null while none is loaded.
-    Q_PROPERTY(QVariant perpustakaan READ perpustakaanVariant NOTIFY perpustakaanChanged)
     Q_PROPERTY(bool hasPerpustakaan READ hasPerpustakaan NOTIFY perpustakaanChanged)
+    Q_PROPERTY(QString nama READ nama NOTIFY perpustakaanChanged)
     // Asset id of the active library's logo; empty without one.
     Q_PROPERTY(QString logoId READ logoId NOTIFY perpustakaanChanged)
-    // The library's catalogue categories (JSON maps), or null until loaded.
-    Q_PROPERTY(QVariant katalog READ katalogVariant NOTIFY katalogChanged)
-    Q_PROPERTY(velmora::TabController* tabController READ tabController CONSTANT)
+    // The categories as the tiles show them; empty until loaded.
+    Q_PROPERTY(QList<velmora::CategoryTile> katalog READ katalogTiles NOTIFY katalogChanged)
 
 public:
     using Katalog = QList<model_katalog_perpus_all::KatalogBukuPerpustakaan>;
@@ -45,17 +45,24 @@ public:
 
     // The library's id; none while no library is loaded or when its id is absent or empty.
     std::optional<QString> id() const;
-    // The active library's name, empty while none is loaded (used by the help links).
+    // The active library's name, empty while none is loaded.
     QString nama() const;
     QString logoId() const;
 
     // The categories that are not deleted, in the service's order; none until loaded.
     const std::optional<Katalog>& katalog() const { return m_katalog; }
+    QList<CategoryTile> katalogTiles() const;
     void setKatalog(Katalog katalog);
 
-    TabController* tabController() { return &m_tabController; }
+    // Forgets the library, then loads the one stored at sign-in (its code) and its categories
+    // (by the stored id); nothing without a stored code.
+    QCoro::Task<> reload();
+    // Forgets the library, then loads the library of this code and the categories of this id,
+    // both sent before either is awaited. A failure is told and leaves that part as it was; an
+    // answer that comes after a later load or a clear is dropped.
+    QCoro::Task<> load(QString kode, std::optional<QString> id);
 
-    // Forgets the library and its categories and selects the first tab again.
+    // Forgets the library and its categories; loads still out are dropped when they answer.
     void clear();
 
 Q_SIGNALS:
@@ -63,12 +70,25 @@ Q_SIGNALS:
     void katalogChanged();
 
 private:
-    QVariant perpustakaanVariant() const;
-    QVariant katalogVariant() const;
+    QCoro::Task<> loadLibrary(quint64 generation, QString kode);
+    QCoro::Task<> loadKatalog(quint64 generation, QString id);
 
     std::optional<model_perpustakaan::Perpustakaan> m_perpustakaan;
     std::optional<Katalog> m_katalog;
-    TabController m_tabController{4, this};
+    quint64 m_generation = 0;
+};
+
+// The QML face of the registered context. A foreign singleton: QML would make its own instance
+// of a default-constructible type instead of asking create().
+struct VELMORA_APP_EXPORT LibraryContextQml {
+    Q_GADGET
+    QML_FOREIGN(velmora::LibraryContext)
+    QML_NAMED_ELEMENT(LibraryContext)
+    QML_SINGLETON
+
+public:
+    // The registered context (registered here when a test has no start-up bindings).
+    static LibraryContext* create(QQmlEngine*, QJSEngine*);
 };
 
 // The registered context, or null when none is (a test without the start-up bindings).

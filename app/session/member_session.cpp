@@ -1,9 +1,8 @@
 #include "session/member_session.h"
 
 #include "api/auth/data/auth_profile.h"
-#include "api/json/wire_fields.h"
-#include "api/json/wire_variant.h"
 #include "routes/registry.h"
+#include "routes/registry_qml.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
 #include "utils/while_alive.h"
@@ -12,12 +11,16 @@ namespace velmora {
 
 MemberSession::MemberSession(QObject* parent) : QObject(parent) {}
 
-QVariant MemberSession::profileMap() const {
-    return m_profile ? wire::toVariant(wire::write(*m_profile)) : QVariant();
+MemberSession* MemberSessionQml::create(QQmlEngine*, QJSEngine*) {
+    return registeredSingleton<MemberSession>();
 }
 
 QString MemberSession::nama() const {
     return m_profile ? m_profile->nama.value_or(QString()) : QString();
+}
+
+QString MemberSession::photoId() const {
+    return m_profile ? m_profile->assetFotoProfilId.value_or(QString()) : QString();
 }
 
 QCoro::Task<> MemberSession::reload() {

@@ -13,6 +13,8 @@ Page {
     Accessible.name: title
 
     readonly property BukuSayaController controller: Registry.find("BukuSayaController")
+    // The shell chose this tab (again): the shelves catch up quietly.
+    function tabChosen() { controller.tabSelected() }
 
     background: Rectangle { color: ThemeController.colors.background }
     header: AppHeader {}

@@ -11,8 +11,7 @@ Page {
     property var routeArguments
     readonly property FAQController controller: Registry.find("FAQController")
     // The active library's logo beside the product's, when a library is loaded.
-    readonly property var library: Registry.isRegistered("LibraryContext") ? Registry.find("LibraryContext") : null
-    readonly property string libraryLogo: library ? library.logoId : ""
+    readonly property string libraryLogo: LibraryContext.logoId
 
     background: Rectangle { color: ThemeController.colors.background }
     title: "Pusat Bantuan"

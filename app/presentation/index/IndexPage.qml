@@ -13,13 +13,10 @@ Page {
     Accessible.name: title
 
     readonly property IndexController index: Registry.find("IndexController")
-    readonly property LibraryContext library: Registry.find("LibraryContext")
-    readonly property MemberSession member: Registry.find("MemberSession")
-    readonly property var profile: member ? member.profile : null
-    readonly property bool shown: library ? library.hasPerpustakaan : false
+    readonly property bool shown: LibraryContext.hasPerpustakaan
 
     // The member's profile loads with the home tab, for the greeting and every later screen.
-    Component.onCompleted: if (member) member.load()
+    Component.onCompleted: MemberSession.load()
 
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 100 } }
@@ -50,7 +47,8 @@ Page {
 
                 IndexGreeting {
                     width: parent.width
-                    profile: page.profile
+                    nama: MemberSession.nama
+                    photoId: MemberSession.photoId
                 }
                 IndexBanner {
                     width: parent.width

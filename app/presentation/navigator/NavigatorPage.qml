@@ -4,7 +4,7 @@ import Velmora
 
 // The navigation shell ("/"): the four main tabs under a bottom bar on a compact window, beside a
 // navigation rail (extended on an expanded window) otherwise. Both layouts share the selected tab
-// of LibraryContext; each builds a tab's page the first time it is shown and then keeps it.
+// of the shell's controller; each builds a tab's page the first time it is shown and then keeps it.
 Item {
     id: page
     property string routeName
@@ -13,8 +13,7 @@ Item {
     // Finding the home controller here starts loading the library context on the first build.
     readonly property IndexController index: Registry.find("IndexController")
     readonly property NavigatorController controller: Registry.find("NavigatorController")
-    readonly property LibraryContext library: Registry.find("LibraryContext")
-    readonly property TabController tabs: library.tabController
+    readonly property TabController tabs: controller.tabs
     readonly property bool wide: ResponsiveHelper.windowSize !== WindowSize.Compact
     readonly property bool expanded: ResponsiveHelper.windowSize === WindowSize.Expanded
     readonly property bool onTop: Navigator.currentRoute === "/"

@@ -3,6 +3,7 @@ target_sources(velmora_app PRIVATE
     presentation/navigator/binding/navigator_binding.h
     presentation/navigator/controller/navigator_controller.h
     presentation/navigator/controller/navigator_controller.cpp
+    presentation/navigator/controller/tab_controller.h
 )
 qt_target_qml_sources(velmora_app QML_FILES
     presentation/navigator/NavigatorPage.qml

@@ -1,8 +1,6 @@
 target_include_directories(velmora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
 target_sources(velmora_app PRIVATE
     presentation/read/binding/read_binding.h presentation/read/binding/read_binding.cpp
-    presentation/read/binding/reader_services_registry.h
-    presentation/read/binding/reader_services_registry.cpp
     presentation/read/controller/read_controller.h presentation/read/controller/read_controller.cpp
 )
 qt_target_qml_sources(velmora_app QML_FILES

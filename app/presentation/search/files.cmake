@@ -3,7 +3,6 @@ target_sources(velmora_app PRIVATE
     presentation/search/binding/search_binding.h
     presentation/search/controller/search_page_controller.h
     presentation/search/controller/search_page_controller.cpp
-    presentation/search/controller/category_tile.h
 )
 qt_target_qml_sources(velmora_app QML_FILES
     presentation/search/SearchPage.qml

@@ -5,6 +5,7 @@
 #include "api/koleksi/data/get_koleksi.h"
 #include "routes/registry.h"
 #include "session/library_context.h"
+#include "session/member_account.h"
 #include "session/member_session.h"
 #include "sql/buku_sqlite.h"
 #include "storage/book_id.h"
@@ -48,6 +49,10 @@ CollectionController::CollectionController(QObject* parent) : Controller(parent)
     Registry& registry = Registry::global();
     if (registry.isRegistered<MemberSession>())
         m_member = &registry.find<MemberSession>();
+    // A borrowing or a rental reloads the collection, whichever screen asked for it.
+    if (registry.isRegistered<MemberAccount>())
+        connect(&registry.find<MemberAccount>(), &MemberAccount::collectionChanged, this,
+                [this] { startDetached(onInit(), "Collection refresh"); });
     // The paging step listens once, however often the collection is reloaded.
     connect(&m_koleksi, &RecordListModelBase::fetchMoreRequested, this,
             [this] { startDetached(loadMore(), "Collection page"); });

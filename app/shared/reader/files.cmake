@@ -13,6 +13,7 @@ target_sources(velmora_app PRIVATE
     shared/reader/reader_local_row.cpp
     shared/reader/review_state.cpp shared/reader/review_state.h
     shared/reader/capture_guard_scope.cpp shared/reader/capture_guard_scope.h
+    shared/reader/reader_services_registry.cpp shared/reader/reader_services_registry.h
 )
 qt_target_qml_sources(velmora_app QML_FILES
     shared/reader/SearchToolbar.qml

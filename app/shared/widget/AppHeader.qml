@@ -5,9 +5,7 @@ import Velmora
 // none), and the small product logo at the right end on windows that are not expanded.
 Rectangle {
     id: header
-    readonly property var library: Registry.isRegistered("LibraryContext")
-                                   ? Registry.find("LibraryContext") : null
-    readonly property string logoId: library ? library.logoId : ""
+    readonly property string logoId: LibraryContext.logoId
     readonly property string productLogo: ThemeController.isDark
                                           ? "qrc:/assets/logo/velmora-logo-putih.png"
                                           : "qrc:/assets/logo/velmora-logo.png"

@@ -14,8 +14,8 @@
 #include "presentation/peminat/controller/peminat_controller.h"
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
+#include "session/member_account.h"
 #include "session/member_session.h"
-#include "shared/account/account_session.h"
 #include "utils/detached_task.h"
 #include "utils/notifier.h"
 
@@ -48,7 +48,7 @@ private Q_SLOTS:
         Registry::global().clear();
         Registry::global().put(std::make_unique<MemberSession>());
         // The password change runs through the session steps, as in the app.
-        Registry::global().put(std::make_unique<AccountSession>());
+        Registry::global().put(std::make_unique<MemberAccount>());
     }
     void cleanup() { Registry::global().clear(); }
 
@@ -294,7 +294,7 @@ private Q_SLOTS:
             QTRY_COMPARE(fake.service().count("POST", QStringLiteral("/auth/refresh")), 1);
         }
 
-        waitTask(Registry::global().find<AccountSession>().signOut());
+        waitTask(Registry::global().find<MemberAccount>().signOut());
         QCOMPARE(fake.service().count("POST", QStringLiteral("/auth/refresh")), 1);
         const auto logouts = fake.service().requests("POST", QStringLiteral("/auth/logout"));
         QCOMPARE(logouts.size(), refused ? 1 : 2);

@@ -13,6 +13,7 @@
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
 #include "session/library_context.h"
+#include "session/member_account.h"
 #include "session/member_session.h"
 #include "shared/collection/collection_controller.h"
 #include "sql/sql_helper.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
         waitTask(SharedPreferencesManager::writePrefs(std::move(entries)));
         Registry& registry = Registry::global();
         registry.put(std::make_unique<LibraryContext>());
+        registry.put(std::make_unique<MemberAccount>());
         registry.lazyPut<IndexController>(true);
         const std::function<std::unique_ptr<CollectionController>()> makeCollection = [] {
             auto controller = std::make_unique<CollectionController>();
@@ -275,9 +277,8 @@ private Q_SLOTS:
         const QStringList sent = apiRequests();
         QCOMPARE(sent.first(), body.contains("skema") ? "POST /sewa" : "POST /pinjam");
         QCOMPARE(QByteArray(fake.service().requests().first().body), body);
-        // The second check comes before the profile reload; the collection reloads too.
-        QVERIFY(sent.indexOf("GET /koleksi/check/" + bookId) <
-                sent.indexOf(QStringLiteral("GET /auth/profile")));
+        // The page checks the copy again; the account reloads the profile and the collection.
+        QVERIFY(sent.contains("GET /koleksi/check/" + bookId));
         QVERIFY(sent.contains(QStringLiteral("GET /koleksi/") + fake_sample::kLibraryId));
         QVERIFY(collectionReloads.count() > 0);
         QCOMPARE(notices.last().section(" @ ", 0, 0),

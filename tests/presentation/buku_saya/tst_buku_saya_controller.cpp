@@ -297,13 +297,12 @@ private Q_SLOTS:
         fake.service().faults().delayMs = 200;
         BukuSayaController& c = shelves();
         QTRY_COMPARE(shelfRequests(), 3);
-        index.tabController()->jumpTo(2);
+        c.tabSelected();
         QTRY_VERIFY(!c.isLoading());
         QCOMPARE(shelfRequests(), 3);
 
         QSignalSpy loading(&c, &BukuSayaController::isLoadingChanged);
-        index.tabController()->jumpTo(0);
-        index.tabController()->jumpTo(2);
+        c.tabSelected();
         QTRY_COMPARE(shelfRequests(), 6);
         quietPeriod(300); // the quiet reload shows no spinner
         QCOMPARE(loading.size(), 0);

@@ -115,8 +115,7 @@ private Q_SLOTS:
                  (QStringList{"GET /buku-perpustakaan/bp-6", "GET /koleksi/check/buku-6",
                               "GET /skema-sewa", "POST /pinjam"}));
         QVERIFY(sent.contains("GET /koleksi/" + kLibrary));
-        QVERIFY(sent.lastIndexOf(QStringLiteral("GET /koleksi/check/buku-6")) <
-                sent.indexOf(QStringLiteral("GET /auth/profile")));
+        QVERIFY(sent.count(QStringLiteral("GET /koleksi/check/buku-6")) == 2);
         QCOMPARE(app->service().requests("POST", QStringLiteral("/pinjam")).first().body,
                  QByteArray(R"({"bukuPerpustakaanId":"bp-6"})"));
         QTRY_COMPARE(Notifier::instance()->message(),

@@ -1,13 +1,16 @@
-// Steps that change the session finish when the member leaves their screen while the service
-// holds the request: the deletion signs out, the new access token is kept, the sign-out ends on
-// the library selection (also when the keychain refuses to be cleared).
+// Steps that change the session or the member's data finish when the member leaves their screen
+// while the service holds the request: the deletion signs out, the new access token is kept, a
+// saved profile reaches the session, the sign-out ends on the library selection (also when the
+// keychain refuses to be cleared).
 
 #include "journey_account.h"
 
 #include "services/json_preference_store.h"
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
-#include "shared/account/account_session.h"
+#include "session/member_account.h"
+#include "session/member_session.h"
+#include "shared/widget/widget_enums.h"
 #include "utils/detached_task.h"
 
 using namespace velmora;
@@ -94,6 +97,32 @@ private Q_SLOTS:
         QCOMPARE(app.route(), QStringLiteral("/profile"));
     }
 
+    // A profile save whose screen is left while the service holds it: the session gets the
+    // saved profile all the same.
+    void profileSaveFinishesAfterLeaving() {
+        JourneyApp app;
+        startOnProfile(app);
+        QVERIFY(app.click(QStringLiteral("setting_ubahProfil")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/edit-profile"));
+        QTRY_VERIFY(app.service().count("GET", QStringLiteral("/fakultas/perpustakaan/") +
+                                                   fake_sample::kLibraryId) > 0);
+        QVERIFY(app.type(QStringLiteral("namaField"), QStringLiteral("Budi Baru")));
+        QQuickItem* simpan = app.item(QStringLiteral("simpan"));
+        QVERIFY(simpan);
+        QTRY_COMPARE(simpan->property("buttonState").toInt(), int(ButtonState::Enable));
+
+        hold(app.service(), QStringLiteral("/auth/update-your-profile"));
+        QVERIFY(app.click(QStringLiteral("simpan")));
+        QVERIFY(app.click(QStringLiteral("appBarBack")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/profile"));
+
+        const MemberSession& member = Registry::global().find<MemberSession>();
+        QVERIFY(member.nama() != QStringLiteral("Budi Baru"));
+        QTRY_COMPARE_WITH_TIMEOUT(member.nama(), QStringLiteral("Budi Baru"), kFinishedWithinMs);
+        QCOMPARE(app.service().count("PATCH", "/auth/update-your-profile"), 1);
+        QTRY_VERIFY(app.shows(QStringLiteral("Budi Baru")));
+    }
+
     void signOutEndsOnLibrarySelection_data() {
         QTest::addColumn<bool>("leave");
         QTest::addColumn<bool>("keychainLocked");
@@ -132,7 +161,7 @@ private Q_SLOTS:
         if (keychainLocked) {
             // The tokens stayed where the keychain kept them, and the member is told.
             QCOMPARE(keychain->values().value(QStringLiteral("access")), access);
-            QTRY_COMPARE(journey::notice(), AccountSession::storageNoticeText);
+            QTRY_COMPARE(journey::notice(), MemberAccount::storageNoticeText);
         } else {
             QCOMPARE(app.pref(QStringLiteral("access")), QVariant(QString()));
             QCOMPARE(app.pref(QStringLiteral("refresh")), QVariant(QString()));

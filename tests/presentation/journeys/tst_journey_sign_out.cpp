@@ -67,7 +67,7 @@ private Q_SLOTS:
         // Nothing of the previous member stays: neither his profile nor his library.
         QTRY_VERIFY(!Registry::global().isCreated<ProfileController>());
         QCOMPARE(member.nama(), QString());
-        QVERIFY(!member.profileMap().isValid());
+        QVERIFY(!member.hasProfile());
         QVERIFY(!library.hasPerpustakaan());
         QVERIFY(!library.katalog());
 

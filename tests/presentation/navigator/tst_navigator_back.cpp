@@ -13,19 +13,16 @@ class TstNavigatorBack : public QObject {
     Q_OBJECT
     std::chrono::steady_clock::time_point now;
     int closes = 0;
-    std::unique_ptr<TabController> tabs;
 
     std::unique_ptr<NavigatorController> make() {
         auto nav = std::make_unique<NavigatorController>();
         nav->setClock([this] { return now; });
         nav->setCloseApp([this] { ++closes; });
-        nav->setTabs(tabs.get());
         return nav;
     }
 
 private Q_SLOTS:
     void init() {
-        tabs = std::make_unique<TabController>(4);
         Notifier::instance()->dismiss();
         now = std::chrono::steady_clock::time_point(100s);
         closes = 0;
@@ -65,9 +62,9 @@ private Q_SLOTS:
     void otherTabGoesHome() {
         QFETCH(int, tab);
         auto nav = make();
-        tabs->jumpTo(tab);
+        nav->tabs()->jumpTo(tab);
         nav->back();
-        QCOMPARE(tabs->index(), 0);
+        QCOMPARE(nav->tabs()->index(), 0);
         QCOMPARE(closes, 0);
         quietPeriod(20); // no toast
         QVERIFY(!Notifier::instance()->isShown());

@@ -117,7 +117,11 @@ public:
                                                                 services());
         } else {
             reader = std::make_unique<OfflineReadController>(
-                QVariant(bookId), services(), QPointer<OfflinePageController>(list.get()),
+                QVariant(bookId), services(),
+                [list = QPointer<OfflinePageController>(list.get())]() -> QCoro::Task<> {
+                    if (list)
+                        co_await list->onInit();
+                },
                 []() -> QCoro::Task<QString> { co_return kMember; });
         }
         reader->progressSaver().setDelay(150);

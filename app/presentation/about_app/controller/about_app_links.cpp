@@ -1,7 +1,7 @@
 #include "presentation/about_app/controller/about_app_links.h"
 
-#include "presentation/splash/controller/splash_controller.h"
 #include "routes/registry.h"
+#include "session/release_info.h"
 #include "utils/detached_task.h"
 #include "utils/launch_url.h"
 
@@ -26,9 +26,9 @@ void AboutAppLinks::bukaSyaratDanKetentuan() const {
 
 QString AboutAppLinks::diupdateTanggal() const {
     Registry& registry = Registry::global();
-    if (!registry.isCreated<SplashController>())
+    if (!registry.isRegistered<ReleaseInfo>())
         return QStringLiteral("-");
-    const QString date = registry.find<SplashController>().lastUpdatedAt();
+    const QString date = registry.find<ReleaseInfo>().updatedAt();
     return date.isEmpty() ? QStringLiteral("-") : date;
 }
 

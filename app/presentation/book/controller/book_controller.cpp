@@ -4,15 +4,12 @@
 #include "api/json/wire_fields.h"
 #include "api/koleksi/data/check_collection.h"
 #include "api/skema-sewa/data/skema_sewa_get_all.h"
-#include "api/transaksi/data/pinjam_create_one.h"
-#include "api/transaksi/data/sewa_create_one.h"
 #include "api/wishlist/model/model_wishlist_all.h"
 #include "presentation/book/controller/keterangan_pinjam.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "session/member_account.h"
 #include "session/member_session.h"
-#include "shared/collection/collection_controller.h"
-#include "shared/refresh/shelves_refresh.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
 #include "utils/set_if_changed.h"
@@ -31,23 +28,12 @@ QString orDash(const std::optional<QString>& text) {
     return text ? *text : QStringLiteral("-");
 }
 
-// After a borrowing or a rental whose screen is gone: the refreshes still run.
-void refreshShared() {
-    Registry& registry = Registry::global();
-    if (registry.isRegistered<CollectionController>())
-        startDetached(registry.find<CollectionController>().onInit(), "Collection refresh");
-    if (registry.isRegistered<MemberSession>())
-        startDetached(registry.find<MemberSession>().reload(), "Profile refresh");
-}
-
 } // namespace
 
 BookController::BookController(std::optional<model_all_buku_perpustakaan::Payload> item,
                                QObject* parent)
     : Controller(parent), m_item(std::move(item)) {
     Registry& registry = Registry::global();
-    if (registry.isRegistered<CollectionController>())
-        m_collectionController = &registry.find<CollectionController>();
     if (registry.isRegistered<MemberSession>())
         m_member = &registry.find<MemberSession>();
 
@@ -141,15 +127,14 @@ QCoro::Task<> BookController::submitOption() {
 }
 
 QCoro::Task<> BookController::borrowBook() {
-    QPointer<BookController> self(this);
-    // Named, not built inside the co_await: GCC 12 destroys such temporaries twice.
     const QString idBukuPerpustakaan = m_item ? m_item->id.value_or(QString()) : QString();
-    const auto response = co_await pinjamCreateOne(idBukuPerpustakaan);
-    if (!self) {
-        if (response.data)
-            refreshShared();
+    // The account finishes it and refreshes what the member holds, even when this page is gone.
+    // Named, not built inside the co_await: GCC 12 destroys such temporaries twice.
+    auto borrowing = Registry::global().find<MemberAccount>().borrow(idBukuPerpustakaan);
+    const auto answered = co_await whileAlive(this, std::move(borrowing));
+    if (!answered)
         co_return;
-    }
+    const auto& response = *answered;
     if (!response.data) {
         laporGagalKirim(response);
         co_return;
@@ -158,14 +143,11 @@ QCoro::Task<> BookController::borrowBook() {
 }
 
 QCoro::Task<> BookController::rentBook(QString idSkemaSewa) {
-    QPointer<BookController> self(this);
-    const QString idBuku = bookId();
-    const auto response = co_await sewaCreateOne(idBuku, idSkemaSewa);
-    if (!self) {
-        if (response.data)
-            refreshShared();
+    auto rental = Registry::global().find<MemberAccount>().rent(bookId(), std::move(idSkemaSewa));
+    const auto answered = co_await whileAlive(this, std::move(rental));
+    if (!answered)
         co_return;
-    }
+    const auto& response = *answered;
     if (!response.data) {
         laporGagalKirim(response);
         co_return;
@@ -183,10 +165,6 @@ template <class Response> void BookController::laporGagalKirim(const Response& r
 
 QCoro::Task<> BookController::afterSuccess() {
     QPointer<BookController> self(this);
-    const QPointer<MemberSession> profile = m_member;
-    if (m_collectionController)
-        startDetached(m_collectionController->onInit(), "Collection refresh");
-    refreshMyBooks();
     showSnackbarSukses(QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
 
     // The reader takes the place of the top-most route: the sheet when it is open (the page
@@ -206,12 +184,6 @@ QCoro::Task<> BookController::afterSuccess() {
     const bool held = co_await checkHeld();
     if (self && held)
         setDiKoleksi();
-    if (profile)
-        startDetached(profile->reload(), "Profile refresh");
-}
-
-void BookController::refreshMyBooks() {
-    ShelvesRefresh::request();
 }
 
 ReaderRoute BookController::readerRoute(ReaderRoute::Kind kind) const {

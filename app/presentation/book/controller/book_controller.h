@@ -21,7 +21,6 @@
 
 namespace velmora {
 
-class CollectionController;
 class MemberSession;
 
 // The book detail of "/book" and its borrow-or-rent sheet: loads the library copy, whether the
@@ -138,7 +137,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> afterSuccess();
-    void refreshMyBooks();
     QCoro::Task<bool> checkHeld();
     template <class Response> void laporGagalKirim(const Response& response);
     QString bookId() const;
@@ -146,7 +144,6 @@ private:
     void setDiKoleksi();
     void setOptionsOpen(bool open);
 
-    QPointer<CollectionController> m_collectionController;
     QPointer<MemberSession> m_member;
     std::optional<model_all_buku_perpustakaan::Payload> m_item;
     std::optional<model_one_buku_perpustakaan::BukuPerpustakaan> m_bukuPerpustakaan;

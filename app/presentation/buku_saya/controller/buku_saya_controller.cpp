@@ -27,8 +27,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kTabBukuSaya = 2;
-
 // Waits until `filled` holds for `source`, looking again at each `changed`, for at most `limit`.
 // False when the time ran out or the source went away first.
 template <class Source, class Signal>
@@ -79,19 +77,10 @@ BukuSayaController::BukuSayaController(QObject* parent) : Controller(parent) {}
 QCoro::Task<> BukuSayaController::onInit() {
     co_await Controller::onInit();
     startDetached(load(), "Shelves load");
-    if (LibraryContext* library = libraryContext())
-        m_tabListener = connect(library->tabController(), &TabController::indexChanged, this,
-                                &BukuSayaController::onTab);
 }
 
-void BukuSayaController::onClose() {
-    disconnect(m_tabListener);
-}
-
-// Selecting the tab refreshes it quietly, unless its first load still shows the spinner.
-void BukuSayaController::onTab() {
-    auto* tabs = qobject_cast<TabController*>(sender());
-    if (!tabs || tabs->index() != kTabBukuSaya || m_isLoading)
+void BukuSayaController::tabSelected() {
+    if (m_isLoading)
         return;
     startDetached(load(true), "Shelves quiet reload");
 }

@@ -58,9 +58,10 @@ public:
 
     explicit BukuSayaController(QObject* parent = nullptr);
 
-    // Starts the first load without waiting and listens to the shell's tabs.
+    // Starts the first load without waiting.
     QCoro::Task<> onInit() override;
-    void onClose() override;
+    // The shell selected the tab: a quiet reload, unless the first load still shows its spinner.
+    Q_INVOKABLE void tabSelected();
 
     // Reloads every shelf; with `diam` the shelves stay on screen meanwhile. Never shows a
     // message; a failure of the local read reaches the caller after `isLoading` is cleared.
@@ -115,7 +116,6 @@ private:
     void setLemariBuku(std::optional<QList<Koleksi>> list);
     void setWishlist(std::optional<QList<Wishlist>> list);
     void setLanjutkanBaca(std::optional<QList<ModelBukuSql>> list);
-    void onTab();
 
     QList<ShelfCover> baruDibacaCovers() const;
     QList<ShelfCover> lanjutkanBacaCovers() const;
@@ -133,7 +133,6 @@ private:
     std::optional<QString> m_fotoUrl;
     QString m_fotoId;
     bool m_isLoading = true;
-    QMetaObject::Connection m_tabListener;
     SQLHelper* m_database = nullptr;
     std::chrono::milliseconds m_tunggu = kTunggu;
 };

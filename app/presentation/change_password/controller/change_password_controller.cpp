@@ -2,7 +2,7 @@
 
 #include "routes/navigator.h"
 #include "routes/registry.h"
-#include "shared/account/account_session.h"
+#include "session/member_account.h"
 #include "utils/detached_task.h"
 #include "utils/hash_string.h"
 #include "utils/set_if_changed.h"
@@ -52,8 +52,8 @@ QCoro::Task<> ChangePasswordController::resetPassword() {
     setSubmitState(ButtonState::Loading);
     // The session stores the new access token even if this page is left meanwhile. The task is
     // named, not built inside the co_await (GCC 12 destroys such temporaries twice).
-    auto change = Registry::global().find<AccountSession>().changePassword(hashString(m_old),
-                                                                           hashString(m_new));
+    auto change = Registry::global().find<MemberAccount>().changePassword(hashString(m_old),
+                                                                          hashString(m_new));
     const auto answered = co_await whileAlive(this, std::move(change));
     if (!answered)
         co_return;

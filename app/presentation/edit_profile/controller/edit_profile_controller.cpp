@@ -1,15 +1,14 @@
 #include "presentation/edit_profile/controller/edit_profile_controller.h"
 
-#include "api/auth/data/auth_update_profile.h"
 #include "api/pesan_galat.h"
 #include "routes/navigator.h"
+#include "routes/registry.h"
+#include "session/member_account.h"
 #include "session/member_session.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
 #include "utils/set_if_changed.h"
 #include "utils/while_alive.h"
-
-#include <QPointer>
 
 namespace velmora {
 
@@ -101,7 +100,8 @@ QCoro::Task<> EditProfileController::simpan() {
     input.jenisKelamin = m_jenisKelamin;
     if (auto profil = m_akademik.toJson())
         input.profil = std::move(*profil);
-    auto request = updateYourProfile(std::move(input));
+    // The account finishes the save and reloads the session even when this screen is gone.
+    auto request = Registry::global().find<MemberAccount>().updateProfile(std::move(input));
     const auto answered = co_await whileAlive(this, std::move(request));
     if (!answered)
         co_return;
@@ -112,10 +112,6 @@ QCoro::Task<> EditProfileController::simpan() {
                            : pesanGalat(response.error).value_or(QStringLiteral("null")));
         setSimpanState(ButtonState::Enable);
         co_return;
-    }
-    if (QPointer<MemberSession> member = memberSession()) {
-        if (!co_await whileAlive(this, member->reload()))
-            co_return;
     }
     setSimpanState(ButtonState::Enable);
     Navigator::global().back();

@@ -2,7 +2,7 @@
 
 #include "api/pesan_galat.h"
 #include "routes/registry.h"
-#include "shared/account/account_session.h"
+#include "session/member_account.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
 #include "utils/set_if_changed.h"
@@ -20,7 +20,7 @@ QCoro::Task<> HapusAkunController::hapus() {
     setHapusState(ButtonState::Loading);
     // The session finishes the deletion (sign-out, library selection) even if this page is left.
     // The task is named, not built inside the co_await (GCC 12 destroys such temporaries twice).
-    auto deletion = Registry::global().find<AccountSession>().deleteAccount();
+    auto deletion = Registry::global().find<MemberAccount>().deleteAccount();
     const auto answered = co_await whileAlive(this, std::move(deletion));
     if (!answered)
         co_return;

@@ -8,17 +8,13 @@
 #include "api/hak-akses/data/get_all_access.h"
 #include "api/hak-akses/data/get_last_access.h"
 #include "api/hak-akses/data/set_default_access_right.h"
-#include "api/json/wire_fields.h"
-#include "api/json/wire_variant.h"
-#include "api/katalog-perpus/data/get_all_katalog_perpus.h"
 #include "api/laporan-kunjungan/data/catat_kunjungan.h"
 #include "api/perpustakaan/data/perpustakaan_banner_default.h"
-#include "api/perpustakaan/data/perpustakaan_get_one.h"
-#include "services/shared_preferences_manager.h"
+#include "session/answer_notice.h"
 #include "session/member_session.h"
+#include "session/stored_text.h"
 #include "theme/app_theme.h"
 #include "utils/detached_task.h"
-#include "utils/notices.h"
 #include "utils/while_alive.h"
 
 #include <QDebug>
@@ -29,35 +25,6 @@ namespace velmora {
 namespace {
 const QString kKodePerpustakaan = QStringLiteral("kodePerpustakaan");
 const QString kIdPerpustakaan = QStringLiteral("idPerpustakaan");
-
-// The failure notice of the home context: a connection error without a title, otherwise the
-// service's message under "Error <status>"; `withoutMessage` (or nothing) when it has none.
-template <class T>
-void showFailure(const APIResponse<T>& response, const QString& withoutMessage = {}) {
-    if (response.isConnectionError()) {
-        showSnackbarGagal(response.noAnswerText(QStringLiteral("Terjadi kesalahan koneksi")));
-        return;
-    }
-    const QString title =
-        QStringLiteral("Error ") + QString::number(response.statusCode.value_or(0));
-    const auto* body = response.error ? std::get_if<wire::Json>(&*response.error) : nullptr;
-    if (!body || !body->is_object() || !body->contains("message")) {
-        if (!withoutMessage.isEmpty())
-            showSnackbarGagal(withoutMessage, title);
-        return;
-    }
-    showSnackbarGagal(response.message(QStringLiteral(", ")), title);
-}
-
-// Reads one stored text; an unreadable store counts as nothing stored.
-QCoro::Task<std::optional<QString>> readText(QString key) {
-    try {
-        co_return co_await SharedPreferencesManager::readPref<QString>(key);
-    } catch (const std::exception& e) {
-        qDebug() << "Preference" << key << "unreadable:" << e.what();
-    }
-    co_return std::nullopt;
-}
 } // namespace
 
 IndexController::IndexController(QObject* parent)
@@ -71,6 +38,9 @@ IndexController::IndexController(QObject* parent)
     connect(&m_promo, &CataloguePager::isLoadingMoreChanged, this,
             &IndexController::isLoadingMoreChanged);
     connect(&m_promo, &CataloguePager::pageChanged, this, &IndexController::promoPageChanged);
+    if (m_context)
+        connect(m_context, &LibraryContext::perpustakaanChanged, this,
+                &IndexController::libraryChanged);
 }
 
 QCoro::Task<> IndexController::onInit() {
@@ -78,8 +48,7 @@ QCoro::Task<> IndexController::onInit() {
 
     startDetached(catatKunjungan(), "Visit report");
 
-    if (m_context)
-        m_context->setPerpustakaan(std::nullopt);
+    m_defaultBannerIds.clear();
     m_bannerIds.clear();
     Q_EMIT bannerIdsChanged();
     for (auto* list : {&m_bukuPin, &m_bukuSemua, &m_bukuBaruDibaca, &m_bukuTerpopuler,
@@ -90,11 +59,11 @@ QCoro::Task<> IndexController::onInit() {
     if (!co_await whileAlive(this, accessChain(run)) || !current(run))
         co_return;
 
-    const auto storedKode = co_await whileAlive(this, readText(kKodePerpustakaan));
+    const auto storedKode = co_await whileAlive(this, storedText(kKodePerpustakaan));
     if (!storedKode || !current(run))
         co_return;
     const std::optional<QString>& kode = *storedKode;
-    const auto storedId = co_await whileAlive(this, readText(kIdPerpustakaan));
+    const auto storedId = co_await whileAlive(this, storedText(kIdPerpustakaan));
     if (!storedId || !current(run))
         co_return;
     const std::optional<QString>& fallbackId = *storedId;
@@ -112,10 +81,11 @@ QCoro::Task<> IndexController::onInit() {
             if (banner.id)
                 ids.append(*banner.id);
         }
+        m_defaultBannerIds = ids;
         m_bannerIds = ids;
         Q_EMIT bannerIdsChanged();
     } else {
-        showFailure(banners, QStringLiteral("Terjadi Kesalahan"));
+        showLoadFailure(banners, QStringLiteral("Terjadi Kesalahan"));
     }
 
     m_fallbackId = fallbackId;
@@ -129,7 +99,7 @@ QCoro::Task<> IndexController::accessChain(quint64 run) {
         co_return;
     APIResponse<ModelLastAccess>& last = *lastAnswer;
     if (!last.data) {
-        showFailure(last);
+        showLoadFailure(last);
         co_return;
     }
     m_lastAccess = last.data;
@@ -153,7 +123,9 @@ QCoro::Task<> IndexController::accessChain(quint64 run) {
 // and the five rows first): the connection pool serves a handful per host at a time.
 void IndexController::startLists(quint64 run, const QString& kode,
                                  const std::optional<QString>& fallbackId) {
-    startDetached(loadLibrary(run, kode), "Active library");
+    // The library's own code and id as the sign-in stored them: the same the lists ask with.
+    if (m_context)
+        startDetached(m_context->load(kode, fallbackId), "Active library");
     const std::optional<QString> id = libraryIdOr(fallbackId);
     if (!id) {
         startDetached(loadAllAccess(run), "All access rights");
@@ -166,7 +138,6 @@ void IndexController::startLists(quint64 run, const QString& kode,
     startDetached(loadAllAccess(run), "All access rights");
     startDetached(loadPromoFirstPage(run, *id), "Promotion books");
     startDetached(loadPage(run, *id, CatalogueQuery{}, &m_bukuSemua, false), "Catalogue");
-    startDetached(loadKatalog(run, *id), "Catalogue categories");
 }
 
 std::optional<QString> IndexController::libraryIdOr(const std::optional<QString>& fallback) const {
@@ -183,27 +154,23 @@ QCoro::Task<> IndexController::loadAllAccess(quint64 run) {
     if (response.data)
         m_allAccess = response.data;
     else
-        showFailure(response);
+        showLoadFailure(response);
 }
 
-QCoro::Task<> IndexController::loadLibrary(quint64 run, QString kode) {
-    auto answered = co_await whileAlive(this, getOnePerpustakaan(kode));
-    if (!answered || !current(run))
-        co_return;
-    APIResponse<model_perpustakaan::Perpustakaan>& response = *answered;
-    if (!response.data) {
-        showFailure(response);
-        co_return;
+// The default banners stay first; the library's own follow unless already there.
+void IndexController::libraryChanged() {
+    QStringList ids = m_defaultBannerIds;
+    if (const auto& library = m_context->perpustakaan()) {
+        for (const auto& banner : library->banner) {
+            if (banner.id && !ids.contains(*banner.id))
+                ids.append(*banner.id);
+        }
+        startDetached(AppTheme::changePerpusTheme(), "Library theme");
     }
-    // The default banners stay first; the library's own follow unless already there.
-    for (const auto& banner : response.data->banner) {
-        if (banner.id && !m_bannerIds.contains(*banner.id))
-            m_bannerIds.append(*banner.id);
+    if (ids != m_bannerIds) {
+        m_bannerIds = ids;
+        Q_EMIT bannerIdsChanged();
     }
-    if (m_context)
-        m_context->setPerpustakaan(std::move(response.data));
-    Q_EMIT bannerIdsChanged();
-    startDetached(AppTheme::changePerpusTheme(), "Library theme");
 }
 
 QCoro::Task<> IndexController::loadPage(quint64 run, QString id, CatalogueQuery query,
@@ -220,7 +187,7 @@ QCoro::Task<> IndexController::loadPage(quint64 run, QString id, CatalogueQuery 
     }
     if (emptyOnFailure)
         into->setRecords({});
-    showFailure(response);
+    showLoadFailure(response);
 }
 
 QCoro::Task<> IndexController::loadPromoFirstPage(quint64 run, QString id) {
@@ -234,25 +201,7 @@ QCoro::Task<> IndexController::loadPromoFirstPage(quint64 run, QString id) {
     if (response.data)
         m_promo.setFirstPage(std::move(response.data->payload));
     else
-        showFailure(response);
-}
-
-QCoro::Task<> IndexController::loadKatalog(quint64 run, QString id) {
-    auto answered = co_await whileAlive(this, getAllKatalogPerpus(id));
-    if (!answered || !current(run))
-        co_return;
-    APIResponse<KatalogPerpusAll>& response = *answered;
-    if (!response.data) {
-        showFailure(response);
-        co_return;
-    }
-    QList<model_katalog_perpus_all::KatalogBukuPerpustakaan> kept;
-    for (const auto& kategori : response.data->listKatalogBukuPerpustakaan) {
-        if (!kategori.deletedAt)
-            kept.append(kategori);
-    }
-    if (m_context)
-        m_context->setKatalog(std::move(kept));
+        showLoadFailure(response);
 }
 
 // The four short lists of the home tab; they fail without a word and keep their value.

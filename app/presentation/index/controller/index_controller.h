@@ -22,9 +22,9 @@
 
 namespace velmora {
 
-// The loader of the library context (LibraryContext: the active library and its categories) and
-// the holder of what the home tab and the promotions screen show: seven book lists, the banner
-// ids and the promotion paging. Found by type in the registry.
+// What the home tab and the promotions screen show: seven book lists, the banner ids (the
+// defaults, then the active library's) and the promotion paging. Its runs start the reload of
+// the library context (LibraryContext). Found by type in the registry.
 //
 // onInit loads it all again. Every run carries a number; answers of an earlier run that come
 // back after a later one started are dropped, so one library's lists never land in another's.
@@ -49,8 +49,8 @@ public:
 
     explicit IndexController(QObject* parent = nullptr);
 
-    // Loads the library context; returns once the access chain, the stored code and id and the
-    // default banners are done, with the ten list requests started and not awaited.
+    // Loads it all; returns once the access chain, the stored code and id and the default banners
+    // are done, with the library context's reload and the list requests started and not awaited.
     QCoro::Task<> onInit() override;
     // The next promotion page (the fallback library id stands in while no library is loaded).
     QCoro::Task<> loadMorePromo(QString fallbackId);
@@ -92,11 +92,10 @@ private:
     void startLists(quint64 run, const QString& kode, const std::optional<QString>& fallbackId);
     QCoro::Task<> accessChain(quint64 run);
     QCoro::Task<> loadAllAccess(quint64 run);
-    QCoro::Task<> loadLibrary(quint64 run, QString kode);
+    void libraryChanged();
     QCoro::Task<> loadPage(quint64 run, QString id, CatalogueQuery query,
                            RecordListModel<Item>* into, bool emptyOnFailure);
     QCoro::Task<> loadPromoFirstPage(quint64 run, QString id);
-    QCoro::Task<> loadKatalog(quint64 run, QString id);
     QCoro::Task<> loadList(quint64 run, int which, QString id);
     bool current(quint64 run) const { return run == m_run; }
 
@@ -112,6 +111,7 @@ private:
     BookListModel m_bukuTerpopuler;
     BookListModel m_bukuTerpopulerMingguan;
     BookListModel m_bukuTerbaru;
+    QStringList m_defaultBannerIds;
     QStringList m_bannerIds;
     std::optional<ModelAllAccess> m_allAccess;
     std::optional<QString> m_fallbackId;

@@ -4,10 +4,8 @@ import Velmora
 // "Hai " and the member's name beside his photo (a person icon without one).
 Item {
     id: root
-    property var profile: null
-    readonly property string photoId: profile && typeof profile.assetFotoProfilId === "string"
-                                      ? profile.assetFotoProfilId : ""
-    readonly property string nama: profile && typeof profile.nama === "string" ? profile.nama : ""
+    property string nama
+    property string photoId
 
     implicitHeight: 40 + 2 * 12
 

@@ -1,9 +1,10 @@
 #include "presentation/kategori_minat/controller/kategori_minat_controller.h"
 
-#include "api/auth/data/auth_update_profile.h"
 #include "api/pesan_galat.h"
 #include "routes/navigator.h"
+#include "routes/registry.h"
 #include "session/library_context.h"
+#include "session/member_account.h"
 #include "session/member_session.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
@@ -73,7 +74,8 @@ QCoro::Task<> KategoriMinatController::simpan() {
     setSimpanState(ButtonState::Loading);
     UpdateProfileInput input;
     input.kategoriMinat = QList<QString>(m_dipilih.begin(), m_dipilih.end());
-    auto request = updateYourProfile(std::move(input));
+    // The account finishes the save and reloads the session even when this screen is gone.
+    auto request = Registry::global().find<MemberAccount>().updateProfile(std::move(input));
     const auto answered = co_await whileAlive(this, std::move(request));
     if (!answered)
         co_return;
@@ -84,10 +86,6 @@ QCoro::Task<> KategoriMinatController::simpan() {
                               ? response.noAnswerText(QStringLiteral("Kesalahan koneksi"))
                               : pesanGalat(response.error).value_or(QStringLiteral("null")));
         co_return;
-    }
-    if (QPointer<MemberSession> member = memberSession()) {
-        if (!co_await whileAlive(this, member->reload()))
-            co_return;
     }
     setSimpanState(ButtonState::Enable);
     Navigator::global().back();

@@ -1,6 +1,5 @@
 #include "presentation/navigator/controller/navigator_controller.h"
 
-#include "session/library_context.h"
 #include "utils/notices.h"
 
 #include <QCoreApplication>
@@ -14,11 +13,8 @@ NavigatorController::NavigatorController(QObject* parent)
       m_closeApp([] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }) {}
 
 void NavigatorController::back() {
-    TabController* tabs = m_tabs;
-    if (LibraryContext* library = libraryContext(); !tabs && library)
-        tabs = library->tabController();
-    if (tabs && tabs->index() != 0) {
-        tabs->jumpTo(0);
+    if (m_tabs.index() != 0) {
+        m_tabs.jumpTo(0);
         return;
     }
     if (konfirmasiKeluar())

@@ -2,10 +2,8 @@
 
 #include "velmora_app.h"
 
+#include "presentation/navigator/controller/tab_controller.h"
 #include "routes/controller.h"
-#include "session/tab_controller.h"
-
-#include <QPointer>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -15,13 +13,15 @@
 
 namespace velmora {
 
-// The controller of the navigation shell ("/"). It decides what a back request does there:
-// another tab goes back to the first; on the first tab the application closes only when a
-// second back request follows a refused one within 2 s.
+// The controller of the navigation shell ("/"): it holds the selected main tab (the first again
+// for each new shell) and decides what a back request does there: another tab goes back to the
+// first; on the first tab the application closes only when a second back request follows a
+// refused one within 2 s.
 class VELMORA_APP_EXPORT NavigatorController : public Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("found in the registry")
+    Q_PROPERTY(velmora::TabController* tabs READ tabs CONSTANT)
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -35,8 +35,7 @@ public:
     // member is told to press again.
     bool konfirmasiKeluar();
 
-    // The tabs to send home; the main navigation's (LibraryContext's) by default.
-    void setTabs(TabController* tabs) { m_tabs = tabs; }
+    TabController* tabs() { return &m_tabs; }
     // Tests drive time and watch the close request instead of closing.
     void setClock(Clock clock) { m_clock = std::move(clock); }
     void setCloseApp(std::function<void()> close) { m_closeApp = std::move(close); }
@@ -45,7 +44,7 @@ private:
     Clock m_clock;
     std::function<void()> m_closeApp;
     std::optional<std::chrono::steady_clock::time_point> m_lastRefused;
-    QPointer<TabController> m_tabs;
+    TabController m_tabs{4, this};
 };
 
 } // namespace velmora

@@ -3,7 +3,8 @@ import Velmora
 
 // The tab pages of the shell: a page is built the first time its tab is selected and then kept,
 // hidden, while another tab shows, so each tab keeps its state. A tab coming into view fades in;
-// a page with a `tabChosen()` function hears each time its tab is chosen (to take the focus).
+// a page with a `tabChosen()` function hears each time its tab is chosen (to take the focus,
+// or to bring its lists up to date).
 Item {
     id: stack
     property TabController tabs

@@ -1,26 +1,13 @@
 #include "presentation/offline/controller/offline_page_controller.h"
 
-#include "presentation/splash/controller/splash_controller.h"
 #include "routes/navigator.h"
-#include "routes/registry.h"
-#include "services/shared_preferences_manager.h"
+#include "session/stored_text.h"
+#include "shared/refresh/offline_list_refresh.h"
 #include "sql/buku_sqlite.h"
 #include "utils/detached_task.h"
 #include "utils/set_if_changed.h"
 
 namespace velmora {
-
-QCoro::Task<QString> OfflinePageController::storedMemberId() {
-    try {
-        const std::optional<QString> id =
-            co_await SharedPreferencesManager::readPref<QString>(QStringLiteral("idUser"));
-        co_return id.value_or(QString());
-    } catch (const std::exception& e) {
-        // A stored value of another kind names no member.
-        qWarning().noquote() << "The stored member id could not be read:" << e.what();
-    }
-    co_return QString();
-}
 
 OfflinePageController::OfflinePageController(QObject* parent)
     : OfflinePageController(Services{}, parent) {}
@@ -36,6 +23,7 @@ OfflinePageController::OfflinePageController(Services services, QObject* parent)
     m_searchDebounce.setSingleShot(true);
     connect(&m_searchDebounce, &QTimer::timeout, this,
             [this] { startDetached(load(m_searchText), "Offline library search"); });
+    OfflineListRefresh::setHandler(this, [this] { return onInit(); });
 }
 
 QCoro::Task<> OfflinePageController::onInit() {
@@ -108,9 +96,6 @@ void OfflinePageController::openBook(const QString& idBuku) {
 void OfflinePageController::back() {
     // Leaving the route removes this controller: nothing of it is used after the replacement.
     Navigator::global().offAllNamed(QStringLiteral("/splash"));
-    Registry& registry = Registry::global();
-    if (registry.isRegistered<SplashController>())
-        startDetached(registry.find<SplashController>().onInit(), "Start-up decision");
 }
 
 } // namespace velmora

@@ -17,8 +17,8 @@ class SQLHelper;
 namespace velmora {
 
 // "/offline", "Koleksi Saya": the books of the stored member that have a file on this device,
-// from the local database only, with a debounced case-sensitive title search. The offline reader
-// runs onInit again after it changed a row.
+// from the local database only, with a debounced case-sensitive title search. It answers the
+// offline reader's OfflineListRefresh after the reader changed a row.
 class VELMORA_APP_EXPORT OfflinePageController : public Controller {
     Q_OBJECT
     QML_ELEMENT
@@ -39,9 +39,6 @@ public:
 
     explicit OfflinePageController(QObject* parent = nullptr);
     explicit OfflinePageController(Services services, QObject* parent = nullptr);
-
-    // The preference "idUser"; the empty text when it is absent or not a text.
-    static QCoro::Task<QString> storedMemberId();
 
     // Loads the member's stored books.
     QCoro::Task<> onInit() override;

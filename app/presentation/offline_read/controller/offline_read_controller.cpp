@@ -1,6 +1,5 @@
 #include "presentation/offline_read/controller/offline_read_controller.h"
 
-#include "presentation/offline/controller/offline_page_controller.h"
 #include "sql/buku_sqlite.h"
 #include "storage/book_file_service.h"
 #include "utils/while_alive.h"
@@ -8,11 +7,11 @@
 namespace velmora {
 
 OfflineReadController::OfflineReadController(QVariant argument, ReaderServices services,
-                                             QPointer<OfflinePageController> offline,
+                                             Refresh refresh,
                                              std::function<QCoro::Task<QString>()> memberId,
                                              QObject* parent)
     : ReaderControllerBase(std::move(services), parent), m_bookId(argument.toString()),
-      m_offline(std::move(offline)), m_readMember(std::move(memberId)) {
+      m_refreshList(std::move(refresh)), m_readMember(std::move(memberId)) {
     // No capture guard, no reports, no collection: this reader never leaves the device.
     m_services.guard = nullptr;
     m_services.refreshCollection = {};
@@ -59,16 +58,15 @@ QCoro::Task<QByteArray> OfflineReadController::openBytes(std::function<void(doub
 }
 
 ReaderControllerBase::Refresh OfflineReadController::refreshAfterSave() const {
-    return [list = m_offline]() -> QCoro::Task<> {
-        if (list)
-            co_await list->onInit();
-    };
+    return m_refreshList;
 }
 
 QCoro::Task<> OfflineReadController::refreshList() {
-    QPointer<OfflinePageController> list = m_offline;
-    if (list)
-        co_await list->onInit();
+    if (!m_refreshList)
+        co_return;
+    // A copy: the reader may be gone before the list is read again.
+    auto refresh = m_refreshList;
+    co_await refresh();
 }
 
 } // namespace velmora

@@ -5,15 +5,12 @@
 #include "shared/reader/reader_controller_base.h"
 #include "sql/model_buku_sql.h"
 
-#include <QPointer>
 #include <QVariant>
 
 #include <functional>
 #include <optional>
 
 namespace velmora {
-
-class OfflinePageController;
 
 // The reader of "/offline-read": a book from this device's encrypted store, with no connection
 // at all. The member's local row gives the title, the author and the page count; nothing is
@@ -25,10 +22,9 @@ class VELMORA_APP_EXPORT OfflineReadController : public ReaderControllerBase {
     QML_UNCREATABLE("made by the route binding of /offline-read")
 
 public:
-    // `argument`: the book id as text. `offline`: the list to refresh, found at construction.
-    // `memberId`: the stored member ("idUser").
-    OfflineReadController(QVariant argument, ReaderServices services,
-                          QPointer<OfflinePageController> offline,
+    // `argument`: the book id as text. `refresh`: reloads the offline list after a row
+    // changed. `memberId`: the stored member ("idUser").
+    OfflineReadController(QVariant argument, ReaderServices services, Refresh refresh,
                           std::function<QCoro::Task<QString>()> memberId,
                           QObject* parent = nullptr);
 
@@ -53,7 +49,7 @@ private:
 
     QString m_bookId;
     QString m_member;
-    QPointer<OfflinePageController> m_offline;
+    Refresh m_refreshList;
     std::function<QCoro::Task<QString>()> m_readMember;
     std::optional<ModelBukuSql> m_bukuSql;
     // The row's page count as read when the screen opened.

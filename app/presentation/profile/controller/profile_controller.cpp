@@ -7,7 +7,7 @@
 #include "api/json/wire_variant.h"
 #include "api/pesan_galat.h"
 #include "routes/registry.h"
-#include "shared/account/account_session.h"
+#include "session/member_account.h"
 #include "utils/date_text.h"
 #include "utils/detached_task.h"
 #include "utils/notices.h"
@@ -38,10 +38,6 @@ const std::optional<AuthProfile>& ProfileController::profile() const {
     return m_session ? m_session->profile() : none;
 }
 
-QVariant ProfileController::profileMap() const {
-    return m_session ? m_session->profileMap() : QVariant();
-}
-
 QString ProfileController::namaProfil() const {
     return m_session ? m_session->nama() : QString();
 }
@@ -56,7 +52,7 @@ QCoro::Task<> ProfileController::logout() {
     setLogoutState(ButtonState::Loading);
     // The session signs out to its end and shows the library selection, whatever this tab does.
     // Named, not built inside the co_await (GCC 12 destroys such temporaries twice).
-    QCoro::Task<> signOut = Registry::global().find<AccountSession>().signOut();
+    QCoro::Task<> signOut = Registry::global().find<MemberAccount>().signOut();
     const bool alive = co_await whileAlive(this, std::move(signOut));
     if (alive)
         setLogoutState(ButtonState::Enable);
@@ -174,13 +170,13 @@ QCoro::Task<> ProfileController::gantiFotoProfil(QString filePath) {
     if (m_isPhotoBusy)
         co_return;
     setPhotoBusy(true);
-    const auto answered = co_await whileAlive(this, updateFotoProfil(filePath));
+    // The account finishes the change and reloads the session even when this tab is gone.
+    auto change = Registry::global().find<MemberAccount>().changePhoto(std::move(filePath));
+    const auto answered = co_await whileAlive(this, std::move(change));
     if (!answered)
         co_return;
     const auto& response = *answered;
     if (response.data) {
-        if (!co_await whileAlive(this, muatProfil()))
-            co_return;
         showSnackbarSukses(QStringLiteral("Foto profil berhasil diganti"));
     } else if (response.isConnectionError()) {
         showSnackbarGagal(response.noAnswerText(QStringLiteral("Kesalahan koneksi")));
@@ -202,13 +198,12 @@ QCoro::Task<> ProfileController::hapusFotoProfil() {
     if (m_isPhotoBusy)
         co_return;
     setPhotoBusy(true);
-    const auto answered = co_await whileAlive(this, deleteFotoProfil());
+    auto removal = Registry::global().find<MemberAccount>().removePhoto();
+    const auto answered = co_await whileAlive(this, std::move(removal));
     if (!answered)
         co_return;
     const auto& response = *answered;
     if (response.data) {
-        if (!co_await whileAlive(this, muatProfil()))
-            co_return;
         showSnackbarSukses(QStringLiteral("Foto profil dihapus"));
     } else if (response.isConnectionError()) {
         showSnackbarGagal(response.noAnswerText(QStringLiteral("Kesalahan koneksi")));

@@ -22,7 +22,6 @@ class VELMORA_APP_EXPORT ProfileController : public Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Registered at start as a shared controller")
-    Q_PROPERTY(QVariant profile READ profileMap NOTIFY profileChanged)
     Q_PROPERTY(ButtonStates::Value logoutState READ logoutState NOTIFY logoutStateChanged)
     Q_PROPERTY(bool isPhotoBusy READ isPhotoBusy NOTIFY isPhotoBusyChanged)
     // What the profile tab shows; every text has its stand-in while no profile is loaded.
@@ -44,8 +43,6 @@ public:
     QCoro::Task<> onInit() override;
 
     const std::optional<AuthProfile>& profile() const;
-    // The profile as its wire map for the views; null until the first load succeeded.
-    QVariant profileMap() const;
     // The loaded profile's name; empty before the first load.
     QString namaProfil() const;
     ButtonState logoutState() const { return m_logoutState; }

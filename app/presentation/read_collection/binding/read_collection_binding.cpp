@@ -1,9 +1,9 @@
 #include "presentation/read_collection/binding/read_collection_binding.h"
 
-#include "presentation/read/binding/reader_services_registry.h"
 #include "presentation/read_collection/controller/read_collection_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "shared/reader/reader_services_registry.h"
 
 namespace velmora {
 

@@ -35,8 +35,7 @@ bool SearchPageController::tampilkanHasil() const {
 
 QList<CategoryTile> SearchPageController::categories() const {
     const LibraryContext* library = libraryContext();
-    return library && library->katalog() ? CategoryTile::fromAll(*library->katalog())
-                                         : QList<CategoryTile>();
+    return library ? library->katalogTiles() : QList<CategoryTile>();
 }
 
 void SearchPageController::search(const QString& text) {

@@ -3,8 +3,8 @@
 #include "velmora_app.h"
 
 #include "api/katalog-perpus/model/model_katalog_perpus_all.h"
-#include "presentation/search/controller/category_tile.h"
 #include "routes/controller.h"
+#include "session/category_tile.h"
 #include "shared/paging/catalogue_pager.h"
 #include "shared/widget/katalog_filter.h"
 

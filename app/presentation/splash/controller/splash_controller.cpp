@@ -3,7 +3,9 @@
 #include "api/api_response.h"
 #include "presentation/splash/controller/validation_with_timeout.h"
 #include "routes/navigator.h"
+#include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
+#include "session/release_info.h"
 #include "theme/app_theme.h"
 #include "utils/app_info.h"
 #include "utils/detached_task.h"
@@ -23,7 +25,16 @@ namespace {
 std::chrono::milliseconds g_validationTimeout = SplashController::defaultValidationTimeout;
 }
 
-SplashController::SplashController(QObject* parent) : Controller(parent) {}
+SplashController::SplashController(QObject* parent) : Controller(parent) {
+    // The gate decides again whenever its screen comes back (the offline library's back).
+    Navigator& navigator = Navigator::global();
+    connect(&navigator, &Navigator::currentRouteChanged, this, [this, &navigator] {
+        const bool shown = navigator.currentRoute() == QLatin1String("/splash");
+        if (shown && m_left)
+            startDetached(onInit(), "Start-up decision");
+        m_left = !shown;
+    });
+}
 
 void SplashController::setValidationTimeout(std::chrono::milliseconds timeout) {
     g_validationTimeout = timeout;
@@ -87,6 +98,8 @@ QCoro::Task<> SplashController::decideRoute() {
 
     m_lastValidate = *response.data;
     Q_EMIT lastValidateChanged();
+    if (Registry& registry = Registry::global(); registry.isRegistered<ReleaseInfo>())
+        registry.find<ReleaseInfo>().setUpdatedAt(lastUpdatedAt());
     if (checkUpdateStatus(*m_lastValidate)) {
         Navigator::global().offAllNamed(QStringLiteral("/update"));
         co_return;

@@ -14,7 +14,8 @@ namespace velmora {
 
 // The start-up gate: validates the stored sign-in, checks for a newer release and sends the
 // member to the update screen, the shell or the library selection. It lives for the whole
-// process; the error dialog's retry and the offline library's back button run it again.
+// process; the error dialog's retry runs it again, and so does the splash shown once more (the
+// offline library's back button).
 class VELMORA_APP_EXPORT SplashController : public Controller {
     Q_OBJECT
     QML_ELEMENT
@@ -71,6 +72,8 @@ private:
     std::optional<AuthValidate> m_lastValidate;
     bool m_errorDialogOpen = false;
     bool m_certificateRefused = false;
+    // Another screen replaced the splash since the gate last ran.
+    bool m_left = false;
 };
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "presentation/read/binding/reader_services_registry.h"
+#include "shared/reader/reader_services_registry.h"
 
 #include "platform/screen_guard.h"
 #include "routes/registry.h"

@@ -2,18 +2,19 @@
 #include "fake_service_fixture.h"
 #include "wait_task.h"
 
-#include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
 #include "session/library_context.h"
 #include "utils/notifier.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
 
-// The active library and its catalogue categories, loaded from the sign-in preferences.
-class TstIndexContext : public QObject {
+// The active library and its catalogue categories, loaded by the context itself from what the
+// sign-in stored.
+class TstLibraryContext : public QObject {
     Q_OBJECT
     FakeServiceFixture fake;
 
@@ -23,6 +24,7 @@ class TstIndexContext : public QObject {
         entries.append({QStringLiteral("idPerpustakaan"), id});
         waitTask(SharedPreferencesManager::writePrefs(std::move(entries)));
     }
+    LibraryContext& context() { return Registry::global().find<LibraryContext>(); }
 
 private Q_SLOTS:
     void init() {
@@ -31,29 +33,52 @@ private Q_SLOTS:
         Notifier::instance()->dismiss();
         Registry::global().clear();
         Registry::global().put(std::make_unique<LibraryContext>());
-        Registry::global().lazyPut<IndexController>(true);
     }
     void cleanup() { Registry::global().clear(); }
 
-    void loadsTheLibraryAndItsCategories() {
+    void loadsTheStoredLibraryAndItsCategories() {
         remember(QString::fromLatin1(fake_sample::kLibraryCode),
                  QString::fromLatin1(fake_sample::kLibraryId));
+        LibraryContext& library = context();
         QVERIFY(!idPerpustakaanAktif());
-        // A lookup makes nothing: the home tab's controller is the loader.
-        QVERIFY(!Registry::global().isCreated<IndexController>());
-        IndexController& index = Registry::global().find<IndexController>();
-        LibraryContext& library = Registry::global().find<LibraryContext>();
-        QTRY_COMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
+        waitTask(library.reload());
+        QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
         QCOMPARE(library.nama(), QString::fromUtf8(fake_sample::kLibraryName));
-        QTRY_VERIFY(library.katalog().has_value());
+        QVERIFY(library.katalog().has_value());
         QVERIFY(!library.katalog()->isEmpty());
         for (const auto& kategori : *library.katalog())
             QVERIFY(!kategori.deletedAt);
-        // A reload clears the library until it is back; onInit does not wait for it.
-        auto reload = index.onInit();
+        QCOMPARE(library.katalogTiles().size(), library.katalog()->size());
+        QCOMPARE(library.property("nama").toString(), library.nama());
+
+        // A reload forgets the library at once, until the new answer is back.
+        auto again = library.reload();
         QVERIFY(!idPerpustakaanAktif());
-        waitTask(std::move(reload));
-        QTRY_COMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
+        waitTask(std::move(again));
+        QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(fake_sample::kLibraryId));
+    }
+
+    void nothingStoredSendsNothing() {
+        fake.service().clearLog();
+        waitTask(context().reload());
+        QVERIFY(!context().hasPerpustakaan());
+        QVERIFY(!context().katalog());
+        QVERIFY(fake.service().requests().isEmpty());
+    }
+
+    // Signing out while the library is on its way: the late answer fills nothing.
+    void aClearDropsTheAnswerInFlight() {
+        remember(QString::fromLatin1(fake_sample::kLibraryCode),
+                 QString::fromLatin1(fake_sample::kLibraryId));
+        fake.service().faults().delayMs = 200;
+        QSignalSpy changed(&context(), &LibraryContext::perpustakaanChanged);
+        auto load = context().reload();
+        QTRY_VERIFY(!fake.service().requests().isEmpty());
+        context().clear();
+        waitTask(std::move(load));
+        QVERIFY(!context().hasPerpustakaan());
+        QVERIFY(!context().katalog());
+        QCOMPARE(changed.count(), 0);
     }
 
     void failuresAreNoticed_data() {
@@ -63,8 +88,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown code") << "TIDAKADA" << 0 << "Error 404"
                                       << "";
-        // Every connection drops: a fixed count could be used up by a late request of the row
-        // before, and the chain would then be answered.
         QTest::newRow("no connection")
             << QString::fromLatin1(fake_sample::kLibraryCode) << 100 << ""
             << "Terjadi kesalahan koneksi";
@@ -76,16 +99,16 @@ private Q_SLOTS:
         QFETCH(QString, message);
         remember(kode, QString::fromLatin1(fake_sample::kLibraryId));
         fake.service().faults().dropNext = drops;
-        Registry::global().find<IndexController>();
+        waitTask(context().reload());
         Notifier* notifier = Notifier::instance();
-        QTRY_VERIFY_WITH_TIMEOUT(notifier->isShown(), 8000);
+        QTRY_VERIFY(notifier->isShown());
         QCOMPARE(notifier->title(), title);
         if (!message.isEmpty())
             QCOMPARE(notifier->message(), message);
-        QVERIFY(!Registry::global().find<LibraryContext>().perpustakaan());
+        QVERIFY(!context().perpustakaan());
         QVERIFY(!idPerpustakaanAktif());
     }
 };
 
-QTEST_MAIN(TstIndexContext)
-#include "tst_index_context.moc"
+QTEST_MAIN(TstLibraryContext)
+#include "tst_library_context.moc"
