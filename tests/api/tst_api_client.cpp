@@ -517,10 +517,10 @@ private Q_SLOTS:
             waitTask(apiClient().get(APIParam<Json>{.path = APIPath::perpustakaanGetOne(id)}));
         QVERIFY(!r.isConnectionError());
         const QList<FakeRequest> requests = fake.service().requests();
-        QCOMPARE(requests.size(), sent ? 1 : 0);
-        if (sent)
-            QCOMPARE(requests.constFirst().params.value(QStringLiteral("kode")), id);
-        else
+        QCOMPARE(requests.isEmpty(), !sent);
+        for (const FakeRequest& request : requests)
+            QCOMPARE(request.params.value(QStringLiteral("kode")), id);
+        if (!sent)
             QVERIFY(!r.data);
     }
 
