@@ -1,6 +1,7 @@
 #include "api/api_client.h"
 
 #include "api/api_url.h"
+#include "api/capped_network_access.h"
 #include "api/one_shot_body.h"
 #include "api/reply_watch.h"
 
@@ -30,8 +31,6 @@ namespace {
 
 constexpr auto kDefaultTimeout = std::chrono::seconds(30);
 constexpr int kMaxRedirects = 5;
-// Read-ahead of a streamed body: enough to keep the pipe full, small enough to stay bounded.
-constexpr qint64 kStreamReadBuffer = 1024 * 1024;
 
 QString withoutTrailingSlash(QString url) {
     while (url.endsWith(QLatin1Char('/')))
@@ -62,10 +61,20 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+RawReply droppedOverLimit(int status) {
+    qDebug().noquote() << "Answer dropped: its body passes" << APIClient::kMaxAnswerBytes
+                       << "bytes";
+    RawReply dropped;
+    dropped.answered = true;
+    dropped.bodyOverLimit = true;
+    dropped.status = status;
+    return dropped;
+}
+
 } // namespace
 
 APIClient::APIClient(QObject* parent)
-    : QObject(parent), m_nam(new QNetworkAccessManager(this)),
+    : QObject(parent), m_nam(new CappedNetworkAccess(kMaxAnswerBytes, this)),
       m_baseUrl(withoutTrailingSlash(QStringLiteral(VELMORA_API_BASE_URL))),
       m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout), m_interceptor(*this) {
     // Redirects are followed by the client itself, so the bearer never leaves the API origin.
@@ -150,8 +159,12 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
         }
         if (body && !request.contentType.isEmpty())
             nr.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
-        if (request.streamed)
+        if (request.streamed) {
+            nr.setAttribute(CappedNetworkAccess::kStreamed, true);
             nr.setRawHeader("Accept-Encoding", "identity"); // so counted bytes match the length
+        } else {
+            nr.setAttribute(CappedNetworkAccess::kCollected, true);
+        }
 
         QNetworkReply* reply = nullptr;
         if (method != "GET" && method != "HEAD") {
@@ -167,12 +180,8 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
         } else {
             reply = m_nam->sendCustomRequest(nr, method);
         }
-        if (request.streamed)
-            reply->setReadBufferSize(kStreamReadBuffer);
         ReplyWatchPtr watch(new ReplyWatch(reply, connectTimeout, receiveTimeout,
                                            request.cancel ? request.cancel->state() : nullptr));
-        if (!request.streamed)
-            watch->limitBody(kMaxAnswerBytes);
         // TLS errors are never ignored; they are only named, once, so the log tells a refused
         // certificate apart from being offline.
         auto certificateProblems = std::make_shared<QStringList>();
@@ -188,14 +197,8 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
             co_await watch->waitForFinished();
 
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (watch->overLimit() && statusAttr.isValid()) {
-            qDebug().noquote() << "Answer dropped: its body passes" << kMaxAnswerBytes << "bytes";
-            RawReply dropped;
-            dropped.answered = true;
-            dropped.bodyOverLimit = true;
-            dropped.status = statusAttr.toInt();
-            co_return dropped;
-        }
+        if (watch->overLimit() && statusAttr.isValid())
+            co_return droppedOverLimit(statusAttr.toInt());
         const bool broken = watch->timedOut() || watch->cancelled() ||
                             (reply->isFinished() && isTransportError(reply->error()));
         if (reply->error() == QNetworkReply::SslHandshakeFailedError && !watch->cancelled() &&
@@ -230,10 +233,12 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
         }
 
         if (request.streamed && !out.isSuccess() && !reply->isFinished()) {
-            // An error answer is small and read whole, so the reply ends cleanly even when
-            // nobody reads it.
-            reply->setReadBufferSize(0);
+            // An error answer is read whole, so the reply ends cleanly even when nobody reads
+            // it; within the cap of any answer read whole.
+            CappedNetworkAccess::limitBody(reply, kMaxAnswerBytes);
             co_await watch->waitForFinished();
+            if (watch->overLimit())
+                co_return droppedOverLimit(out.status);
             if (watch->timedOut() || isTransportError(reply->error()))
                 co_return RawReply{};
         }
@@ -242,7 +247,7 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
             out.stream = std::make_shared<ByteStream>(std::move(watch),
                                                       length.isValid() ? length.toLongLong() : -1);
         } else {
-            out.body = reply->readAll();
+            out.body = CappedNetworkAccess::takeBody(reply);
         }
         co_return out;
     }
@@ -255,6 +260,9 @@ APIClient::openStream(QString address, ByteStream::Progress progress) {
     RawReply reply = co_await fetch(std::move(request));
     if (!reply.answered)
         co_return noAnswer<std::shared_ptr<ByteStream>>(reply);
+    if (reply.bodyOverLimit)
+        co_return APIResponse<std::shared_ptr<ByteStream>>{std::nullopt, reply.status,
+                                                           readFailureBody()};
     if (!reply.isSuccess())
         co_return APIResponse<std::shared_ptr<ByteStream>>{std::nullopt, reply.status,
                                                            APIError(reply.stream)};
@@ -270,6 +278,8 @@ QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json
     RawReply reply = co_await fetch(std::move(request));
     if (!reply.answered)
         co_return noAnswer<std::monostate>(reply);
+    if (reply.bodyOverLimit)
+        co_return Response{std::nullopt, reply.status, readFailureBody()};
     if (!reply.isSuccess()) {
         reply.body = co_await reply.stream->readAll();
         co_return Response{std::nullopt, reply.status, decodeErrorBody(reply)};

@@ -18,6 +18,8 @@ target_sources(velmora_app PRIVATE
     api/byte_stream.cpp
     api/byte_stream.h
     api/cancel_token.h
+    api/capped_network_access.cpp
+    api/capped_network_access.h
     api/delete_later.h
     api/multipart_form.cpp
     api/multipart_form.h

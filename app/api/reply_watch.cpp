@@ -1,5 +1,6 @@
 #include "api/reply_watch.h"
 
+#include "api/capped_network_access.h"
 #include "utils/signal_awaiter.h"
 
 ReplyWatch::ReplyWatch(QNetworkReply* reply, std::chrono::milliseconds connectTimeout,
@@ -39,23 +40,8 @@ ReplyWatch::~ReplyWatch() {
     }
 }
 
-void ReplyWatch::limitBody(qint64 maxBytes) {
-    m_maxBody = maxBytes;
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &ReplyWatch::checkBodyLimit);
-    connect(m_reply, &QNetworkReply::readyRead, this, &ReplyWatch::checkBodyLimit);
-    checkBodyLimit();
-}
-
-void ReplyWatch::checkBodyLimit() {
-    if (!m_reply || m_overLimit || m_reply->isFinished())
-        return;
-    const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if ((declared.isValid() && declared.toLongLong() > m_maxBody) ||
-        m_reply->bytesAvailable() > m_maxBody) {
-        m_overLimit = true;
-        abort();
-        Q_EMIT wake();
-    }
+bool ReplyWatch::overLimit() const {
+    return CappedNetworkAccess::overLimit(m_reply);
 }
 
 bool ReplyWatch::headersArrived() const {

@@ -27,10 +27,8 @@ public:
     bool headersArrived() const;
     bool isFinished() const { return !m_reply || m_reply->isFinished(); }
 
-    // Aborts the transfer as soon as its body is known to pass `maxBytes`: by the declared
-    // length, or by what has arrived so far. overLimit() tells that end from a broken transfer.
-    void limitBody(qint64 maxBytes);
-    bool overLimit() const { return m_overLimit; }
+    // The body passed the cap of its access manager: that end, not a broken transfer.
+    bool overLimit() const;
 
     // The inactivity timer runs only while armed.
     void arm();
@@ -47,7 +45,6 @@ Q_SIGNALS:
 
 private:
     void onActivity();
-    void checkBodyLimit();
 
     QPointer<QNetworkReply> m_reply;
     QTimer m_timer;
@@ -55,8 +52,6 @@ private:
     std::shared_ptr<CancelState> m_cancel;
     bool m_timedOut = false;
     bool m_cancelled = false;
-    qint64 m_maxBody = -1; // no limit
-    bool m_overLimit = false;
 };
 
 // A failure of the transfer itself (connection, proxy, a broken HTTP stream), as opposed to an

@@ -3,6 +3,7 @@
 #include "api/api_client.h"
 #include "api/api_path.h"
 #include "fake_service_fixture.h"
+#include "fake_service_thread.h"
 #include "sample_models.h"
 #include "wait_task.h"
 
@@ -148,42 +149,79 @@ private Q_SLOTS:
     // declared length or, without one, by what has come so far.
     void answersAroundTheSizeLimit_data() {
         QTest::addColumn<qint64>("size");
-        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<QString>("framing");
         QTest::addColumn<bool>("readable");
         const qint64 limit = APIClient::kMaxAnswerBytes;
         const qint64 gigabyte = qint64(1) << 30;
-        QTest::newRow("declared, just under") << limit - 1 << false << true;
-        QTest::newRow("declared, at the limit") << limit << false << true;
-        QTest::newRow("declared, one byte over") << limit + 1 << false << false;
-        QTest::newRow("declared, a gigabyte") << gigabyte << false << false;
-        QTest::newRow("chunked, just under") << limit - 1 << true << true;
-        QTest::newRow("chunked, at the limit") << limit << true << true;
-        QTest::newRow("chunked, one byte over") << limit + 1 << true << false;
-        QTest::newRow("chunked, a gigabyte") << gigabyte << true << false;
+        for (const QString framing : {"declared", "chunked", "close"}) {
+            const auto row = [&](const char* what) -> QTestData& {
+                return QTest::addRow("%s, %s", qPrintable(framing), what);
+            };
+            row("just under") << limit - 1 << framing << true;
+            row("at the limit") << limit << framing << true;
+            row("one byte over") << limit + 1 << framing << false;
+            row("a gigabyte") << gigabyte << framing << false;
+        }
     }
     void answersAroundTheSizeLimit() {
         QFETCH(qint64, size);
-        QFETCH(bool, chunked);
+        QFETCH(QString, framing);
         QFETCH(bool, readable);
         fake.service().route(
             "GET", "/besar",
             [&](FakeRequest&) {
                 FakeResponse r = FakeResponse::padded(size, R"("jumlah":3)");
-                r.chunked = chunked;
+                r.chunked = framing == "chunked";
+                r.omitContentLength = framing == "close";
                 return r;
             },
             FakeAccess::Open);
-        QElapsedTimer clock;
-        clock.start();
         const auto r = waitTask(apiClient().get(counterAt("/besar")));
         QCOMPARE(r.statusCode, std::optional<int>(200));
         QCOMPARE(r.data.has_value(), readable);
-        if (readable)
+        if (readable) {
             QCOMPARE(r.data->jumlah, qint64(3));
-        else
-            QCOMPARE(r.message(), QString::fromUtf8(kReadFailureMessage));
-        // The gigabyte is never waited for (it would take minutes here).
-        QVERIFY2(clock.elapsed() < 60000, "the whole body was read");
+            return;
+        }
+        QCOMPARE(r.message(), QString::fromUtf8(kReadFailureMessage));
+    }
+
+    // A refused answer's transfer stops near the limit however busy the UI thread is: the
+    // network thread reads no further ahead than the limit, while a service in another process
+    // keeps sending as fast as it is taken.
+    void refusedAnswerStopsNearTheLimit_data() {
+        QTest::addColumn<QString>("framing");
+        QTest::newRow("declared") << "declared";
+        QTest::newRow("chunked") << "chunked";
+        QTest::newRow("no length") << "close";
+    }
+    void refusedAnswerStopsNearTheLimit() {
+        QFETCH(QString, framing);
+        FakeServiceThread remote;
+        remote.with([framing](FakeService& service) {
+            service.route(
+                "GET", "/besar",
+                [framing](FakeRequest&) {
+                    FakeResponse r = FakeResponse::padded(qint64(1) << 30, R"("jumlah":3)");
+                    r.chunked = framing == "chunked";
+                    r.omitContentLength = framing == "close";
+                    return r;
+                },
+                FakeAccess::Open);
+        });
+        QTimer drawing; // the UI thread busy 200 ms at a time, as while it draws or lays out
+        drawing.setInterval(10);
+        connect(&drawing, &QTimer::timeout, this, [] { QThread::msleep(200); });
+        drawing.start();
+        const auto r = waitTask(apiClient().get(counterAt(remote.baseUrl() + "/besar")));
+        drawing.stop();
+        QCOMPARE(r.statusCode, std::optional<int>(200));
+        QCOMPARE(r.message(), QString::fromUtf8(kReadFailureMessage));
+        FakeStreamReport sent;
+        QTRY_VERIFY((sent = remote.lastStream()).ended);
+        QVERIFY(sent.cutByClient);
+        QVERIFY2(sent.bytesSent <= APIClient::kMaxAnswerBytes + kFakeSocketSlack,
+                 qPrintable(QStringLiteral("%1 bytes sent").arg(sent.bytesSent)));
     }
 
     // Answers that could take more than a frame to read are read on a worker thread; the
@@ -462,12 +500,28 @@ private Q_SLOTS:
         QCOMPARE(r.data->jumlah, qint64(9));
     }
 
-    void dotSegmentIsNeverSent() {
+    // A service id is one segment of the path: dots alone are never sent (they would move the
+    // path), anything else reaches the service as the id itself.
+    void idStaysOneSegment_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("..") << ".." << false;
+        QTest::newRow(".") << "." << false;
+        QTest::newRow("%2e%2e") << "%2e%2e" << true;
+        QTest::newRow("a/..") << "a/.." << true;
+    }
+    void idStaysOneSegment() {
+        QFETCH(QString, id);
+        QFETCH(bool, sent);
         const auto r =
-            waitTask(apiClient().get(APIParam<Json>{.path = APIPath::perpustakaanGetOne("..")}));
-        QVERIFY(!r.data);
+            waitTask(apiClient().get(APIParam<Json>{.path = APIPath::perpustakaanGetOne(id)}));
         QVERIFY(!r.isConnectionError());
-        QCOMPARE(fake.service().requests().size(), 0);
+        const QList<FakeRequest> requests = fake.service().requests();
+        QCOMPARE(requests.isEmpty(), !sent);
+        for (const FakeRequest& request : requests)
+            QCOMPARE(request.params.value(QStringLiteral("kode")), id);
+        if (!sent)
+            QVERIFY(!r.data);
     }
 
     void bearerStaysOnTheApiOrigin() {

@@ -135,6 +135,26 @@ private Q_SLOTS:
         QVERIFY(body.contains("Cannot GET /tidak-ada"));
     }
 
+    // An error answer is read whole, so it has the cap of every answer read whole: an endless
+    // one is dropped near the cap and reads as unreadable.
+    void endlessStreamErrorIsDroppedAtTheCap() {
+        fake.service().route("GET", "/asset/:id", [](FakeRequest&) {
+            FakeResponse r = FakeResponse::stream(
+                qint64(1) << 30, [](qint64, qint64 max) { return QByteArray(max, 'x'); });
+            r.status = 500;
+            return r;
+        });
+        auto r = waitTask(apiClient().openStream(fake.baseUrl() + "/asset/galat"));
+        QCOMPARE(r.statusCode, std::optional<int>(500));
+        QVERIFY(!r.data);
+        QCOMPARE(r.message(), QString::fromUtf8(kReadFailureMessage));
+        const FakeStreamReport& sent = fake.service().lastStream();
+        QTRY_VERIFY(sent.ended);
+        QVERIFY(sent.cutByClient);
+        QVERIFY2(sent.bytesSent <= APIClient::kMaxAnswerBytes + kFakeSocketSlack,
+                 qPrintable(QStringLiteral("%1 bytes sent").arg(sent.bytesSent)));
+    }
+
     void downloadNeverLeavesPartialFile_data() {
         QTest::addColumn<QString>("outcome");
         QTest::newRow("complete") << "complete";

@@ -46,9 +46,18 @@ QByteArray reason(int status) {
 FakeConnection::FakeConnection(QTcpSocket* socket, FakeService& service)
     : QObject(socket), m_socket(socket), m_service(service) {
     connect(socket, &QTcpSocket::readyRead, this, &FakeConnection::onReadyRead);
-    connect(socket, &QTcpSocket::bytesWritten, this, [this] {
-        if (m_streamOffset >= 0)
-            pump();
+    connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 written) {
+        if (m_streamOffset < 0)
+            return;
+        m_service.lastStream().bytesSent += written;
+        pump();
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        if (m_streamOffset < 0)
+            return;
+        m_streamOffset = -1;
+        m_service.lastStream().ended = true;
+        m_service.lastStream().cutByClient = true;
     });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
@@ -162,6 +171,7 @@ void FakeConnection::writeAnswer(const FakeResponse& response) {
     }
     m_streaming = response;
     m_streamOffset = 0;
+    m_service.lastStream() = FakeStreamReport();
     pump();
 }
 
@@ -204,6 +214,7 @@ void FakeConnection::pump() {
         if (m_streaming.chunked)
             m_socket->write("0\r\n\r\n");
         m_streamOffset = -1;
+        m_service.lastStream().ended = true;
         m_streaming = FakeResponse();
         finishAnswer();
     }

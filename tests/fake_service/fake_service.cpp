@@ -40,6 +40,7 @@ void FakeService::registerRouteFiles() {
 void FakeService::reset() {
     m_log.clear();
     m_faults = FakeFaults();
+    m_lastStream = FakeStreamReport();
     m_states.clear();
     m_auth = std::make_unique<FakeAuth>();
     m_routes.clear();

@@ -15,6 +15,19 @@
 
 class FakeConnection;
 
+// What the latest streamed answer put on the wire (head and framing included) and how it ended:
+// the whole of it sent, or the connection closed by the client first.
+struct FakeStreamReport {
+    qint64 bytesSent = 0;
+    bool ended = false;
+    bool cutByClient = false;
+};
+
+// What may be on its way past the point where a client refused a streamed answer: the loopback
+// socket buffers of both ends and a read buffer or two. A client that reads ahead of its own
+// checks goes far past it.
+constexpr qint64 kFakeSocketSlack = 12 * 1024 * 1024;
+
 // Who may call a route.
 enum class FakeAccess {
     Member, // a valid bearer token, else 401
@@ -68,6 +81,7 @@ public:
     int inFlight() const { return m_inFlight; }
 
     FakeFaults& faults() { return m_faults; }
+    FakeStreamReport& lastStream() { return m_lastStream; }
     FakeAuth& auth() { return *m_auth; }
 
     // Per-resource sample data of this service: made (default-constructed) on first use and
@@ -102,6 +116,7 @@ private:
     QList<Route> m_routes;
     QList<FakeRequest> m_log;
     FakeFaults m_faults;
+    FakeStreamReport m_lastStream;
     std::unique_ptr<FakeAuth> m_auth;
     std::map<std::type_index, std::any> m_states;
 };

@@ -168,8 +168,8 @@ void TestPdfView::hostilePageTrees() {
     ViewFixture f(bytes);
     f.view->setLayout(PdfPageView::Continuous);
     QCOMPARE(f.controller.status(), PdfViewerController::Loading);
-    // A generous bound: on the UI thread these took minutes and gigabytes.
-    QTRY_VERIFY_WITH_TIMEOUT(f.controller.status() != PdfViewerController::Loading, 60000);
+    // About a second each here; when they froze the UI thread they took 25 s and more.
+    QTRY_VERIFY_WITH_TIMEOUT(f.controller.status() != PdfViewerController::Loading, 10000);
     if (pages == 0) {
         QCOMPARE(f.controller.status(), PdfViewerController::Failed);
         QCOMPARE(f.controller.errorText(), PdfViewerController::damagedText());

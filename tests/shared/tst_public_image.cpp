@@ -5,8 +5,13 @@
 #include "gallery_fixture.h"
 #include "quiet_period.h"
 
+#include "api/api_path.h"
 #include "shared/image/public_image_provider.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
@@ -38,7 +43,59 @@ struct Asked {
     QSignalSpy finished;
 };
 
+// A 40 x 30 PNG followed by filler up to `size` bytes (a decoder stops at the image's end).
+FakeResponse paddedPng(qint64 size) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return FakeResponse::stream(
+        size,
+        [png](qint64 offset, qint64 maxBytes) {
+            QByteArray piece(maxBytes, 'x');
+            for (qint64 at = offset; at < qMin(offset + maxBytes, qint64(png.size())); ++at)
+                piece[at - offset] = png[at];
+            return piece;
+        },
+        "image/png");
+}
+
+// The two roads an image takes to the screen: the provider behind "image://publik/<id>", and a
+// view's Image bound to the asset's address, loaded through the engine's network access manager.
+enum class Road { Provider, Engine };
+
+// The image `id` as it reaches a view by `road`; null when the view shows its placeholder.
+QImage imageByRoad(Road road, const QString& id) {
+    if (road == Road::Provider) {
+        PublicImageProvider provider;
+        Asked asked(provider.requestImageResponse(QString::fromUtf8(QUrl::toPercentEncoding(id)),
+                                                  QSize(100, 100)));
+        if (!asked.finished.wait(20000))
+            return {};
+        return asked.image();
+    }
+    QQmlEngine engine;
+    PublicImageProvider::installInto(&engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nImage { asynchronous: true }", QUrl());
+    std::unique_ptr<QObject> view(component.createWithInitialProperties(
+        {{QStringLiteral("source"), APIPath::publicAsset(id)}}));
+    if (!view)
+        return {};
+    constexpr int kLoading = 2;
+    constexpr int kReady = 1;
+    if (!QTest::qWaitFor([&] { return view->property("status").toInt() != kLoading; }, 20000) ||
+        view->property("status").toInt() != kReady)
+        return {};
+    return QImage(view->property("implicitWidth").toInt(), view->property("implicitHeight").toInt(),
+                  QImage::Format_RGB32);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Road)
 
 class TstPublicImage : public QObject {
     Q_OBJECT
@@ -54,6 +111,7 @@ private Q_SLOTS:
     }
     void init() {
         m_fake->reset();
+        QDir(PublicImageLoader::diskCacheDirectory()).removeRecursively();
         m_loader.clearMemoryCache();
         m_loader.resetCounters();
     }
@@ -109,6 +167,79 @@ private Q_SLOTS:
         QVERIFY(!first.response->errorString().isEmpty());
         QVERIFY(!second.response->errorString().isEmpty());
         QCOMPARE(m_loader.decodeCount(), 0);
+    }
+
+    // An image file is read up to a fixed size; a longer one is refused by its declared length
+    // or as soon as it passes that size, the transfer stops near it, and the view shows its
+    // placeholder.
+    void imageFilesHaveAHardCap_data() {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("framing");
+        QTest::addColumn<bool>("shown");
+        const qint64 cap = PublicImageLoader::kMaxImageBytes;
+        const qint64 endless = qint64(1) << 30;
+        for (const Road road : {Road::Provider, Road::Engine}) {
+            const char* name = road == Road::Provider ? "provider" : "engine";
+            QTest::addRow("%s: a length over the cap", name)
+                << road << cap + 1 << "declared" << false;
+            QTest::addRow("%s: endless, no length", name) << road << endless << "close" << false;
+            QTest::addRow("%s: endless, chunked", name) << road << endless << "chunked" << false;
+            QTest::addRow("%s: one byte under the cap", name)
+                << road << cap - 1 << "declared" << true;
+        }
+    }
+    void imageFilesHaveAHardCap() {
+        QFETCH(Road, road);
+        QFETCH(qint64, size);
+        QFETCH(QString, framing);
+        QFETCH(bool, shown);
+        m_fake->service().route(
+            "GET", "/asset/public/:id",
+            [&](FakeRequest&) {
+                FakeResponse r = paddedPng(size);
+                r.chunked = framing == "chunked";
+                r.omitContentLength = framing == "close";
+                return r;
+            },
+            FakeAccess::Open);
+        const QString id = QStringLiteral("besar-") + QString::fromUtf8(QTest::currentDataTag());
+        const QImage image = imageByRoad(road, id);
+        QCOMPARE(!image.isNull(), shown);
+        if (shown) {
+            QCOMPARE(image.size(), QSize(40, 30));
+            return;
+        }
+        const FakeStreamReport& sent = m_fake->service().lastStream();
+        QTRY_VERIFY_WITH_TIMEOUT(sent.ended, 20000);
+        QVERIFY2(sent.bytesSent <= PublicImageLoader::kMaxImageBytes + kFakeSocketSlack,
+                 qPrintable(QStringLiteral("%1 bytes sent").arg(sent.bytesSent)));
+    }
+
+    // An asset id is one segment of the address on both roads: dots alone are never sent
+    // (they would move the address), anything else reaches the service as the id itself.
+    void assetIdStaysOneSegment_data() {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("sent");
+        for (const Road road : {Road::Provider, Road::Engine}) {
+            const char* name = road == Road::Provider ? "provider" : "engine";
+            QTest::addRow("%s: ..", name) << road << ".." << false;
+            QTest::addRow("%s: .", name) << road << "." << false;
+            QTest::addRow("%s: %%2e%%2e", name) << road << "%2e%2e" << true;
+            QTest::addRow("%s: a/..", name) << road << "a/.." << true;
+        }
+    }
+    void assetIdStaysOneSegment() {
+        QFETCH(Road, road);
+        QFETCH(QString, id);
+        QFETCH(bool, sent);
+        const QImage image = imageByRoad(road, id);
+        QCOMPARE(image.isNull(), !sent);
+        const QList<FakeRequest> requests = m_fake->service().requests();
+        QCOMPARE(requests.isEmpty(), !sent);
+        for (const FakeRequest& request : requests)
+            QCOMPARE(request.params.value(QStringLiteral("id")), id);
     }
 
     // A box that gets its size late asks for the image once, at the size it is shown.

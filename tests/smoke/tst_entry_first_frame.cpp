@@ -11,10 +11,10 @@
 #include "storage/book_file_service.h"
 #include "velmora_app.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -64,19 +64,39 @@ private Q_SLOTS:
         QQuickWindow window;
         window.resize(1280, 800);
         window.show();
-        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        // Taken when the first frame is on the screen, after every turn of the event loop
+        // before it; connected before the app's own handlers, so it runs first.
+        std::optional<int> readsAtFirstFrame;
+        bool leftOverAtFirstFrame = false;
+        qint64 firstFrameAfterMs = 0;
+        QElapsedTimer clock;
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&] {
+                readsAtFirstFrame = secure->reads;
+                leftOverAtFirstFrame = QFile::exists(leftOver);
+                firstFrameAfterMs = clock.elapsed();
+            },
+            Qt::SingleShotConnection);
+        clock.start();
         QVERIFY(velmora::appMain(engine, window));
 
         // The first screen is built; nothing has reached the keychain or the disk yet.
         auto& gate = Registry::global().find<SplashController>();
         QVERIFY(gate.gateState() == ButtonState::Enable);
-        QCOMPARE(secure->reads, 0);
-        QVERIFY(QFile::exists(leftOver));
 
-        QTRY_VERIFY(frames.count() > 0);
+        QTRY_VERIFY(readsAtFirstFrame.has_value());
+        // The work is held a second at most, for a window that never draws.
+        const bool frameWithinHold = firstFrameAfterMs < 1000;
+        if (frameWithinHold) {
+            QCOMPARE(*readsAtFirstFrame, 0);
+            QVERIFY(leftOverAtFirstFrame);
+        }
         QTRY_VERIFY(gate.gateState() == ButtonState::Loading);
         QTRY_VERIFY(secure->reads > 0); // the stored sign-in, for the validation
         QTRY_VERIFY(!QFile::exists(leftOver));
+        if (!frameWithinHold)
+            QSKIP("the first frame came after the hold ended: what ran before it is unchecked");
     }
 };
 

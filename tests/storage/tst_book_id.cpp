@@ -19,6 +19,8 @@ private Q_SLOTS:
                                  << "names a directory";
         QTest::newRow("slash") << "../escape"
                                << "path separator";
+        QTest::newRow("dot dot after a name") << "a/.."
+                                              << "path separator";
         QTest::newRow("backslash") << "a\\b"
                                    << "path separator";
         QTest::newRow("NUL") << QString("a") + QChar(u'\0') + "b"
@@ -57,6 +59,7 @@ private Q_SLOTS:
         QTest::newRow("space") << "buku 2";
         QTest::newRow("hidden name") << ".hidden";
         QTest::newRow("dots inside") << "a..b";
+        QTest::newRow("encoded dots") << "%2e%2e";
         QTest::newRow("database name inside") << "velmora.db.bak";
         QTest::newRow("200 bytes") << QString(200, QLatin1Char('a'));
         QTest::newRow("100 two-byte characters") << QString(100, QChar(u'\u00e9'));

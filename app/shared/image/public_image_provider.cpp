@@ -1,6 +1,7 @@
 #include "shared/image/public_image_provider.h"
 
 #include "api/api_path.h"
+#include "api/capped_network_access.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ public:
 };
 
 QNetworkAccessManager* makeCachedManager(QObject* parent) {
-    auto* manager = new QNetworkAccessManager(parent);
+    auto* manager = new CappedNetworkAccess(PublicImageLoader::kMaxImageBytes, parent);
     auto* cache = new PublicAssetCache(manager);
     cache->setCacheDirectory(PublicImageLoader::diskCacheDirectory());
     cache->setMaximumCacheSize(kDiskCacheBytes);
@@ -170,6 +171,7 @@ void PublicImageLoader::fetch(const QString& id, QSize requested, QObject* respo
     m_waiting.insert(key, {response});
     QNetworkRequest request{QUrl(APIPath::publicAsset(id))};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    request.setAttribute(CappedNetworkAccess::kCollected, true);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager()->get(request);
@@ -186,7 +188,7 @@ void PublicImageLoader::fetch(const QString& id, QSize requested, QObject* respo
             finishWaiting(key, {}, QStringLiteral("image not loaded (%1)").arg(status));
             return;
         }
-        const QByteArray bytes = reply->readAll();
+        const QByteArray bytes = CappedNetworkAccess::takeBody(reply);
         // Decoding runs off the UI thread; the waiting views are answered back on it.
         QThreadPool::globalInstance()->start([this, bytes, requested, key] {
             QImage image = decode(bytes, requested);

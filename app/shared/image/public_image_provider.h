@@ -41,6 +41,10 @@ class VELMORA_APP_EXPORT PublicImageLoader : public QObject {
 public:
     static PublicImageLoader& instance();
 
+    // The largest image file read; a longer answer is dropped as it arrives and shows the
+    // placeholder. Above the largest photo a member may upload.
+    static constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
+
     // Memory held by decoded images, in KiB.
     static constexpr int kDecodedCacheKiB = 64 * 1024;
 

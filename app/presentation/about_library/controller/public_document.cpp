@@ -1,6 +1,7 @@
 #include "presentation/about_library/controller/public_document.h"
 
 #include "api/api_client.h"
+#include "api/capped_network_access.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -20,6 +21,7 @@ QCoro::Task<std::optional<QByteArray>> ambilDokumenPublik(QString address,
         co_return std::nullopt;
     QNetworkRequest request(url);
     request.setTransferTimeout(int(timeout.count()));
+    request.setAttribute(CappedNetworkAccess::kCollected, true);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
@@ -29,7 +31,7 @@ QCoro::Task<std::optional<QByteArray>> ambilDokumenPublik(QString address,
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
         co_return std::nullopt;
-    co_return reply->readAll();
+    co_return CappedNetworkAccess::takeBody(reply.get());
 }
 
 } // namespace velmora
