@@ -3,6 +3,7 @@
 #include "api/api_url.h"
 #include "api/one_shot_body.h"
 #include "api/reply_watch.h"
+#include "utils/app_info.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,10 +22,6 @@
 
 #include <cerrno>
 #include <filesystem>
-
-#ifndef VELMORA_API_BASE_URL
-#define VELMORA_API_BASE_URL "https://localhost"
-#endif
 
 namespace {
 
@@ -66,7 +63,7 @@ bool isRedirect(int status) {
 
 APIClient::APIClient(QObject* parent)
     : QObject(parent), m_nam(new QNetworkAccessManager(this)),
-      m_baseUrl(withoutTrailingSlash(QStringLiteral(VELMORA_API_BASE_URL))),
+      m_baseUrl(withoutTrailingSlash(velmora::AppInfo::apiBaseUrl())),
       m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout), m_interceptor(*this) {
     // Redirects are followed by the client itself, so the bearer never leaves the API origin.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
