@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 FORMAT=$(command -v clang-format-14 || command -v clang-format)
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 "$FORMAT" --dry-run --Werror
-echo "format: clean"
+echo "format: $(git ls-files -- '*.cpp' '*.h' | wc -l) files clean"

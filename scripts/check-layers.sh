@@ -40,7 +40,9 @@ allowed() {
 
 upward=0
 outside=0
+files=0
 while IFS= read -r file; do
+    files=$((files + 1))
     from=$(layer_of "$file")
     while IFS= read -r target; do
         # Bare names are generated files or the export header velmora_app.h, open to all.
@@ -61,6 +63,7 @@ while IFS= read -r file; do
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
 
+echo "layers: $files files checked"
 echo "upward includes: $upward"
 echo "includes of a screen's controller from outside its folder: $outside"
 [ "$upward" -eq 0 ] && [ "$outside" -eq 0 ]

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (settings in .clang-tidy) over the C++ sources of a configured build.
-#   scripts/clang-tidy.sh BUILD_DIR          the files changed since the merge base with main
+#   scripts/clang-tidy.sh BUILD_DIR          what changed: since the merge base with main on a
+#                                            branch, since the previous commit on main itself
 #   scripts/clang-tidy.sh BUILD_DIR --all    every file of the compile database
 #   scripts/clang-tidy.sh BUILD_DIR FILE...  these files
+# A changed header is checked through one source that includes it, directly or through another
+# header (its own .cpp where it has one): its findings show in any file that includes it, and
+# checking every includer of a common header would not fit CI's time.
 # The build compiles with GCC and a precompiled header: the database is rewritten for clang
 # (GCC's -fcoroutines dropped, the precompiled header read as the plain header it came from).
 set -euo pipefail
@@ -32,20 +36,82 @@ for entry in entries:
 json.dump(entries, open(os.path.join(work, "compile_commands.json"), "w"))
 PY
 
+# Our own sources in the database (generated files of the build left out).
+python3 -c 'import json,sys; print("\n".join(sorted({e["file"] for e in json.load(open(sys.argv[1]))})))' \
+    "$work/compile_commands.json" | grep -E "^$PWD/(app|runner|tests|bench)/" >"$work/sources" || true
+
 if [ "$MODE" = --all ]; then
-    files=$(python3 -c 'import json,sys; print("\n".join(e["file"] for e in json.load(open(sys.argv[1]))))' \
-        "$work/compile_commands.json" | grep -E '/(app|runner|tests|bench)/' | grep -v '/build' || true)
+    cp "$work/sources" "$work/files"
+    echo "clang-tidy: every file"
 elif [ "$MODE" != changed ]; then
-    files=$(printf '%s\n' "$@" | sed "s#^\([^/]\)#$PWD/\1#")
+    printf '%s\n' "$@" | sed "s#^\([^/]\)#$PWD/\1#" >"$work/files"
 else
-    base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null ||
-        echo HEAD~1)
-    files=$(git diff --name-only --diff-filter=d "$base" -- '*.cpp' | sed "s#^#$PWD/#" || true)
+    base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)
+    # On main itself the merge base is HEAD: take what its last commit changed (a merge's first
+    # parent is the main it was merged into).
+    if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
+        base=$(git rev-parse --verify -q 'HEAD^1' || git hash-object -t tree /dev/null)
+    fi
+    echo "clang-tidy: changes since $(git rev-parse --short "$base" 2>/dev/null || echo "$base")"
+    git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h' >"$work/changed"
+    python3 - "$PWD" "$work/changed" "$work/sources" >"$work/files" <<'PY'
+import os, re, sys
+root, changed_list, sources_list = sys.argv[1:4]
+changed = [os.path.join(root, p) for p in open(changed_list).read().split()]
+sources = set(open(sources_list).read().split())
+include = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+# Who includes what, by the header's path: an include names the end of the path ("x.h",
+# "area/x.h"); header names are unique across the tree, so the end is enough.
+files = []
+for top in ("app", "runner", "tests", "bench"):
+    for folder, _, names in os.walk(os.path.join(root, top)):
+        files += [os.path.join(folder, n) for n in names if n.endswith((".cpp", ".h"))]
+includes = {}
+for path in files:
+    with open(path, errors="replace") as text:
+        includes[path] = include.findall(text.read())
+
+def includers(header):
+    return [path for path, names in includes.items()
+            if any(header == n or header.endswith("/" + n) for n in names)]
+
+def one_source(header):
+    # Breadth first through including headers, the header's own .cpp preferred.
+    own = header[:-2] + ".cpp"
+    if own in sources:
+        return own
+    seen, layer = {header}, [header]
+    while layer:
+        found = sorted(p for h in layer for p in includers(h) if p in sources)
+        if found:
+            return found[0]
+        layer = [p for h in layer for p in includers(h) if p.endswith(".h") and p not in seen]
+        seen.update(layer)
+    return None
+
+picked = {p for p in changed if p.endswith(".cpp") and p in sources}
+through = 0
+for header in (p for p in changed if p.endswith(".h")):
+    source = one_source(header)
+    if source and source not in picked:
+        picked.add(source)
+        through += 1
+    elif source is None:
+        print(f"clang-tidy: {os.path.relpath(header, root)} is included by no source",
+              file=sys.stderr)
+print("\n".join(sorted(picked)))
+print(f"clang-tidy: {through} of them for changed headers", file=sys.stderr)
+PY
 fi
-if [ -z "$files" ]; then
-    echo "clang-tidy: no files to check"
+sed -i '/^$/d' "$work/files"
+count=$(wc -l <"$work/files")
+if [ "$count" -eq 0 ]; then
+    echo "clang-tidy: 0 files checked"
     exit 0
 fi
-echo "clang-tidy: $(echo "$files" | wc -l) files, $JOBS jobs"
-# shellcheck disable=SC2086
-run-clang-tidy -quiet -j "$JOBS" -p "$work" $files
+echo "clang-tidy: checking $count files, $JOBS jobs"
+# run-clang-tidy takes patterns: each file anchored and its dots escaped matches itself alone.
+# shellcheck disable=SC2046
+run-clang-tidy -quiet -j "$JOBS" -p "$work" $(sed 's/[.+]/\\&/g; s/.*/^&$/' "$work/files")
+echo "clang-tidy: $count files checked, no findings"

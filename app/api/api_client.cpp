@@ -4,6 +4,7 @@
 #include "api/capped_network_access.h"
 #include "api/one_shot_body.h"
 #include "api/reply_watch.h"
+#include "utils/app_info.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -22,10 +23,6 @@
 
 #include <cerrno>
 #include <filesystem>
-
-#ifndef VELMORA_API_BASE_URL
-#define VELMORA_API_BASE_URL "https://localhost"
-#endif
 
 namespace {
 
@@ -75,7 +72,7 @@ RawReply droppedOverLimit(int status) {
 
 APIClient::APIClient(QObject* parent)
     : QObject(parent), m_nam(new CappedNetworkAccess(kMaxAnswerBytes, this)),
-      m_baseUrl(withoutTrailingSlash(QStringLiteral(VELMORA_API_BASE_URL))),
+      m_baseUrl(withoutTrailingSlash(velmora::AppInfo::apiBaseUrl())),
       m_connectTimeout(kDefaultTimeout), m_receiveTimeout(kDefaultTimeout), m_interceptor(*this) {
     // Redirects are followed by the client itself, so the bearer never leaves the API origin.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);

@@ -28,8 +28,7 @@ void NavigatorQml::back(const QVariant& result) {
 }
 
 void NavigatorQml::until(const QJSValue& test) {
-    QJSValue callable = test;
-    Navigator::global().until([callable](const QString& route) mutable {
+    Navigator::global().until([callable = test](const QString& route) mutable {
         return callable.call({QJSValue(route)}).toBool();
     });
 }

@@ -126,10 +126,13 @@ QByteArray plainBuffer(qsizetype size) {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
     constexpr quintptr huge = 2 * 1024 * 1024;
     if (size >= qsizetype(4 * huge)) {
-        const quintptr begin = (quintptr(buffer.data()) + huge - 1) & ~(huge - 1);
-        const quintptr end = (quintptr(buffer.data()) + quintptr(size)) & ~(huge - 1);
+        // Offsets from the buffer, not addresses turned back into pointers.
+        char* const data = buffer.data();
+        const quintptr address = quintptr(data);
+        const quintptr begin = (address + huge - 1) & ~(huge - 1);
+        const quintptr end = (address + quintptr(size)) & ~(huge - 1);
         if (end > begin)
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+            madvise(data + (begin - address), end - begin, MADV_HUGEPAGE);
     }
 #endif
     return buffer;

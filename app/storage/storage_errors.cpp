@@ -19,7 +19,9 @@ StorageFileError StorageFileError::fromErrno(const QString& path, int error) {
 InvalidBookIdError::InvalidBookIdError(const QString& reason)
     : std::invalid_argument(reason.toStdString()) {}
 
+// clang-tidy 14 takes the moved std::exception_ptr for an exception built and not thrown.
 BookUnreadableException::BookUnreadableException(QString id, std::exception_ptr cause)
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing)
     : m_id(std::move(id)), m_cause(std::move(cause)),
       m_text(QStringLiteral("BookUnreadableException(%1): %2")
                  .arg(m_id, describeException(m_cause))

@@ -1,5 +1,15 @@
+# The compiled-in release and addresses, written only when one of them changes. Each value goes
+# into a string literal: its backslashes, quotes and line breaks are escaped, so a value stays
+# text whatever it holds.
+foreach(setting VELMORA_API_BASE_URL VELMORA_WEB_URL VELMORA_CHAT_URL VELMORA_SUPPORT_PHONE)
+    string(REPLACE "\\" "\\\\" literal "${${setting}}")
+    string(REPLACE "\"" "\\\"" literal "${literal}")
+    string(REPLACE "\n" "\\n" literal "${literal}")
+    set(${setting}_LITERAL "${literal}")
+endforeach()
+configure_file(utils/app_info.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/utils/app_info.cpp @ONLY)
 target_sources(velmora_app PRIVATE
-    utils/app_info.cpp utils/app_info.h
+    ${CMAKE_CURRENT_BINARY_DIR}/utils/app_info.cpp utils/app_info.h
     utils/date_text.cpp utils/date_text.h
     utils/detached_task.cpp utils/detached_task.h
     utils/first_frame.cpp utils/first_frame.h

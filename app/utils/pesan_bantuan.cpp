@@ -1,5 +1,7 @@
 #include "utils/pesan_bantuan.h"
 
+#include "utils/app_info.h"
+
 #include <QUrl>
 
 namespace velmora {
@@ -41,8 +43,7 @@ QString PesanBantuan::tautanPesan(const QString& pesan, const QString& alamatCha
 }
 
 QString PesanBantuan::tautanPesan(const QString& pesan) {
-    return tautanPesan(pesan, QStringLiteral(VELMORA_CHAT_URL),
-                       QStringLiteral(VELMORA_SUPPORT_PHONE));
+    return tautanPesan(pesan, AppInfo::chatUrl(), AppInfo::supportPhone());
 }
 
 QString PesanBantuan::tautan(const QString& topik) {

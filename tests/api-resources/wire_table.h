@@ -28,6 +28,13 @@ inline Json parse(const QByteArray& text) {
     return Json::parse(text.toStdString());
 }
 
+// The path of a mismatch: `step`, then the path below it after a dot.
+inline std::string within(std::string step, const std::string& below) {
+    if (!below.empty())
+        step.append(".").append(below);
+    return step;
+}
+
 // True when `actual` holds every key of `expected` with the same value; nested objects are
 // compared the same way, lists element by element, anything else exactly.
 inline bool matches(const Json& actual, const Json& expected, std::string& where) {
@@ -37,7 +44,7 @@ inline bool matches(const Json& actual, const Json& expected, std::string& where
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             const auto found = actual.find(it.key());
             if (found == actual.end() || !matches(*found, it.value(), where)) {
-                where = it.key() + (where.empty() ? "" : "." + where);
+                where = within(it.key(), where);
                 return false;
             }
         }
@@ -48,7 +55,7 @@ inline bool matches(const Json& actual, const Json& expected, std::string& where
             return false;
         for (size_t i = 0; i < expected.size(); ++i) {
             if (!matches(actual[i], expected[i], where)) {
-                where = "[" + std::to_string(i) + "]" + (where.empty() ? "" : "." + where);
+                where = within(std::string("[").append(std::to_string(i)).append("]"), where);
                 return false;
             }
         }

@@ -100,7 +100,9 @@ private Q_SLOTS:
         // Not a raw string: moc loses its place in one that ends in a backslash and then
         // silently drops every test slot after it.
         QTest::newRow("brackets inside a text")
-            << 200 << json
+            << 200
+            << json
+            // NOLINTNEXTLINE(modernize-raw-string-literal)
             << QByteArray("{\"result\":{\"jumlah\":2,\"x\":\"\\\\") + QByteArray(300, '[') + "\"}}"
             << Expect::Data << QString();
     }

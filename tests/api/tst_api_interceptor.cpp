@@ -28,6 +28,7 @@ void serveEcho(FakeService& service, const QByteArray& method, const QString& pa
 
 QCoro::Task<QList<APIResponse<Json>>> burst(int calls) {
     std::vector<QCoro::Task<APIResponse<Json>>> tasks;
+    tasks.reserve(std::size_t(calls));
     for (int i = 0; i < calls; ++i) {
         tasks.push_back(apiClient().post(APIParam<Json>{.path = QStringLiteral("/echo"),
                                                         .data = Json{{"call", i}, {"teks", "ü"}}}));

@@ -98,8 +98,8 @@ private Q_SLOTS:
 
     void slowReaderHoldsBackTheSender() {
         auto produced = std::make_shared<qint64>(0);
-        const qint64 size = 200LL * 1024 * 1024;
-        fake.service().route("GET", "/asset/:id", [produced, size](FakeRequest&) {
+        constexpr qint64 size = 200LL * 1024 * 1024;
+        fake.service().route("GET", "/asset/:id", [produced](FakeRequest&) {
             return FakeResponse::stream(size, [produced](qint64, qint64 max) {
                 *produced += max;
                 return QByteArray(max, 'x');

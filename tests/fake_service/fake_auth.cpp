@@ -64,7 +64,8 @@ std::optional<FakeTokens> FakeAuth::renew(const QString& refreshToken) {
     const auto it = m_refresh.constFind(refreshToken);
     if (it == m_refresh.cend())
         return std::nullopt;
-    const QString memberId = *it;
+    // A copy: removing the entry below ends the life of what `it` points at.
+    const QString memberId = *it; // NOLINT(performance-unnecessary-copy-initialization)
     m_refresh.remove(refreshToken);
     ++m_renewals;
     return issueTokens(memberId);

@@ -84,7 +84,7 @@ FakeResponse FakeResponse::stream(qint64 size, Producer producer, const QByteArr
 }
 
 FakeResponse FakeResponse::padded(qint64 size, const QByteArray& fields) {
-    const QByteArray head = "{\"result\":{" + fields + (fields.isEmpty() ? "" : ",") + "\"isi\":\"";
+    const QByteArray head = "{\"result\":{" + fields + (fields.isEmpty() ? "" : ",") + R"("isi":")";
     const QByteArray tail = "\"}}";
     return stream(
         size,

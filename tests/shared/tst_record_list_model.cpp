@@ -50,7 +50,7 @@ struct TrackedRow {
 // Applies one step of a script: "set N", "append N", "remove R", "replace R", "clear".
 void apply(RecordListModel<Row>& model, const QString& step) {
     const auto parts = step.split(u' ');
-    const QString op = parts.at(0);
+    const QString& op = parts.at(0);
     const int n = parts.size() > 1 ? parts.at(1).toInt() : 0;
     if (op == u"set")
         model.setRecords(rows(n));

@@ -11,7 +11,7 @@
 
 #include <limits>
 
-#include <time.h>
+#include <ctime>
 
 using namespace velmora;
 using namespace velmora::riwayat;

@@ -72,7 +72,7 @@ public:
              QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
             highest = std::max(highest, name.toInt());
         rlimit low = m_old;
-        low.rlim_cur = rlim_t(highest + 2);
+        low.rlim_cur = rlim_t(highest) + 2;
         if (setrlimit(RLIMIT_NOFILE, &low) != 0)
             return;
         for (;;) {

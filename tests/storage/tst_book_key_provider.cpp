@@ -57,6 +57,7 @@ private:
 
 QCoro::Task<QList<QByteArray>> obtainTogether(BookKeyProvider& provider, int callers) {
     std::vector<QCoro::Task<QByteArray>> pending;
+    pending.reserve(std::size_t(callers));
     for (int i = 0; i < callers; ++i)
         pending.push_back(provider.obtainKey());
     QList<QByteArray> keys;

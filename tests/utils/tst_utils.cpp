@@ -1,4 +1,5 @@
 #include "routes/registry.h"
+#include "utils/app_info.h"
 #include "utils/date_text.h"
 #include "utils/hash_string.h"
 #include "utils/image_utils.h"
@@ -123,8 +124,8 @@ private Q_SLOTS:
 
     void helpLinksUsePlaceholdersUntilLoaded() {
         const QString link = PesanBantuan::tautanTanyaKoleksi();
-        QVERIFY(link.startsWith(QStringLiteral(VELMORA_CHAT_URL) +
-                                "?phone=" + VELMORA_SUPPORT_PHONE + "&text="));
+        QVERIFY(
+            link.startsWith(AppInfo::chatUrl() + "?phone=" + AppInfo::supportPhone() + "&text="));
         const QString text = link.mid(link.indexOf("&text=") + 6);
         QCOMPARE(text,
                  QStringLiteral(

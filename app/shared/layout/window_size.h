@@ -6,7 +6,8 @@
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
-namespace velmora {
+// WindowSize keeps a block of its own: it is the namespace moc and QML register.
+namespace velmora { // NOLINT(modernize-concat-nested-namespaces)
 
 // Size classes of the main window; QML: WindowSize.Compact, WindowSize.Medium, WindowSize.Expanded.
 namespace WindowSize {

@@ -57,7 +57,7 @@ QCoro::Task<> CataloguePager::searchNow() {
     // Named, not built inside the co_await (GCC 12 destroys such temporaries twice).
     const wire::Json json = query.toJson();
     const std::optional<CancelToken> token = cancel;
-    const QString id = *libraryId;
+    const QString& id = *libraryId;
     auto answered = co_await whileAlive(this, m_fetch(id, json, token));
     if (!answered || cancel.isCancelled() || generation != m_items.generation())
         co_return;
@@ -113,7 +113,7 @@ QCoro::Task<> CataloguePager::loadMore() {
     query.page = m_page;
     const wire::Json json = query.toJson();
     const std::optional<CancelToken> noToken;
-    const QString id = *libraryId;
+    const QString& id = *libraryId;
     QPointer<CataloguePager> self(this);
     APIResponse<ModelAllBukuPerpustakaan> response = co_await m_fetch(id, json, noToken);
     if (!self)

@@ -46,7 +46,10 @@ Refusal filter(const FakeRequest& request, QList<Book>& books) {
                                    [&](const Book& b) { return !predicate(b); }),
                     books.end());
     };
-    for (const auto& [key, value] : request.query) {
+    // Named, not bound: lambdas below use the value, and clang 14 cannot capture a binding.
+    for (const auto& pair : request.query) {
+        const QString& key = pair.first;
+        const QString& value = pair.second;
         if (key == "q") {
             if (value.trimmed() != value || value.isEmpty())
                 return refuse("q harus dipangkas dan tidak kosong");
@@ -155,10 +158,10 @@ FAKE_SERVICE_ROUTES(catalogue) {
         // Recently read: the books the member holds in this library, newest holding first.
         const auto& holdings = fake_member_books::member(service, *request.memberId).holdings;
         QList<Book> books;
-        for (auto it = holdings.rbegin(); it != holdings.rend(); ++it) {
-            const Book* b = state.bookById(it->bookId);
+        for (const auto& holding : holdings) {
+            const Book* b = state.bookById(holding.bookId);
             if (b && b->libraryId == request.param("id"))
-                books << *b;
+                books.prepend(*b);
         }
         return FakeResponse::result(listData(state, books));
     });

@@ -5,6 +5,7 @@
 
 #include "presentation/about_library/controller/about_library_controller.h"
 #include "routes/registry.h"
+#include "utils/app_info.h"
 #include "utils/detached_task.h"
 
 #include <QRegularExpression>
@@ -76,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("kebijakanPrivasi")));
         QTRY_COMPARE(browser.opened.size(), 2);
         QCOMPARE(browser.opened.last().toString(),
-                 QStringLiteral(VELMORA_WEB_URL "/kebijakan-privasi"));
+                 AppInfo::webUrl() + QStringLiteral("/kebijakan-privasi"));
         Navigator::global().back();
 
         // About the library while its answer is on the way and after it failed: no footer

@@ -146,9 +146,9 @@ private Q_SLOTS:
         QCOMPARE(requests.mid(0, expected.size()), expected);
         const auto logins = app.service().requests("POST", QStringLiteral("/auth/login"));
         QCOMPARE(logins.size(), 5);
-        const QByteArray firstBody = QByteArray("{\"username\":\"budi\",\"password\":\"") +
+        const QByteArray firstBody = QByteArray(R"({"username":"budi","password":")") +
                                      FakeAuth::sha256Hex(QStringLiteral("salah")).toLatin1() +
-                                     QByteArray("\",\"idPerpustakaan\":\"lib-1\"}");
+                                     QByteArray(R"(","idPerpustakaan":"lib-1"})");
         QCOMPARE(logins.at(0).body, firstBody);
         QCOMPARE(logins.at(3).json().value("password", ""),
                  FakeAuth::sha256Hex(QStringLiteral("Rahasia1!")).toStdString());

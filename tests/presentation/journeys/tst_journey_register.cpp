@@ -110,11 +110,11 @@ private Q_SLOTS:
         const auto bodies = app.service().requests("POST", QStringLiteral("/auth/register"));
         QCOMPARE(bodies.size(), 2);
         const QByteArray expected =
-            QByteArray("{\"username\":\"budi\",\"email\":\"budi@contoh.ac.id\",\"password\":\"") +
+            QByteArray(R"({"username":"budi","email":"budi@contoh.ac.id","password":")") +
             FakeAuth::sha256Hex(QStringLiteral("Rahasia1!")).toLatin1() +
-            QByteArray("\",\"nama\":\"Budi Santoso\",\"kodePerpustakaan\":\"AB12\",\"profil\":{"
-                       "\"civitas\":\"Mahasiswa\",\"nim\":\"12345\",\"programStudi\":"
-                       "\"Informatika\",\"fakultas\":\"Teknik\",\"tahunMasuk\":\"2021\"}}");
+            QByteArray(R"(","nama":"Budi Santoso","kodePerpustakaan":"AB12","profil":{)"
+                       R"("civitas":"Mahasiswa","nim":"12345","programStudi":)"
+                       R"("Informatika","fakultas":"Teknik","tahunMasuk":"2021"}})");
         QCOMPARE(bodies.at(1).body, expected);
 
         // Password recovery: the e-mail test, a refusal under the field, then the confirmation.

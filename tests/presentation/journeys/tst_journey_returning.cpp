@@ -8,6 +8,7 @@
 #include "presentation/splash/controller/splash_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
+#include "utils/app_info.h"
 #include "utils/detached_task.h"
 
 #include <QDesktopServices>
@@ -117,7 +118,7 @@ private Q_SLOTS:
             QVERIFY(app.click(QStringLiteral("perbaruiSekarang")));
             QTRY_COMPARE(browser.opened.size(), i + 1);
         }
-        QCOMPARE(browser.opened.last(), QUrl(QStringLiteral(VELMORA_WEB_URL "/unduh")));
+        QCOMPARE(browser.opened.last(), QUrl(AppInfo::webUrl() + QStringLiteral("/unduh")));
         QCOMPARE(app.route(), QStringLiteral("/update"));
         QVERIFY(app.click(QStringLiteral("perbaruiNanti")));
         QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});

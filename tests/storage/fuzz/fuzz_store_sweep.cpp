@@ -131,22 +131,6 @@ QMap<QString, Entry> layout(const uint8_t* data, size_t size) {
     return entries;
 }
 
-// Every file and folder under `dir` with its bytes ("/" for a folder).
-QMap<QString, QByteArray> snapshot(const QString& dir) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        out.insert(QDir(dir).relativeFilePath(path), it.fileInfo().isDir() ? QByteArray("/")
-                                                     : file.open(QIODevice::ReadOnly)
-                                                         ? file.readAll()
-                                                         : QByteArray("?"));
-    }
-    return out;
-}
-
 bool ownedName(const QString& name) {
     for (const QString& id : kIds) {
         for (const QString& suffix : kSuffixes) {
@@ -155,6 +139,27 @@ bool ownedName(const QString& name) {
         }
     }
     return false;
+}
+
+// Every file and folder under `dir` with its bytes ("/" for a folder). The bytes of files the
+// store owns are not compared, so they are not read either.
+QMap<QString, QByteArray> snapshot(const QString& dir) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(dir).relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            out.insert(name, QByteArray("/"));
+        } else if (name.startsWith(QStringLiteral("books/")) && ownedName(name.mid(6))) {
+            out.insert(name, QByteArray("owned"));
+        } else {
+            QFile file(path);
+            out.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+        }
+    }
+    return out;
 }
 
 void runInput(const uint8_t* data, size_t size) {

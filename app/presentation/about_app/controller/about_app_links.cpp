@@ -2,17 +2,18 @@
 
 #include "routes/registry.h"
 #include "session/release_info.h"
+#include "utils/app_info.h"
 #include "utils/detached_task.h"
 #include "utils/launch_url.h"
 
 namespace velmora {
 
 QString AboutAppLinks::kebijakanPrivasi() {
-    return QStringLiteral(VELMORA_WEB_URL "/kebijakan-privasi");
+    return AppInfo::webUrl() + QStringLiteral("/kebijakan-privasi");
 }
 
 QString AboutAppLinks::syaratDanKetentuan() {
-    return QStringLiteral(VELMORA_WEB_URL "/syarat-dan-ketentuan");
+    return AppInfo::webUrl() + QStringLiteral("/syarat-dan-ketentuan");
 }
 
 void AboutAppLinks::bukaKebijakanPrivasi() const {

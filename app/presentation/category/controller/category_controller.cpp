@@ -26,7 +26,7 @@ QCoro::Task<> CategoryController::onInit() {
         co_return;
     }
     const wire::Json query = currentQuery().toJson();
-    const QString id = *libraryId;
+    const QString& id = *libraryId;
     const std::optional<CancelToken> noToken;
     auto answered = co_await whileAlive(this, getAllBukuPerpustakaan(id, query, noToken));
     // Overtaken by a search (or another refresh): its answer is the one to show.

@@ -8,6 +8,7 @@
 #include "session/library_context.h"
 #include "session/member_session.h"
 #include "shared/widget/failure_notice.h"
+#include "utils/app_info.h"
 #include "utils/detached_task.h"
 #include "utils/launch_url.h"
 #include "utils/money_text.h"
@@ -98,7 +99,7 @@ SumberVoucher TokenController::entriPerpustakaan(const std::optional<QString>& n
     entry.judul = nama && !nama->isEmpty() ? *nama : QStringLiteral("-");
     // Without a telephone number there is nobody to write to: the entry links nowhere.
     if (noTelepon && !noTelepon->trimmed().isEmpty())
-        entry.link = QStringLiteral(VELMORA_CHAT_URL) + QStringLiteral("?phone=") +
+        entry.link = AppInfo::chatUrl() + QStringLiteral("?phone=") +
                      QString::fromLatin1(QUrl::toPercentEncoding(noTelepon->trimmed()));
     if (!logoId.isEmpty())
         entry.ikonUrl = APIPath::publicAsset(logoId);

@@ -2,6 +2,7 @@
 
 #include "routes/navigator.h"
 #include "services/shared_preferences_manager.h"
+#include "utils/app_info.h"
 #include "utils/detached_task.h"
 #include "utils/launch_url.h"
 
@@ -19,7 +20,7 @@ QCoro::Task<> lanjutkan() {
 } // namespace
 
 void UpdateActions::perbaruiSekarang() {
-    startDetached(launchUrl(QStringLiteral(VELMORA_WEB_URL "/unduh")), "Download page");
+    startDetached(launchUrl(AppInfo::webUrl() + QStringLiteral("/unduh")), "Download page");
 }
 
 void UpdateActions::perbaruiNanti() {
