@@ -107,6 +107,7 @@ Page {
                         token: model.token
                         berlaku: model.berlaku
                         harga: model.harga
+                        chosen: methodSheet.visible && page.pendingPaket === index
                         onActivated: page.openMethods(index)
                     }
                 }

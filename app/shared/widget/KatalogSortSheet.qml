@@ -7,6 +7,7 @@ import Velmora
 // asks the owner to reload; choosing the order already set does nothing.
 BottomSheet {
     id: sheet
+    title: "Urutkan"
     objectName: "sortSheet"
     property KatalogFilter filter
     signal applied
