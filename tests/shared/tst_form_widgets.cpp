@@ -1,3 +1,4 @@
+#include "accessible_nodes.h"
 #include "gallery_fixture.h"
 #include "shared/widget/widget_enums.h"
 
@@ -11,21 +12,11 @@ using namespace velmora;
 
 namespace {
 
-// Every node a screen reader reaches from `iface` down.
-void collectNodes(QAccessibleInterface* iface, QList<QAccessibleInterface*>& nodes) {
-    if (!iface)
-        return;
-    nodes.append(iface);
-    for (int i = 0; i < iface->childCount(); ++i)
-        collectNodes(iface->child(i), nodes);
-}
-
 // The nodes of the window that stand for `item` or something inside it.
 QList<QAccessibleInterface*> nodesOf(QQuickWindow* window, QQuickItem* item) {
-    QList<QAccessibleInterface*> all;
-    collectNodes(QAccessible::queryAccessibleInterface(window), all);
     QList<QAccessibleInterface*> inside;
-    for (QAccessibleInterface* node : all) {
+    for (QAccessibleInterface* node :
+         accessibleNodes(QAccessible::queryAccessibleInterface(window))) {
         auto* nodeItem = qobject_cast<QQuickItem*>(node->object());
         if (nodeItem && (nodeItem == item || item->isAncestorOf(nodeItem)))
             inside.append(node);

@@ -1,3 +1,4 @@
+#include "accessible_nodes.h"
 #include "gallery_fixture.h"
 #include "quiet_period.h"
 #include "utils/notices.h"
@@ -31,18 +32,13 @@ void clear(Notifier* n) {
 }
 
 // The shown alerts of the window, by what a screen reader reads of them.
-void shownAlerts(QAccessibleInterface* iface, QStringList& found) {
-    if (!iface)
-        return;
-    if (iface->role() == QAccessible::AlertMessage && !iface->state().invisible)
-        found.append(iface->text(QAccessible::Name));
-    for (int i = 0; i < iface->childCount(); ++i)
-        shownAlerts(iface->child(i), found);
-}
-
 QStringList shownAlerts(QWindow* window) {
     QStringList found;
-    shownAlerts(QAccessible::queryAccessibleInterface(window), found);
+    for (QAccessibleInterface* node :
+         accessibleNodes(QAccessible::queryAccessibleInterface(window))) {
+        if (node->role() == QAccessible::AlertMessage && !node->state().invisible)
+            found.append(node->text(QAccessible::Name));
+    }
     return found;
 }
 
