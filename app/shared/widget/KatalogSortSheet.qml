@@ -26,6 +26,7 @@ BottomSheet {
             width: sheet.bodyWidth
             padding: 0
             text: modelData.label
+            Accessible.name: text
             ClickSupport { showsFocusRing: false }
             checkable: false
             checked: sheet.filter !== null && sheet.filter.urut === modelData.key
