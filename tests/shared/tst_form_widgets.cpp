@@ -1,12 +1,39 @@
+#include "accessible_nodes.h"
 #include "gallery_fixture.h"
 #include "shared/widget/widget_enums.h"
 
 #include <QAccessible>
 #include <QColor>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace velmora;
+
+namespace {
+
+// The nodes of the window that stand for `item` or something inside it.
+QList<QAccessibleInterface*> nodesOf(QQuickWindow* window, QQuickItem* item) {
+    QList<QAccessibleInterface*> inside;
+    for (QAccessibleInterface* node :
+         accessibleNodes(QAccessible::queryAccessibleInterface(window))) {
+        auto* nodeItem = qobject_cast<QQuickItem*>(node->object());
+        if (nodeItem && (nodeItem == item || item->isAncestorOf(nodeItem)))
+            inside.append(node);
+    }
+    return inside;
+}
+
+// Everything a screen reader can read of a node.
+QString readable(QAccessibleInterface* node) {
+    QString all = node->text(QAccessible::Name) + u'\n' + node->text(QAccessible::Description) +
+                  u'\n' + node->text(QAccessible::Value);
+    if (QAccessibleTextInterface* text = node->textInterface())
+        all += u'\n' + text->text(0, text->characterCount());
+    return all;
+}
+
+} // namespace
 
 // The shared button's states and colours, and the text field's error and multi-line forms.
 class TstFormWidgets : public QObject {
@@ -214,6 +241,133 @@ private Q_SLOTS:
         QCOMPARE(text->characterCount(), 5);
         QVERIFY(!text->text(0, 5).contains(QStringLiteral("kunci")));
         QCOMPARE(secret->property("text").toString(), QStringLiteral("kunci"));
+        QAccessible::setActive(false);
+    }
+
+    // What a member typed is read back through the field's one node: as typed in a plain field,
+    // never in an obscured one, and in no other node of the field either.
+    void fieldsToAScreenReader_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("obscured");
+        QTest::newRow("plain") << "plainField"
+                               << "Budi Santoso"
+                               << "Nama" << false;
+        QTest::newRow("named by its page") << "voucher"
+                                           << "VC-2024"
+                                           << "Kode Voucher" << false;
+        QTest::newRow("multi-line") << "notes"
+                                    << "baris satu"
+                                    << "Catatan" << false;
+        QTest::newRow("search box named by its page") << "search"
+                                                      << "sejarah"
+                                                      << "Cari judul atau penulis" << false;
+        QTest::newRow("obscured") << "secret"
+                                  << "kunci9"
+                                  << "Password" << true;
+        QTest::newRow("obscured, root given a text role") << "pin"
+                                                          << "4321x"
+                                                          << "PIN" << true;
+    }
+    void fieldsToAScreenReader() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(bool, obscured);
+        QAccessible::setActive(true);
+        QQuickItem* root = part(qPrintable(field));
+        auto* input = root->property("input").value<QQuickItem*>();
+        input->forceActiveFocus();
+        for (const QChar c : typed)
+            QTest::keyClick(qml->window(), c.toLatin1());
+        QCOMPARE(root->property("text").toString(), typed);
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(input);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(bool(iface->state().passwordEdit), obscured);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), typed.size());
+        if (!obscured) {
+            QCOMPARE(iface->text(QAccessible::Value), typed);
+            QCOMPARE(text->text(0, text->characterCount()), typed);
+        }
+
+        // One node for the field, and the typed secret nowhere in the field's nodes.
+        int editable = 0;
+        for (QAccessibleInterface* node : nodesOf(qml->window(), root)) {
+            editable += node->role() == QAccessible::EditableText ? 1 : 0;
+            if (obscured)
+                QVERIFY2(!readable(node).contains(typed), qPrintable(readable(node)));
+        }
+        QCOMPARE(editable, 1);
+        QAccessible::setActive(false);
+    }
+
+    // A control that takes no input says so to a screen reader and is not offered as a place for
+    // the focus; one that does is available. The press action is listed once.
+    void unavailableControls_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("button enabled") << "button" << int(ButtonState::Enable) << true;
+        QTest::newRow("button disabled") << "button" << int(ButtonState::Disable) << false;
+        QTest::newRow("button busy") << "button" << int(ButtonState::Loading) << false;
+        QTest::newRow("link enabled") << "link" << -1 << true;
+        QTest::newRow("link disabled") << "link" << -1 << false;
+    }
+    void unavailableControls() {
+        QFETCH(QString, control);
+        QFETCH(int, state);
+        QFETCH(bool, enabled);
+        QAccessible::setActive(true);
+        QQuickItem* item = part(qPrintable(control));
+        if (state >= 0)
+            item->setProperty("buttonState", state);
+        else
+            item->setEnabled(enabled);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(bool(iface->state().disabled), !enabled);
+        QCOMPARE(bool(iface->state().focusable), enabled);
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().count(QAccessibleActionInterface::pressAction()), 1);
+        QAccessible::setActive(false);
+    }
+
+    // A screen reader opens the drop-down's list as a click does.
+    void comboBoxOpensOnPress() {
+        QAccessible::setActive(true);
+        QQuickItem* combo = part("combo");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::ComboBox);
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        auto* popup = combo->property("popup").value<QObject*>();
+        QVERIFY(popup && !popup->property("visible").toBool());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(popup->property("visible").toBool());
+        QAccessible::setActive(false);
+    }
+
+    // The error line is read as text, not only drawn.
+    void errorLineIsRead() {
+        QAccessible::setActive(true);
+        QQuickItem* field = part("field");
+        field->setProperty("errorText", QStringLiteral("Kesalahan koneksi"));
+        bool found = false;
+        for (QAccessibleInterface* node : nodesOf(qml->window(), field)) {
+            found = found || (node->role() == QAccessible::StaticText &&
+                              node->text(QAccessible::Name) == QStringLiteral("Kesalahan koneksi"));
+        }
+        QVERIFY(found);
         QAccessible::setActive(false);
     }
 

@@ -1,8 +1,10 @@
+#include "accessible_nodes.h"
 #include "gallery_fixture.h"
 #include "quiet_period.h"
 #include "utils/notices.h"
 #include "utils/notifier.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,6 +29,34 @@ struct Trace {
 void clear(Notifier* n) {
     n->dismiss();
     QTRY_VERIFY(!n->isShown());
+}
+
+// The shown alerts of the window, by what a screen reader reads of them.
+QStringList shownAlerts(QWindow* window) {
+    QStringList found;
+    for (QAccessibleInterface* node :
+         accessibleNodes(QAccessible::queryAccessibleInterface(window))) {
+        if (node->role() == QAccessible::AlertMessage && !node->state().invisible)
+            found.append(node->text(QAccessible::Name));
+    }
+    return found;
+}
+
+void showNotice(int kind, const QString& message, const QString& title) {
+    switch (kind) {
+    case 0:
+        showSnackbarSukses(message);
+        break;
+    case 1:
+        showSnackbarGagal(message, title);
+        break;
+    case 2:
+        showSnackbarGagal(message);
+        break;
+    default:
+        showToast();
+        break;
+    }
 }
 
 // How far the stage's notice has slid in: 0 out of sight, 1 in place.
@@ -69,20 +99,7 @@ private Q_SLOTS:
         QFETCH(int, placement);
         QFETCH(int, durationMs);
         Notifier* n = Notifier::instance();
-        switch (kind) {
-        case 0:
-            showSnackbarSukses(message);
-            break;
-        case 1:
-            showSnackbarGagal(message, title);
-            break;
-        case 2:
-            showSnackbarGagal(message);
-            break;
-        default:
-            showToast();
-            break;
-        }
+        showNotice(kind, message, title);
         QTRY_VERIFY(n->isShown());
         QCOMPARE(n->title(), title);
         QCOMPARE(n->message(), message);
@@ -90,6 +107,27 @@ private Q_SLOTS:
         QCOMPARE(n->durationMs(), durationMs);
         // No themed view exists: the neutral colour stands in.
         QCOMPARE(n->background(), QColor::fromRgba(Notifier::noContextColor));
+    }
+
+    // Each kind of notice reaches a screen reader as an alert while it is shown, with its title
+    // and message, and is gone from what it reads once it has slid away.
+    void noticeIsAnAlert_data() { kindsOfNotice_data(); }
+    void noticeIsAnAlert() {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QAccessible::setActive(true);
+        QmlFixture fixture;
+        QVERIFY(fixture.load(QStringLiteral("NoticeStage.qml"), {400, 700}));
+        QVERIFY(shownAlerts(fixture.window()).isEmpty());
+        showNotice(kind, message, title);
+        QTRY_COMPARE(shownAlerts(fixture.window()).size(), 1);
+        const QString alert = shownAlerts(fixture.window()).constFirst();
+        QVERIFY2(alert.contains(message), qPrintable(alert));
+        QVERIFY2(alert.contains(title), qPrintable(alert));
+        Notifier::instance()->dismiss();
+        QTRY_VERIFY(shownAlerts(fixture.window()).isEmpty());
+        QAccessible::setActive(false);
     }
 
     void toastEndsByItself() {

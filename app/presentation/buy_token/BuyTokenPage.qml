@@ -106,6 +106,7 @@ Page {
                         required harga
                         objectName: "paket" + index
                         Layout.fillWidth: true
+                        chosen: methodSheet.visible && page.pendingPaket === index
                         onActivated: page.openMethods(index)
                     }
                 }

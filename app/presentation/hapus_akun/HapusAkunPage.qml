@@ -137,6 +137,7 @@ Page {
 
     BottomSheet {
         id: sheet
+        title: "Hapus akun"
         TintedIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             icon: "assets/icons/warning.svg"

@@ -22,6 +22,7 @@ Page {
             id: tabs
             width: parent.width
             currentIndex: swipe.currentIndex
+            Accessible.name: "Jenis riwayat"
             background: Rectangle { color: ThemeController.colors.surface }
             Repeater {
                 model: ["Pinjam", "Sewa"]

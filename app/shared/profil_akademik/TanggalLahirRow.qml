@@ -54,6 +54,8 @@ Clickable {
 
     Popup {
         id: picker
+        // Named on the item that shows it: a popup itself has no accessible node.
+        Component.onCompleted: contentItem.parent.Accessible.name = "Pilih tanggal lahir"
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true

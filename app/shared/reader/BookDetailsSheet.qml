@@ -5,6 +5,7 @@ import Velmora
 // "Info Buku": the open book's details, one row per known value.
 BottomSheet {
     id: sheet
+    title: "Info Buku"
 
     required property var reader
 

@@ -35,6 +35,8 @@ AppBar {
             id: menu
             objectName: "readerMenuList"
             y: parent.height
+            // Named on the item that shows it: a popup itself has no accessible node.
+            Component.onCompleted: contentItem.parent.Accessible.name = "Menu"
 
             MenuItem {
                 objectName: "menuGoToPage"

@@ -36,6 +36,8 @@ ReaderBarFrame {
                 id: starredMenu
                 objectName: "starredMenu"
                 y: -height
+                // Named on the item that shows it: a popup itself has no accessible node.
+                Component.onCompleted: contentItem.parent.Accessible.name = "Halaman Bertanda"
 
                 Instantiator {
                     model: bar.reader.starredPages

@@ -5,6 +5,7 @@ import Velmora
 // The member's starred pages of the open book, as they were when the sheet opened.
 BottomSheet {
     id: sheet
+    title: "Halaman Bertanda"
 
     required property var reader
     property var pages: []

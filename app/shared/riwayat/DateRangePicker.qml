@@ -8,6 +8,8 @@ import Velmora
 // cannot be picked. "Simpan" hands the range on as ISO days; "Batal" changes nothing.
 Popup {
     id: picker
+    // Named on the item that shows it: a popup itself has no accessible node.
+    Component.onCompleted: contentItem.parent.Accessible.name = "Pilih rentang tanggal"
 
     property string startIso
     property string endIso

@@ -10,7 +10,9 @@ Item {
 
     implicitHeight: 100
     Accessible.role: Accessible.ListItem
-    Accessible.name: (record.judul || "-") + ", " + (record.lencana || "")
+    // Everything the card shows, the return day or price included.
+    Accessible.name: [record.judul || "-", record.penulis, record.lencana,
+                      record.kembali || record.harga].filter(part => !!part).join(", ")
 
     RowLayout {
         anchors.fill: parent

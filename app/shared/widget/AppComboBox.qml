@@ -19,6 +19,8 @@ T.ComboBox {
     Accessible.role: Accessible.ComboBox
     Accessible.name: accessibleName
     Accessible.description: displayText
+    // A screen reader opens the list as a click does; without a handler it lists no action.
+    Accessible.onPressAction: if (!control.popup.visible) control.popup.open()
 
     delegate: T.ItemDelegate {
         id: row
@@ -77,6 +79,8 @@ T.ComboBox {
     }
 
     popup: T.Popup {
+        // The list is read under the box's own name.
+        Component.onCompleted: contentItem.parent.Accessible.name = control.accessibleName
         y: control.height + 2
         width: control.width
         implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 320)

@@ -41,6 +41,9 @@ Item {
 
     implicitWidth: 280
     implicitHeight: box.height + errorLine.height
+    // The input is the field's one node for screen readers: a role a page gives the root would
+    // add a second one holding the plain text. A name given here still names the input.
+    Accessible.ignored: true
 
     readonly property bool inputFocused: input !== null && input.activeFocus
     readonly property string accessibleName: label.length > 0 ? label : root.Accessible.name
@@ -99,10 +102,10 @@ Item {
             id: lineComponent
             T.TextField {
                 id: field
-                // Screen readers read a field's value from `text`: this one never gives them the
-                // typed text, only a dot per character (the input keeps the text inside, read
-                // through getText). Its own edits reach the field through `textEdited`.
-                property string text: "\u2022".repeat(length)
+                // Screen readers read a field's value from `text`: an obscured field gives them a
+                // dot per character, a plain one what it holds (the input keeps the text inside,
+                // read through getText). Its own edits reach the field through `textEdited`.
+                property string text: root.obscureText ? "\u2022".repeat(length) : root.text
                 objectName: "input"
                 enabled: root.enabled
                 leftPadding: root.leftPadding
@@ -222,6 +225,8 @@ Item {
             width: parent.width
             textFormat: Text.PlainText
             text: root.errorText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: ThemeController.colors.danger
             font.pixelSize: Dimens.fontCaption
             wrapMode: Text.Wrap

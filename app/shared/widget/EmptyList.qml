@@ -22,6 +22,8 @@ Column {
         width: parent.width
         textFormat: Text.PlainText
         text: root.message
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.pixelSize: 10
         color: ThemeController.colors.textMuted
         wrapMode: Text.Wrap

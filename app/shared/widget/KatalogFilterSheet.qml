@@ -7,6 +7,7 @@ import Velmora
 // and "Reset" close the sheet and ask the owner to reload, a plain dismissal does not.
 BottomSheet {
     id: sheet
+    title: "Filter"
     property KatalogFilter filter
     signal applied
 

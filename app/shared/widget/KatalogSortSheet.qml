@@ -7,6 +7,7 @@ import Velmora
 // asks the owner to reload; choosing the order already set does nothing.
 BottomSheet {
     id: sheet
+    title: "Urutkan"
     objectName: "sortSheet"
     property KatalogFilter filter
     signal applied
@@ -25,6 +26,7 @@ BottomSheet {
             width: sheet.bodyWidth
             padding: 0
             text: modelData.label
+            Accessible.name: text
             ClickSupport { showsFocusRing: false }
             checkable: false
             checked: sheet.filter !== null && sheet.filter.urut === modelData.key

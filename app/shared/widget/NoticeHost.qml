@@ -32,6 +32,10 @@ Item {
         readonly property real hiddenY: host.atTop ? -height - 8 : host.height + 8
 
         visible: reveal > 0
+        // A screen reader speaks an alert as it comes into view; the texts inside are its name.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: Notifier.title.length > 0 ? Notifier.title + ": " + Notifier.message
+                                                   : Notifier.message
         x: host.atTop ? 24 : 48
         width: host.width - (host.atTop ? 48 : 96)
         y: hiddenY + (shownY - hiddenY) * reveal

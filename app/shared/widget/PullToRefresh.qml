@@ -25,10 +25,6 @@ Item {
     // How far the list is pulled past its top, 0 when it is not.
     readonly property real pull: flickable ? Math.max(0, -flickable.verticalOvershoot) : 0
 
-    Accessible.role: Accessible.Button
-    Accessible.name: "Muat ulang"
-    Accessible.onPressAction: refresh()
-
     function refresh() {
         if (busy || !action)
             return
@@ -67,6 +63,19 @@ Item {
         enabled: root.visible && root.enabled && root.flickable !== null
                  && root.flickable.visible
         onActivated: root.refresh()
+    }
+
+    // A screen reader's way to refresh, where the indicator comes to rest: over the whole list it
+    // would stand for every item inside.
+    Item {
+        objectName: "refreshAction"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        width: 40
+        height: 40
+        Accessible.role: Accessible.Button
+        Accessible.name: "Muat ulang"
+        Accessible.onPressAction: root.refresh()
     }
 
     Rectangle {

@@ -16,6 +16,8 @@ Rectangle {
 
     implicitWidth: 320
     implicitHeight: field.implicitHeight
+    // The input is the box's one node for screen readers; a name given here names the input.
+    Accessible.ignored: true
     radius: height / 2
     color: ThemeController.colors.surfaceAlt
 
@@ -49,7 +51,8 @@ Rectangle {
         selectByMouse: true
         inputMethodHints: Qt.ImhNone
         Accessible.role: Accessible.EditableText
-        Accessible.name: box.hint.length > 0 ? box.hint : "Cari"
+        Accessible.name: box.Accessible.name.length > 0 ? box.Accessible.name
+                         : (box.hint.length > 0 ? box.hint : "Cari")
         onTextEdited: box.changed(text)
     }
     Clickable {

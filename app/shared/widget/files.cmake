@@ -11,6 +11,7 @@ target_sources(velmora_app PRIVATE
     shared/widget/language_choice.h
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
     shared/widget/qr_image.h shared/widget/qr_image.cpp
+    shared/widget/accessible_quick_item.h shared/widget/accessible_quick_item.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES

@@ -1,12 +1,15 @@
 // Every page of the route table, opened by its name in the running app against the fake
 // service, signed in: each control a member can reach (by Tab, or by its role) carries a role and
-// a name that a screen reader can say, each one a member can click does what a click does when a
-// screen reader presses it, and no password field lets a screen reader read what was typed. New
-// routes are covered as soon as they are in the table.
+// a name that a screen reader can say, each one with a role a member presses does what a press
+// does when a screen reader presses it (in the sheets, dialogs and menus it opens too), and no
+// password field lets a screen reader read what was typed, anywhere in the tree. New routes are
+// covered as soon as they are in the table.
 
+#include "accessible_nodes.h"
 #include "journey_account.h"
 #include "screens_walk.h"
 
+#include "routes/fake_account_data.h"
 #include "routes/navigator.h"
 
 #include <QAccessible>
@@ -14,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 using namespace velmora;
 
@@ -86,24 +90,52 @@ void walk(QQuickItem* item, QStringList& faults) {
         walk(child, faults);
 }
 
-// Visible controls a member clicks: a role that is pressed, and a `clicked` signal.
-void clickables(QQuickItem* item, QList<QPointer<QQuickItem>>& found) {
+// Roles a member presses (a text field is typed into, a slider moved).
+bool pressedRole(QAccessible::Role role) {
+    return interactiveRole(role) && role != QAccessible::EditableText &&
+           role != QAccessible::Slider && role != QAccessible::SpinBox;
+}
+
+// Visible, enabled controls with a role a member presses.
+void pressables(QQuickItem* item, QList<QPointer<QQuickItem>>& found) {
     if (!item || !item->isVisible() || item->opacity() <= 0)
         return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
-    if (iface && interactiveRole(iface->role()) && iface->role() != QAccessible::EditableText &&
-        item->isEnabled() && item->metaObject()->indexOfSignal("clicked()") >= 0)
+    // A page reads as a page tab, but is no control.
+    if (iface && pressedRole(iface->role()) && item->isEnabled() && !item->inherits("QQuickPage"))
         found.append(item);
     for (QQuickItem* child : item->childItems())
-        clickables(child, found);
+        pressables(child, found);
 }
 
-// Pressed by a screen reader, the control clicks once; empty when it does.
+// Makes `receivers` callable on any object, as a pointer to QObject's own member.
+struct SignalReceivers : QObject {
+    using QObject::receivers;
+};
+
+// Whether a QML handler answers a screen reader's press on `item`.
+bool answersPress(QQuickItem* item) {
+    int (QObject::*receivers)(const char*) const = &SignalReceivers::receivers;
+    const QList<QObject*> children = item->children();
+    return std::any_of(children.cbegin(), children.cend(), [&](QObject* child) {
+        return child->inherits("QQuickAccessibleAttached") &&
+               (child->*receivers)(SIGNAL(pressAction())) > 0;
+    });
+}
+
+// Pressed by a screen reader, the control does what a press does: one click for a control that
+// clicks, a handler for one that does not. Empty when it does.
 QString pressFault(QQuickItem* item) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
     QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
     if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
         return QStringLiteral("offers no press action");
+    if (item->metaObject()->indexOfSignal("clicked()") < 0) {
+        if (!answersPress(item))
+            return QStringLiteral("pressed, nothing answers");
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        return {};
+    }
     QSignalSpy clicks(item, SIGNAL(clicked()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     if (clicks.count() != 1)
@@ -111,13 +143,37 @@ QString pressFault(QQuickItem* item) {
     return {};
 }
 
-// A modal popup (a dialog, a sheet) of the page is open.
-bool popupOpen(QQuickItem* page) {
-    const QList<QObject*> children = page->findChildren<QObject*>();
-    return std::any_of(children.cbegin(), children.cend(), [](QObject* child) {
-        return child->inherits("QQuickPopup") && child->property("modal").toBool() &&
-               child->property("visible").toBool();
-    });
+// The open popups (sheets, dialogs, menus, drop-down lists) of the window, as the items that
+// show them.
+QList<QQuickItem*> openPopups(QQuickWindow& window) {
+    QList<QQuickItem*> open;
+    for (QQuickItem* layer : window.contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (QQuickItem* child : layer->childItems()) {
+            if (child->inherits("QQuickPopupItem") && child->isVisible())
+                open.append(child);
+        }
+    }
+    return open;
+}
+
+// The nodes of the window's tree whose name, description, value or text holds `secret`.
+QStringList nodesReading(QQuickWindow& window, const QString& secret) {
+    QStringList found;
+    for (QAccessibleInterface* node :
+         accessibleNodes(QAccessible::queryAccessibleInterface(&window))) {
+        QStringList read{node->text(QAccessible::Name), node->text(QAccessible::Description),
+                         node->text(QAccessible::Value)};
+        if (QAccessibleTextInterface* text = node->textInterface())
+            read.append(text->text(0, text->characterCount()));
+        if (read.join(u'\n').contains(secret)) {
+            auto* item = qobject_cast<QQuickItem*>(node->object());
+            found.append((item ? describe(item) : QStringLiteral("node")) +
+                         QStringLiteral(" (role %1): reads the password").arg(node->role()));
+        }
+    }
+    return found;
 }
 
 // Password fields (an input whose echo hides the text) on screen.
@@ -130,9 +186,8 @@ void passwordInputs(QQuickItem* item, QList<QQuickItem*>& found) {
         passwordInputs(child, found);
 }
 
-// What a screen reader can read of a password field that holds `secret`; empty when it gives
-// nothing of it away and says it is a named password field.
-QString passwordFault(QQuickItem* input, const QString& secret) {
+// Whether a screen reader knows `input` as a named password field; empty when it does.
+QString passwordFault(QQuickItem* input) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(input);
     if (!iface)
         return QStringLiteral("password field unknown to screen readers");
@@ -141,13 +196,130 @@ QString passwordFault(QQuickItem* input, const QString& secret) {
         faults.append(QStringLiteral("not marked as a password field"));
     if (iface->text(QAccessible::Name).trimmed().isEmpty())
         faults.append(QStringLiteral("password field without a name"));
-    if (iface->text(QAccessible::Value).contains(secret))
-        faults.append(QStringLiteral("its value reads the password"));
-    if (QAccessibleTextInterface* text = iface->textInterface();
-        text && text->text(0, text->characterCount()).contains(secret))
-        faults.append(QStringLiteral("its text reads the password"));
     return faults.join(QStringLiteral(", "));
 }
+
+// Types `secret` into every password field under `scope` as a member does, then searches the
+// whole tree for it.
+QStringList secretFaults(JourneyApp& app, QQuickItem* scope, const QString& secret) {
+    QList<QQuickItem*> secrets;
+    passwordInputs(scope, secrets);
+    if (secrets.isEmpty())
+        return {};
+    QStringList found;
+    for (QQuickItem* input : secrets) {
+        input->forceActiveFocus();
+        app.typeHere(secret);
+        if (const QString fault = passwordFault(input); !fault.isEmpty())
+            found.append(describe(input) + QStringLiteral(": ") + fault);
+    }
+    return found + nodesReading(app.window(), secret);
+}
+
+// The controls of a route, pressed one by one as a screen reader does; a press that opens a
+// popup has the popup checked and its controls pressed in turn. The route is opened again (and
+// the popup's opener pressed again) whenever a press left what is pressed next.
+class PressWalk {
+public:
+    PressWalk(journey::RouteWalk& routes, QString route, QString secret)
+        : m_routes(routes), m_route(std::move(route)), m_shown(m_routes.app().route()),
+          m_secret(std::move(secret)) {}
+
+    QStringList run() {
+        pressAll(-1);
+        return m_found;
+    }
+
+private:
+    QQuickWindow& window() { return m_routes.app().window(); }
+
+    // The controls pressed at this level: the page's with no popup open, else the popup's.
+    QList<QPointer<QQuickItem>> controls(int opener) {
+        QList<QPointer<QQuickItem>> found;
+        if (opener < 0) {
+            pressables(window().contentItem(), found);
+        } else {
+            for (QQuickItem* popup : openPopups(window()))
+                pressables(popup, found);
+        }
+        return found;
+    }
+
+    bool inPlace(int opener) {
+        return m_routes.app().route() == m_shown && Navigator::global().currentPage() &&
+               openPopups(window()).isEmpty() == (opener < 0);
+    }
+
+    // Back to the route as opened, with the popup of `opener` open again when there is one.
+    void restore(int opener) {
+        m_routes.reopen(m_route);
+        if (opener < 0)
+            return;
+        const QList<QPointer<QQuickItem>> page = controls(-1);
+        if (opener < page.size() && page[opener]) {
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(page[opener]);
+                iface && iface->actionInterface())
+                iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+    }
+
+    // A press that signed the member out (or deleted his account) ends the session the walk
+    // needs: he signs in again from the sign-in forms, and his account is back.
+    void signInAgainIfOut() {
+        JourneyApp& app = m_routes.app();
+        if (app.pref(QStringLiteral("isLogin")).toBool())
+            return;
+        app.service().state<fake_account::FakeAccountState>().deletedMembers.clear();
+        Navigator::global().offAllNamed(QStringLiteral("/auth-library"));
+        if (!app.enterLibraryCode() || !app.submitSignIn() ||
+            !QTest::qWaitFor([&app] { return app.route() == QStringLiteral("/"); }, 10000))
+            m_found.append(QStringLiteral("cannot sign in again after a press signed out"));
+    }
+
+    // Popups that have just opened: named, their controls named, their password fields silent.
+    void checkPopups() {
+        for (QQuickItem* popup : openPopups(window())) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(popup);
+            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+                m_found.append(describe(popup) + QStringLiteral(": popup without a name"));
+            walk(popup, m_found);
+            m_found += secretFaults(m_routes.app(), popup, m_secret);
+        }
+    }
+
+    void pressAll(int opener) {
+        QList<QPointer<QQuickItem>> list = controls(opener);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (!list[i] || !inPlace(opener)) {
+                restore(opener);
+                if (!inPlace(opener))
+                    return;
+                list = controls(opener);
+                if (i >= list.size() || !list[i])
+                    break;
+            }
+            QQuickItem* control = list[i];
+            if (!control->isVisible() || !control->isEnabled())
+                continue;
+            const QString what = describe(control);
+            if (const QString fault = pressFault(control); !fault.isEmpty())
+                m_found.append(what + QStringLiteral(": ") + fault);
+            signInAgainIfOut();
+            // The sheets, dialogs and menus of the page, one level deep.
+            if (opener < 0 && m_routes.app().route() == m_shown &&
+                !openPopups(window()).isEmpty()) {
+                checkPopups();
+                pressAll(int(i));
+            }
+        }
+    }
+
+    journey::RouteWalk& m_routes;
+    QString m_route;
+    QString m_shown;
+    QString m_secret;
+    QStringList m_found;
+};
 
 } // namespace
 
@@ -172,37 +344,31 @@ private Q_SLOTS:
                 route + QStringLiteral(" (shown: ") + shown + QStringLiteral("): ");
             QStringList found;
             walk(routes.app().window().contentItem(), found);
-
-            QList<QQuickItem*> secrets;
-            passwordInputs(routes.app().window().contentItem(), secrets);
-            for (QQuickItem* input : secrets) {
-                QMetaObject::invokeMethod(input, "insert", Q_ARG(int, 0), Q_ARG(QString, secret));
-                if (const QString fault = passwordFault(input, secret); !fault.isEmpty())
-                    found.append(describe(input) + QStringLiteral(": ") + fault);
-            }
-
-            // Each control pressed in turn; one that leads elsewhere or opens a popup has its
-            // route opened again for the next.
-            QList<QPointer<QQuickItem>> controls;
-            clickables(routes.app().window().contentItem(), controls);
-            for (qsizetype i = 0; i < controls.size(); ++i) {
-                QQuickItem* page = Navigator::global().currentPage();
-                if (!controls[i] || !page || popupOpen(page) || routes.app().route() != shown) {
-                    routes.reopen(route);
-                    controls.clear();
-                    clickables(routes.app().window().contentItem(), controls);
-                    if (i >= controls.size() || !controls[i])
-                        break;
-                }
-                QQuickItem* control = controls[i];
-                if (!control->isVisible() || !control->isEnabled())
-                    continue;
-                if (const QString fault = pressFault(control); !fault.isEmpty())
-                    found.append(describe(control) + QStringLiteral(": ") + fault);
-            }
+            QList<QQuickItem*> typedInto;
+            passwordInputs(routes.app().window().contentItem(), typedInto);
+            found += secretFaults(routes.app(), routes.app().window().contentItem(), secret);
+            // The presses start from the route as opened, without what was typed.
+            if (!typedInto.isEmpty())
+                routes.reopen(route);
+            found += PressWalk(routes, route, secret).run();
             for (const QString& fault : found)
                 faults.append(where + fault);
         });
+        // A page under the top one is out of the tree: its back button would leave both.
+        routes.reopen(QStringLiteral("/about-app"));
+        QPointer<QQuickItem> covered = Navigator::global().currentPage();
+        QVERIFY(covered);
+        auto opening = Navigator::global().toNamed(QStringLiteral("/faq"));
+        routes.settle();
+        QCOMPARE(routes.app().route(), QStringLiteral("/faq"));
+        for (QAccessibleInterface* node :
+             accessibleNodes(QAccessible::queryAccessibleInterface(&routes.app().window()))) {
+            auto* item = qobject_cast<QQuickItem*>(node->object());
+            if (item && covered && (item == covered || covered->isAncestorOf(item)))
+                faults.append(QStringLiteral("/about-app under /faq: ") + describe(item) +
+                              QStringLiteral(" still in the tree"));
+        }
+
         // The compact shell has its tabs at the bottom.
         routes.app().window().resize(420, 800);
         routes.reopen(QStringLiteral("/"));
@@ -211,6 +377,9 @@ private Q_SLOTS:
         walk(routes.app().window().contentItem(), compact);
         for (const QString& fault : compact)
             faults.append(QStringLiteral("/ at 420 px: ") + fault);
+        // The message of a failed check is cut short: each fault is printed whole.
+        for (const QString& fault : std::as_const(faults))
+            qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };

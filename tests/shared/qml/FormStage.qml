@@ -12,6 +12,11 @@ Rectangle {
     readonly property alias notes: notes
     readonly property alias secret: secret
     readonly property alias bound: bound
+    readonly property alias voucher: voucher
+    readonly property alias pin: pin
+    readonly property alias link: link
+    readonly property alias combo: combo
+    readonly property alias search: search
     property string boundText: "awal"
     property int submits: 0
     color: ThemeController.colors.background
@@ -45,5 +50,25 @@ Rectangle {
             suffixIcon: Component { Text { text: "token" } }
         }
         AppTextField { id: bound; width: parent.width; label: "Kota"; text: stage.boundText }
+        // Named by the page, as a field without a label is.
+        AppTextField { id: voucher; width: parent.width; Accessible.name: "Kode Voucher" }
+        // A page that also gives the root a text role, as forms once did.
+        AppTextField {
+            id: pin
+            width: parent.width
+            label: "PIN"
+            obscureText: true
+            Accessible.role: Accessible.EditableText
+            Accessible.name: label
+        }
+        SearchBox {
+            id: search
+            width: parent.width
+            hint: "Cari..."
+            Accessible.role: Accessible.EditableText
+            Accessible.name: "Cari judul atau penulis"
+        }
+        TextLink { id: link; text: "Lupa Password" }
+        AppComboBox { id: combo; width: parent.width; accessibleName: "Jenis"; model: ["Buku", "Jurnal"] }
     }
 }

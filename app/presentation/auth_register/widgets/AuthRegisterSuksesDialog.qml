@@ -7,6 +7,8 @@ import Velmora
 // "Mengerti" closes it.
 Popup {
     id: dialog
+    // Named on the item that shows it: a popup itself has no accessible node.
+    Component.onCompleted: contentItem.parent.Accessible.name = "Akun Berhasil Dibuat"
 
     required property AuthUserController controller
 

@@ -8,6 +8,8 @@ import Velmora
 // "Tutup". It cannot be dragged; Esc or a tap beside it closes it like "Tutup".
 Popup {
     id: sheet
+    // Named on the item that shows it: a popup itself has no accessible node.
+    Component.onCompleted: contentItem.parent.Accessible.name = "Pinjam atau sewa buku"
 
     property BookController controller
 

@@ -7,6 +7,7 @@ import Velmora
 // tile per category; a tap chooses it and the sheet stays open. "Hapus" clears the choice.
 BottomSheet {
     id: sheet
+    title: "Katalog Buku"
     objectName: "booksCategorySheet"
     property BooksController controller
 

@@ -7,6 +7,7 @@ import Velmora
 // sheet and is then handed on through `chosen`; closing it any other way chooses nothing.
 BottomSheet {
     id: sheet
+    title: "Metode Pembayaran"
     signal chosen(string metode, string bankCode)
 
     function choose(metode, bank) {

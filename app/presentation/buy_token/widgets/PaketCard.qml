@@ -8,11 +8,15 @@ Clickable {
     property string token
     property string berlaku
     property string harga
+    // The package the open payment choice is for.
+    property bool chosen: false
     signal activated
 
     implicitHeight: 72
     showsFocusRing: false
     Accessible.name: token + ", " + harga
+    Accessible.selectable: true
+    Accessible.selected: chosen
     onClicked: card.activated()
 
     background: Rectangle {

@@ -14,6 +14,8 @@ Clickable {
 
     showsFocusRing: false
     text: pertanyaan.length > 0 ? pertanyaan : "-"
+    // The open answer is read with the question it belongs to.
+    Accessible.description: open ? answer.text : ""
     onClicked: tapped()
     padding: Dimens.spacingM
 
@@ -45,6 +47,7 @@ Clickable {
             }
         }
         Text {
+            id: answer
             objectName: "jawaban"
             Layout.fillWidth: true
             visible: card.open

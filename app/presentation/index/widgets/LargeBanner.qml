@@ -7,6 +7,8 @@ import Velmora
 // at rest go 1, 2, 4 and back to 1.
 Popup {
     id: viewer
+    // Named on the item that shows it: a popup itself has no accessible node.
+    Component.onCompleted: contentItem.parent.Accessible.name = "Banner"
     property var ids: []
     property int startIndex: 0
 

@@ -7,6 +7,7 @@ import Velmora
 // type and pages, then "Baca" (the offline reader) and "Batal".
 BottomSheet {
     id: sheet
+    title: "Baca buku"
     objectName: "offlineReadDialog"
 
     property var record: ({})

@@ -7,6 +7,7 @@ import Velmora
 // then reports the choice ("galeri" or "hapus"); cancelling or dragging it away reports nothing.
 BottomSheet {
     id: sheet
+    title: "Foto Profil"
 
     property bool hasPhoto: false
     signal chosen(string result)

@@ -5,6 +5,7 @@ import Velmora
 // The sign-out confirmation: three quarters of the window high, the full window wide.
 BottomSheet {
     id: sheet
+    title: "Keluar dari aplikasi"
 
     required property ProfileController controller
 

@@ -6,6 +6,8 @@ import Velmora
 // The start-up gate's error dialog: only its two buttons close it.
 Popup {
     id: dialog
+    // Named on the item that shows it: a popup itself has no accessible node.
+    Component.onCompleted: contentItem.parent.Accessible.name = "Terjadi kesalahan"
 
     readonly property SplashController controller: Registry.find("SplashController")
 
@@ -29,6 +31,8 @@ Popup {
         Text {
             Layout.fillWidth: true
             text: "Terjadi kesalahan"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.pixelSize: Dimens.fontSubtitle
             font.bold: true
             color: ThemeController.colors.textPrimary
@@ -38,6 +42,8 @@ Popup {
             objectName: "splashErrorBody"
             Layout.fillWidth: true
             text: dialog.controller.errorText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.pixelSize: Dimens.fontBody
             color: ThemeController.colors.textSecondary
             wrapMode: Text.Wrap

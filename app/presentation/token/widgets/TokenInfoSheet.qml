@@ -7,6 +7,8 @@ import Velmora
 // quarters of the window high; it closes only by "Batal" (or Esc), never by a drag.
 Popup {
     id: sheet
+    // Named on the item that shows it: a popup itself has no accessible node.
+    Component.onCompleted: contentItem.parent.Accessible.name = "Cara mendapatkan voucher"
     required property TokenController controller
 
     parent: Overlay.overlay
