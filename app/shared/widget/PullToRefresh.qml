@@ -35,8 +35,9 @@ Item {
         } catch (e) {
             console.warn("Refresh failed:", e)
         }
+        // A task's then() takes one callback; its steps report their own failures.
         if (result && typeof result.then === "function")
-            result.then(function () { root.finish() }, function () { root.finish() })
+            result.then(function () { root.finish() })
         else
             finish()
     }
