@@ -1,12 +1,11 @@
 #include "screens_walk.h"
-#include "quiet_period.h"
+#include "service_settled.h"
 
 #include "journey_library.h"
 
 #include "routes/navigator.h"
 #include "shared/reader/reader_route.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace journey {
@@ -43,20 +42,9 @@ void RouteWalk::reopen(const QString& route) {
 }
 
 void RouteWalk::settle() {
-    QString route = m_app->route();
-    qsizetype requests = m_app->service().requests().size();
-    int still = 0;
-    QElapsedTimer clock;
-    clock.start();
-    // Rest is the lack of change: route and requests the same over five slices of 50 ms.
-    while (still < 5 && clock.elapsed() < 4000) {
-        quietPeriod(50);
-        const QString nowRoute = m_app->route();
-        const qsizetype nowRequests = m_app->service().requests().size();
-        still = nowRoute == route && nowRequests == requests ? still + 1 : 0;
-        route = nowRoute;
-        requests = nowRequests;
-    }
+    // Every answer given, so no screen is pictured or walked half loaded.
+    if (!serviceSettled(m_app->service()))
+        qWarning("the fake service still has requests in flight on %s", qPrintable(m_app->route()));
 }
 
 } // namespace journey

@@ -4,7 +4,7 @@
 
 #include "journey_account.h"
 
-#include "quiet_period.h"
+#include "service_settled.h"
 
 #include "session/member_session.h"
 #include "utils/detached_task.h"
@@ -24,19 +24,6 @@ QStringList afterRefusal(const FakeService& service) {
         refused = refused || request.path == QLatin1String("/auth/refresh");
     }
     return after;
-}
-
-// Until the screens have asked all they ask: nothing in flight, and nothing new for a while.
-bool settled(const FakeService& service) {
-    for (int round = 0; round < 40; ++round) {
-        if (!QTest::qWaitFor([&service] { return service.inFlight() == 0; }, 5000))
-            return false;
-        const qsizetype asked = service.requests().size();
-        quietPeriod(150);
-        if (service.inFlight() == 0 && service.requests().size() == asked)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -74,7 +61,7 @@ private Q_SLOTS:
         QVERIFY(journey::startSignedIn(app));
         if (!homeLoading) {
             QVERIFY(app.click(QStringLiteral("railButton-%1").arg(tab)));
-            QVERIFY(settled(app.service()));
+            QVERIFY(journey::serviceSettled(app.service()));
         }
         if (!page.isEmpty()) {
             if (pageFails) {
@@ -85,13 +72,13 @@ private Q_SLOTS:
             }
             QVERIFY(app.click(QStringLiteral("setting_") + page));
             QTRY_COMPARE(app.stack().size(), 2);
-            QVERIFY(settled(app.service()));
+            QVERIFY(journey::serviceSettled(app.service()));
         }
         if (backFirst) {
             QTRY_COMPARE(journey::noticeTitle(), QStringLiteral("Error 500"));
             QVERIFY(app.click(QStringLiteral("appBarBack")));
             QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/")});
-            QVERIFY(settled(app.service()));
+            QVERIFY(journey::serviceSettled(app.service()));
         }
 
         // The access token expired and its renewal is refused: the next call ends the session.
@@ -103,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(app.service().count("POST", QStringLiteral("/auth/refresh")), 1);
         QTRY_COMPARE(app.pref(QStringLiteral("isLogin")), QVariant(false));
 
-        QVERIFY(settled(app.service()));
+        QVERIFY(journey::serviceSettled(app.service()));
         const QStringList after = afterRefusal(app.service());
         QVERIFY2(after.isEmpty(), qPrintable(after.join(QStringLiteral(", "))));
     }

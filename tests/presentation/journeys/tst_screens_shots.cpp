@@ -14,23 +14,12 @@
 #include <QQuickItem>
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
 
 namespace {
-
-// TEMPORARY allow-list: warnings whose fault is known and being mended in its own change; each
-// entry names its fault and goes when that change is in. Nothing else may be added here.
-const QList<QRegularExpression>& knownWarnings() {
-    static const QList<QRegularExpression> known{
-        // AppTextField's width binding loop (AppTextField.qml:146): the text field's rework.
-        QRegularExpression(QStringLiteral(R"(AppTextField\.qml:\d+:\d+: QML \w+: Binding loop)")),
-    };
-    return known;
-}
 
 QStringList g_warnings;
 QtMessageHandler g_previous = nullptr;
@@ -41,13 +30,8 @@ void watch(QtMsgType type, const QMessageLogContext& context, const QString& mes
                          category.startsWith(QLatin1String("qt.qml")) ||
                          category.startsWith(QLatin1String("qt.quick")) ||
                          category == QLatin1String("qml") || category == QLatin1String("js");
-    if (type >= QtWarningMsg && fromQml) {
-        bool known = false;
-        for (const QRegularExpression& pattern : knownWarnings())
-            known = known || pattern.match(message).hasMatch();
-        if (!known)
-            g_warnings.append(message);
-    }
+    if (type >= QtWarningMsg && fromQml)
+        g_warnings.append(message);
     if (g_previous)
         g_previous(type, context, message);
 }
@@ -127,6 +111,9 @@ private Q_SLOTS:
         ThemeController& theme = Registry::global().find<ThemeController>();
         QQuickWindow& window = walk.app().window();
         QStringList faults;
+        // What starting the app and signing in warned of counts as much as any screen's.
+        for (const QString& warning : std::as_const(g_warnings))
+            faults.append(QStringLiteral("start-up: ") + warning);
         g_warnings.clear();
 
         walk.forEach([&](const QString& route) {
