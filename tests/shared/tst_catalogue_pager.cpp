@@ -124,6 +124,8 @@ private Q_SLOTS:
     // overtakes is cancelled and its answer changes nothing.
     void debounceAndCancel() {
         auto pager = makePager();
+        // Long enough that a slow machine keeps the three keys inside it.
+        pager->setDebounce(std::chrono::seconds(1));
         for (const char* text : {"b", "bu", "bum"}) {
             q = QString::fromLatin1(text);
             pager->search();

@@ -8,12 +8,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
+
 using namespace velmora;
 using namespace catalogue_lists;
 
 namespace {
 
 const QString kKatalogPath = QStringLiteral("/katalog-buku-perpustakaan/") + kLib;
+constexpr std::chrono::milliseconds kTypingDebounce{800};
 
 } // namespace
 
@@ -89,13 +92,15 @@ private Q_SLOTS:
         QCOMPARE(c.judulHalaman(), QStringLiteral("Semua Buku "));
     }
 
-    // Typing: one request 250 ms after the last change, with the text as typed.
+    // Typing: one request a debounce after the last change, with the text as typed. The debounce
+    // is long here so that a slow machine cannot carry the checks inside it past its end.
     void typing() {
         BooksController& c = open();
+        c.pager()->setDebounce(kTypingDebounce);
         QSignalSpy applied(c.pager(), &CataloguePager::firstPageApplied);
         c.search(QStringLiteral("B"));
         c.search(QStringLiteral("  Bintang "));
-        quietPeriod(150); // inside the 250 ms debounce
+        quietPeriod(150); // well inside the debounce
         QCOMPARE(pageQueries(fake.service()).size(), 1);
         // The grid keeps the previous books while it waits.
         QCOMPARE(list()->count(), 5);
@@ -108,7 +113,7 @@ private Q_SLOTS:
         c.search(QString());
         settle(3);
         QCOMPARE(pageQueries(fake.service()).last(), QStringList{});
-        quietPeriod(300); // past the debounce: no further request
+        quietPeriod(kTypingDebounce.count() + 200); // past the debounce: no further request
         QCOMPARE(pageQueries(fake.service()).size(), 3);
     }
 

@@ -128,7 +128,9 @@ private Q_SLOTS:
         Registry::global().find<IndexController>();
     }
     void cleanup() {
-        quietPeriod(20); // answers already on their way reach their controllers, not the next case
+        // Answers already on their way reach their controllers, not the next case.
+        QTRY_COMPARE(fake.service().inFlight(), 0);
+        QCoreApplication::processEvents();
         Registry::global().clear();
         db.reset();
     }
