@@ -33,18 +33,26 @@ private:
 
 namespace journey {
 
-// Stores the sign-in of the sample member (fresh tokens), as a previous run leaves it.
-inline FakeTokens storeSignIn(JourneyApp& app) {
-    const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
-    app.storePrefs(
-        {{QStringLiteral("isLogin"), true},
-         {QStringLiteral("username"), QString::fromUtf8(fake_sample::kMemberUsername)},
-         {QStringLiteral("idUser"), QString::fromUtf8(fake_sample::kMemberId)},
-         {QStringLiteral("kodePerpustakaan"), QString::fromUtf8(fake_sample::kLibraryCode)},
-         {QStringLiteral("idPerpustakaan"), QString::fromUtf8(fake_sample::kLibraryId)},
-         {QStringLiteral("access"), tokens.accessToken},
-         {QStringLiteral("refresh"), tokens.refreshToken}});
+// Stores what a previous run leaves for a signed-in member: fresh tokens of `member`, with `prefs`
+// (a library code, a user name) beside them.
+inline FakeTokens storeSignIn(JourneyApp& app, const QList<QPair<QString, QVariant>>& prefs,
+                              const QString& member = QString::fromLatin1(fake_sample::kMemberId)) {
+    const FakeTokens tokens = app.service().auth().issueTokens(member);
+    QList<QPair<QString, QVariant>> entries{{QStringLiteral("isLogin"), true}};
+    entries.append(prefs);
+    entries.append({{QStringLiteral("access"), tokens.accessToken},
+                    {QStringLiteral("refresh"), tokens.refreshToken}});
+    app.storePrefs(entries);
     return tokens;
+}
+
+// Stores the sign-in of the sample member of the sample library (fresh tokens).
+inline FakeTokens storeSignIn(JourneyApp& app) {
+    return storeSignIn(
+        app, {{QStringLiteral("username"), QString::fromUtf8(fake_sample::kMemberUsername)},
+              {QStringLiteral("idUser"), QString::fromUtf8(fake_sample::kMemberId)},
+              {QStringLiteral("kodePerpustakaan"), QString::fromUtf8(fake_sample::kLibraryCode)},
+              {QStringLiteral("idPerpustakaan"), QString::fromUtf8(fake_sample::kLibraryId)}});
 }
 
 // The sample member signed in, the app started over it and on the shell; false when the shell

@@ -2,6 +2,7 @@
 // days as a table), the search, the pill's close, a failed rentals load beside good borrowings,
 // and the printed-book loans with their badges and status chips.
 
+#include "journey_account.h"
 #include "journey_app.h"
 #include "journey_routes.h"
 
@@ -82,11 +83,7 @@ private Q_SLOTS:
             "GET", QStringLiteral("/sewa/my-history"),
             [](FakeRequest&) { return FakeResponse::error(500, "Layanan sewa sedang gangguan"); },
             FakeAccess::Member);
-        const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
-        app.storePrefs({{QStringLiteral("isLogin"), true},
-                        {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
-                        {QStringLiteral("access"), tokens.accessToken},
-                        {QStringLiteral("refresh"), tokens.refreshToken}});
+        journey::storeSignIn(app, {{QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")}});
         QVERIFY(app.startOnHome());
 
         startDetached(Navigator::global().toNamed(QStringLiteral("/transaksi-digital")), "open");

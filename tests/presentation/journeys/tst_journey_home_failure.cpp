@@ -1,6 +1,7 @@
 // A returning member whose library's categories fail to load: the home tab still comes, and the
 // service's message shows in the failure notice under "Error 500".
 
+#include "journey_account.h"
 #include "journey_app.h"
 
 #include "fake_sample_data.h"
@@ -15,13 +16,10 @@ private Q_SLOTS:
         app.service().route(
             "GET", QStringLiteral("/katalog-buku-perpustakaan/:id"),
             [](FakeRequest&) { return FakeResponse::error(500, "Katalog sedang diperbarui"); });
-        const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
-        app.storePrefs(
-            {{QStringLiteral("isLogin"), true},
-             {QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)},
-             {QStringLiteral("idPerpustakaan"), QString::fromLatin1(fake_sample::kLibraryId)},
-             {QStringLiteral("access"), tokens.accessToken},
-             {QStringLiteral("refresh"), tokens.refreshToken}});
+        journey::storeSignIn(
+            app,
+            {{QStringLiteral("kodePerpustakaan"), QString::fromLatin1(fake_sample::kLibraryCode)},
+             {QStringLiteral("idPerpustakaan"), QString::fromLatin1(fake_sample::kLibraryId)}});
         QVERIFY(app.startOnHome(QSize(400, 760)));
         QTRY_VERIFY(app.shows(QStringLiteral("Katalog sedang diperbarui")));
         QVERIFY(app.shows(QStringLiteral("Error 500")));

@@ -2,6 +2,7 @@
 // way back through the gate. The validation is aborted at the time-out, so its late answer (a
 // refused token renewal here) cannot sign the member out behind the dialog.
 
+#include "journey_account.h"
 #include "journey_app.h"
 #include "journey_routes.h"
 #include "quiet_period.h"
@@ -42,10 +43,7 @@ class TstJourneyOffline : public QObject {
         JourneyApp app;
         journey::installValidate(app.service());
         journey::installShellBasics(app.service());
-        const FakeTokens tokens = app.service().auth().issueTokens(member);
-        app.storePrefs({{QStringLiteral("isLogin"), true},
-                        {QStringLiteral("access"), tokens.accessToken},
-                        {QStringLiteral("refresh"), tokens.refreshToken}});
+        journey::storeSignIn(app, {}, member);
         QVERIFY(app.startOnHome());
         auto& catalogue = app.service().state<fake_catalogue::CatalogueState>();
         BookFileService& books = Registry::global().find<BookFileService>();

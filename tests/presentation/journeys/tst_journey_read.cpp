@@ -2,6 +2,7 @@
 // zones and the keyboard, a page starred, a word searched, the reader closed; then the local
 // row, the star and the reading-time reports the service received.
 
+#include "journey_account.h"
 #include "journey_app.h"
 #include "journey_routes.h"
 
@@ -49,11 +50,8 @@ private Q_SLOTS:
         journey::installValidate(app.service());
         journey::installShellBasics(app.service());
         const QString member = QString::fromLatin1(fake_sample::kMemberId);
-        const FakeTokens tokens = app.service().auth().issueTokens(member);
-        app.storePrefs({{QStringLiteral("isLogin"), true},
-                        {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
-                        {QStringLiteral("access"), tokens.accessToken},
-                        {QStringLiteral("refresh"), tokens.refreshToken}});
+        journey::storeSignIn(app, {{QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")}},
+                             member);
         QVERIFY(app.startOnHome());
 
         // The member's profile names the rows the reader keeps.

@@ -1,6 +1,7 @@
 // A returning member: a valid token goes straight to the shell, an expired one is renewed once,
 // a refused renewal ends on the library selection with the sign-in cleared.
 
+#include "journey_account.h"
 #include "journey_app.h"
 #include "journey_routes.h"
 
@@ -56,11 +57,8 @@ private Q_SLOTS:
         journey::installLibraryLookup(app.service());
         journey::installLogin(app.service());
         journey::installShellBasics(app.service());
-        const FakeTokens first = app.service().auth().issueTokens(fake_sample::kMemberId);
-        app.storePrefs({{QStringLiteral("isLogin"), true},
-                        {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
-                        {QStringLiteral("access"), first.accessToken},
-                        {QStringLiteral("refresh"), first.refreshToken}});
+        const FakeTokens first = journey::storeSignIn(
+            app, {{QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")}});
 
         // A valid token: straight to the shell, the validation carrying it.
         QVERIFY(app.startOnHome());

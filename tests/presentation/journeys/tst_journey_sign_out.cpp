@@ -2,6 +2,7 @@
 // a failed reload keeps it and says why, and sign-out ends the session locally even when the
 // service refuses the call; the next sign-in types on after the user name it kept.
 
+#include "journey_account.h"
 #include "journey_app.h"
 #include "journey_routes.h"
 #include "wait_task.h"
@@ -26,12 +27,9 @@ private Q_SLOTS:
         journey::installValidate(app.service());
         journey::installLibraryLookup(app.service());
         journey::installShellBasics(app.service());
-        const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
-        app.storePrefs({{QStringLiteral("isLogin"), true},
-                        {QStringLiteral("username"), QStringLiteral("budi")},
-                        {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
-                        {QStringLiteral("access"), tokens.accessToken},
-                        {QStringLiteral("refresh"), tokens.refreshToken}});
+        const FakeTokens tokens = journey::storeSignIn(
+            app, {{QStringLiteral("username"), QStringLiteral("budi")},
+                  {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")}});
         QVERIFY(app.startOnHome());
 
         const MemberSession& member = Registry::global().find<MemberSession>();

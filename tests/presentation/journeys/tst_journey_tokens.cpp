@@ -3,6 +3,7 @@
 // fake service reports the order paid on its third status check, back on "/token" with the new
 // balance.
 
+#include "journey_account.h"
 #include "journey_app.h"
 #include "journey_routes.h"
 #include "quiet_period.h"
@@ -39,11 +40,7 @@ private Q_SLOTS:
         JourneyApp app;
         journey::installValidate(app.service());
         journey::installLibraryLookup(app.service());
-        const FakeTokens tokens = app.service().auth().issueTokens(fake_sample::kMemberId);
-        app.storePrefs({{QStringLiteral("isLogin"), true},
-                        {QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")},
-                        {QStringLiteral("access"), tokens.accessToken},
-                        {QStringLiteral("refresh"), tokens.refreshToken}});
+        journey::storeSignIn(app, {{QStringLiteral("kodePerpustakaan"), QStringLiteral("AB12")}});
         QVERIFY(app.startOnHome());
 
         open(QStringLiteral("/token"));
