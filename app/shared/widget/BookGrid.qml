@@ -74,8 +74,9 @@ GridView {
         Item {
             id: cell
             required property int index
-            // The whole item for the wishlist button; the card shows the view roles.
-            required property var record
+            // Only the roles the card shows: the wishlist button reads the whole record when
+            // pressed, so scrolling converts no record.
+            required property string bookId
             required property string coverId
             required property string title
             required property string author
@@ -90,7 +91,9 @@ GridView {
                 y: grid.spacing / 2
                 width: parent.width - grid.spacing
                 height: parent.height - grid.spacing
-                book: cell.record
+                bookId: cell.bookId
+                records: grid.items
+                row: cell.index
                 coverId: cell.coverId
                 title: cell.title
                 author: cell.author
