@@ -37,6 +37,8 @@ GridView {
     activeFocusOnTab: true
     keyNavigationEnabled: true
     currentIndex: -1
+    // Qt 6.4's GridView pools no item despite this (each card scrolled in is made anew), hence
+    // the light cards; kept for the versions that pool.
     reuseItems: true
     // A screen of cards kept ready on each side: their covers are decoded before they scroll
     // in, and scrolling back shows covers still in memory instead of making their cards anew.
