@@ -31,7 +31,7 @@ Payload full() {
 QVariantMap viewOf(const BookListModel& model, int row) {
     QVariantMap out;
     const QHash<int, QByteArray> names = model.roleNames();
-    for (int role = BookListModel::CoverIdRole; role <= BookListModel::SynopsisRole; ++role)
+    for (int role = BookListModel::CoverIdRole; role <= BookListModel::BookIdRole; ++role)
         out.insert(QString::fromLatin1(names.value(role)), model.index(row).data(role));
     return out;
 }
@@ -47,7 +47,7 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("expected");
         const QVariantMap fallback{{"coverId", ""},      {"title", "-"},       {"author", "-"},
                                    {"priceTokens", "0"}, {"readyCopies", "-"}, {"promo", false},
-                                   {"year", ""},         {"synopsis", ""}};
+                                   {"year", ""},         {"synopsis", ""},     {"bookId", ""}};
         QTest::newRow("nothing") << Payload{} << fallback;
         Payload emptyBook;
         emptyBook.buku = Buku{};
@@ -58,7 +58,8 @@ private Q_SLOTS:
                               << QVariantMap{{"coverId", "s-1"},   {"title", "Laut"},
                                              {"author", "Rina"},   {"priceTokens", "25"},
                                              {"readyCopies", "3"}, {"promo", true},
-                                             {"year", "2019"},     {"synopsis", "Tentang laut."}};
+                                             {"year", "2019"},     {"synopsis", "Tentang laut."},
+                                             {"bookId", "bp-1"}};
         Payload cheap;
         cheap.jumlahSiapPinjam = 0;
         cheap.buku = Buku{};

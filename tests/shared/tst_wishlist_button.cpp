@@ -5,6 +5,7 @@
 #include "routes/fake_wishlist_data.h"
 #include "wait_task.h"
 
+#include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
 #include "presentation/index/controller/index_controller.h"
 #include "presentation/wishlist/controller/wishlist_controller.h"
@@ -12,6 +13,7 @@
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
 #include "session/library_context.h"
+#include "shared/model/book_list_model.h"
 
 #include <QTest>
 
@@ -59,10 +61,12 @@ class TstWishlistButton : public QObject {
     void tap() { QMetaObject::invokeMethod(button(), "tap"); }
 
     void load(Copy copyId, bool withConfirm = false, bool answer = true) {
-        stage = qml->load(QStringLiteral("WishlistStage.qml"), {400, 300},
-                          {{QStringLiteral("book"), copyOf(copyId)},
-                           {QStringLiteral("withConfirm"), withConfirm},
-                           {QStringLiteral("confirmAnswer"), answer}});
+        load({{QStringLiteral("book"), copyOf(copyId)},
+              {QStringLiteral("withConfirm"), withConfirm},
+              {QStringLiteral("confirmAnswer"), answer}});
+    }
+    void load(const QVariantMap& properties) {
+        stage = qml->load(QStringLiteral("WishlistStage.qml"), {400, 300}, properties);
         QVERIFY2(stage, qPrintable(qml->warnings().join(u'\n')));
     }
     bool shownHolds(const QString& id) {
@@ -191,6 +195,28 @@ private Q_SLOTS:
         fake.service().faults().delayMs = 0;
         tap();
         QCOMPARE(stage->property("asked").toInt(), 1);
+    }
+
+    // A grid's card gives the id alone, reads the record from its list when pressed, and is
+    // reused for another book.
+    void idAloneWithTheRecordReadWhenPressed() {
+        const auto item = wire::tryRead<BookListModel::Item>(wire::fromVariant(copyOf(NotSaved)));
+        QVERIFY(item);
+        BookListModel records;
+        records.setRecords({*item});
+        load({{QStringLiteral("bookId"), idOf(Saved)},
+              {QStringLiteral("records"), QVariant::fromValue<QObject*>(&records)}});
+        QTRY_VERIFY(button()->property("showing").toBool());
+        QVERIFY(button()->property("saved").toBool());
+        QTRY_COMPARE(toggle()->isWishlist(), std::optional<bool>(true));
+        // Reused: the belief is taken again for the new book.
+        stage->setProperty("bookId", idOf(NotSaved));
+        QVERIFY(!button()->property("saved").toBool());
+        QCOMPARE(toggle()->isWishlist(), std::optional<bool>(false));
+        tap();
+        QTRY_VERIFY(button()->property("saved").toBool());
+        QCOMPARE(controller().wishlist()->last().bukuPerpustakaan->id, idOf(NotSaved));
+        QTRY_COMPARE(count("POST", QStringLiteral("/wishlist")), 1);
     }
 
     void noActiveLibraryEmptiesBothLists() {

@@ -30,13 +30,15 @@ QVariant BookListModel::viewValue(const Item& item, int role) {
         return buku ? buku->tahunTerbit.value_or(QString()) : QString();
     case SynopsisRole:
         return buku ? buku->sinopsis.value_or(QString()) : QString();
+    case BookIdRole:
+        return item.id.value_or(QString());
     default:
         return {};
     }
 }
 
 QVariant BookListModel::data(const QModelIndex& index, int role) const {
-    if (role >= CoverIdRole && role <= SynopsisRole) {
+    if (role >= CoverIdRole && role <= BookIdRole) {
         if (!index.isValid() || index.parent().isValid() || index.row() >= count())
             return {};
         return viewValue(at(index.row()), role);
@@ -54,6 +56,7 @@ QHash<int, QByteArray> BookListModel::roleNames() const {
     names.insert(PromoRole, QByteArrayLiteral("promo"));
     names.insert(YearRole, QByteArrayLiteral("year"));
     names.insert(SynopsisRole, QByteArrayLiteral("synopsis"));
+    names.insert(BookIdRole, QByteArrayLiteral("bookId"));
     return names;
 }
 

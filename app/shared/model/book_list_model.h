@@ -10,7 +10,8 @@ namespace velmora {
 // A list of catalogue items whose rows also carry what a book card shows, so a delegate
 // declares one required property per role: coverId (empty without a cover), title and author
 // ("-" when missing), priceTokens (the rent price in whole tokens, "0" when missing),
-// readyCopies ("-" when missing), promo, and year and synopsis (empty when missing).
+// readyCopies ("-" when missing), promo, year and synopsis (empty when missing), and bookId (the
+// copy's id, empty when missing).
 class VELMORA_APP_EXPORT BookListModel
     : public RecordListModel<model_all_buku_perpustakaan::Payload> {
 public:
@@ -26,6 +27,7 @@ public:
         PromoRole,
         YearRole,
         SynopsisRole,
+        BookIdRole,
     };
 
     // One view role of an item; an invalid value for any other role.

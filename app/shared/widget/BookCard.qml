@@ -5,8 +5,12 @@ import Velmora
 // free copies and the price in tokens.
 Clickable {
     id: card
-    // The library copy (JSON map) for the wishlist button.
+    // The library copy for the wishlist button: its JSON map, or its id with the list and row
+    // the map is read from when the button is pressed (see WishlistButton).
     property var book
+    property string bookId
+    property var records: null
+    property int row: -1
     property string coverId
     property string title
     property string author
@@ -76,6 +80,9 @@ Clickable {
                     width: implicitWidth
                     height: implicitHeight
                     book: card.book
+                    bookId: card.bookId
+                    records: card.records
+                    row: card.row
                     onRemoveConfirm: card.onRemoveConfirm
                 }
             }
@@ -84,9 +91,16 @@ Clickable {
                 price: card.priceTokens
             }
         }
-        RoundedCorners {
-            radius: 8
-            color: ThemeController.colors.background
+        // The rounded corners over the cover: a ring in the background's colour whose inner
+        // edge is the card's outline, far cheaper to draw than a path on the software renderer.
+        // 4 wide covers the corners (8 * sqrt(2) < 8 + 4) and stays inside the cards' gaps.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: 12
+            color: "transparent"
+            border.width: 4
+            border.color: ThemeController.colors.background
         }
     }
 

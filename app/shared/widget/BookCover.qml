@@ -19,37 +19,44 @@ Item {
 
     clip: true
 
-    Rectangle {
-        anchors.fill: parent
-        color: ThemeController.colors.surfaceAlt
-    }
-    Text {
+    // The parts most covers lack are made only when needed: grids make many covers while they
+    // scroll. The image's placeholder is the box's colour.
+    Loader {
         anchors.fill: parent
         anchors.margins: 8
-        visible: cover.coverId.length === 0
-        text: "Sampul Kosong"
-        color: ThemeController.colors.textSecondary
-        font.pixelSize: Dimens.fontCaption
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        active: cover.coverId.length === 0
+        sourceComponent: Text {
+            text: "Sampul Kosong"
+            color: ThemeController.colors.textSecondary
+            font.pixelSize: Dimens.fontCaption
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
     NetworkImage {
         id: image
         anchors.fill: parent
         assetId: cover.coverId
         description: "Sampul buku"
+        // A cropped cover hides its whole box: no need to paint the box under it.
+        placeholder: !ready
     }
-    DiscountRibbon {
-        visible: cover.promo
-        text: cover.ribbonText
-        fontSize: cover.ribbonFontSize
-        verticalPadding: cover.ribbonVerticalPadding
-        horizontalPadding: cover.ribbonHorizontalPadding
+    Loader {
+        active: cover.promo
+        sourceComponent: DiscountRibbon {
+            text: cover.ribbonText
+            fontSize: cover.ribbonFontSize
+            verticalPadding: cover.ribbonVerticalPadding
+            horizontalPadding: cover.ribbonHorizontalPadding
+        }
     }
-    RoundedCorners {
-        visible: cover.radius > 0
-        radius: cover.radius
-        color: cover.cornerColor
+    Loader {
+        anchors.fill: parent
+        active: cover.radius > 0
+        sourceComponent: RoundedCorners {
+            radius: cover.radius
+            color: cover.cornerColor
+        }
     }
 }

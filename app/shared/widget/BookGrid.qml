@@ -37,6 +37,8 @@ GridView {
     activeFocusOnTab: true
     keyNavigationEnabled: true
     currentIndex: -1
+    // Qt 6.4's GridView pools no item despite this (each card scrolled in is made anew), hence
+    // the light cards; kept for the versions that pool.
     reuseItems: true
     // A screen of cards kept ready on each side: their covers are decoded before they scroll
     // in, and scrolling back shows covers still in memory instead of making their cards anew.
@@ -74,8 +76,9 @@ GridView {
         Item {
             id: cell
             required property int index
-            // The whole item for the wishlist button; the card shows the view roles.
-            required property var record
+            // Only the roles the card shows: the wishlist button reads the whole record when
+            // pressed, so scrolling converts no record.
+            required property string bookId
             required property string coverId
             required property string title
             required property string author
@@ -90,7 +93,9 @@ GridView {
                 y: grid.spacing / 2
                 width: parent.width - grid.spacing
                 height: parent.height - grid.spacing
-                book: cell.record
+                bookId: cell.bookId
+                records: grid.items
+                row: cell.index
                 coverId: cell.coverId
                 title: cell.title
                 author: cell.author

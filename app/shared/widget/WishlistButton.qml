@@ -9,6 +9,11 @@ Clickable {
 
     // The library copy (its JSON map); its id is what the service gets.
     property var book
+    // Or the copy's id alone, with the list (get(row) gives the map) and row its map is read
+    // from when pressed: cards of a grid then convert no record while they scroll.
+    property string bookId
+    property var records: null
+    property int row: -1
     // Asked before a removal, with the book: a function giving a bool, a promise of one, or a
     // task with then(); none lets the removal go on.
     property var onRemoveConfirm: null
@@ -30,14 +35,26 @@ Clickable {
     WishlistToggle {
         id: wishToggle
         book: root.book
+        bookId: root.bookId
+    }
+
+    // A reused card shows another book: no bounce of the last one's carries over.
+    onBookIdChanged: {
+        bounce.stop()
+        content.scale = 1
     }
 
     // After the first frame, as the button's start-up asks.
     Component.onCompleted: Qt.callLater(wishToggle.start)
 
     function tap() {
+        if (root.records && root.row >= 0) {
+            const record = root.records.get(root.row)
+            if (record.id === root.bookId)
+                wishToggle.book = record
+        }
         if (wishToggle.isWishlist === true && root.onRemoveConfirm) {
-            answer(root.onRemoveConfirm(root.book), function (yes) {
+            answer(root.onRemoveConfirm(wishToggle.book), function (yes) {
                 if (yes)
                     proceed()
             })
@@ -76,37 +93,39 @@ Clickable {
             size: 24
         }
 
-        Rectangle {
+        Loader {
             id: framed
-            visible: root.labelled
+            active: root.labelled
             anchors.fill: parent
-            implicitWidth: labelRow.implicitWidth + 24
-            implicitHeight: labelRow.implicitHeight + 16
-            radius: 8
-            color: "transparent"
-            border.width: 1
-            border.color: root.color
-            Row {
-                id: labelRow
-                anchors.centerIn: parent
-                spacing: Dimens.spacingS
-                TintedIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: root.saved ? "assets/icons/bookmark-filled.svg"
-                                     : "assets/icons/bookmark.svg"
-                    color: root.color
-                    size: 18
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: root.maxWidth > 0 ? Math.min(implicitWidth, root.maxWidth - 24 - 26)
-                                             : implicitWidth
-                    text: root.saved && root.savedLabel.length > 0 ? root.savedLabel : root.label
-                    color: root.color
-                    font.pixelSize: Dimens.fontBodySmall
-                    font.weight: Font.DemiBold
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+            sourceComponent: Rectangle {
+                implicitWidth: labelRow.implicitWidth + 24
+                implicitHeight: labelRow.implicitHeight + 16
+                radius: 8
+                color: "transparent"
+                border.width: 1
+                border.color: root.color
+                Row {
+                    id: labelRow
+                    anchors.centerIn: parent
+                    spacing: Dimens.spacingS
+                    TintedIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: root.saved ? "assets/icons/bookmark-filled.svg"
+                                         : "assets/icons/bookmark.svg"
+                        color: root.color
+                        size: 18
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: root.maxWidth > 0 ? Math.min(implicitWidth, root.maxWidth - 24 - 26)
+                                                 : implicitWidth
+                        text: root.saved && root.savedLabel.length > 0 ? root.savedLabel : root.label
+                        color: root.color
+                        font.pixelSize: Dimens.fontBodySmall
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
                 }
             }
         }

@@ -74,12 +74,35 @@ WishlistToggle::WishlistToggle(QObject* parent) : QObject(parent) {
 }
 
 void WishlistToggle::setBook(const QVariant& book) {
+    const QString before = bookId();
     m_bookVariant = book;
     m_book = bukuPerpustakaanFromVariant(book);
     if (!m_book && book.isValid() && !book.isNull())
         qDebug() << "Wishlist button: the book record is unreadable";
     Q_EMIT bookChanged();
     Q_EMIT savedChanged();
+    if (m_started && bookId() != before)
+        decide();
+}
+
+QString WishlistToggle::bookId() const {
+    return m_book && m_book->id ? *m_book->id : m_bookId;
+}
+
+void WishlistToggle::setBookId(const QString& id) {
+    if (id == m_bookId)
+        return;
+    const QString before = bookId();
+    m_bookId = id;
+    // The record of the book shown before is not this one's.
+    if (m_book && m_book->id != id) {
+        m_book.reset();
+        m_bookVariant = QVariant();
+    }
+    Q_EMIT bookChanged();
+    Q_EMIT savedChanged();
+    if (m_started && bookId() != before)
+        decide();
 }
 
 bool WishlistToggle::loaded() const {
@@ -87,7 +110,8 @@ bool WishlistToggle::loaded() const {
 }
 
 bool WishlistToggle::saved() const {
-    return m_controller && m_book && m_book->id && m_controller->holds(*m_book->id);
+    const QString id = bookId();
+    return m_controller && !id.isEmpty() && m_controller->holds(id);
 }
 
 QVariant WishlistToggle::isWishlistVariant() const {
@@ -108,8 +132,10 @@ QCoro::Task<> WishlistToggle::startTask() {
     QPointer<WishlistToggle> self(this);
     if (m_controller && !m_controller->initialized())
         co_await m_controller->onInit();
-    if (self)
+    if (self) {
+        m_started = true;
         decide();
+    }
 }
 
 void WishlistToggle::flip() {
@@ -120,9 +146,9 @@ void WishlistToggle::flip() {
 
 void WishlistToggle::hitWishlistEndPoint() {
     WishlistController* controller = m_controller;
-    if (!controller || !m_book || !m_book->id)
+    const QString id = bookId();
+    if (!controller || id.isEmpty())
         return;
-    const QString id = *m_book->id;
     std::shared_ptr<WishlistController::List> shown = controller->wishlistTampil();
     if (controller->wishlist() && WishlistController::listHolds(*controller->wishlist(), id)) {
         m_deleteCancelToken.cancel();
@@ -140,10 +166,12 @@ void WishlistToggle::hitWishlistEndPoint() {
     m_createCancelToken.cancel();
     m_createCancelToken = CancelToken();
     // A provisional entry, without id and dates, until the reload brings the service's one.
-    wire::Json json = wire::Json::object();
-    json["bukuPerpustakaan"] = wire::write(*m_book);
-    if (std::optional<Wishlist> entry = wire::tryRead<Wishlist>(json); entry && shown)
-        shown->append(*entry);
+    if (m_book) {
+        wire::Json json = wire::Json::object();
+        json["bukuPerpustakaan"] = wire::write(*m_book);
+        if (std::optional<Wishlist> entry = wire::tryRead<Wishlist>(json); entry && shown)
+            shown->append(*entry);
+    }
     controller->setWishlistTampil(shown);
     controller->update();
     startDetached(addAndReload(controller, id, m_createCancelToken), "Wishlist addition");

@@ -26,6 +26,9 @@ class VELMORA_APP_EXPORT WishlistToggle : public QObject {
     QML_ELEMENT
     // The library copy: its JSON map (as the screens' models give it) or the record itself.
     Q_PROPERTY(QVariant book READ bookVariant WRITE setBook NOTIFY bookChanged)
+    // The copy's id alone, enough to show the state and to remove it; the record is needed only
+    // to add it (a card sets it when pressed). The record's id when there is a record.
+    Q_PROPERTY(QString bookId READ bookId WRITE setBookId NOTIFY bookChanged)
     // The button's belief; null until the first frame has decided it.
     Q_PROPERTY(QVariant isWishlist READ isWishlistVariant NOTIFY isWishlistChanged)
     // False while the wishlist has not been loaded: the button then shows nothing.
@@ -39,6 +42,8 @@ public:
     QVariant bookVariant() const { return m_bookVariant; }
     void setBook(const QVariant& book);
     const std::optional<model_wishlist_all::BukuPerpustakaan>& book() const { return m_book; }
+    QString bookId() const;
+    void setBookId(const QString& id);
 
     std::optional<bool> isWishlist() const { return m_isWishlist; }
     bool loaded() const;
@@ -69,6 +74,9 @@ private:
     QPointer<WishlistController> m_controller;
     QVariant m_bookVariant;
     std::optional<model_wishlist_all::BukuPerpustakaan> m_book;
+    QString m_bookId;
+    // Decided once: a later change of book (a reused card) decides again.
+    bool m_started = false;
     std::optional<bool> m_isWishlist;
     // The belief was taken before the wishlist had loaded: take it again from the first load.
     bool m_decidedBeforeLoad = false;
