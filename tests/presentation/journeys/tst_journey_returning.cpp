@@ -20,15 +20,6 @@ using namespace velmora;
 
 namespace {
 
-// Takes the addresses the application opens in the browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 // The gate's own requests, in order (the shell's calls are left out).
 QStringList gateRequests(const JourneyApp& app) {
     QStringList out;
@@ -104,8 +95,7 @@ private Q_SLOTS:
 
         // A newer release: the update screen, whatever the sign-in; "Perbarui Sekarang" opens
         // the download page and stays, "Perbarui Nanti" goes on by the sign-in state.
-        UrlRecorder browser;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        UrlRecorder browser(QStringLiteral("https"));
         app.service().faults().refuseRefresh = false;
         journey::installValidate(app.service(), 2);
         app.service().clearLog();
