@@ -76,8 +76,9 @@ private Q_SLOTS:
     // waiting for it.
     void profileChangeReloadsTheSession() {
         waitTask(session().reload());
-        const auto answer =
-            waitTask(account().updateProfile({.nama = QStringLiteral("Nama Baru")}));
+        UpdateProfileInput change;
+        change.nama = QStringLiteral("Nama Baru");
+        const auto answer = waitTask(account().updateProfile(std::move(change)));
         QVERIFY(answer.data.has_value());
         QCOMPARE(QString::fromStdString(storedProfile()["nama"].get<std::string>()),
                  QStringLiteral("Nama Baru"));
