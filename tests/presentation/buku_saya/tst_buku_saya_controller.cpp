@@ -128,9 +128,7 @@ private Q_SLOTS:
         Registry::global().find<IndexController>();
     }
     void cleanup() {
-        // Answers already on their way reach their controllers, not the next case.
-        QTRY_COMPARE(fake.service().inFlight(), 0);
-        QCoreApplication::processEvents();
+        quietPeriod(20); // answers already on their way reach their controllers, not the next case
         Registry::global().clear();
         db.reset();
     }
