@@ -10,7 +10,6 @@
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "utils/app_info.h"
-#include "utils/detached_task.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -31,10 +30,10 @@ QStringList gateRequests(const JourneyApp& app) {
     return out;
 }
 
-// What the offline library's back button does: "/splash" again, and one explicit decision.
+// What the offline library's back button does: "/splash" again, whose gate decides once more by
+// itself.
 void runGateAgain() {
     Navigator::global().offAllNamed(QStringLiteral("/splash"));
-    startDetached(Registry::global().find<SplashController>().onInit(), "Start-up decision");
 }
 
 } // namespace
