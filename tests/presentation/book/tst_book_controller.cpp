@@ -274,6 +274,10 @@ private Q_SLOTS:
         QCOMPARE(ReaderRoute::from(Navigator::global().arguments()),
                  (ReaderRoute{.bookId = bookId}));
         QTRY_VERIFY(fake.service().count("GET", QStringLiteral("/auth/profile")) == 1);
+        // The page's check and the account's reloads go out side by side, in no set order.
+        QTRY_VERIFY(apiRequests().contains("GET /koleksi/check/" + bookId));
+        QTRY_VERIFY(
+            apiRequests().contains(QStringLiteral("GET /koleksi/") + fake_sample::kLibraryId));
         const QStringList sent = apiRequests();
         QCOMPARE(sent.first(), body.contains("skema") ? "POST /sewa" : "POST /pinjam");
         QCOMPARE(QByteArray(fake.service().requests().first().body), body);
