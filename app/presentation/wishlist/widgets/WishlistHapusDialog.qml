@@ -13,6 +13,7 @@ Dialog {
 
     modal: true
     Overlay.modal: Scrim {}
+    Component.onCompleted: contentItem.parent.Accessible.name = "Hapus dari Wishlist"
     anchors.centerIn: Overlay.overlay
     width: Math.min(360, Overlay.overlay ? Overlay.overlay.width - 32 : 360)
     padding: Dimens.spacingL
