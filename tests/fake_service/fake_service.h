@@ -24,9 +24,10 @@ struct FakeStreamReport {
 };
 
 // What may be on its way past the point where a client refused a streamed answer: the loopback
-// socket buffers of both ends and a read buffer or two. A client that reads ahead of its own
-// checks goes far past it.
-constexpr qint64 kFakeSocketSlack = 12 * 1024 * 1024;
+// socket buffers of both ends (autotuned to several MiB each), a read buffer or two, and what a
+// loaded machine lets through before the abort lands (about 21 MiB past the cap was seen with every
+// core busy). A client that reads ahead of its own checks goes hundreds of MiB past it.
+constexpr qint64 kFakeSocketSlack = 32 * 1024 * 1024;
 
 // Who may call a route.
 enum class FakeAccess {
