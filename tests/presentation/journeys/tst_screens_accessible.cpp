@@ -116,7 +116,7 @@ struct SignalReceivers : QObject {
 // Whether a QML handler answers a screen reader's press on `item`.
 bool answersPress(QQuickItem* item) {
     int (QObject::*receivers)(const char*) const = &SignalReceivers::receivers;
-    const QList<QObject*> children = item->children();
+    const QList<QObject*>& children = item->children();
     return std::any_of(children.cbegin(), children.cend(), [&](QObject* child) {
         return child->inherits("QQuickAccessibleAttached") &&
                (child->*receivers)(SIGNAL(pressAction())) > 0;
