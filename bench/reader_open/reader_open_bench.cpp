@@ -183,8 +183,10 @@ int main(int argc, char* argv[]) {
             ReaderServices services;
             services.books = &books;
             services.db = &db;
-            OfflineReadController reader(QVariant(QStringLiteral("besar")), services, &list,
-                                         [member]() -> QCoro::Task<QString> { co_return member; });
+            // The reader refreshes the offline list it was opened from, as the screen does.
+            OfflineReadController reader(
+                QVariant(QStringLiteral("besar")), services, [&list] { return list.onInit(); },
+                [member]() -> QCoro::Task<QString> { co_return member; });
             Stage stage;
             stage.view->setController(reader.pdfViewerController());
             stage.idle(50);
