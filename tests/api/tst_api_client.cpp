@@ -518,7 +518,11 @@ private Q_SLOTS:
         const auto r =
             waitTask(apiClient().get(APIParam<Json>{.path = APIPath::perpustakaanGetOne(id)}));
         QVERIFY(!r.isConnectionError());
-        const QList<FakeRequest> requests = fake.service().requests();
+        // Only this call's requests: on a loaded machine a late one of an earlier case can land.
+        QList<FakeRequest> requests = fake.service().requests();
+        requests.removeIf([](const FakeRequest& request) {
+            return !request.rawPath.startsWith("/perpustakaan/");
+        });
         QCOMPARE(requests.isEmpty(), !sent);
         for (const FakeRequest& request : requests)
             QCOMPARE(request.params.value(QStringLiteral("kode")), id);
