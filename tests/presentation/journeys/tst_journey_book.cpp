@@ -110,6 +110,9 @@ private Q_SLOTS:
         QCOMPARE(ReaderRoute::from(Navigator::global().arguments()),
                  (ReaderRoute{.bookId = "buku-6"}));
         QTRY_COMPARE(app->service().count("GET", QStringLiteral("/auth/profile")), 1);
+        // The page's second check and the account's reloads go out side by side.
+        QTRY_COMPARE(bookRequests().count(QStringLiteral("GET /koleksi/check/buku-6")), 2);
+        QTRY_VERIFY(bookRequests().contains("GET /koleksi/" + kLibrary));
         const QStringList sent = bookRequests();
         QCOMPARE(sent.mid(0, 4),
                  (QStringList{"GET /buku-perpustakaan/bp-6", "GET /koleksi/check/buku-6",
