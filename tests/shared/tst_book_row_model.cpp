@@ -1,29 +1,20 @@
+#include "book_samples.h"
+#include "delegate_seen.h"
 #include "shared/model/book_list_model.h"
 #include "shared/model/book_row_model.h"
 
 #include <QAbstractItemModelTester>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QTest>
 
 #include <memory>
 
 using namespace velmora;
-using model_all_buku_perpustakaan::Buku;
 using model_all_buku_perpustakaan::Payload;
 
 namespace {
 
 QList<Payload> books(int from, int count) {
-    QList<Payload> out;
-    for (int i = from; i < from + count; ++i) {
-        Payload item;
-        item.id = QStringLiteral("bp-%1").arg(i);
-        item.buku = Buku{};
-        item.buku->judul = QStringLiteral("b%1").arg(i);
-        out.append(item);
-    }
-    return out;
+    return numberedBooks(from, count, QStringLiteral("b"));
 }
 
 // The rows' titles, a row's separated by spaces and the rows by "|"; also checks that each card
@@ -174,35 +165,18 @@ private Q_SLOTS:
         BookRowModel rows;
         rows.setColumns(2);
         rows.setSource(&list);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQuick
-            Item {
-                id: root
-                required property var rows
-                property var seen: []
-                Repeater {
-                    model: root.rows
-                    delegate: Item {
-                        required property var books
-                        Component.onCompleted: {
-                            for (let column = 0; column < 2; ++column) {
-                                const book = books[column]
-                                root.seen = root.seen.concat(
-                                    [book ? book.index + ":" + book.title + "/" + book.bookId : "none"])
-                            }
-                        }
-                    }
+        const auto seen = seenByDelegates(rows, R"(Item {
+            required property var books
+            Component.onCompleted: {
+                for (let column = 0; column < 2; ++column) {
+                    const book = books[column]
+                    root.seen = root.seen.concat(
+                        [book ? book.index + ":" + book.title + "/" + book.bookId : "none"])
                 }
-            })",
-                          QUrl());
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{"rows", QVariant::fromValue<QObject*>(&rows)}}));
-        QVERIFY(root);
-        QCOMPARE(root->property("seen").toStringList(),
-                 (QStringList{"0:b0/bp-0", "1:b1/bp-1", "2:b2/bp-2", "none"}));
+            }
+        })");
+        QVERIFY(seen);
+        QCOMPARE(*seen, (QStringList{"0:b0/bp-0", "1:b1/bp-1", "2:b2/bp-2", "none"}));
     }
 
     // A source that goes away leaves no rows behind.

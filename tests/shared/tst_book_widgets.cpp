@@ -1,3 +1,4 @@
+#include "book_samples.h"
 #include "gallery_fixture.h"
 #include "quiet_period.h"
 
@@ -35,17 +36,6 @@ QString textOf(QQuickItem* root, const char* name) {
     QQuickItem* item = child(root, name);
     return item ? item->property("text").toString() : QString();
 }
-QList<model_all_buku_perpustakaan::Payload> books(int from, int count) {
-    QList<model_all_buku_perpustakaan::Payload> out;
-    for (int i = from; i < from + count; ++i) {
-        model_all_buku_perpustakaan::Payload item;
-        item.id = QStringLiteral("bp-%1").arg(i);
-        item.buku = model_all_buku_perpustakaan::Buku{};
-        item.buku->judul = QStringLiteral("Buku %1").arg(i);
-        out.append(item);
-    }
-    return out;
-}
 // Whether the whole item lies inside the window.
 bool inWindow(QQuickItem* item) {
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -71,7 +61,7 @@ class TstBookWidgets : public QObject {
 
     QQuickItem* loadGrid(int count, int width, bool scrolls) {
         bookList = std::make_unique<BookListModel>();
-        bookList->setRecords(books(0, count));
+        bookList->setRecords(numberedBooks(0, count, QStringLiteral("Buku ")));
         return qml->load(
             QStringLiteral("BookGridStage.qml"), {width, 800},
             {{"books", QVariant::fromValue<QObject*>(bookList.get())}, {"scrolls", scrolls}});
@@ -258,7 +248,7 @@ private Q_SLOTS:
         QQuickItem* card = qml->window()->activeFocusItem();
         const qreal at = grid->property("contentY").toReal();
         QVERIFY(at > 0);
-        bookList->append(books(30, 7));
+        bookList->append(numberedBooks(30, 7, QStringLiteral("Buku ")));
         QVERIFY(qml->waitForFrame());
         QCOMPARE(grid->property("contentY").toReal(), at);
         QCOMPARE(qml->window()->activeFocusItem(), card);
