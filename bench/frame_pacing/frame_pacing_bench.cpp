@@ -236,14 +236,16 @@ int main(int argc, char** argv) {
         if (!bench::HostWindow::waitUntil(
                 [&] {
                     grid = host.find(QStringLiteral("booksGrid"));
-                    return grid && grid->property("count").toInt() == kBooks;
+                    const auto* items = grid ? grid->property("items").value<QObject*>() : nullptr;
+                    return items && items->property("count").toInt() == kBooks;
                 },
                 kLimitMs)) {
             std::fprintf(stderr, "the catalogue grid did not show its %d books\n", kBooks);
             return 1;
         }
-        const QByteArray cellWidth = QByteArray::number(grid->property("cellWidth").toDouble());
-        const QByteArray cellHeight = QByteArray::number(grid->property("cellHeight").toDouble());
+        // The app's cards with the spacing around them.
+        const QByteArray cellWidth = QByteArray::number(grid->property("cardWidth").toDouble());
+        const QByteArray cellHeight = QByteArray::number(grid->property("cardHeight").toDouble());
         BareWindow bare("import QtQuick\n"
                         "GridView {\n"
                         "  width: " +

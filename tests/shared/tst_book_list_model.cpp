@@ -1,11 +1,8 @@
+#include "delegate_seen.h"
 #include "shared/model/book_list_model.h"
 
 #include <QAbstractItemModelTester>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QTest>
-
-#include <memory>
 
 using namespace velmora;
 using model_all_buku_perpustakaan::Buku;
@@ -85,31 +82,15 @@ private Q_SLOTS:
     void delegateReadsRequiredRoles() {
         BookListModel model;
         model.setRecords({full(), Payload{}});
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQuick
-            Item {
-                id: root
-                required property var rows
-                property var seen: []
-                Repeater {
-                    model: root.rows
-                    delegate: Item {
-                        required property string title
-                        required property string priceTokens
-                        required property bool promo
-                        Component.onCompleted: root.seen = root.seen.concat(
-                            [title + "/" + priceTokens + "/" + promo])
-                    }
-                }
-            })",
-                          QUrl());
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{"rows", QVariant::fromValue<QObject*>(&model)}}));
-        QVERIFY(root);
-        QCOMPARE(root->property("seen").toStringList(), (QStringList{"Laut/25/true", "-/0/false"}));
+        const auto seen = seenByDelegates(model, R"(Item {
+            required property string title
+            required property string priceTokens
+            required property bool promo
+            Component.onCompleted: root.seen = root.seen.concat(
+                [title + "/" + priceTokens + "/" + promo])
+        })");
+        QVERIFY(seen);
+        QCOMPARE(*seen, (QStringList{"Laut/25/true", "-/0/false"}));
     }
 };
 

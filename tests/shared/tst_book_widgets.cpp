@@ -1,3 +1,4 @@
+#include "book_samples.h"
 #include "gallery_fixture.h"
 #include "quiet_period.h"
 
@@ -5,6 +6,7 @@
 #include "api/json/wire_fields.h"
 #include "routes/registry.h"
 #include "session/library_context.h"
+#include "shared/model/book_list_model.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -34,6 +36,11 @@ QString textOf(QQuickItem* root, const char* name) {
     QQuickItem* item = child(root, name);
     return item ? item->property("text").toString() : QString();
 }
+// Whether the whole item lies inside the window.
+bool inWindow(QQuickItem* item) {
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return box.top() >= -0.5 && box.bottom() <= item->window()->height() + 0.5;
+}
 QVariantList items(int n) {
     QVariantList list;
     for (int i = 0; i < n; ++i)
@@ -49,6 +56,16 @@ class TstBookWidgets : public QObject {
     QQuickItem* stage = nullptr;
     // Tests that make an image fail on purpose expect the engine's note about it.
     bool imagesMayFail = false;
+    // The grid's list, kept until its window is gone.
+    std::unique_ptr<BookListModel> bookList;
+
+    QQuickItem* loadGrid(int count, int width, bool scrolls) {
+        bookList = std::make_unique<BookListModel>();
+        bookList->setRecords(numberedBooks(0, count, QStringLiteral("Buku ")));
+        return qml->load(
+            QStringLiteral("BookGridStage.qml"), {width, 800},
+            {{"books", QVariant::fromValue<QObject*>(bookList.get())}, {"scrolls", scrolls}});
+    }
 
     void load(QSize size, QVariantMap properties = {}) {
         stage = qml->load(QStringLiteral("BookWidgetsStage.qml"), size, properties);
@@ -73,6 +90,7 @@ private Q_SLOTS:
         imagesMayFail = false;
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         qml.reset();
+        bookList.reset();
         Registry::global().clear();
     }
 
@@ -167,6 +185,78 @@ private Q_SLOTS:
             QTRY_COMPARE(list->property("contentX").toReal(), step);
         }
         QCOMPARE(list->property("contentX").toReal(), endNow());
+    }
+
+    // The arrows move the focus between the grid's cards across the rows, up and down by a row,
+    // and bring the focused card into view, in the grid's own view and in a page around it.
+    void gridArrows_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrolls");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QList<int>>("focused");
+        // r l u d: right, left, up, down; the first arrow starts at the first card in view.
+        QTest::newRow("across a row and back, 4 columns")
+            << 1280 << true << 10 << "rrrrrlll" << QList<int>{0, 1, 2, 3, 4, 3, 2, 1};
+        QTest::newRow("down into a shorter last row")
+            << 1280 << true << 10 << "rrrdddu" << QList<int>{0, 1, 2, 6, 9, 9, 5};
+        QTest::newRow("no row above, none past the end")
+            << 1280 << true << 5 << "ruddrr" << QList<int>{0, 0, 4, 4, 4, 4};
+        QTest::newRow("down the rows out of sight, 2 columns")
+            << 420 << true << 40 << "ddddddddddl"
+            << QList<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 17};
+        QTest::newRow("in a page that scrolls, 3 columns")
+            << 800 << false << 30 << "dddddrru" << QList<int>{0, 3, 6, 9, 12, 13, 14, 11};
+    }
+    void gridArrows() {
+        QFETCH(int, width);
+        QFETCH(bool, scrolls);
+        QFETCH(int, count);
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, focused);
+        stage = loadGrid(count, width, scrolls);
+        QVERIFY2(stage, qPrintable(qml->warnings().join(u'\n')));
+        QQuickItem* grid = part(stage, "grid");
+        grid->forceActiveFocus(Qt::TabFocusReason);
+        for (int i = 0; i < keys.size(); ++i) {
+            const Qt::Key key = keys.at(i) == u'r'   ? Qt::Key_Right
+                                : keys.at(i) == u'l' ? Qt::Key_Left
+                                : keys.at(i) == u'u' ? Qt::Key_Up
+                                                     : Qt::Key_Down;
+            QTest::keyClick(qml->window(), key);
+            const QString name = QStringLiteral("bookCard-%1").arg(focused.at(i));
+            QQuickItem* focus = qml->window()->activeFocusItem();
+            QVERIFY2(focus && focus->objectName() == name,
+                     qPrintable(QStringLiteral("after key %1: %2")
+                                    .arg(i)
+                                    .arg(focus ? focus->objectName() : QStringLiteral("none"))));
+            QVERIFY2(inWindow(focus), qPrintable(name));
+            QCOMPARE(focus->property("title").toString(),
+                     QStringLiteral("Buku %1").arg(focused.at(i)));
+        }
+    }
+
+    // A page appended under the rows keeps the view where it was and the focused card focused.
+    void gridKeepsItsPlaceOnAPage() {
+        stage = loadGrid(30, 1280, true);
+        QVERIFY2(stage, qPrintable(qml->warnings().join(u'\n')));
+        QQuickItem* grid = part(stage, "grid");
+        grid->forceActiveFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(qml->window(), Qt::Key_Down);
+        QCOMPARE(qml->window()->activeFocusItem()->objectName(), QStringLiteral("bookCard-16"));
+        QQuickItem* card = qml->window()->activeFocusItem();
+        const qreal at = grid->property("contentY").toReal();
+        QVERIFY(at > 0);
+        bookList->append(numberedBooks(30, 7, QStringLiteral("Buku ")));
+        QVERIFY(qml->waitForFrame());
+        QCOMPARE(grid->property("contentY").toReal(), at);
+        QCOMPARE(qml->window()->activeFocusItem(), card);
+        QCOMPARE(card->objectName(), QStringLiteral("bookCard-16"));
+        // The new page's last row is a short one: down to its only card.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(qml->window(), Qt::Key_Down);
+        QCOMPARE(qml->window()->activeFocusItem()->objectName(), QStringLiteral("bookCard-36"));
     }
 
     void headerLogos_data() {

@@ -7,48 +7,83 @@ import Velmora
 // is empty. When it scrolls it reports reaching its end to its list, which pages by position;
 // with a `pager` it shows the small progress indicator under the cards while a page loads.
 //
+// A list of rows of cards rather than a GridView: Qt 6.4's GridView pools no delegate despite
+// `reuseItems`, so each card scrolled in was made anew; a ListView reuses its rows, cards and all.
+// Arrows move between the cards in all four directions; the focused card's row stays current, so
+// the view keeps it made and in view.
+//
 // `scrolls: false` makes it as tall as its cards, to sit inside a page that scrolls as a whole.
-GridView {
+ListView {
     id: grid
     // A list model of catalogue items (RecordListModelBase).
     property var items: null
     property CataloguePager pager: null
     property string emptyText
     property bool scrolls: true
-    property real spacing: 16
     // Asked before a wishlist removal (see WishlistButton); none lets it go on.
     property var onRemoveConfirm: null
 
     readonly property bool loaded: items !== null && items.loaded
     readonly property int columns: ResponsiveHelper.getCrossAxisCount(4, 2, 3)
+    // A card with the spacing around it.
     readonly property real cardWidth: Math.max(1, (width - leftMargin - rightMargin) / columns)
     readonly property real cardHeight: (cardWidth - spacing) * 1.9 + spacing
+    // The book whose card has the keyboard's focus, -1 for none.
+    property int currentBook: -1
+    // The height of everything inside, said exactly: the content height a list view estimates
+    // follows the rows it has made, which follow its height.
+    readonly property int skeletonRows: Math.ceil(10 / columns)
+    readonly property real fullHeight: (loaded ? spacing / 2 : skeletonRows * cardHeight)
+                                       + (loaded && items.count > 0 ? Math.ceil(items.count / columns) * cardHeight - spacing : 0)
+                                       + spacing / 2 + (loadingMore ? 48 : 0)
+    readonly property bool loadingMore: pager !== null && pager.isLoadingMore
 
+    // Between the cards, across and down.
+    spacing: 16
     interactive: scrolls
     Binding on height {
         when: !grid.scrolls
-        value: grid.contentHeight + grid.topMargin + grid.bottomMargin
+        value: grid.fullHeight + grid.topMargin + grid.bottomMargin
     }
-    implicitHeight: contentHeight + topMargin + bottomMargin
+    implicitHeight: fullHeight + topMargin + bottomMargin
     clip: scrolls
-    cellWidth: cardWidth
-    cellHeight: cardHeight
     boundsBehavior: Flickable.StopAtBounds
     activeFocusOnTab: true
-    keyNavigationEnabled: true
+    // The arrows are the grid's own (below).
+    keyNavigationEnabled: false
     currentIndex: -1
-    // Qt 6.4's GridView pools no item despite this (each card scrolled in is made anew), hence
-    // the light cards; kept for the versions that pool.
     reuseItems: true
-    // A screen of cards kept ready on each side: their covers are decoded before they scroll
-    // in, and scrolling back shows covers still in memory instead of making their cards anew.
+    // A screen of rows kept ready on each side: their covers are decoded before they scroll
+    // in, and scrolling back shows covers still in memory.
     cacheBuffer: scrolls ? Math.max(0, height) : 0
 
     Accessible.role: Accessible.List
     Accessible.name: "Daftar buku"
 
-    model: loaded ? items : 10
-    delegate: loaded ? cardDelegate : skeletonDelegate
+    BookRowModel {
+        id: rows
+        source: grid.items
+        columns: grid.columns
+    }
+    model: rows
+    delegate: rowDelegate
+
+    // Half the spacing above the first row and under the last, as each card has around it; the
+    // placeholder cards while the list is none (it has no rows then).
+    header: Item {
+        width: grid.width - grid.leftMargin - grid.rightMargin
+        height: grid.loaded ? grid.spacing / 2 : grid.skeletonRows * grid.cardHeight
+        Repeater {
+            model: grid.loaded ? 0 : 10
+            BookCardSkeleton {
+                required property int index
+                x: (index % grid.columns) * grid.cardWidth + grid.spacing / 2
+                y: Math.floor(index / grid.columns) * grid.cardHeight + grid.spacing / 2
+                width: grid.cardWidth - grid.spacing
+                height: grid.cardHeight - grid.spacing
+            }
+        }
+    }
 
     // Only a move of the position counts: the progress row under the cards coming and going
     // changes the content's height at the end, and an empty last page would be asked again.
@@ -58,61 +93,123 @@ GridView {
             items.fetchMoreAtEnd(contentY - originY, Math.max(0, contentHeight + topMargin + bottomMargin - height))
     }
 
-    Component {
-        id: skeletonDelegate
-        Item {
-            width: grid.cellWidth
-            height: grid.cellHeight
-            BookCardSkeleton {
-                x: grid.spacing / 2
-                y: grid.spacing / 2
-                width: parent.width - grid.spacing
-                height: parent.height - grid.spacing
-            }
+    // Gives `book` (clamped to the list) the focus and brings its card into view, in this view
+    // and in the page around a grid that does not scroll.
+    function focusBook(book) {
+        if (!loaded || items.count === 0)
+            return
+        const at = Math.max(0, Math.min(items.count - 1, book))
+        const row = Math.floor(at / columns)
+        currentBook = at
+        currentIndex = row
+        if (scrolls)
+            positionViewAtIndex(row, ListView.Contain)
+        const rowItem = itemAtIndex(row)
+        const card = rowItem ? rowItem.cardAt(at - row * columns) : null
+        if (card) {
+            card.forceActiveFocus(Qt.OtherFocusReason)
+            WidgetHelpers.ensureVisible(card)
         }
     }
+    // Left and right run on across the rows, up and down keep the column (down to the last
+    // card when the row under it is shorter); without a focused card an arrow starts at the
+    // first card in view. Whether it moved.
+    function move(key) {
+        if (!loaded || items.count === 0)
+            return false
+        const last = items.count - 1
+        if (currentBook < 0 || currentBook > last) {
+            focusBook(Math.max(0, indexAt(0, contentY + spacing)) * columns)
+            return true
+        }
+        const row = Math.floor(currentBook / columns)
+        let to = -1
+        if (key === Qt.Key_Left)
+            to = currentBook - 1
+        else if (key === Qt.Key_Right)
+            to = currentBook < last ? currentBook + 1 : -1
+        else if (key === Qt.Key_Up)
+            to = currentBook - columns
+        else if (key === Qt.Key_Down)
+            to = row < Math.floor(last / columns) ? Math.min(last, currentBook + columns) : -1
+        if (to < 0)
+            return false
+        focusBook(to)
+        return true
+    }
+    Keys.onPressed: event => {
+        event.accepted = (event.key === Qt.Key_Left || event.key === Qt.Key_Right
+                          || event.key === Qt.Key_Up || event.key === Qt.Key_Down) && move(event.key)
+    }
+    onColumnsChanged: {
+        if (currentBook >= 0)
+            currentIndex = Math.floor(currentBook / columns)
+    }
+
+    Connections {
+        target: grid.items
+        function onModelReset() {
+            grid.currentBook = -1
+            grid.currentIndex = -1
+        }
+    }
+
     Component {
-        id: cardDelegate
+        id: rowDelegate
         Item {
-            id: cell
-            required property int index
-            // Only the roles the card shows: the wishlist button reads the whole record when
-            // pressed, so scrolling converts no record.
-            required property string bookId
-            required property string coverId
-            required property string title
-            required property string author
-            required property string priceTokens
-            required property string readyCopies
-            required property bool promo
-            width: grid.cellWidth
-            height: grid.cellHeight
-            BookCard {
-                objectName: "bookCard-" + cell.index
-                x: grid.spacing / 2
-                y: grid.spacing / 2
-                width: parent.width - grid.spacing
-                height: parent.height - grid.spacing
-                bookId: cell.bookId
-                records: grid.items
-                row: cell.index
-                coverId: cell.coverId
-                title: cell.title
-                author: cell.author
-                priceTokens: cell.priceTokens
-                readyCopies: cell.readyCopies
-                promo: cell.promo
-                onRemoveConfirm: grid.onRemoveConfirm
-                focus: grid.currentIndex === cell.index
-                Accessible.name: cell.title
-                onTapped: BookRoutes.openBook(grid.items, cell.index)
+            id: bookRow
+            // The row's books (gridBook), `columns` of them but in the last row.
+            required property var books
+            width: grid.width - grid.leftMargin - grid.rightMargin
+            height: grid.cardHeight - grid.spacing
+
+            function cardAt(column) { return cards.itemAt(column) }
+
+            // A fixed number of cards, so a reused row keeps its cards and only their texts and
+            // covers change.
+            Repeater {
+                id: cards
+                model: grid.columns
+                BookCard {
+                    id: card
+                    required property int index
+                    // Undefined past the last book of the last row.
+                    readonly property var entry: bookRow.books[index]
+                    readonly property int bookIndex: entry ? entry.index : -1
+                    visible: bookIndex >= 0
+                    objectName: bookIndex >= 0 ? "bookCard-" + bookIndex : ""
+                    x: index * grid.cardWidth + grid.spacing / 2
+                    width: grid.cardWidth - grid.spacing
+                    height: bookRow.height
+                    // The wishlist button reads the whole record when pressed, so scrolling
+                    // converts no record.
+                    bookId: entry?.bookId ?? ""
+                    records: grid.items
+                    row: bookIndex
+                    coverId: entry?.coverId ?? ""
+                    title: entry?.title ?? ""
+                    author: entry?.author ?? ""
+                    priceTokens: entry?.priceTokens ?? ""
+                    readyCopies: entry?.readyCopies ?? ""
+                    promo: entry?.promo ?? false
+                    onRemoveConfirm: grid.onRemoveConfirm
+                    focus: bookIndex >= 0 && grid.currentBook === bookIndex
+                    onActiveFocusChanged: {
+                        if (activeFocus && grid.currentBook !== bookIndex) {
+                            grid.currentBook = bookIndex
+                            grid.currentIndex = Math.floor(bookIndex / grid.columns)
+                        }
+                    }
+                    Accessible.name: title
+                    onTapped: BookRoutes.openBook(grid.items, bookIndex)
+                }
             }
         }
     }
 
     EmptyList {
         objectName: "emptyText"
-        visible: grid.loaded && grid.count === 0
+        visible: grid.loaded && grid.items.count === 0
         y: 32
         width: grid.width
         message: grid.emptyText
@@ -120,13 +217,15 @@ GridView {
 
     footer: Item {
         width: grid.width
-        height: grid.pager && grid.pager.isLoadingMore ? 48 : 0
+        height: grid.spacing / 2 + (grid.loadingMore ? 48 : 0)
         BusyIndicator {
             objectName: "loadMoreIndicator"
-            anchors.centerIn: parent
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
             width: 24
             height: 24
-            visible: grid.pager !== null && grid.pager.isLoadingMore
+            anchors.bottomMargin: 12
+            visible: grid.loadingMore
             running: visible
         }
     }

@@ -3,6 +3,7 @@
 #include "velmora_app.h"
 
 #include <QAccessibleInterface>
+#include <QPointer>
 #include <QStringList>
 
 namespace velmora {
@@ -53,6 +54,9 @@ private:
 
     QAccessibleInterface* m_quick;
     QAccessible::Id m_quickId;
+    // Held apart from Qt Quick's interface: at exit the cache may delete that one first and then
+    // ask this one for its object.
+    QPointer<QObject> m_object;
 };
 
 } // namespace velmora
