@@ -185,8 +185,11 @@ void runInput(const uint8_t* data, size_t size) {
     }
     const QMap<QString, QByteArray> before = snapshot(root.path());
 
-    EncryptedBookStore store(std::make_shared<FixedKey>(),
-                             [dir]() -> QCoro::Task<QString> { co_return dir; });
+    // In place: an input that waited on worker threads ran at a fraction of the rate; the store
+    // takes the same steps either way.
+    EncryptedBookStore store(
+        std::make_shared<FixedKey>(), [dir]() -> QCoro::Task<QString> { co_return dir; },
+        EncryptedBookStore::DiskWork::InPlaceUnsynced);
     const auto is = [&](const QString& name, auto test) {
         const auto it = entries.constFind(name);
         return it != entries.constEnd() && test(*it);
