@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -37,13 +38,16 @@ QByteArray readWholeFile(const QString& path) {
     return data;
 }
 
-// A legacy copy streamed in pieces, so a large one is never held twice.
+// A legacy copy streamed in pieces, so a large one is never held twice. A piece is no larger
+// than what is left (QIODevice::read allocates all it is asked for): a small copy costs a small
+// buffer. A byte past the size still ends a file that grew.
 PieceStream streamFile(QString path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw StorageFileError(path, file.errorString());
+    constexpr qint64 kPiece = 1048576;
     for (;;) {
-        QByteArray piece = file.read(1048576);
+        QByteArray piece = file.read(std::clamp<qint64>(file.size() - file.pos(), 1, kPiece));
         if (file.error() != QFileDevice::NoError)
             throw StorageFileError(path, file.errorString());
         if (piece.isEmpty())
