@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -29,8 +28,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -142,48 +144,67 @@ bool ownedName(const QString& name) {
 }
 
 // Every file and folder under `dir` with its bytes ("/" for a folder). The bytes of files the
-// store owns are not compared, so they are not read either.
+// store owns are not compared, so they are not read either. Walked with std::filesystem: Qt's
+// iterator made this the larger part of an input's time.
 QMap<QString, QByteArray> snapshot(const QString& dir) {
     QMap<QString, QByteArray> out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(dir).relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
+    const std::string base = QFile::encodeName(dir).toStdString();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
+        const QString name = QString::fromStdString(entry.path().native().substr(base.size() + 1));
+        if (entry.is_directory()) {
             out.insert(name, QByteArray("/"));
         } else if (name.startsWith(QStringLiteral("books/")) && ownedName(name.mid(6))) {
             out.insert(name, QByteArray("owned"));
         } else {
-            QFile file(path);
+            QFile file(dir + QLatin1Char('/') + name);
             out.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
         }
     }
     return out;
 }
 
-void runInput(const uint8_t* data, size_t size) {
-    const QMap<QString, Entry> entries = layout(data, size);
-    QTemporaryDir root;
+// One folder for the whole run, emptied before each input: a fresh temporary folder per input
+// cost more than the store's work on it.
+const QTemporaryDir& emptiedRoot() {
+    static QTemporaryDir root;
     if (!root.isValid())
         __builtin_trap();
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(QFile::encodeName(root.path()).toStdString())) {
+        if (std::filesystem::remove_all(entry.path(), error) == std::uintmax_t(-1))
+            __builtin_trap();
+    }
+    return root;
+}
+
+void runInput(const uint8_t* data, size_t size) {
+    const QMap<QString, Entry> entries = layout(data, size);
+    const QTemporaryDir& root = emptiedRoot();
     const QString dir = root.filePath(QStringLiteral("books"));
     QDir().mkpath(dir);
+    const QByteArray besideBytes("%PDF beside the store");
     QFile beside(root.filePath(QStringLiteral("b1.pdf")));
-    if (!beside.open(QIODevice::WriteOnly) || beside.write("%PDF beside the store") < 0)
+    if (!beside.open(QIODevice::WriteOnly) || beside.write(besideBytes) != besideBytes.size())
         __builtin_trap();
     beside.close();
+    // What is laid out, as snapshot() would read it back (reading it costs as much again).
+    QMap<QString, QByteArray> before{{QStringLiteral("books"), QByteArray("/")},
+                                     {QStringLiteral("b1.pdf"), besideBytes}};
     for (const Entry& entry : entries) {
         const QString path = dir + QLatin1Char('/') + entry.name;
+        const QString name = QStringLiteral("books/") + entry.name;
         if (entry.content == Folder) {
-            QDir().mkpath(path);
+            if (!QDir().mkpath(path))
+                __builtin_trap();
+            before.insert(name, QByteArray("/"));
             continue;
         }
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(entry.bytes) != entry.bytes.size())
             __builtin_trap();
+        before.insert(name, ownedName(entry.name) ? QByteArray("owned") : entry.bytes);
     }
-    const QMap<QString, QByteArray> before = snapshot(root.path());
 
     // In place: an input that waited on worker threads ran at a fraction of the rate; the store
     // takes the same steps either way.
