@@ -21,18 +21,22 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <QCoro/QCoroTask>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -134,13 +138,38 @@ QMap<QString, Entry> layout(const uint8_t* data, size_t size) {
 }
 
 bool ownedName(const QString& name) {
-    for (const QString& id : kIds) {
-        for (const QString& suffix : kSuffixes) {
-            if (name == id + suffix)
-                return true;
+    static const QSet<QString> owned = [] {
+        QSet<QString> names;
+        for (const QString& id : kIds) {
+            for (const QString& suffix : kSuffixes)
+                names.insert(id + suffix);
         }
-    }
-    return false;
+        return names;
+    }();
+    return owned.contains(name);
+}
+
+// The harness's own files go through plain system calls: through QFile they cost more than the
+// store's work on them.
+void writeFile(const QString& path, const QByteArray& bytes) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+        __builtin_trap();
+    ::close(fd);
+}
+
+QByteArray readFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray("?");
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    ::close(fd);
+    return n < 0 ? QByteArray("?") : bytes;
 }
 
 // Every file and folder under `dir` with its bytes ("/" for a folder). The bytes of files the
@@ -156,38 +185,38 @@ QMap<QString, QByteArray> snapshot(const QString& dir) {
         } else if (name.startsWith(QStringLiteral("books/")) && ownedName(name.mid(6))) {
             out.insert(name, QByteArray("owned"));
         } else {
-            QFile file(dir + QLatin1Char('/') + name);
-            out.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+            out.insert(name, readFile(entry.path().native()));
         }
     }
     return out;
 }
 
-// One folder for the whole run, emptied before each input: a fresh temporary folder per input
+// One folder for the whole run, emptied after each input: a fresh temporary folder per input
 // cost more than the store's work on it.
-const QTemporaryDir& emptiedRoot() {
+const QTemporaryDir& sharedRoot() {
     static QTemporaryDir root;
     if (!root.isValid())
         __builtin_trap();
-    std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(QFile::encodeName(root.path()).toStdString())) {
-        if (std::filesystem::remove_all(entry.path(), error) == std::uintmax_t(-1))
+    return root;
+}
+
+// Removes what a walk of `root` found, each folder after what it holds (a path sorts before
+// the paths under it).
+void empty(const QString& root, const QMap<QString, QByteArray>& walked) {
+    for (auto it = walked.constEnd(); it != walked.constBegin();) {
+        --it;
+        if (std::remove(QFile::encodeName(root + QLatin1Char('/') + it.key()).constData()) != 0)
             __builtin_trap();
     }
-    return root;
 }
 
 void runInput(const uint8_t* data, size_t size) {
     const QMap<QString, Entry> entries = layout(data, size);
-    const QTemporaryDir& root = emptiedRoot();
+    const QTemporaryDir& root = sharedRoot();
     const QString dir = root.filePath(QStringLiteral("books"));
     QDir().mkpath(dir);
     const QByteArray besideBytes("%PDF beside the store");
-    QFile beside(root.filePath(QStringLiteral("b1.pdf")));
-    if (!beside.open(QIODevice::WriteOnly) || beside.write(besideBytes) != besideBytes.size())
-        __builtin_trap();
-    beside.close();
+    writeFile(root.filePath(QStringLiteral("b1.pdf")), besideBytes);
     // What is laid out, as snapshot() would read it back (reading it costs as much again).
     QMap<QString, QByteArray> before{{QStringLiteral("books"), QByteArray("/")},
                                      {QStringLiteral("b1.pdf"), besideBytes}};
@@ -200,9 +229,7 @@ void runInput(const uint8_t* data, size_t size) {
             before.insert(name, QByteArray("/"));
             continue;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(entry.bytes) != entry.bytes.size())
-            __builtin_trap();
+        writeFile(path, entry.bytes);
         before.insert(name, ownedName(entry.name) ? QByteArray("owned") : entry.bytes);
     }
 
@@ -277,6 +304,7 @@ void runInput(const uint8_t* data, size_t size) {
         if (after.value(name, QByteArray("gone")) != it.value() && name != QStringLiteral("books"))
             __builtin_trap();
     }
+    empty(root.path(), after);
 }
 
 void writeSeed(const QString& dir, int n, const QByteArray& bytes) {
