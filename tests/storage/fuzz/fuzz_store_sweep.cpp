@@ -27,6 +27,7 @@
 #include <QCoro/QCoroTask>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -159,6 +160,11 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     ::close(fd);
 }
 
+void makeFolder(const QString& path) {
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0)
+        __builtin_trap();
+}
+
 QByteArray readFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -214,7 +220,7 @@ void runInput(const uint8_t* data, size_t size) {
     const QMap<QString, Entry> entries = layout(data, size);
     const QTemporaryDir& root = sharedRoot();
     const QString dir = root.filePath(QStringLiteral("books"));
-    QDir().mkpath(dir);
+    makeFolder(dir);
     const QByteArray besideBytes("%PDF beside the store");
     writeFile(root.filePath(QStringLiteral("b1.pdf")), besideBytes);
     // What is laid out, as snapshot() would read it back (reading it costs as much again).
@@ -224,8 +230,7 @@ void runInput(const uint8_t* data, size_t size) {
         const QString path = dir + QLatin1Char('/') + entry.name;
         const QString name = QStringLiteral("books/") + entry.name;
         if (entry.content == Folder) {
-            if (!QDir().mkpath(path))
-                __builtin_trap();
+            makeFolder(path);
             before.insert(name, QByteArray("/"));
             continue;
         }
