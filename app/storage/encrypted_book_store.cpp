@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -37,13 +38,16 @@ QByteArray readWholeFile(const QString& path) {
     return data;
 }
 
-// A legacy copy streamed in pieces, so a large one is never held twice.
+// A legacy copy streamed in pieces, so a large one is never held twice. A piece is no larger
+// than what is left (QIODevice::read allocates all it is asked for): a small copy costs a small
+// buffer. A byte past the size still ends a file that grew.
 PieceStream streamFile(QString path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw StorageFileError(path, file.errorString());
+    constexpr qint64 kPiece = 1048576;
     for (;;) {
-        QByteArray piece = file.read(1048576);
+        QByteArray piece = file.read(std::clamp<qint64>(file.size() - file.pos(), 1, kPiece));
         if (file.error() != QFileDevice::NoError)
             throw StorageFileError(path, file.errorString());
         if (piece.isEmpty())
@@ -75,6 +79,12 @@ void syncFolder(const QString& dir) {
     ::close(fd);
 }
 
+// The chunks of an opening one after another on the calling thread.
+void chunksInPlace(qsizetype count, const std::function<void(qsizetype)>& body) {
+    for (qsizetype i = 0; i < count; ++i)
+        body(i);
+}
+
 void removeIfPresent(const QString& path, bool filesOnly) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -89,8 +99,16 @@ void removeIfPresent(const QString& path, bool filesOnly) {
 } // namespace
 
 EncryptedBookStore::EncryptedBookStore(std::shared_ptr<BookKeyProvider> keyProvider,
-                                       DirProvider dirProvider)
-    : m_keyProvider(std::move(keyProvider)), m_dirProvider(std::move(dirProvider)) {}
+                                       DirProvider dirProvider, DiskWork diskWork)
+    : m_keyProvider(std::move(keyProvider)), m_dirProvider(std::move(dirProvider)),
+      m_diskWork(diskWork) {}
+
+template <typename Work>
+auto EncryptedBookStore::onDisk(Work work) -> QCoro::Task<std::invoke_result_t<Work>> {
+    if (m_diskWork == DiskWork::InPlaceUnsynced)
+        co_return work();
+    co_return co_await onWorker(std::move(work));
+}
 
 QString EncryptedBookStore::fileNameFor(const BookId& id) {
     return id.text() + kSealed;
@@ -116,8 +134,11 @@ QCoro::Task<QByteArray> EncryptedBookStore::read(BookId id) {
     try {
         auto file = std::make_shared<SealedFile>(path);
         const QByteArray key = co_await m_keyProvider->obtainKey();
-        auto work = [file, key] { return file->open(key); };
-        QByteArray plain = co_await onWorker(std::move(work));
+        const bool inPlace = m_diskWork == DiskWork::InPlaceUnsynced;
+        auto work = [file, key, inPlace] {
+            return inPlace ? file->open(key, chunksInPlace) : file->open(key);
+        };
+        QByteArray plain = co_await onDisk(std::move(work));
         co_return plain;
     } catch (...) {
         throw BookUnreadableException(id.text(), std::current_exception());
@@ -137,6 +158,7 @@ QCoro::Task<void> EncryptedBookStore::writeSealed(BookId id, PieceStream data) {
         throw StorageFileError(dir, QStringLiteral("cannot create the directory"));
     const QByteArray key = co_await m_keyProvider->obtainKey();
     const BookCipher cipher(key);
+    const bool synced = m_diskWork == DiskWork::OnWorkersSynced;
 
     const QString partPath = dir + QLatin1Char('/') + id.text() + kPart;
     const QString finalPath = dir + QLatin1Char('/') + id.text() + kSealed;
@@ -154,18 +176,19 @@ QCoro::Task<void> EncryptedBookStore::writeSealed(BookId id, PieceStream data) {
             if (writing && !co_await *writing)
                 throw StorageFileError(partPath, part.errorString());
             auto write = [target, piece = *it] { return target->write(piece) == piece.size(); };
-            writing.emplace(onWorker(std::move(write)));
+            writing.emplace(onDisk(std::move(write)));
         }
         if (writing && !co_await *writing)
             throw StorageFileError(partPath, part.errorString());
         writing.reset();
         // Sealed bytes on the disk before the copy takes its name: after a power loss the old
         // copy or the whole new one is there, never a renamed file with holes.
-        auto sync = [target, partPath] {
-            syncOrThrow(target->handle(), partPath);
+        auto sync = [target, partPath, synced] {
+            if (synced)
+                syncOrThrow(target->handle(), partPath);
             return true;
         };
-        co_await onWorker(std::move(sync));
+        co_await onDisk(std::move(sync));
         part.close();
         if (part.error() != QFileDevice::NoError)
             throw StorageFileError(partPath, part.errorString());
@@ -192,11 +215,12 @@ QCoro::Task<void> EncryptedBookStore::writeSealed(BookId id, PieceStream data) {
         QFile::remove(partPath);
         throw StorageFileError(finalPath, QString::fromStdString(error.message()));
     }
-    auto syncDir = [dir] {
-        syncFolder(dir);
+    auto syncDir = [dir, synced] {
+        if (synced)
+            syncFolder(dir);
         return true;
     };
-    co_await onWorker(std::move(syncDir));
+    co_await onDisk(std::move(syncDir));
 }
 
 QCoro::Task<int> EncryptedBookStore::sweepStaleParts() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 // The offline copies: one sealed "<id>.vlb" per book in the store directory, written through
 // "<id>.vlb.part" and renamed into place, so a reader sees the old copy, the new one or none,
@@ -27,7 +28,13 @@ class VELMORA_APP_EXPORT EncryptedBookStore {
 public:
     using DirProvider = std::function<QCoro::Task<QString>()>;
 
-    EncryptedBookStore(std::shared_ptr<BookKeyProvider> keyProvider, DirProvider dirProvider);
+    // Where the file work runs. The app moves it to worker threads and syncs each file before it
+    // takes its name. A caller whose folder lives in memory (the fuzzer) may run it in place and
+    // unsynced: a thread hop would then cost more than the work, and nothing is left to sync.
+    enum class DiskWork { OnWorkersSynced, InPlaceUnsynced };
+
+    EncryptedBookStore(std::shared_ptr<BookKeyProvider> keyProvider, DirProvider dirProvider,
+                       DiskWork diskWork = DiskWork::OnWorkersSynced);
 
     static QString fileNameFor(const BookId& id);
     // Path of the sealed copy (readers record it in their local book row).
@@ -57,9 +64,11 @@ private:
     QCoro::Task<bool> migrateLegacyFile(BookId id);
     QCoro::Task<bool> migrateLegacyInChain(BookId id);
     static bool startsWithPdf(const QString& path);
+    template <typename Work> auto onDisk(Work work) -> QCoro::Task<std::invoke_result_t<Work>>;
 
     std::shared_ptr<BookKeyProvider> m_keyProvider;
     DirProvider m_dirProvider;
+    DiskWork m_diskWork;
     KeyedChain m_locks;
     // Directories a sweep left without any legacy copy: opening a book there, or asking whether
     // it is stored, looks for none.

@@ -1,7 +1,5 @@
 #include "storage/sealed_file.h"
 
-#include "storage/book_format.h"
-#include "storage/chunk_pool.h"
 #include "storage/storage_errors.h"
 
 #include <QFile>
@@ -54,7 +52,7 @@ SealedFile::~SealedFile() {
         ::close(m_fd);
 }
 
-QByteArray SealedFile::open(const QByteArray& key) const {
+QByteArray SealedFile::open(const QByteArray& key, const vlb::ParallelFor& parallelFor) const {
     auto read = [fd = m_fd, path = m_path](qint64 offset, qsizetype length) -> const char* {
         thread_local QByteArray buffer;
         if (buffer.size() < length)
@@ -62,5 +60,5 @@ QByteArray SealedFile::open(const QByteArray& key) const {
         readFully(fd, path, buffer.data(), length, offset);
         return buffer.constData();
     };
-    return vlb::openChunks(key, m_head, m_size, read, spreadChunks);
+    return vlb::openChunks(key, m_head, m_size, read, parallelFor);
 }

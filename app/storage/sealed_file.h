@@ -2,6 +2,9 @@
 
 #include "velmora_app.h"
 
+#include "storage/book_format.h"
+#include "storage/chunk_pool.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,8 +19,10 @@ public:
     SealedFile(const SealedFile&) = delete;
     SealedFile& operator=(const SealedFile&) = delete;
 
-    // The whole book, or BookIntegrityException / BookCipherError / StorageFileError.
-    QByteArray open(const QByteArray& key) const;
+    // The whole book, or BookIntegrityException / BookCipherError / StorageFileError. The chunks
+    // go over the cipher's pool unless the caller spreads them its own way.
+    QByteArray open(const QByteArray& key,
+                    const vlb::ParallelFor& parallelFor = spreadChunks) const;
 
 private:
     QString m_path;

@@ -19,18 +19,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <QCoro/QCoroTask>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -132,61 +139,110 @@ QMap<QString, Entry> layout(const uint8_t* data, size_t size) {
 }
 
 bool ownedName(const QString& name) {
-    for (const QString& id : kIds) {
-        for (const QString& suffix : kSuffixes) {
-            if (name == id + suffix)
-                return true;
+    static const QSet<QString> owned = [] {
+        QSet<QString> names;
+        for (const QString& id : kIds) {
+            for (const QString& suffix : kSuffixes)
+                names.insert(id + suffix);
         }
-    }
-    return false;
+        return names;
+    }();
+    return owned.contains(name);
+}
+
+// The harness's own files go through plain system calls: through QFile they cost more than the
+// store's work on them.
+void writeFile(const QString& path, const QByteArray& bytes) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+        __builtin_trap();
+    ::close(fd);
+}
+
+void makeFolder(const QString& path) {
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0)
+        __builtin_trap();
+}
+
+QByteArray readFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray("?");
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    ::close(fd);
+    return n < 0 ? QByteArray("?") : bytes;
 }
 
 // Every file and folder under `dir` with its bytes ("/" for a folder). The bytes of files the
-// store owns are not compared, so they are not read either.
+// store owns are not compared, so they are not read either. Walked with std::filesystem: Qt's
+// iterator made this the larger part of an input's time.
 QMap<QString, QByteArray> snapshot(const QString& dir) {
     QMap<QString, QByteArray> out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(dir).relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
+    const std::string base = QFile::encodeName(dir).toStdString();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
+        const QString name = QString::fromStdString(entry.path().native().substr(base.size() + 1));
+        if (entry.is_directory()) {
             out.insert(name, QByteArray("/"));
         } else if (name.startsWith(QStringLiteral("books/")) && ownedName(name.mid(6))) {
             out.insert(name, QByteArray("owned"));
         } else {
-            QFile file(path);
-            out.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+            out.insert(name, readFile(entry.path().native()));
         }
     }
     return out;
 }
 
-void runInput(const uint8_t* data, size_t size) {
-    const QMap<QString, Entry> entries = layout(data, size);
-    QTemporaryDir root;
+// One folder for the whole run, emptied after each input: a fresh temporary folder per input
+// cost more than the store's work on it.
+const QTemporaryDir& sharedRoot() {
+    static QTemporaryDir root;
     if (!root.isValid())
         __builtin_trap();
-    const QString dir = root.filePath(QStringLiteral("books"));
-    QDir().mkpath(dir);
-    QFile beside(root.filePath(QStringLiteral("b1.pdf")));
-    if (!beside.open(QIODevice::WriteOnly) || beside.write("%PDF beside the store") < 0)
-        __builtin_trap();
-    beside.close();
-    for (const Entry& entry : entries) {
-        const QString path = dir + QLatin1Char('/') + entry.name;
-        if (entry.content == Folder) {
-            QDir().mkpath(path);
-            continue;
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(entry.bytes) != entry.bytes.size())
+    return root;
+}
+
+// Removes what a walk of `root` found, each folder after what it holds (a path sorts before
+// the paths under it).
+void empty(const QString& root, const QMap<QString, QByteArray>& walked) {
+    for (auto it = walked.constEnd(); it != walked.constBegin();) {
+        --it;
+        if (std::remove(QFile::encodeName(root + QLatin1Char('/') + it.key()).constData()) != 0)
             __builtin_trap();
     }
-    const QMap<QString, QByteArray> before = snapshot(root.path());
+}
 
-    EncryptedBookStore store(std::make_shared<FixedKey>(),
-                             [dir]() -> QCoro::Task<QString> { co_return dir; });
+void runInput(const uint8_t* data, size_t size) {
+    const QMap<QString, Entry> entries = layout(data, size);
+    const QTemporaryDir& root = sharedRoot();
+    const QString dir = root.filePath(QStringLiteral("books"));
+    makeFolder(dir);
+    const QByteArray besideBytes("%PDF beside the store");
+    writeFile(root.filePath(QStringLiteral("b1.pdf")), besideBytes);
+    // What is laid out, as snapshot() would read it back (reading it costs as much again).
+    QMap<QString, QByteArray> before{{QStringLiteral("books"), QByteArray("/")},
+                                     {QStringLiteral("b1.pdf"), besideBytes}};
+    for (const Entry& entry : entries) {
+        const QString path = dir + QLatin1Char('/') + entry.name;
+        const QString name = QStringLiteral("books/") + entry.name;
+        if (entry.content == Folder) {
+            makeFolder(path);
+            before.insert(name, QByteArray("/"));
+            continue;
+        }
+        writeFile(path, entry.bytes);
+        before.insert(name, ownedName(entry.name) ? QByteArray("owned") : entry.bytes);
+    }
+
+    // In place: an input that waited on worker threads ran at a fraction of the rate; the store
+    // takes the same steps either way.
+    EncryptedBookStore store(
+        std::make_shared<FixedKey>(), [dir]() -> QCoro::Task<QString> { co_return dir; },
+        EncryptedBookStore::DiskWork::InPlaceUnsynced);
     const auto is = [&](const QString& name, auto test) {
         const auto it = entries.constFind(name);
         return it != entries.constEnd() && test(*it);
@@ -253,6 +309,7 @@ void runInput(const uint8_t* data, size_t size) {
         if (after.value(name, QByteArray("gone")) != it.value() && name != QStringLiteral("books"))
             __builtin_trap();
     }
+    empty(root.path(), after);
 }
 
 void writeSeed(const QString& dir, int n, const QByteArray& bytes) {
