@@ -26,7 +26,7 @@ QAccessibleInterface* wrapQuickItem(const QString& className, QObject* object) {
 } // namespace
 
 AccessibleQuickItem::AccessibleQuickItem(QAccessibleInterface* quick)
-    : m_quick(quick), m_quickId(QAccessible::uniqueId(quick)) {}
+    : m_quick(quick), m_quickId(QAccessible::uniqueId(quick)), m_object(quick->object()) {}
 
 AccessibleQuickItem::~AccessibleQuickItem() {
     // The cache keeps Qt Quick's interface under an id of its own: gone with its wrapper, except
@@ -43,7 +43,7 @@ bool AccessibleQuickItem::isValid() const {
     return m_quick->isValid();
 }
 QObject* AccessibleQuickItem::object() const {
-    return m_quick->object();
+    return m_object;
 }
 QWindow* AccessibleQuickItem::window() const {
     return m_quick->window();

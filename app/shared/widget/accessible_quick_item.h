@@ -3,6 +3,7 @@
 #include "velmora_app.h"
 
 #include <QAccessibleInterface>
+#include <QPointer>
 #include <QStringList>
 
 namespace velmora {
@@ -53,6 +54,9 @@ private:
 
     QAccessibleInterface* m_quick;
     QAccessible::Id m_quickId;
+    // Held apart: at exit Qt empties its cache in no set order, and asks this wrapper for its
+    // object after Qt Quick's interface is gone.
+    QPointer<QObject> m_object;
 };
 
 } // namespace velmora
