@@ -4,13 +4,16 @@
 #include "utils/detached_task.h"
 #include "utils/set_if_changed.h"
 #include "utils/while_alive.h"
+#include "utils/worker.h"
 #include "wait_task.h"
 
 #include <QCoro/QCoroTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -76,15 +79,35 @@ private Q_SLOTS:
         auto context = std::make_unique<QObject>();
         if (deleteDuringWait)
             QTimer::singleShot(0, [&context] { context.reset(); });
-        const std::optional<int> value = waitTask(whileAlive(context.get(), answerLater(42)));
+        int dropped = -1;
+        const std::optional<int> value = waitTask(
+            whileAlive(context.get(), answerLater(42), [&dropped](int&& v) { dropped = v; }));
         QCOMPARE(value.has_value(), !deleteDuringWait);
         if (value)
             QCOMPARE(*value, 42);
+        // What the context no longer takes goes to the caller's drop, and only that.
+        QCOMPARE(dropped, deleteDuringWait ? 42 : -1);
 
         auto other = std::make_unique<QObject>();
         if (deleteDuringWait)
             QTimer::singleShot(0, [&other] { other.reset(); });
         QCOMPARE(waitTask(whileAlive(other.get(), pauseLater())), !deleteDuringWait);
+    }
+
+    // A worker's result comes back moved, not copied: handed to a worker again it is freed
+    // there, with no copy left for this thread to free.
+    void workerResultLeavesNoCopy() {
+        std::atomic<QThread*> freedOn = nullptr;
+        auto make = [&freedOn] {
+            return std::shared_ptr<int>(new int(0), [&freedOn](const int* value) {
+                freedOn = QThread::currentThread();
+                delete value;
+            });
+        };
+        std::shared_ptr<int> value = waitTask(onWorker(make));
+        freeOnWorker(std::move(value));
+        QTRY_VERIFY(freedOn.load() != nullptr);
+        QVERIFY(freedOn.load() != QThread::currentThread());
     }
 
     // A task started without waiting is held until it ends, whether it ends well or throws.
