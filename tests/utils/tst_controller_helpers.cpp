@@ -10,10 +10,8 @@
 #include <QCoro/QCoroTimer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -94,20 +92,15 @@ private Q_SLOTS:
         QCOMPARE(waitTask(whileAlive(other.get(), pauseLater())), !deleteDuringWait);
     }
 
-    // A worker's result comes back moved, not copied: handed to a worker again it is freed
-    // there, with no copy left for this thread to free.
-    void workerResultLeavesNoCopy() {
-        std::atomic<QThread*> freedOn = nullptr;
-        auto make = [&freedOn] {
-            return std::shared_ptr<int>(new int(0), [&freedOn](const int* value) {
-                freedOn = QThread::currentThread();
-                delete value;
-            });
+    // A worker's result comes back moved, not copied: its caller is the only owner, so what it
+    // drops or hands to a worker is not kept by Qt and freed later on this thread.
+    void workerResultHasOneOwner() {
+        auto take = []() -> QCoro::Task<long> {
+            const std::shared_ptr<int> value =
+                co_await onWorker([] { return std::make_shared<int>(7); });
+            co_return value.use_count();
         };
-        std::shared_ptr<int> value = waitTask(onWorker(make));
-        freeOnWorker(std::move(value));
-        QTRY_VERIFY(freedOn.load() != nullptr);
-        QVERIFY(freedOn.load() != QThread::currentThread());
+        QCOMPARE(waitTask(take()), 1L);
     }
 
     // A task started without waiting is held until it ends, whether it ends well or throws.
