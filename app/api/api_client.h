@@ -116,6 +116,13 @@ VELMORA_APP_EXPORT std::optional<wire::Json> envelopeResult(QByteArray body);
 // An error answer's body as decoded: JSON when the answer says JSON, otherwise text.
 VELMORA_APP_EXPORT APIError decodeErrorBody(const RawReply& reply);
 
+// Frees the records of an answer that nobody takes on a worker: thousands of them take longer to
+// free than a frame lasts.
+template <class T> void freeAnswerOnWorker(APIResponse<T>&& response) {
+    if (response.data)
+        freeOnWorker(std::move(*response.data));
+}
+
 // A call that got no answer: a connection error, or the refused certificate.
 template <class T> APIResponse<T> noAnswer(const RawReply& reply) {
     return reply.certificateRefused ? APIResponse<T>::certificateError()

@@ -23,11 +23,14 @@ public:
         // drained as it arrives, so one read buffer does; a body left in the reply needs room
         // for all of it, and one byte more tells a longer one.
         reply->setReadBufferSize(collect ? CappedNetworkAccess::kStreamReadBuffer : maxBytes + 1);
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { check(0); });
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+            check(0);
+            reserveDeclared();
+        });
         // Progress comes at most every few hundred milliseconds; data as it arrives.
         connect(reply, &QNetworkReply::readyRead, this, [this] {
             if (m_collect && !m_reply->property(kOverLimit).toBool())
-                m_body += m_reply->readAll();
+                drain();
             check(0);
         });
         connect(reply, &QNetworkReply::downloadProgress, this,
@@ -36,12 +39,31 @@ public:
     }
 
     QByteArray take() {
-        QByteArray body = std::exchange(m_body, {});
-        body += m_reply->readAll();
-        return body;
+        drain();
+        return std::exchange(m_body, {});
     }
 
 private:
+    // Moves what the reply holds to the end of the body with one copy. Room for a declared
+    // length within the cap is taken once, at the headers: growing by doubling would copy the
+    // whole body again each time, on the window's thread.
+    void drain() {
+        const qint64 available = m_reply->bytesAvailable();
+        if (available <= 0)
+            return;
+        const qsizetype at = m_body.size();
+        m_body.resize(at + available);
+        const qint64 read = m_reply->read(m_body.data() + at, available);
+        m_body.resize(at + qMax<qint64>(read, 0));
+    }
+
+    void reserveDeclared() {
+        const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (m_collect && declared.isValid() && declared.toLongLong() <= m_maxBytes &&
+            m_body.capacity() < declared.toLongLong())
+            m_body.reserve(declared.toLongLong());
+    }
+
     void check(qint64 received) {
         if (m_reply->isFinished() || m_reply->property(kOverLimit).toBool())
             return;

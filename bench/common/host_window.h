@@ -37,7 +37,7 @@ public:
     ServiceThread() {
         m_thread.start();
         m_context.moveToThread(&m_thread);
-        run([this](FakeService&) {}); // makes the service on its thread
+        run([](FakeService&) {}); // makes the service on its thread
     }
     ~ServiceThread() {
         QMetaObject::invokeMethod(

@@ -92,10 +92,12 @@ AnswerFigures refreshHome(bench::ServiceThread& service, bench::HostWindow& host
     AnswerFigures figures;
     std::optional<QCoro::Task<>> reload;
     int framesAfter = -1;
+    // An idle window draws no frame of its own: each of the two frames after the rows is asked
+    // for (waiting for one unasked left the step to the banner's next turn, 8 s later).
     const QMetaObject::Connection frames =
-        QObject::connect(&host.window(), &QQuickWindow::frameSwapped, [&] {
-            if (framesAfter >= 0)
-                ++framesAfter;
+        QObject::connect(&host.window(), &QQuickWindow::frameSwapped, &host.window(), [&] {
+            if (framesAfter >= 0 && ++framesAfter < 2)
+                host.window().update();
         });
     const double before = bench::residentMiB();
     bench::resetPeakResident();

@@ -7,10 +7,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <vector>
 

@@ -297,28 +297,34 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(view.rootObject(), QStringLiteral("row:p0:0")));
     }
 
-    // A long list that a reset replaces or drops is freed away from the view's thread.
-    void resetFreesLongListOnWorker_data() {
-        QTest::addColumn<bool>("replace");
-        QTest::newRow("new rows") << true;
-        QTest::newRow("cleared") << false;
+    // A long list that a reset replaces or drops, or that goes with its model, is freed away
+    // from the view's thread.
+    void longListFreedOnWorker_data() {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("new rows") << QStringLiteral("replace");
+        QTest::newRow("cleared") << QStringLiteral("clear");
+        QTest::newRow("model deleted") << QStringLiteral("delete");
     }
-    void resetFreesLongListOnWorker() {
-        QFETCH(bool, replace);
-        RecordListModel<TrackedRow> model;
+    void longListFreedOnWorker() {
+        QFETCH(QString, step);
+        auto model = std::make_unique<RecordListModel<TrackedRow>>();
         std::atomic<QThread*> freedOn = nullptr;
         {
             const std::shared_ptr<int> marker(new int(0), [&freedOn](const int* value) {
                 freedOn = QThread::currentThread();
                 delete value;
             });
-            model.setRecords(QList<TrackedRow>(5000, TrackedRow{QStringLiteral("x"), marker}));
+            model->setRecords(QList<TrackedRow>(5000, TrackedRow{QStringLiteral("x"), marker}));
         }
-        if (replace)
-            model.setRecords({TrackedRow{QStringLiteral("y"), {}}});
-        else
-            model.clear();
-        QCOMPARE(model.count(), replace ? 1 : 0);
+        if (step == u"replace") {
+            model->setRecords({TrackedRow{QStringLiteral("y"), {}}});
+            QCOMPARE(model->count(), 1);
+        } else if (step == u"clear") {
+            model->clear();
+            QCOMPARE(model->count(), 0);
+        } else {
+            model.reset();
+        }
         QTRY_VERIFY(freedOn.load() != nullptr);
         QVERIFY(freedOn.load() != QThread::currentThread());
     }

@@ -4,6 +4,7 @@
 #include "utils/detached_task.h"
 #include "utils/set_if_changed.h"
 #include "utils/while_alive.h"
+#include "utils/worker.h"
 #include "wait_task.h"
 
 #include <QCoro/QCoroTimer>
@@ -76,15 +77,30 @@ private Q_SLOTS:
         auto context = std::make_unique<QObject>();
         if (deleteDuringWait)
             QTimer::singleShot(0, [&context] { context.reset(); });
-        const std::optional<int> value = waitTask(whileAlive(context.get(), answerLater(42)));
+        int dropped = -1;
+        const std::optional<int> value = waitTask(
+            whileAlive(context.get(), answerLater(42), [&dropped](int&& v) { dropped = v; }));
         QCOMPARE(value.has_value(), !deleteDuringWait);
         if (value)
             QCOMPARE(*value, 42);
+        // What the context no longer takes goes to the caller's drop, and only that.
+        QCOMPARE(dropped, deleteDuringWait ? 42 : -1);
 
         auto other = std::make_unique<QObject>();
         if (deleteDuringWait)
             QTimer::singleShot(0, [&other] { other.reset(); });
         QCOMPARE(waitTask(whileAlive(other.get(), pauseLater())), !deleteDuringWait);
+    }
+
+    // A worker's result comes back moved, not copied: its caller is the only owner, so what it
+    // drops or hands to a worker is not kept by Qt and freed later on this thread.
+    void workerResultHasOneOwner() {
+        auto take = []() -> QCoro::Task<long> {
+            const std::shared_ptr<int> value =
+                co_await onWorker([] { return std::make_shared<int>(7); });
+            co_return value.use_count();
+        };
+        QCOMPARE(waitTask(take()), 1L);
     }
 
     // A task started without waiting is held until it ends, whether it ends well or throws.

@@ -104,6 +104,8 @@ private:
 template <class Record> class RecordListModel : public RecordListModelBase {
 public:
     using RecordListModelBase::RecordListModelBase;
+    // Gone with its screen: a long list is freed on a worker here too.
+    ~RecordListModel() override { takeRows().free(); }
 
     // Loaded, with exactly these rows.
     void setRecords(QList<Record> records) {
@@ -198,8 +200,8 @@ private:
     struct Rows {
         QList<Record> records;
         QList<std::optional<QVariantMap>> maps;
-        // A long list is freed on a worker, so a reset costs the view's thread no more than the
-        // rows it shows.
+        // A long list is freed on a worker, so a reset or the model's end costs the view's thread
+        // no more than the rows it shows.
         void free() {
             if (records.size() >= kFreeOnWorkerFrom)
                 freeOnWorker(std::move(*this));

@@ -1,5 +1,6 @@
 #include "shared/paging/catalogue_pager.h"
 
+#include "api/api_client.h"
 #include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
 #include "session/library_context.h"
 #include "shared/paging/open_book.h"
@@ -58,9 +59,14 @@ QCoro::Task<> CataloguePager::searchNow() {
     const wire::Json json = query.toJson();
     const std::optional<CancelToken> token = cancel;
     const QString& id = *libraryId;
-    auto answered = co_await whileAlive(this, m_fetch(id, json, token));
-    if (!answered || cancel.isCancelled() || generation != m_items.generation())
+    auto answered = co_await whileAlive(this, m_fetch(id, json, token),
+                                        freeAnswerOnWorker<ModelAllBukuPerpustakaan>);
+    if (!answered)
         co_return;
+    if (cancel.isCancelled() || generation != m_items.generation()) {
+        freeAnswerOnWorker(std::move(*answered));
+        co_return;
+    }
     APIResponse<ModelAllBukuPerpustakaan>& response = *answered;
     // A failed search shows no message; it keeps what was shown unless told otherwise. What is
     // shown is then no page of the current query, so no next page of it may follow.
@@ -116,14 +122,18 @@ QCoro::Task<> CataloguePager::loadMore() {
     const QString& id = *libraryId;
     QPointer<CataloguePager> self(this);
     APIResponse<ModelAllBukuPerpustakaan> response = co_await m_fetch(id, json, noToken);
-    if (!self)
+    if (!self) {
+        freeAnswerOnWorker(std::move(response));
         co_return;
+    }
     // An empty page or a failure leaves the counter, so the next end asks for the same page.
     const bool stale = generation != m_items.generation();
     if (!stale && response.data && !response.data->payload.isEmpty()) {
         if (m_items.loaded())
             m_items.append(visibleItems(std::move(response.data->payload)));
         setPage(m_page + 1);
+    } else {
+        freeAnswerOnWorker(std::move(response));
     }
     endLoadMore(request);
 }

@@ -123,9 +123,10 @@ private Q_SLOTS:
                  QByteArray(R"({"bukuPerpustakaanId":"bp-6"})"));
         QTRY_COMPARE(Notifier::instance()->message(),
                      QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
-        // The notice, once in place, leaves the reader's bar and its close button free.
+        // The notice, once in place, leaves the reader's bar and its close button free. It is
+        // found once it starts to show: its message is set a frame or more before that.
+        QTRY_VERIFY(app->item(QStringLiteral("notice")));
         QQuickItem* notice = app->item(QStringLiteral("notice"));
-        QVERIFY(notice);
         QTRY_COMPARE(notice->property("reveal").toReal(), 1.0);
         QTRY_VERIFY(app->item(QStringLiteral("readAppBar")));
         const auto sceneRect = [](QQuickItem* item) {

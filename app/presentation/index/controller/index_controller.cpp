@@ -1,5 +1,6 @@
 #include "presentation/index/controller/index_controller.h"
 
+#include "api/api_client.h"
 #include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
 #include "api/buku-perpustakaan/data/get_baru_dibaca.h"
 #include "api/buku-perpustakaan/data/get_terbaru.h"
@@ -173,12 +174,23 @@ void IndexController::libraryChanged() {
     }
 }
 
-QCoro::Task<> IndexController::loadPage(quint64 run, QString id, CatalogueQuery query,
-                                        RecordListModel<Item>* into, bool emptyOnFailure) {
+QCoro::Task<std::optional<APIResponse<ModelAllBukuPerpustakaan>>>
+IndexController::currentPage(quint64 run, QString id, CatalogueQuery query) {
     const wire::Json json = query.toJson();
     const std::optional<CancelToken> noToken;
-    auto answered = co_await whileAlive(this, getAllBukuPerpustakaan(id, json, noToken));
-    if (!answered || !current(run))
+    auto answered = co_await whileAlive(this, getAllBukuPerpustakaan(id, json, noToken),
+                                        freeAnswerOnWorker<ModelAllBukuPerpustakaan>);
+    if (answered && !current(run)) {
+        freeAnswerOnWorker(std::move(*answered));
+        co_return std::nullopt;
+    }
+    co_return answered;
+}
+
+QCoro::Task<> IndexController::loadPage(quint64 run, QString id, CatalogueQuery query,
+                                        RecordListModel<Item>* into, bool emptyOnFailure) {
+    auto answered = co_await currentPage(run, id, query);
+    if (!answered)
         co_return;
     APIResponse<ModelAllBukuPerpustakaan>& response = *answered;
     if (response.data) {
@@ -191,11 +203,10 @@ QCoro::Task<> IndexController::loadPage(quint64 run, QString id, CatalogueQuery 
 }
 
 QCoro::Task<> IndexController::loadPromoFirstPage(quint64 run, QString id) {
+    // Named, not built inside the co_await (GCC 12 destroys such temporaries twice).
     const CatalogueQuery query{.promoOnly = true};
-    const wire::Json json = query.toJson();
-    const std::optional<CancelToken> noToken;
-    auto answered = co_await whileAlive(this, getAllBukuPerpustakaan(id, json, noToken));
-    if (!answered || !current(run))
+    auto answered = co_await currentPage(run, id, query);
+    if (!answered)
         co_return;
     APIResponse<ModelAllBukuPerpustakaan>& response = *answered;
     if (response.data)

@@ -2,6 +2,7 @@
 
 #include "velmora_app.h"
 
+#include "api/api_response.h"
 #include "api/buku-perpustakaan/model/model_all_buku_perpustakaan.h"
 #include "api/hak-akses/model/model_all_access.h"
 #include "api/hak-akses/model/model_check_access.h"
@@ -93,6 +94,10 @@ private:
     QCoro::Task<> accessChain(quint64 run);
     QCoro::Task<> loadAllAccess(quint64 run);
     void libraryChanged();
+    // A catalogue page for this run; nullopt once the run is over (a dropped answer is freed on
+    // a worker).
+    QCoro::Task<std::optional<APIResponse<ModelAllBukuPerpustakaan>>>
+    currentPage(quint64 run, QString id, CatalogueQuery query);
     QCoro::Task<> loadPage(quint64 run, QString id, CatalogueQuery query,
                            RecordListModel<Item>* into, bool emptyOnFailure);
     QCoro::Task<> loadPromoFirstPage(quint64 run, QString id);
