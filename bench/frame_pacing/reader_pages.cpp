@@ -194,8 +194,9 @@ std::optional<PageTurnFrames> pageTurnFrames(HostWindow& host, ServiceThread& se
         return std::nullopt;
     }
 
-    // The bare view: Qt's own page view over the same file, where the reader shows its page and
-    // as large, turned by the same keys.
+    // The bare view: Qt's own page view over the same file, turned by the same keys, with its page
+    // where the reader shows its page and as large (the area's height: the book's A5 pages fit
+    // the area by their height).
     const QRectF area = view->mapRectToScene(view->boundingRect());
     QQuickWindow bareWindow;
     bareWindow.resize(host.window().size());
@@ -220,7 +221,10 @@ std::optional<PageTurnFrames> pageTurnFrames(HostWindow& host, ServiceThread& se
             QByteArray::number(area.width()) + "; height: " + QByteArray::number(area.height()) +
             "\n"
             "    clip: true\n"
-            "    PdfPageView { id: view; document: document }\n"
+            "    PdfPageView {\n"
+            "      id: view; document: document; anchors.centerIn: parent\n"
+            "      sourceSize: Qt.size(0, parent.height)\n"
+            "    }\n"
             "  }\n"
             "  Keys.onPressed: event => {\n"
             "    if (event.key === Qt.Key_Right)\n"
@@ -238,8 +242,6 @@ std::optional<PageTurnFrames> pageTurnFrames(HostWindow& host, ServiceThread& se
         std::fprintf(stderr, "the bare view did not open the book\n");
         return std::nullopt;
     }
-    QMetaObject::invokeMethod(bareView, "scaleToPage", Q_ARG(QVariant, area.width()),
-                              Q_ARG(QVariant, area.height()));
     bare->forceActiveFocus();
     auto bareShows = [&](int index) {
         return bareView->property("currentPage").toInt() == index &&
