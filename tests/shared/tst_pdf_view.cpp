@@ -57,9 +57,11 @@ double peakResidentMiB() {
 }
 
 struct ViewFixture {
-    ViewFixture(QByteArray bytes, QSize size = QSize(400, 600)) {
-        window.resize(size);
+    // The view of `size` at `at` in a window that leaves as much room on the far sides.
+    ViewFixture(QByteArray bytes, QSize size = QSize(400, 600), QPoint at = {}) {
+        window.resize(size + 2 * QSize(at.x(), at.y()));
         view = new PdfPageView(window.contentItem());
+        view->setPosition(at);
         view->setSize(size);
         view->setController(&controller);
         controller.load(bytes);
@@ -431,13 +433,18 @@ void TestPdfView::hitsAreDrawnOverThePage() {
 
 void TestPdfView::pagesAreWhiteSheets_data() {
     QTest::addColumn<QColor>("ground");
-    QTest::newRow("dark theme") << AppColors::dark().background;
-    QTest::newRow("light theme, white surface") << AppColors::light().surface;
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("dark theme") << AppColors::dark().background << QPoint();
+    QTest::newRow("light theme, white surface") << AppColors::light().surface << QPoint();
+    // A reader's view sits under its bar and beside the margins of a wide window.
+    QTest::newRow("view away from the window's corner")
+        << AppColors::light().background << QPoint(140, 56);
 }
 
 void TestPdfView::pagesAreWhiteSheets() {
     QFETCH(QColor, ground);
-    ViewFixture f(test::makeTestPdf(2), QSize(400, 700));
+    QFETCH(QPoint, at);
+    ViewFixture f(test::makeTestPdf(2), QSize(400, 700), at);
     f.view->setProperty("backgroundColor", ground);
     QVERIFY(f.waitDrawn(1));
     // The rendering itself is opaque white where the page has no ink.
@@ -446,8 +453,9 @@ void TestPdfView::pagesAreWhiteSheets() {
     QCOMPARE(rendered.pixelColor(rendered.width() - 3, rendered.height() - 3), QColor(Qt::white));
     QImage shot;
     const QRectF page = f.view->pageRect(0);
+    // Points in the view's coordinates.
     auto colourAt = [&](QPointF point) {
-        return shot.pixelColor((point * shot.devicePixelRatio()).toPoint());
+        return shot.pixelColor((f.view->mapToScene(point) * shot.devicePixelRatio()).toPoint());
     };
     // An A5 page fitted into 400 x 700 leaves the ground above and below it.
     QVERIFY(page.bottom() < 680);

@@ -3,6 +3,7 @@
 #include <QNativeGestureEvent>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
 
@@ -13,8 +14,11 @@ namespace velmora {
 
 namespace {
 
-// Owns the textures of the pages on screen, keyed by the image they were made from.
-class ViewNode : public QSGNode {
+// Owns the textures of the pages on screen, keyed by the image they were made from. A transform
+// node (of no transform): the software scene graph places a node added later under a plain node
+// at the window's origin instead of the item's, so a page drawn after the first frame landed
+// off by the view's position.
+class ViewNode : public QSGTransformNode {
 public:
     ~ViewNode() override { qDeleteAll(textures); }
     QHash<qint64, QSGTexture*> textures;
