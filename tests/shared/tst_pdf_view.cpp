@@ -106,6 +106,7 @@ private Q_SLOTS:
     void searchMovesThroughHits();
     void newSearchReplacesTheOld();
     void rendersAtDrawnSizeAndAhead();
+    void aPageOnScreenIsPaintedOnce();
     void zoomRendersSharperAndClamps();
     void cacheStaysBoundedWhileTurning();
     void stackedPagesScrollAndFollowJumps();
@@ -354,6 +355,27 @@ void TestPdfView::rendersAtDrawnSizeAndAhead() {
     QTRY_VERIFY(f.view->renderer().cache().contains(1, f.view->renderSize(1)));
     f.controller.nextPage();
     QVERIFY(f.waitDrawn(2));
+}
+
+void TestPdfView::aPageOnScreenIsPaintedOnce() {
+    // The second page is slow to render (a large picture), so it comes after the first is drawn.
+    QImage picture(1500, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * y % 251, (x + y) % 253, x % 255));
+    ViewFixture f(test::makePaintedPdf(3, [&picture](QPainter& painter, int page) {
+        painter.drawText(40, 60, QStringLiteral("Halaman %1").arg(page));
+        if (page == 2)
+            painter.drawImage(QRect(20, 80, 380, 380), picture);
+    }));
+    QSignalSpy frames(&f.window, &QQuickWindow::frameSwapped);
+    qsizetype framesWhenDrawn = -1;
+    connect(f.view, &PdfPageView::pageDrawn, this, [&] { framesWhenDrawn = frames.count(); });
+    QVERIFY(f.waitDrawn(1));
+    // The neighbours rendered ahead after it change nothing on screen: they cost no frame.
+    QTRY_VERIFY(f.view->renderer().cache().contains(1, f.view->renderSize(1)));
+    quietPeriod(300);
+    QCOMPARE(frames.count(), framesWhenDrawn);
 }
 
 void TestPdfView::zoomRendersSharperAndClamps() {
