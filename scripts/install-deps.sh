@@ -14,7 +14,7 @@ PKGS=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qtquick-pdf
   qml6-module-qtcharts qml6-module-qttest qml6-module-qt-labs-platform
-  qml6-module-qt-labs-folderlistmodel
+  qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-animation
   qml6-module-qt5compat-graphicaleffects qml6-module-qtqml qml6-module-qtqml-models
   fonts-dejavu-core
   dbus gnome-keyring libsecret-tools

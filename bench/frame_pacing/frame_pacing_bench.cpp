@@ -2,7 +2,9 @@
 // the same size with the same number of delegates showing the same cover images:
 // - the home tab scrolled down and up again, beside a bare ListView of rows of covers;
 // - the catalogue grid ("/books") of 1,000 books scrolled from its top to its end, beside a bare
-//   GridView with the same cells.
+//   GridView with the same cells;
+// - 100 page turns in the reader ("/read"), beside Qt's own PDF page view turning the same pages
+//   (reader_pages.h).
 // The host's window is the app's entry routine against the fake service, which serves from a
 // thread of its own. Each view is scrolled at the same steady pace by the same animation of its
 // position; the app's passes and the bare passes take turns in the same run. Figures: the median,
@@ -14,6 +16,7 @@
 #include "bench_stats.h"
 #include "frame_clock.h"
 #include "host_window.h"
+#include "reader_pages.h"
 
 #include "routes/fake_catalogue_data.h"
 
@@ -281,6 +284,15 @@ int main(int argc, char** argv) {
                    scrollPass(bare.window, host.window(), *bare.view, {bareTop, bareEnd}, 8000));
         }
         met = report("catalogue grid:", pacing) && met;
+    }
+
+    // Page turns in the reader.
+    {
+        const std::optional<bench::PageTurnFrames> turns =
+            bench::pageTurnFrames(host, service, passes);
+        if (!turns)
+            return 1;
+        met = report("reader page turns:", {turns->app, turns->bare}) && met;
     }
 
     std::printf("load averages at the end: %s\n", bench::loadAverages().constData());

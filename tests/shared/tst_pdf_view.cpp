@@ -57,9 +57,11 @@ double peakResidentMiB() {
 }
 
 struct ViewFixture {
-    ViewFixture(QByteArray bytes, QSize size = QSize(400, 600)) {
-        window.resize(size);
+    // The view of `size` at `at` in a window that leaves as much room on the far sides.
+    ViewFixture(QByteArray bytes, QSize size = QSize(400, 600), QPoint at = {}) {
+        window.resize(size + 2 * QSize(at.x(), at.y()));
         view = new PdfPageView(window.contentItem());
+        view->setPosition(at);
         view->setSize(size);
         view->setController(&controller);
         controller.load(bytes);
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void searchMovesThroughHits();
     void newSearchReplacesTheOld();
     void rendersAtDrawnSizeAndAhead();
+    void aPageOnScreenIsPaintedOnce();
     void zoomRendersSharperAndClamps();
     void cacheStaysBoundedWhileTurning();
     void stackedPagesScrollAndFollowJumps();
@@ -354,6 +357,27 @@ void TestPdfView::rendersAtDrawnSizeAndAhead() {
     QVERIFY(f.waitDrawn(2));
 }
 
+void TestPdfView::aPageOnScreenIsPaintedOnce() {
+    // The second page is slow to render (a large picture), so it comes after the first is drawn.
+    QImage picture(1500, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * y % 251, (x + y) % 253, x % 255));
+    ViewFixture f(test::makePaintedPdf(3, [&picture](QPainter& painter, int page) {
+        painter.drawText(40, 60, QStringLiteral("Halaman %1").arg(page));
+        if (page == 2)
+            painter.drawImage(QRect(20, 80, 380, 380), picture);
+    }));
+    QSignalSpy frames(&f.window, &QQuickWindow::frameSwapped);
+    qsizetype framesWhenDrawn = -1;
+    connect(f.view, &PdfPageView::pageDrawn, this, [&] { framesWhenDrawn = frames.count(); });
+    QVERIFY(f.waitDrawn(1));
+    // The neighbours rendered ahead after it change nothing on screen: they cost no frame.
+    QTRY_VERIFY(f.view->renderer().cache().contains(1, f.view->renderSize(1)));
+    quietPeriod(300);
+    QCOMPARE(frames.count(), framesWhenDrawn);
+}
+
 void TestPdfView::zoomRendersSharperAndClamps() {
     ViewFixture f(test::makeTestPdf(3));
     QVERIFY(f.waitDrawn(1));
@@ -431,13 +455,18 @@ void TestPdfView::hitsAreDrawnOverThePage() {
 
 void TestPdfView::pagesAreWhiteSheets_data() {
     QTest::addColumn<QColor>("ground");
-    QTest::newRow("dark theme") << AppColors::dark().background;
-    QTest::newRow("light theme, white surface") << AppColors::light().surface;
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("dark theme") << AppColors::dark().background << QPoint();
+    QTest::newRow("light theme, white surface") << AppColors::light().surface << QPoint();
+    // A reader's view sits under its bar and beside the margins of a wide window.
+    QTest::newRow("view away from the window's corner")
+        << AppColors::light().background << QPoint(140, 56);
 }
 
 void TestPdfView::pagesAreWhiteSheets() {
     QFETCH(QColor, ground);
-    ViewFixture f(test::makeTestPdf(2), QSize(400, 700));
+    QFETCH(QPoint, at);
+    ViewFixture f(test::makeTestPdf(2), QSize(400, 700), at);
     f.view->setProperty("backgroundColor", ground);
     QVERIFY(f.waitDrawn(1));
     // The rendering itself is opaque white where the page has no ink.
@@ -446,8 +475,9 @@ void TestPdfView::pagesAreWhiteSheets() {
     QCOMPARE(rendered.pixelColor(rendered.width() - 3, rendered.height() - 3), QColor(Qt::white));
     QImage shot;
     const QRectF page = f.view->pageRect(0);
+    // Points in the view's coordinates.
     auto colourAt = [&](QPointF point) {
-        return shot.pixelColor((point * shot.devicePixelRatio()).toPoint());
+        return shot.pixelColor((f.view->mapToScene(point) * shot.devicePixelRatio()).toPoint());
     };
     // An A5 page fitted into 400 x 700 leaves the ground above and below it.
     QVERIFY(page.bottom() < 680);

@@ -3,6 +3,7 @@
 #include <QNativeGestureEvent>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
 
@@ -13,12 +14,25 @@ namespace velmora {
 
 namespace {
 
-// Owns the textures of the pages on screen, keyed by the image they were made from.
-class ViewNode : public QSGNode {
+// The ground (kept from frame to frame, so a turn repaints only the page) and the pages with
+// their textures, keyed by the image they were made from. Both are transform nodes (of no
+// transform): the software scene graph places a node added later under a plain node at the
+// window's origin instead of the item's, so a page turned to was drawn off by the view's position.
+class ViewNode : public QSGTransformNode {
 public:
+    ViewNode() { appendChildNode(pages = new QSGTransformNode); }
     ~ViewNode() override { qDeleteAll(textures); }
+    QSGRectangleNode* ground = nullptr;
+    QSGTransformNode* pages = nullptr;
     QHash<qint64, QSGTexture*> textures;
 };
+
+// Where a rendering of `pixels` goes for a page laid out at `rect`: at the device pixel nearest
+// to the rect's corner and exactly as large as the image, so that it is copied, not resampled.
+QRectF pixelRect(QRectF rect, QSize pixels, qreal dpr) {
+    const QPointF corner(std::round(rect.x() * dpr) / dpr, std::round(rect.y() * dpr) / dpr);
+    return QRectF(corner, QSizeF(pixels) / dpr);
+}
 
 } // namespace
 
@@ -26,8 +40,15 @@ PdfPageView::PdfPageView(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents, true);
     setClip(true);
     setAcceptedMouseButtons(Qt::LeftButton);
-    connect(&m_renderer, &PdfRenderer::pageRendered, this, [this] { refresh(); });
-    connect(this, &PdfPageView::colorsChanged, this, &PdfPageView::refresh);
+    // A neighbour rendered ahead changes nothing on screen.
+    connect(&m_renderer, &PdfRenderer::pageRendered, this, [this](int page) {
+        if (visiblePages().contains(page))
+            refresh();
+    });
+    connect(this, &PdfPageView::colorsChanged, this, [this] {
+        m_nodesStale = true;
+        refresh();
+    });
     // Made with a parent already in a window, the scene change was delivered while the base
     // class was being built, so itemChange() below never saw it.
     watchWindow(window());
@@ -248,8 +269,21 @@ void PdfPageView::refresh() {
     update();
 }
 
+bool PdfPageView::sameDrawing(const std::vector<DrawnPage>& a, const std::vector<DrawnPage>& b) {
+    auto sameHits = [](const std::vector<DrawnHit>& x, const std::vector<DrawnHit>& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& l, const auto& r) {
+            return l.rect == r.rect && l.current == r.current;
+        });
+    };
+    // Images by their key: comparing their pixels would cost what skipping the frame saves.
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const auto& l, const auto& r) {
+        return l.page == r.page && l.rect == r.rect && l.exact == r.exact &&
+               l.image.cacheKey() == r.image.cacheKey() && sameHits(l.hits, r.hits);
+    });
+}
+
 void PdfPageView::updatePolish() {
-    m_drawList.clear();
+    std::vector<DrawnPage> drawList;
     const QList<int> pages = visiblePages();
     const PdfSearchResult* search = m_controller ? m_controller->searchResult() : nullptr;
     for (int page : pages) {
@@ -257,7 +291,9 @@ void PdfPageView::updatePolish() {
         const QSize size = renderSize(page);
         drawn.image = m_renderer.image(page, size);
         drawn.exact = !drawn.image.isNull();
-        if (!drawn.exact)
+        if (drawn.exact)
+            drawn.rect = pixelRect(drawn.rect, drawn.image.size(), dpr());
+        else
             drawn.image = m_renderer.standIn(page);
         if (search) {
             const qreal scale = drawn.rect.width() / m_pagePoints[page].width();
@@ -273,7 +309,12 @@ void PdfPageView::updatePolish() {
                 }
             }
         }
-        m_drawList.push_back(std::move(drawn));
+        drawList.push_back(std::move(drawn));
+    }
+    // The pages' nodes are made anew only when something drawn changed: new nodes repaint them.
+    if (!sameDrawing(drawList, m_drawList)) {
+        m_drawList = std::move(drawList);
+        m_pagesChanged = true;
     }
     // The neighbours render while the member reads.
     if (!pages.isEmpty()) {
@@ -284,37 +325,57 @@ void PdfPageView::updatePolish() {
 
 QSGNode* PdfPageView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     auto* root = static_cast<ViewNode*>(oldNode);
-    if (!root)
+    if (!root) {
         root = new ViewNode;
-    while (QSGNode* child = root->firstChild()) {
-        root->removeChildNode(child);
-        delete child;
+        m_nodesStale = true;
     }
     QQuickWindow* win = window();
     if (!win)
         return root;
 
     if (m_backgroundColor.alpha() > 0) {
-        QSGRectangleNode* background = win->createRectangleNode();
-        background->setRect(boundingRect());
-        background->setColor(m_backgroundColor);
-        root->appendChildNode(background);
+        if (!root->ground) {
+            root->ground = win->createRectangleNode();
+            root->prependChildNode(root->ground);
+        }
+        if (root->ground->rect() != boundingRect())
+            root->ground->setRect(boundingRect());
+        if (root->ground->color() != m_backgroundColor)
+            root->ground->setColor(m_backgroundColor);
+    } else if (root->ground) {
+        root->removeChildNode(root->ground);
+        delete root->ground;
+        root->ground = nullptr;
     }
 
-    QHash<qint64, QSGTexture*> used;
     int drawnCurrent = 0;
+    for (const DrawnPage& page : m_drawList) {
+        if (page.exact && page.page == currentPageIndex())
+            drawnCurrent = page.page + 1;
+    }
+    m_drawnPending = (qint64(m_drawGeneration) << 32) | drawnCurrent;
+    if (!m_pagesChanged && !m_nodesStale)
+        return root;
+    m_pagesChanged = m_nodesStale = false;
+
+    QSGTransformNode* pages = root->pages;
+    while (QSGNode* child = pages->firstChild()) {
+        pages->removeChildNode(child);
+        delete child;
+    }
+    QHash<qint64, QSGTexture*> used;
     for (const DrawnPage& page : m_drawList) {
         if (m_pageEdgeColor.alpha() > 0) {
             QSGRectangleNode* edge = win->createRectangleNode();
             edge->setRect(page.rect.adjusted(-1, -1, 1, 1));
             edge->setColor(m_pageEdgeColor);
-            root->appendChildNode(edge);
+            pages->appendChildNode(edge);
         }
         if (page.image.isNull()) {
             QSGRectangleNode* blank = win->createRectangleNode();
             blank->setRect(page.rect);
             blank->setColor(Qt::white);
-            root->appendChildNode(blank);
+            pages->appendChildNode(blank);
         } else {
             const qint64 key = page.image.cacheKey();
             QSGTexture* texture = root->textures.take(key);
@@ -326,20 +387,17 @@ QSGNode* PdfPageView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
             image->setOwnsTexture(false);
             image->setFiltering(QSGTexture::Linear);
             image->setRect(page.rect);
-            root->appendChildNode(image);
-            if (page.exact && page.page == currentPageIndex())
-                drawnCurrent = page.page + 1;
+            pages->appendChildNode(image);
         }
         for (const DrawnHit& hit : page.hits) {
             QSGRectangleNode* mark = win->createRectangleNode();
             mark->setRect(hit.rect);
             mark->setColor(hit.current ? m_currentHitColor : m_hitColor);
-            root->appendChildNode(mark);
+            pages->appendChildNode(mark);
         }
     }
     qDeleteAll(root->textures);
     root->textures = used;
-    m_drawnPending = (qint64(m_drawGeneration) << 32) | drawnCurrent;
     return root;
 }
 
@@ -362,6 +420,7 @@ void PdfPageView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
     if (newGeometry.size() == oldGeometry.size())
         return;
     layoutChangedForDrawing();
+    m_nodesStale = true; // the ground
     relayout();
     if (m_layout == Continuous)
         scrollToPage(currentPageIndex() + 1);

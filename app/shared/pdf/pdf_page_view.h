@@ -108,6 +108,8 @@ private:
         std::vector<DrawnHit> hits;
     };
 
+    // Whether two draw lists put the same on screen.
+    static bool sameDrawing(const std::vector<DrawnPage>& a, const std::vector<DrawnPage>& b);
     int currentPageIndex() const;
     void onDocumentChanged();
     void relayout();
@@ -137,6 +139,10 @@ private:
     std::vector<QSizeF> m_pagePoints;
     std::vector<qreal> m_tops; // stacked layout: top of each page
     std::vector<DrawnPage> m_drawList;
+    // The draw list changed since the pages' nodes were made.
+    bool m_pagesChanged = false;
+    // Every node is made anew: none yet, or a colour or the ground's size changed.
+    bool m_nodesStale = true;
     // The page drawn at its full rendering in the last frame, with the layout it was drawn for;
     // written while the scene graph syncs, read when the frame is on screen.
     std::atomic<qint64> m_drawnPending{0};
