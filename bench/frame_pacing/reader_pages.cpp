@@ -2,8 +2,8 @@
 // frames, so both windows carry the same small spinner in a corner: it keeps them presenting
 // frames, and whatever a turn holds the window up for shows as a long interval between two.
 // The reader keeps the book it downloads in the sealed store, whose key the keychain holds: run
-// the bench with a session bus and an unlocked keyring, as scripts/ctest-with-keyring.sh gives
-// the tests.
+// the bench with a session bus and an unlocked keyring:
+//   dbus-run-session -- bash scripts/with-keyring.sh <the bench>
 
 #include "reader_pages.h"
 
