@@ -28,10 +28,16 @@ QCoro::Task<> CategoryController::onInit() {
     const wire::Json query = currentQuery().toJson();
     const QString& id = *libraryId;
     const std::optional<CancelToken> noToken;
-    auto answered = co_await whileAlive(this, getAllBukuPerpustakaan(id, query, noToken));
-    // Overtaken by a search (or another refresh): its answer is the one to show.
-    if (!answered || generation != m_pager.list().generation())
+    // A late answer can be a large page: it is freed on a worker, not on the window's thread.
+    auto answered = co_await whileAlive(this, getAllBukuPerpustakaan(id, query, noToken),
+                                        freeAnswerOnWorker<ModelAllBukuPerpustakaan>);
+    if (!answered)
         co_return;
+    // Overtaken by a search (or another refresh): its answer is the one to show.
+    if (generation != m_pager.list().generation()) {
+        freeAnswerOnWorker(std::move(*answered));
+        co_return;
+    }
     APIResponse<ModelAllBukuPerpustakaan>& response = *answered;
     if (!response.data) {
         if (response.isConnectionError())
