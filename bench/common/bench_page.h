@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <memory>
 
 namespace bench {
 
@@ -41,20 +42,28 @@ inline velmora::CategoryController& registerCategoryScreen() {
     return velmora::Registry::global().find<velmora::CategoryController>();
 }
 
-// The page `page` (a type of the Velmora module) at 1280 x 800 in `window`; nullptr (with the
-// reason on stderr) when it cannot be made.
-inline QQuickItem* loadPage(QQmlEngine& engine, QQuickWindow& window, const char* page) {
+// An item made from `qml` by `engine` and put in `window`; nullptr (with the errors on stderr)
+// when it cannot be made.
+inline std::unique_ptr<QQuickItem> makeItem(QQmlEngine& engine, QQuickWindow& window,
+                                            const QByteArray& qml) {
     QQmlComponent component(&engine);
-    component.setData(QByteArray("import QtQuick\nimport Velmora\n") + page +
-                          " { width: 1280; height: 800 }",
-                      QUrl());
-    auto* item = qobject_cast<QQuickItem*>(component.create());
+    component.setData(qml, QUrl());
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
     if (!item) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return nullptr;
     }
     item->setParentItem(window.contentItem());
     return item;
+}
+
+// The page `page` (a type of the Velmora module) at 1280 x 800 in `window`; nullptr (with the
+// reason on stderr) when it cannot be made.
+inline QQuickItem* loadPage(QQmlEngine& engine, QQuickWindow& window, const char* page) {
+    return makeItem(engine, window,
+                    QByteArray("import QtQuick\nimport Velmora\n") + page +
+                        " { width: 1280; height: 800 }")
+        .release();
 }
 
 } // namespace bench

@@ -34,6 +34,11 @@ inline FrameFigures frameFigures(std::vector<double> intervalsMs) {
     return figures;
 }
 
+// Adds the intervals of another pass to `to`.
+inline void append(std::vector<double>& to, const std::vector<double>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
 // Notes every frame the window presents while it is running (the render thread's signal, so it
 // is read under a lock).
 class FrameClock {

@@ -13,6 +13,7 @@
 // The window is offscreen unless QT_QPA_PLATFORM (or a DISPLAY) says otherwise.
 // Usage: velmora_frame_pacing_bench [passes]
 
+#include "bench_page.h"
 #include "bench_stats.h"
 #include "frame_clock.h"
 #include "host_window.h"
@@ -77,13 +78,7 @@ QString writeCovers(const QTemporaryDir& dir, int count) {
 struct BareWindow {
     explicit BareWindow(const QByteArray& qml) {
         window.resize(1280, 800);
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl());
-        view.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!view)
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        else
-            view->setParentItem(window.contentItem());
+        view = bench::makeItem(engine, window, qml);
     }
     QQmlEngine engine;
     QQuickWindow window;
@@ -139,10 +134,6 @@ bool report(const char* what, const Pacing& pacing) {
                 ratio, kP99Ratio, app.longestMs <= kLongestTargetMs ? "<=" : ">", kLongestTargetMs);
     return app.frames > 0 && bare.frames > 0 && ratio <= kP99Ratio &&
            app.longestMs <= kLongestTargetMs;
-}
-
-void append(std::vector<double>& to, const std::vector<double>& more) {
-    to.insert(to.end(), more.begin(), more.end());
 }
 
 } // namespace
@@ -224,10 +215,11 @@ int main(int argc, char** argv) {
         const auto [bareTop, bareEnd] = scrollRange(*bare.view);
         Pacing pacing;
         for (int pass = 0; pass < passes; ++pass) {
-            append(pacing.app,
-                   scrollPass(host.window(), bare.window, *home, {top, end, top, end, top}, 700));
-            append(pacing.bare, scrollPass(bare.window, host.window(), *bare.view,
-                                           {bareTop, bareEnd, bareTop, bareEnd, bareTop}, 700));
+            bench::append(pacing.app, scrollPass(host.window(), bare.window, *home,
+                                                 {top, end, top, end, top}, 700));
+            bench::append(pacing.bare,
+                          scrollPass(bare.window, host.window(), *bare.view,
+                                     {bareTop, bareEnd, bareTop, bareEnd, bareTop}, 700));
         }
         met = report("home tab:", pacing) && met;
     }
@@ -278,10 +270,11 @@ int main(int argc, char** argv) {
         Pacing pacing;
         for (int pass = 0; pass < passes; ++pass) {
             const auto [top, end] = scrollRange(*grid);
-            append(pacing.app, scrollPass(host.window(), bare.window, *grid, {top, end}, 8000));
+            bench::append(pacing.app,
+                          scrollPass(host.window(), bare.window, *grid, {top, end}, 8000));
             const auto [bareTop, bareEnd] = scrollRange(*bare.view);
-            append(pacing.bare,
-                   scrollPass(bare.window, host.window(), *bare.view, {bareTop, bareEnd}, 8000));
+            bench::append(pacing.bare, scrollPass(bare.window, host.window(), *bare.view,
+                                                  {bareTop, bareEnd}, 8000));
         }
         met = report("catalogue grid:", pacing) && met;
     }

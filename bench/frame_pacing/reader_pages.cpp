@@ -7,6 +7,7 @@
 
 #include "reader_pages.h"
 
+#include "bench_page.h"
 #include "frame_clock.h"
 #include "host_window.h"
 #include "test_pdf.h"
@@ -98,21 +99,6 @@ const QByteArray kSpinner = "import QtQuick\n"
                             "  }\n"
                             "}\n";
 
-// An item made from `qml` by `engine` in `window`; nullptr (with the errors on stderr) when it
-// could not be made.
-std::unique_ptr<QQuickItem> makeItem(QQmlEngine& engine, QQuickWindow& window,
-                                     const QByteArray& qml) {
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl());
-    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return nullptr;
-    }
-    item->setParentItem(window.contentItem());
-    return item;
-}
-
 // Shows `window` alone and active, has `toFirst` bring its first page and `shows(i)` tell that
 // page i (0 the first) is on screen, then turns `kTurns` pages by the page key, one every
 // kTurnEveryMs; the intervals between the frames presented from the first press to the last page
@@ -142,10 +128,6 @@ std::vector<double> turnPass(QQuickWindow& window, QQuickWindow& other,
     const bool arrived = HostWindow::waitUntil([&] { return shows(kTurns); }, kLimitMs);
     std::vector<double> intervals = clock.stop();
     return arrived ? intervals : std::vector<double>();
-}
-
-void append(std::vector<double>& to, const std::vector<double>& more) {
-    to.insert(to.end(), more.begin(), more.end());
 }
 
 } // namespace

@@ -10,6 +10,8 @@ int rowsFor(int count, int columns) {
     return (count + columns - 1) / columns;
 }
 
+// The source's roles a card shows, in the order of m_roles.
+enum Field : size_t { BookId, CoverId, Title, Author, PriceTokens, ReadyCopies, Promo };
 constexpr std::array<const char*, 7> kRoleNames{"bookId",      "coverId",     "title", "author",
                                                 "priceTokens", "readyCopies", "promo"};
 
@@ -121,13 +123,13 @@ GridBook BookRowModel::bookAt(int book) const {
     };
     GridBook out;
     out.index = book;
-    out.bookId = text(0);
-    out.coverId = text(1);
-    out.title = text(2);
-    out.author = text(3);
-    out.priceTokens = text(4);
-    out.readyCopies = text(5);
-    out.promo = m_roles[6] >= 0 && at.data(m_roles[6]).toBool();
+    out.bookId = text(BookId);
+    out.coverId = text(CoverId);
+    out.title = text(Title);
+    out.author = text(Author);
+    out.priceTokens = text(PriceTokens);
+    out.readyCopies = text(ReadyCopies);
+    out.promo = m_roles[Promo] >= 0 && at.data(m_roles[Promo]).toBool();
     return out;
 }
 

@@ -314,7 +314,7 @@ void PdfPageView::updatePolish() {
     // The pages' nodes are made anew only when something drawn changed: new nodes repaint them.
     if (!sameDrawing(drawList, m_drawList)) {
         m_drawList = std::move(drawList);
-        m_pagesChanged = true;
+        m_nodesStale = true;
     }
     // The neighbours render while the member reads.
     if (!pages.isEmpty()) {
@@ -354,9 +354,9 @@ QSGNode* PdfPageView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
             drawnCurrent = page.page + 1;
     }
     m_drawnPending = (qint64(m_drawGeneration) << 32) | drawnCurrent;
-    if (!m_pagesChanged && !m_nodesStale)
+    if (!m_nodesStale)
         return root;
-    m_pagesChanged = m_nodesStale = false;
+    m_nodesStale = false;
 
     QSGTransformNode* pages = root->pages;
     while (QSGNode* child = pages->firstChild()) {

@@ -139,9 +139,8 @@ private:
     std::vector<QSizeF> m_pagePoints;
     std::vector<qreal> m_tops; // stacked layout: top of each page
     std::vector<DrawnPage> m_drawList;
-    // The draw list changed since the pages' nodes were made.
-    bool m_pagesChanged = false;
-    // Every node is made anew: none yet, or a colour or the ground's size changed.
+    // The pages' nodes are made anew at the next sync: none yet, the draw list changed, or a
+    // colour or the ground's size changed.
     bool m_nodesStale = true;
     // The page drawn at its full rendering in the last frame, with the layout it was drawn for;
     // written while the scene graph syncs, read when the frame is on screen.
