@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Velmora
 
 // The bottom bar of the collection and offline readers: the star of the shown page, a menu of
-// the starred pages (from the first star on), then the frame's page moves and zoom. Height 0 in
+// the starred pages (from the first star on), the page number in the middle. Height 0 in
 // immersive mode.
 ReaderBarFrame {
     id: bar
