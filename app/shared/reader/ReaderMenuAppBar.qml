@@ -20,7 +20,7 @@ AppBar {
 
     ReaderBarAction {
         objectName: "readerSearch"
-        visible: bar.reader.mode !== ReaderMode.Searching && command.enabled
+        visible: bar.reader.mode !== ReaderMode.Searching && !bar.reader.isSample
         command: bar.commands.search
         iconPath: "assets/icons/search.svg"
     }

@@ -2,7 +2,7 @@
 // a tapped bar button does not keep the focus (Space turns the page, it does not press the star
 // again), and a closed menu or sheet gives the keys back to the page. The zoom keys of the
 // readers and the rules document, the arrows over a zoomed page, the page moves at the book's
-// ends, and the page-turn zones pressed by a screen reader.
+// ends, Ctrl+F in a sample, and the page-turn zones pressed by a screen reader.
 
 #include "journey_account.h"
 
@@ -323,6 +323,44 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("tapRight")));
         QVERIFY(app.click(QStringLiteral("tapLeft")));
         QTRY_COMPARE(reader->currentPage(), 3);
+    }
+
+    void searchKeyInASample_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<QString>("searchButton");
+        QTest::newRow("/read") << "/read"
+                               << QVariant::fromValue(ReaderRoute{
+                                      .bookId = "buku-1", .kind = ReaderRoute::Kind::Sample})
+                               << "readSearch";
+        QTest::newRow("/read-collection")
+            << "/read-collection"
+            << QVariant::fromValue(ReaderRoute{.bookId = "ba-buku-1",
+                                               .kind = ReaderRoute::Kind::Sample,
+                                               .catalogueId = "buku-1"})
+            << "readerSearch";
+    }
+
+    // A sample's bar offers no search, yet Ctrl+F opens it there as in a whole book; Escape
+    // closes it again.
+    void searchKeyInASample() {
+        QFETCH(QString, route);
+        QFETCH(QVariant, arguments);
+        QFETCH(QString, searchButton);
+        JourneyApp app;
+        QVERIFY(journey::startSignedIn(app));
+        QVERIFY(openReader(app, route, arguments));
+        ReaderControllerBase* reader = shownReader(app);
+        QVERIFY(reader);
+        QVERIFY(reader->isSample());
+        QVERIFY(!app.item(searchButton)); // not on screen
+
+        app.pressKey(Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(reader->isSearchOpen());
+        QTRY_VERIFY(app.item(QStringLiteral("searchStrip")));
+        app.pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!reader->isSearchOpen());
+        QVERIFY(!reader->isImmersive());
     }
 
     void pageTurnZonesAnswerScreenReaders_data() { addReaderRows(); }
