@@ -50,8 +50,8 @@ void LibraryContext::setKatalog(Katalog katalog) {
 }
 
 QCoro::Task<> LibraryContext::reload() {
-    const quint64 generation = ++m_generation;
-    setPerpustakaan(std::nullopt);
+    forgetLibrary();
+    const quint64 generation = m_generation;
     QPointer<LibraryContext> self(this);
     const std::optional<QString> kode = co_await storedText(QStringLiteral("kodePerpustakaan"));
     std::optional<QString> id = co_await storedText(QStringLiteral("idPerpustakaan"));
@@ -60,9 +60,14 @@ QCoro::Task<> LibraryContext::reload() {
     co_await load(*kode, std::move(id));
 }
 
-QCoro::Task<> LibraryContext::load(QString kode, std::optional<QString> id) {
-    const quint64 generation = ++m_generation;
+void LibraryContext::forgetLibrary() {
+    ++m_generation;
     setPerpustakaan(std::nullopt);
+}
+
+QCoro::Task<> LibraryContext::load(QString kode, std::optional<QString> id) {
+    forgetLibrary();
+    const quint64 generation = m_generation;
     // Tasks start at once: both requests are out before the first await.
     QCoro::Task<> library = loadLibrary(generation, std::move(kode));
     if (id)
@@ -99,8 +104,7 @@ QCoro::Task<> LibraryContext::loadKatalog(quint64 generation, QString id) {
 }
 
 void LibraryContext::clear() {
-    ++m_generation;
-    setPerpustakaan(std::nullopt);
+    forgetLibrary();
     if (m_katalog) {
         m_katalog.reset();
         Q_EMIT katalogChanged();

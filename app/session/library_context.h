@@ -62,6 +62,8 @@ public:
     // answer that comes after a later load or a clear is dropped.
     QCoro::Task<> load(QString kode, std::optional<QString> id);
 
+    // Forgets the library (its categories stay); loads still out are dropped when they answer.
+    void forgetLibrary();
     // Forgets the library and its categories; loads still out are dropped when they answer.
     void clear();
 

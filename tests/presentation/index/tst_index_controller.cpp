@@ -165,6 +165,30 @@ private Q_SLOTS:
         QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(kLib));
     }
 
+    // A refresh forgets the active library at once: screens asking for its id meanwhile get
+    // none, and the library comes back with the refresh's own answer.
+    void refreshForgetsTheLibrary() {
+        remember(kCode, kLib);
+        IndexController& ctx = index();
+        QTRY_VERIFY(allListsLoaded(ctx));
+        QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(kLib));
+        fake.service().clearLog();
+        int libraryAnswers = 0;
+        QObject watch; // ends the connection with this case
+        connect(&library(), &LibraryContext::perpustakaanChanged, &watch, [&] {
+            if (library().hasPerpustakaan())
+                ++libraryAnswers;
+        });
+
+        auto refresh = ctx.onInit();
+        QVERIFY(!idPerpustakaanAktif());
+        QVERIFY(!library().hasPerpustakaan());
+        waitTask(std::move(refresh));
+        QTRY_COMPARE(idPerpustakaanAktif(), std::optional<QString>(kLib));
+        QCOMPARE(libraryAnswers, 1);
+        QCOMPARE(fake.service().count("GET", "/perpustakaan/" + kCode), 1);
+    }
+
     // Default banners first and as received; the library's own only when new.
     void bannerOrder() {
         auto& libraries = fake.service().state<fake_library::FakeLibraryState>();

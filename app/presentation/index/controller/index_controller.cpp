@@ -49,6 +49,10 @@ QCoro::Task<> IndexController::onInit() {
 
     startDetached(catatKunjungan(), "Visit report");
 
+    // A refresh starts without a library: the home hides and the other screens get no id until
+    // the library has answered again.
+    if (m_context)
+        m_context->forgetLibrary();
     m_defaultBannerIds.clear();
     m_bannerIds.clear();
     Q_EMIT bannerIdsChanged();
