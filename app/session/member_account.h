@@ -50,9 +50,11 @@ public:
     QCoro::Task<APIResponse<wire::Json>> changePhoto(QString filePath);
     QCoro::Task<APIResponse<wire::Json>> removePhoto();
 
-    // Borrows a library copy or rents a book. On success collectionChanged is emitted and the
-    // profile (the token balance) loads again, not awaited.
-    QCoro::Task<APIResponse<ModelPinjam>> borrow(QString idBukuPerpustakaan);
+    // Borrows a library copy (of the catalogue book idBuku) or rents a book. On success
+    // collectionChanged is emitted, the service is asked again whether the member holds idBuku
+    // (holdingChecked), and once it has answered the profile (the token balance) loads again.
+    // The answer is handed back at once; the rest runs on without the caller.
+    QCoro::Task<APIResponse<ModelPinjam>> borrow(QString idBukuPerpustakaan, QString idBuku);
     QCoro::Task<APIResponse<ModelSewa>> rent(QString idBuku, QString idSkemaSewa);
 
 Q_SIGNALS:
@@ -60,12 +62,15 @@ Q_SIGNALS:
     void signInEnding();
     // A book joined the member's collection.
     void collectionChanged();
+    // The check after a borrowing or rental: whether the member holds this catalogue book.
+    void holdingChecked(const QString& idBuku, bool held);
 
 private:
     // The local end of a sign-in: signInEnding, tokens cleared, the library selection (with the
     // storage notice when the keychain refused). False when the tokens stayed.
     QCoro::Task<bool> endSignIn();
-    void holdingsChanged();
+    void holdingsChanged(QString idBuku);
+    QCoro::Task<> checkHoldingThenProfile(QString idBuku);
 };
 
 } // namespace velmora

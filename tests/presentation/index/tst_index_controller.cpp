@@ -12,7 +12,6 @@
 #include "session/library_context.h"
 #include "utils/notifier.h"
 
-#include <QSet>
 #include <QTest>
 
 using namespace velmora;
@@ -147,9 +146,8 @@ private Q_SLOTS:
         QTRY_VERIFY(allListsLoaded(ctx));
         const QStringList all = log(fake.service());
         QCOMPARE(all.size(), 14);
-        // Both ends from one named list: two calls would give iterators into two lists.
-        const QStringList ten = tenRequests(kLib, kCode);
-        QCOMPARE(QSet<QString>(all.begin() + 4, all.end()), QSet<QString>(ten.begin(), ten.end()));
+        // In this order: the home's rows need their lists before the short lists.
+        QCOMPARE(all.mid(4), tenRequests(kLib, kCode));
         // Together, not one after the other (the connection pool serves six at a time).
         QVERIFY2(atFirstAnswer >= 4 + 5, qPrintable(QString::number(atFirstAnswer)));
 
