@@ -104,8 +104,9 @@ private Q_SLOTS:
         startOnProfile(app);
         QVERIFY(app.click(QStringLiteral("setting_ubahProfil")));
         QTRY_COMPARE(app.route(), QStringLiteral("/edit-profile"));
-        QTRY_VERIFY(app.service().count("GET", QStringLiteral("/fakultas/perpustakaan/") +
-                                                   fake_sample::kLibraryId) > 0);
+        // The member edits his profile once the form shows it.
+        QTRY_COMPARE(app.fieldText(QStringLiteral("namaField")),
+                     QString::fromUtf8(fake_sample::kMemberName));
         QVERIFY(app.type(QStringLiteral("namaField"), QStringLiteral("Budi Baru")));
         QQuickItem* simpan = app.item(QStringLiteral("simpan"));
         QVERIFY(simpan);
