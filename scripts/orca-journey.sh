@@ -158,7 +158,8 @@ app_pid=$!
 pids+=("$app_pid")
 
 set +e
-"$python" scripts/orca_journey.py drive --orca-log "$orca_log" --marks "$run_dir/marks.json" \
+# Each wait of the drive is bounded; this bounds the whole, should the bus itself hang.
+timeout 600 "$python" scripts/orca_journey.py drive --orca-log "$orca_log" --marks "$run_dir/marks.json" \
     --app-pid "$app_pid"
 drive_status=$?
 set -e

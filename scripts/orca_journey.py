@@ -492,6 +492,10 @@ def journey(d, step):
         d.act(qris)
         d.wait_for("Cek Status Pembayaran", BUTTON_ROLES, timeout=30, every=True)
 
+    # The sample service reports the order paid on its third status check (one each 5 s).
+    with step("paid: back on the token page", expect="payment notice"):
+        d.wait_for("Redeem Voucher", BUTTON_ROLES, timeout=45, every=True)
+
 
 # ---------------------------------------------------------------------------------------------
 # Reading what Orca spoke
@@ -526,6 +530,9 @@ def expectation(step):
             return "the page turns and its number is spoken (it did not turn)", False
         number = re.compile(r"(?<!\d)%d(?!\d)" % page)
         return "page %d is spoken" % page, any(number.search(t) for t in said)
+    if kind == "payment notice":
+        return '"Pembayaran berhasil" is spoken', any("pembayaran berhasil" in t.lower()
+                                                     for t in said)
     if kind == "payment amount":
         return '"Total Pembayaran" is spoken', any("total pembayaran" in t.lower() for t in said)
     return None
