@@ -56,6 +56,9 @@ fi
 
 # Inside the private session bus.
 port=$2
+# One run at a time per build folder: they share the run folder and the service's port.
+exec 8>"$build_dir/orca-journey.lock"
+flock -n 8 || { echo "orca-journey: another run uses $build_dir; wait for it to end" >&2; exit 2; }
 rm -rf "$run_dir"
 mkdir -p "$run_dir"/{home,runtime,prefs}
 run_dir=$(cd "$run_dir" && pwd)
