@@ -116,7 +116,8 @@ RawRequest APIClient::makeRequest(const QByteArray& method, const QString& path,
 }
 
 QCoro::Task<RawReply> APIClient::fetch(RawRequest request) {
-    co_await m_interceptor.onRequest(request);
+    if (std::optional<RawReply> refused = co_await m_interceptor.onRequest(request))
+        co_return std::move(*refused);
     RawReply reply = co_await sendOnce(request);
     if (reply.isSuccess())
         co_return reply;
@@ -271,6 +272,7 @@ QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json
                                                              QString filePath) {
     using Response = APIResponse<std::monostate>;
     RawRequest request = makeRequest("GET", param.path, param.data, param.queryParameters);
+    request.publicCall = param.publicCall;
     request.streamed = true;
     RawReply reply = co_await fetch(std::move(request));
     if (!reply.answered)

@@ -86,6 +86,7 @@ private:
     QCoro::Task<APIResponse<T>> call(QByteArray method, APIParam<T> param,
                                      std::optional<CancelToken> cancel) {
         RawRequest request = makeRequest(method, param.path, param.data, param.queryParameters);
+        request.publicCall = param.publicCall;
         request.cancel = std::move(cancel);
         RawReply reply = co_await fetch(std::move(request));
         if (reply.body.size() < kParseOnWorkerFrom)

@@ -38,7 +38,10 @@ class TstApiClient : public QObject {
     FakeServiceFixture fake;
 
 private Q_SLOTS:
-    void init() { fake.reset(); }
+    void init() {
+        fake.reset();
+        fake.signIn(); // the calls here need a member, as most of the app's do
+    }
 
     void answers_data() {
         QTest::addColumn<int>("status");
@@ -435,7 +438,7 @@ private Q_SLOTS:
         QCOMPARE(got.size(), 1);
         QCOMPARE(got[0].body, sentBody);
         QCOMPARE(got[0].header("Content-Type"), contentType);
-        QVERIFY(!got[0].hasHeader("Authorization"));
+        QVERIFY(got[0].header("Authorization").startsWith("Bearer "));
     }
 
     void multipartEscapesFileName() {

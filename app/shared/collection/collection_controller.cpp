@@ -234,8 +234,9 @@ QCoro::Task<> CollectionController::synchronizeRows(QList<model_koleksi::Payload
             QDir().mkpath(directory);
             coverDirectory = directory;
         }
-        APIParam<wire::Json> param{
-            .path = APIPath::publicAsset(copy.assetSampulId.value_or(QString()))};
+        APIParam<wire::Json> param{.path =
+                                       APIPath::publicAsset(copy.assetSampulId.value_or(QString())),
+                                   .publicCall = true};
         // A cover that does not come still leaves the row; the screens then find no file.
         if (!co_await whileAlive(this, apiClient().download(std::move(param), cover)))
             co_return;
