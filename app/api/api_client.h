@@ -57,8 +57,11 @@ public:
     // GET into a file: written to "<filePath>.part", synced and renamed when its end is verified;
     // a failed transfer leaves no file behind (an earlier file at filePath is left as it was).
     // Status code only; an answer this device could not write comes back with its status and
-    // {"message": kLocalWriteFailureMessage}, not as a connection error.
-    QCoro::Task<APIResponse<std::monostate>> download(APIParam<wire::Json> param, QString filePath);
+    // {"message": kLocalWriteFailureMessage}, not as a connection error. A body longer than
+    // maxBytes is dropped as an unreadable answer, by its declared length before anything is
+    // written, or as soon as the bytes so far pass it.
+    QCoro::Task<APIResponse<std::monostate>> download(APIParam<wire::Json> param, QString filePath,
+                                                      qint64 maxBytes);
 
     // GET with the body as a stream of pieces; returns when the headers are in. The progress
     // callback gets (bytes so far, content-length or -1) for each piece read.
