@@ -6,6 +6,7 @@
 #include "quiet_period.h"
 
 #include "api/api_path.h"
+#include "api/capped_network_access.h"
 #include "shared/image/public_image_provider.h"
 
 #include <QBuffer>
@@ -204,12 +205,20 @@ private Q_SLOTS:
             },
             FakeAccess::Open);
         const QString id = QStringLiteral("besar-") + QString::fromUtf8(QTest::currentDataTag());
+        CappedNetworkAccess::takeLargestHeldAtRefusal();
         const QImage image = imageByRoad(road, id);
         QCOMPARE(!image.isNull(), shown);
         if (shown) {
             QCOMPARE(image.size(), QSize(40, 30));
             return;
         }
+        // What the app held when it gave up: nothing of a file refused by its declared length,
+        // never more than one read buffer past the cap of one refused as it came.
+        const qint64 held = CappedNetworkAccess::takeLargestHeldAtRefusal();
+        const qint64 buffer = CappedNetworkAccess::kStreamReadBuffer;
+        const qint64 allowed =
+            framing == "declared" ? buffer : PublicImageLoader::kMaxImageBytes + buffer;
+        QVERIFY2(held <= allowed, qPrintable(QStringLiteral("%1 bytes held").arg(held)));
         const FakeStreamReport& sent = m_fake->service().lastStream();
         QTRY_VERIFY_WITH_TIMEOUT(sent.ended, 20000);
         QVERIFY2(sent.bytesSent <= PublicImageLoader::kMaxImageBytes + kFakeSocketSlack,
