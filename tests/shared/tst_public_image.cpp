@@ -115,6 +115,7 @@ private Q_SLOTS:
         QDir(PublicImageLoader::diskCacheDirectory()).removeRecursively();
         m_loader.clearMemoryCache();
         m_loader.resetCounters();
+        PublicImageLoader::setIdleTimeout(PublicImageLoader::kDefaultIdleTimeout);
     }
     void cleanupTestCase() { m_fake.reset(); }
 
@@ -223,6 +224,41 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(sent.ended, 20000);
         QVERIFY2(sent.bytesSent <= PublicImageLoader::kMaxImageBytes + kFakeSocketSlack,
                  qPrintable(QStringLiteral("%1 bytes sent").arg(sent.bytesSent)));
+    }
+
+    // A service that sends an image's headers and then nothing does not hold the view: the
+    // request is given up once no byte moved for the idle time, on both roads.
+    void stalledImageIsGivenUp_data() {
+        QTest::addColumn<Road>("road");
+        QTest::newRow("provider") << Road::Provider;
+        QTest::newRow("engine") << Road::Engine;
+    }
+    void stalledImageIsGivenUp() {
+        QFETCH(Road, road);
+        m_fake->service().route(
+            "GET", "/asset/public/:id", [](FakeRequest&) { return paddedPng(1 << 20); },
+            FakeAccess::Open);
+        m_fake->service().faults().streamPieceDelayMs = 10 * 60 * 1000; // the first piece only
+        PublicImageLoader::setIdleTimeout(std::chrono::milliseconds(1500));
+        const QString id = QStringLiteral("macet-") + QString::fromUtf8(QTest::currentDataTag());
+        // An answer, the error, must come: a view still loading is the fault.
+        if (road == Road::Provider) {
+            PublicImageProvider provider;
+            Asked asked(provider.requestImageResponse(id, QSize(100, 100)));
+            QVERIFY(asked.finished.wait(30000));
+            QVERIFY(!asked.response->errorString().isEmpty());
+        } else {
+            QQmlEngine engine;
+            PublicImageProvider::installInto(&engine);
+            QQmlComponent component(&engine);
+            component.setData("import QtQuick\nImage { asynchronous: true }", QUrl());
+            std::unique_ptr<QObject> view(component.createWithInitialProperties(
+                {{QStringLiteral("source"), APIPath::publicAsset(id)}}));
+            QVERIFY(view);
+            constexpr int kError = 3;
+            QTRY_COMPARE_WITH_TIMEOUT(view->property("status").toInt(), kError, 30000);
+        }
+        QTRY_VERIFY(m_fake->service().lastStream().cutByClient);
     }
 
     // An asset id is one segment of the address on both roads: dots alone are never sent
