@@ -1,10 +1,13 @@
 // What a sighted member reads on the home, account, token, payment and sign-out screens, a
 // screen reader reads too: each text is a node of the window's accessible tree with its text as
-// its name, titles as headings. The app runs signed in against the fake service; each screen is
-// reached as a member reaches it.
+// its name, titles as headings. Controls report the state a member sees: an option that cannot
+// be chosen is unavailable, a history tab selected, the theme switch named as it reads, a book's
+// title a heading and each of its facts one node. The app runs signed in against the fake
+// service; each screen is reached as a member reaches it.
 
 #include "accessible_nodes.h"
 #include "journey_account.h"
+#include "journey_library.h"
 #include "screens_walk.h"
 
 #include "fake_sample_data.h"
@@ -65,6 +68,12 @@ QStringList missing(const QList<Node>& tree, const QList<Node>& expected) {
                            : QStringLiteral(" is there as ") + instead.join(QStringLiteral(", "))));
     }
     return faults;
+}
+
+// The node of the named item on screen, or nullptr.
+QAccessibleInterface* nodeOf(JourneyApp& app, const QString& objectName) {
+    QQuickItem* item = app.item(objectName);
+    return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
 }
 
 Node heading(const QString& name) {
@@ -178,6 +187,78 @@ private Q_SLOTS:
         QTest::qWaitFor(
             [&] { return (faults = missing(treeOf(app().window()), expected)).empty(); }, 5000);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void reportsItsState_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control :
+             {"unavailable option", "history tabs", "theme switch", "book title", "book facts"})
+            QTest::newRow(control) << QString::fromLatin1(control);
+    }
+    void reportsItsState() {
+        QFETCH(QString, control);
+        if (control == QLatin1String("unavailable option")) {
+            // Every free copy of this book is out: borrowing it cannot be chosen.
+            Navigator::global().offAllNamed(
+                QStringLiteral("/book"),
+                QVariant::fromValue(journey::catalogueItem(app(), QStringLiteral("buku-2"))));
+            routes->settle();
+            QVERIFY(app().click(QStringLiteral("bookMainButton")));
+            QTRY_VERIFY(app().item(QStringLiteral("optionPinjam")));
+            QAccessibleInterface* pinjam = nodeOf(app(), QStringLiteral("optionPinjam"));
+            QVERIFY(pinjam);
+            QVERIFY(pinjam->state().disabled);
+            QVERIFY(!pinjam->state().focusable);
+            QAccessibleInterface* sewa = nodeOf(app(), QStringLiteral("optionSewa-skema-7-buku-2"));
+            QVERIFY(sewa);
+            QVERIFY(!sewa->state().disabled);
+        } else if (control == QLatin1String("history tabs")) {
+            routes->reopen(QStringLiteral("/transaksi-digital"));
+            QAccessibleInterface* pinjam = nodeOf(app(), QStringLiteral("tabPinjam"));
+            QAccessibleInterface* sewa = nodeOf(app(), QStringLiteral("tabSewa"));
+            QVERIFY(pinjam && sewa);
+            QCOMPARE(pinjam->role(), QAccessible::PageTab);
+            QVERIFY(pinjam->state().selectable);
+            QVERIFY(pinjam->state().selected);
+            QVERIFY(!pinjam->state().checked);
+            QVERIFY(!sewa->state().selected);
+            QVERIFY(app().click(QStringLiteral("tabSewa")));
+            QTRY_VERIFY(sewa->state().selected);
+            QVERIFY(!pinjam->state().selected);
+            QVERIFY(!sewa->state().checked);
+        } else if (control == QLatin1String("theme switch")) {
+            routes->reopen(QStringLiteral("/profile"));
+            QVERIFY(app().shows(QStringLiteral("Mode Gelap")));
+            QVERIFY2(treeOf(app().window())
+                         .contains(Node{QAccessible::CheckBox, QStringLiteral("Mode Gelap")}),
+                     "no check box \"Mode Gelap\"");
+        } else {
+            routes->reopen(QStringLiteral("/book"));
+            QTRY_VERIFY(app().item(QStringLiteral("bookTitle")));
+            if (control == QLatin1String("book title")) {
+                QAccessibleInterface* title = nodeOf(app(), QStringLiteral("bookTitle"));
+                QVERIFY(title);
+                QCOMPARE(title->role(), QAccessible::Heading);
+                QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Laut Bercerita"));
+                return;
+            }
+            // Each fact is read once, label and value together.
+            QQuickItem* facts = app().item(QStringLiteral("bookFacts"));
+            QVERIFY(facts);
+            QStringList read;
+            for (QAccessibleInterface* node :
+                 accessibleNodes(QAccessible::queryAccessibleInterface(&app().window()))) {
+                auto* item = qobject_cast<QQuickItem*>(node->object());
+                if (item && facts->isAncestorOf(item))
+                    read.append(roleName(node->role()) + QStringLiteral(" ") +
+                                node->text(QAccessible::Name));
+            }
+            QVERIFY(!read.isEmpty());
+            for (const QString& fact : std::as_const(read))
+                QVERIFY2(fact.startsWith(QStringLiteral("text ")) && fact.contains(u':'),
+                         qPrintable(read.join(u'\n')));
+            QVERIFY(read.contains(QStringLiteral("text Penerbit: Penerbit Samudra")));
+        }
     }
 };
 
