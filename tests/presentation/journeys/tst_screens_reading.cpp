@@ -20,7 +20,7 @@
 #include <QTest>
 
 #include <chrono>
-#include <functional>
+#include <memory>
 #include <utility>
 
 using namespace velmora;
@@ -184,9 +184,10 @@ private Q_SLOTS:
         const QList<Node> expected = expectedOn(screen);
         QStringList faults;
         // Texts that fill in from the service are waited for; the fault list is of the last look.
-        QTest::qWaitFor(
-            [&] { return (faults = missing(treeOf(app().window()), expected)).empty(); }, 5000);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return (faults = missing(treeOf(app().window()), expected)).empty(); }, 5000),
+            qPrintable(faults.join(u'\n')));
     }
 
     void reportsItsState_data() {
