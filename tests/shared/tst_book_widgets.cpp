@@ -172,6 +172,8 @@ private Q_SLOTS:
         QAccessible::setActive(true);
         load(size, {{"carouselItems", items(10)}});
         QQuickItem* carousel = part(stage, "carousel");
+        // Its covers; the arrows beside the title are buttons too.
+        QQuickItem* list = child(carousel, "covers");
         QStringList headings;
         QStringList covers;
         QStringList ranks;
@@ -183,7 +185,7 @@ private Q_SLOTS:
             const QString name = node->text(QAccessible::Name);
             if (node->role() == QAccessible::Heading)
                 headings.append(name);
-            else if (node->role() == QAccessible::Button)
+            else if (node->role() == QAccessible::Button && list->isAncestorOf(item))
                 covers.append(name);
             else if (node->role() == QAccessible::StaticText)
                 ranks.append(name);
