@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (settings in .clang-tidy) over the C++ sources of a configured build.
 #   scripts/clang-tidy.sh BUILD_DIR          what changed: since the merge base with main on a
-#                                            branch, since the previous commit on main itself
+#                                            branch, since the last landed main on main itself
+#                                            (scripts/landed-base.sh)
 #   scripts/clang-tidy.sh BUILD_DIR --all    every file of the compile database
 #   scripts/clang-tidy.sh BUILD_DIR FILE...  these files
 # A changed header is checked through one source that includes it, directly or through another
@@ -47,10 +48,9 @@ elif [ "$MODE" != changed ]; then
     printf '%s\n' "$@" | sed "s#^\([^/]\)#$PWD/\1#" >"$work/files"
 else
     base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)
-    # On main itself the merge base is HEAD: take what its last commit changed (a merge's first
-    # parent is the main it was merged into).
+    # On main itself the merge base is HEAD: take everything since the main that was last landed.
     if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
-        base=$(git rev-parse --verify -q 'HEAD^1' || git hash-object -t tree /dev/null)
+        base=$(bash scripts/landed-base.sh)
     fi
     echo "clang-tidy: changes since $(git rev-parse --short "$base" 2>/dev/null || echo "$base")"
     git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h' >"$work/changed"
@@ -72,9 +72,16 @@ for path in files:
     with open(path, errors="replace") as text:
         includes[path] = include.findall(text.read())
 
+def names_file(path, name, header):
+    # "../x.h" and "sub/x.h" resolve against the includer's folder first; an include path of
+    # the build ("area/x.h") matches the end of the header's path.
+    if os.path.normpath(os.path.join(os.path.dirname(path), name)) == header:
+        return True
+    return not name.startswith(".") and header.endswith("/" + name)
+
 def includers(header):
     return [path for path, names in includes.items()
-            if any(header == n or header.endswith("/" + n) for n in names)]
+            if any(names_file(path, n, header) for n in names)]
 
 def one_source(header):
     # Breadth first through including headers, the header's own .cpp preferred.

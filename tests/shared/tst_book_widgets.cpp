@@ -1,3 +1,4 @@
+#include "accessible_nodes.h"
 #include "book_samples.h"
 #include "gallery_fixture.h"
 #include "quiet_period.h"
@@ -8,8 +9,12 @@
 #include "session/library_context.h"
 #include "shared/model/book_list_model.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace velmora;
 
@@ -153,6 +158,52 @@ private Q_SLOTS:
         QQuickItem* list = child(carousel, "covers");
         QVERIFY(shown(list));
         QCOMPARE(list->height(), coverHeight);
+    }
+
+    // A screen reader reaches every cover of a short row, with its rank, not only those in view;
+    // the row's title is a heading.
+    void carouselReadsEveryCover_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("compact") << QSize(400, 900);
+        QTest::newRow("expanded") << QSize(1280, 900);
+    }
+    void carouselReadsEveryCover() {
+        QFETCH(QSize, size);
+        QAccessible::setActive(true);
+        load(size, {{"carouselItems", items(10)}});
+        QQuickItem* carousel = part(stage, "carousel");
+        // Its covers; the arrows beside the title are buttons too.
+        QQuickItem* list = child(carousel, "covers");
+        QStringList headings;
+        QStringList covers;
+        QStringList ranks;
+        for (QAccessibleInterface* node :
+             accessibleNodes(QAccessible::queryAccessibleInterface(carousel->window()))) {
+            auto* item = qobject_cast<QQuickItem*>(node->object());
+            if (!item || !carousel->isAncestorOf(item))
+                continue;
+            const QString name = node->text(QAccessible::Name);
+            if (node->role() == QAccessible::Heading)
+                headings.append(name);
+            else if (node->role() == QAccessible::Button && list->isAncestorOf(item))
+                covers.append(name);
+            else if (node->role() == QAccessible::StaticText)
+                ranks.append(name);
+        }
+        QAccessible::setActive(false);
+        QStringList titles;
+        QStringList numbers;
+        for (int i = 0; i < 10; ++i) {
+            titles.append(QString::number(i));
+            numbers.append(QString::number(i + 1));
+        }
+        // In the order they were built, which is not always the row's.
+        covers.sort();
+        std::sort(ranks.begin(), ranks.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(headings, QStringList{QStringLiteral("Sepuluh Buku Teratas")});
+        QCOMPARE(covers, titles);
+        QCOMPARE(ranks, numbers);
     }
 
     void emptyCarousel() {

@@ -9,15 +9,13 @@ BottomSheet {
 
     required property var reader
 
-    Label {
+    // Not a Label: a Label makes itself static text once a screen reader is on.
+    AppHeading {
         width: sheet.bodyWidth
         text: "Info Buku"
         font.pixelSize: Dimens.fontTitle
         font.weight: Font.DemiBold
-        color: ThemeController.colors.textPrimary
         bottomPadding: Dimens.spacingM
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
     Repeater {
         model: sheet.opened || sheet.visible ? sheet.reader.bookDetails : []
@@ -27,7 +25,9 @@ BottomSheet {
             width: sheet.bodyWidth
             spacing: Dimens.spacingS
             bottomPadding: Dimens.spacingS
+            // Read with its value, as one node.
             Label {
+                Accessible.ignored: true
                 width: 110
                 text: detail.modelData.label
                 color: ThemeController.colors.textSecondary

@@ -16,6 +16,8 @@ Column {
     readonly property real k: wide ? 1.3 : 1
     readonly property int count: items ? items.count : 0
     readonly property alias list: list
+    // Rows up to this long have every cover built (see the list's cache).
+    readonly property int builtAtMost: 30
 
     width: parent ? parent.width : 360
 
@@ -29,14 +31,12 @@ Column {
             width: parent.width - 20 - (carousel.wide ? 12 : 20)
             implicitHeight: Math.max(titleText.implicitHeight, arrows.visible ? arrows.height : 0)
             height: implicitHeight
-            Text {
+            AppHeading {
                 id: titleText
+                objectName: "rowTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (arrows.visible ? arrows.width : 0)
                 text: carousel.title
-                font.pixelSize: Dimens.fontBody
-                font.bold: true
-                color: ThemeController.colors.textPrimary
                 elide: Text.ElideRight
             }
             Row {
@@ -63,7 +63,7 @@ Column {
         visible: carousel.count === 0
         width: carousel.width
         height: visible ? 90 : 0
-        Text {
+        AppText {
             x: 20
             width: parent.width - 40
             anchors.verticalCenter: parent.verticalCenter
@@ -85,6 +85,11 @@ Column {
         spacing: carousel.ranked ? 6 : 12
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // A short row builds every cover at once, so that a screen reader reaches all of them and
+        // not only those in view (a cover with its rank is at most about 172 px wide, 224 on wide
+        // windows); a long one builds those near the view only, as a list does.
+        cacheBuffer: carousel.count <= carousel.builtAtMost
+                     ? Math.max(320, Math.ceil(carousel.count * (172 * carousel.k + spacing))) : 320
         model: carousel.items
         delegate: Row {
             id: entry
@@ -93,7 +98,7 @@ Column {
             // "-" for a book without a title.
             required property string title
             spacing: 2
-            Text {
+            AppText {
                 visible: carousel.ranked
                 anchors.bottom: parent.bottom
                 text: entry.index + 1

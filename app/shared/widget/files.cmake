@@ -53,6 +53,8 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/FocusRing.qml
     shared/widget/Clickable.qml
     shared/widget/ClickSupport.qml
+    shared/widget/AppText.qml
+    shared/widget/AppHeading.qml
 )
 
 target_sources(velmora_app PRIVATE
