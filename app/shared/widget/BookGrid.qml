@@ -24,7 +24,7 @@ ListView {
     property var onRemoveConfirm: null
 
     readonly property bool loaded: items !== null && items.loaded
-    readonly property int columns: ResponsiveHelper.getCrossAxisCount(4, 2, 3)
+    readonly property int columns: ResponsiveHelper.bookColumns
     // A card with the spacing around it.
     readonly property real cardWidth: Math.max(1, (width - leftMargin - rightMargin) / columns)
     readonly property real cardHeight: (cardWidth - spacing) * 1.9 + spacing
