@@ -20,6 +20,7 @@ Clickable {
     // Asked by the wishlist button before a removal; see WishlistButton.
     property var onRemoveConfirm: null
     signal tapped
+    readonly property alias wishlistButton: wish
 
     implicitWidth: 140
     implicitHeight: box.implicitHeight
