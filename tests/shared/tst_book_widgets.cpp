@@ -190,6 +190,42 @@ private Q_SLOTS:
         QCOMPARE(list->height(), coverHeight);
     }
 
+    // Tab and Shift+Tab along a row of covers past either edge of the strip: each focused cover
+    // is scrolled wholly into the strip.
+    void carouselTabRevealsCovers_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("compact") << QSize(420, 900);
+        QTest::newRow("medium") << QSize(800, 900);
+    }
+    void carouselTabRevealsCovers() {
+        QFETCH(QSize, size);
+        load(size, {{"carouselItems", items(12)}});
+        QQuickItem* list = child(part(stage, "carousel"), "covers");
+        QQuickWindow* window = qml->window();
+        const auto inStrip = [list](QQuickItem* cover) {
+            const QRectF box = cover->mapRectToItem(list, QRectF(0, 0, cover->width(), 1));
+            return box.left() >= -0.5 && box.right() <= list->width() + 0.5;
+        };
+        QQuickItem* first = child(list, "cover-0");
+        QVERIFY(first);
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QList<int> order{0};
+        for (int i = 1; i < 12; ++i)
+            order << i;
+        for (int i = 10; i >= 0; --i)
+            order << i;
+        for (int step = 1; step < order.size(); ++step) {
+            const bool forward = order.at(step) > order.at(step - 1);
+            if (forward)
+                QTest::keyClick(window, Qt::Key_Tab);
+            else
+                QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+            const QString name = QStringLiteral("cover-%1").arg(order.at(step));
+            QCOMPARE(focusedName(window), name);
+            QTRY_VERIFY2(inStrip(window->activeFocusItem()), qPrintable(name));
+        }
+    }
+
     void emptyCarousel() {
         load({800, 900}, {{"carouselItems", QVariantList{}}});
         QQuickItem* carousel = part(stage, "carousel");

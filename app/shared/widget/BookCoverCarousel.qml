@@ -104,6 +104,7 @@ Column {
                 color: ThemeController.colors.textMuted
             }
             Clickable {
+                objectName: "cover-" + entry.index
                 width: 92 * carousel.k
                 height: 132 * carousel.k
                 Rectangle {
