@@ -174,9 +174,10 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("arrows");
         QTest::addColumn<qreal>("coverHeight");
-        QTest::newRow("compact") << QSize(400, 900) << false << 132.0;
-        QTest::newRow("medium") << QSize(800, 900) << true << 171.6;
-        QTest::newRow("expanded") << QSize(1280, 900) << true << 171.6;
+        // The covers, and 4 above and below them for the focus ring.
+        QTest::newRow("compact") << QSize(400, 900) << false << 140.0;
+        QTest::newRow("medium") << QSize(800, 900) << true << 179.6;
+        QTest::newRow("expanded") << QSize(1280, 900) << true << 179.6;
     }
     void carouselBySizeClass() {
         QFETCH(QSize, size);
