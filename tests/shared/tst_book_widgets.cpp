@@ -362,6 +362,12 @@ private Q_SLOTS:
                 price->mapToItem(focus, QPointF(price->width(), price->height()));
             QVERIFY2(priceEnd.x() <= focus->width(),
                      qPrintable(QStringLiteral("at %1").arg(width)));
+            // The card is as tall as what it shows: its last row ends near its bottom.
+            QVERIFY2(priceEnd.y() <= focus->height() && focus->height() - priceEnd.y() <= 16,
+                     qPrintable(QStringLiteral("at %1: %2 below the price of a card %3 high")
+                                    .arg(width)
+                                    .arg(focus->height() - priceEnd.y())
+                                    .arg(focus->height())));
         }
     }
 

@@ -25,9 +25,19 @@ ListView {
 
     readonly property bool loaded: items !== null && items.loaded
     readonly property int columns: ResponsiveHelper.bookColumns
-    // A card with the spacing around it.
+    // A card with the spacing around it, as tall as what a card shows: every card keeps room
+    // for two lines of title and the wishlist button, so the first one made gives the height
+    // (until then an estimate).
     readonly property real cardWidth: Math.max(1, (width - leftMargin - rightMargin) / columns)
-    readonly property real cardHeight: (cardWidth - spacing) * 1.9 + spacing
+    property real cardContentHeight: 254
+    property bool cardMeasured: false
+    readonly property real cardHeight: cardContentHeight + spacing
+    function noteCardHeight(height) {
+        if (height > 0 && (!cardMeasured || height > cardContentHeight)) {
+            cardContentHeight = height
+            cardMeasured = true
+        }
+    }
     // The book whose card has the keyboard's focus, -1 for none.
     property int currentBook: -1
     // The height of everything inside, said exactly: the content height a list view estimates
@@ -274,6 +284,8 @@ ListView {
                     }
                     Accessible.name: title
                     onTapped: BookRoutes.openBook(grid.items, bookIndex)
+                    onImplicitHeightChanged: grid.noteCardHeight(implicitHeight)
+                    Component.onCompleted: grid.noteCardHeight(implicitHeight)
                 }
             }
         }
