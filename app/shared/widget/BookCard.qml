@@ -57,7 +57,7 @@ Clickable {
             // card is as tall and a grid's rows fit what their cards show.
             Text {
                 width: parent.width
-                height: Math.max(implicitHeight, 2 * titleMetrics.height)
+                height: Math.ceil(2 * titleMetrics.lineSpacing)
                 textFormat: Text.PlainText
                 text: card.title
                 font.pixelSize: Dimens.fontCaption

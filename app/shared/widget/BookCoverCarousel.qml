@@ -87,6 +87,9 @@ Column {
         spacing: carousel.ranked ? 6 : 12
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Every cover of a row made: Tab reaches only covers that exist, so one past the edge
+        // must exist before the row scrolls to it.
+        cacheBuffer: 100000
         model: carousel.items
         delegate: Item {
             id: entry

@@ -2,14 +2,14 @@ import QtQuick
 import Velmora
 
 // The keyboard-focus outline of a custom control: drawn around its parent while `target` (the
-// parent unless said) has the active focus from the keyboard. A control says so by its visual focus (Tab, Shift+Tab, a
-// shortcut); a focus given by code while the member uses the keys (a grid's arrows, a popup
-// that opens on Enter) shows it too, and a click shows none.
+// parent unless said) has the active focus and the member uses the keys: after Tab, and after a
+// focus given by code (a grid's arrows, a popup that opens on Enter) as well; a click shows none.
 Rectangle {
     property real radiusOf: 8
     property Item target: parent
-    readonly property bool keyboardFocus: target !== null && target.activeFocus
-                                          && (target.visualFocus !== false || FocusVisibility.keyboard)
+    // Read first, so that the watch of the input starts with the first ring, before any key.
+    readonly property bool keyboardInput: FocusVisibility.keyboard
+    readonly property bool keyboardFocus: keyboardInput && target !== null && target.activeFocus
     // 2 wide, 2 away from the control: the gap in the ground's colour parts the ring from a
     // filled control of nearly the same colour.
     anchors.fill: parent
