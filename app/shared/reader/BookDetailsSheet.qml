@@ -8,6 +8,19 @@ BottomSheet {
     title: "Info Buku"
 
     required property var reader
+    readonly property var details: opened || visible ? reader.bookDetails : []
+    // The widest label sets the labels' column ("Jumlah Halaman" is wider than a fixed one),
+    // up to 45 % of the sheet; a longer one wraps.
+    readonly property real labelWidth: {
+        let widest = 0
+        for (let i = 0; i < details.length; ++i)
+            widest = Math.max(widest, labelMetrics.advanceWidth(details[i].label))
+        return Math.min(Math.ceil(widest) + 1, bodyWidth * 0.45)
+    }
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: Dimens.fontBody
+    }
 
     // Not a Label: a Label makes itself static text once a screen reader is on.
     AppHeading {
@@ -18,7 +31,7 @@ BottomSheet {
         bottomPadding: Dimens.spacingM
     }
     Repeater {
-        model: sheet.opened || sheet.visible ? sheet.reader.bookDetails : []
+        model: sheet.details
         Row {
             id: detail
             required property bookDetail modelData
@@ -28,13 +41,15 @@ BottomSheet {
             // Read with its value, as one node.
             Label {
                 Accessible.ignored: true
-                width: 110
+                objectName: "detailLabel"
+                width: sheet.labelWidth
                 text: detail.modelData.label
+                wrapMode: Text.Wrap
                 color: ThemeController.colors.textSecondary
                 font.pixelSize: Dimens.fontBody
             }
             Label {
-                width: parent.width - 110 - Dimens.spacingS
+                width: parent.width - sheet.labelWidth - Dimens.spacingS
                 textFormat: Text.PlainText
                 text: detail.modelData.value
                 wrapMode: Text.Wrap

@@ -38,6 +38,14 @@ ReaderBarFrame {
                 y: -height
                 // Named on the item that shows it: a popup itself has no accessible node.
                 Component.onCompleted: contentItem.parent.Accessible.name = "Halaman Bertanda"
+                // Raised above the page in both themes: the surface colour and an edge.
+                background: Rectangle {
+                    implicitWidth: 200
+                    radius: 4
+                    color: ThemeController.colors.surface
+                    border.width: 1
+                    border.color: ThemeController.colors.textMuted
+                }
 
                 Instantiator {
                     model: bar.reader.starredPages

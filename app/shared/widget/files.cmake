@@ -12,6 +12,7 @@ target_sources(velmora_app PRIVATE
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
     shared/widget/qr_image.h shared/widget/qr_image.cpp
     shared/widget/accessible_quick_item.h shared/widget/accessible_quick_item.cpp
+    shared/widget/focus_visibility.h shared/widget/focus_visibility.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
