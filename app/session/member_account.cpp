@@ -7,6 +7,7 @@
 #include "api/transaksi/data/pinjam_create_one.h"
 #include "api/transaksi/data/sewa_create_one.h"
 #include "api/user/data/hapus_akun.h"
+#include "api/voucher/data/redeem_voucher.h"
 #include "routes/navigator.h"
 #include "services/auth_storage.h"
 #include "services/shared_preferences_manager.h"
@@ -97,6 +98,13 @@ QCoro::Task<APIResponse<ModelSewa>> MemberAccount::rent(QString idBuku, QString 
     auto response = co_await sewaCreateOne(idBuku, std::move(idSkemaSewa));
     if (self && response.data)
         holdingsChanged(std::move(idBuku));
+    co_return response;
+}
+
+QCoro::Task<APIResponse<Redeem>> MemberAccount::redeemVoucher(QString kode) {
+    auto response = co_await ::redeemVoucher(std::move(kode));
+    if (response.data)
+        startDetached(reloadProfile(), "Profile reload after a voucher");
     co_return response;
 }
 

@@ -7,6 +7,7 @@
 #include "api/auth/model/model_auth_change_password.h"
 #include "api/transaksi/model/model_pinjam.h"
 #include "api/transaksi/model/model_sewa.h"
+#include "api/voucher/model/model_redeem.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -15,10 +16,11 @@
 namespace velmora {
 
 // The steps that change the member's account or data: sign-out, account deletion, password
-// change, the profile and reading interests, the photo, borrowing and renting. They belong to no
-// screen: once started, each runs to its end, the session's profile loaded again after a change,
-// whether or not the screen that asked for it is still shown. A screen awaits the result only for
-// its own updates. Registered for the whole run by the start-up bindings.
+// change, the profile and reading interests, the photo, borrowing, renting and redeeming a
+// voucher. They belong to no screen: once started, each runs to its end, the session's profile
+// loaded again after a change, whether or not the screen that asked for it is still shown. A screen
+// awaits the result only for its own updates. Registered for the whole run by the start-up
+// bindings.
 class VELMORA_APP_EXPORT MemberAccount : public QObject {
     Q_OBJECT
 
@@ -56,6 +58,10 @@ public:
     // The answer is handed back at once; the rest runs on without the caller.
     QCoro::Task<APIResponse<ModelPinjam>> borrow(QString idBukuPerpustakaan, QString idBuku);
     QCoro::Task<APIResponse<ModelSewa>> rent(QString idBuku, QString idSkemaSewa);
+
+    // Redeems a voucher code as typed. On success the profile (the token balance) loads again,
+    // not awaited.
+    QCoro::Task<APIResponse<Redeem>> redeemVoucher(QString kode);
 
 Q_SIGNALS:
     // A sign-in ends here, before its tokens are cleared.

@@ -1,6 +1,7 @@
 #include "shared/widget/widget_helpers.h"
 
 #include "api/api_path.h"
+#include "routes/popups.h"
 #include "shared/image/public_image_provider.h"
 #include "shared/widget/book_text.h"
 #include "shared/widget/katalog_filter.h"
@@ -125,7 +126,7 @@ bool WidgetHelpers::ensureVisible(QQuickItem* item, qreal margin) {
     // Every scrolling view around it: a form's field inside a sheet's list inside a page.
     bool scrolled = false;
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->inherits("QQuickFlickable"))
+        if (popups::isFlickable(up))
             scrolled = revealIn(up, item, margin) || scrolled;
     }
     return scrolled;
