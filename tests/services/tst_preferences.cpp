@@ -294,9 +294,9 @@ private Q_SLOTS:
     void unreadableValuesAreDroppedAndTheRestKept() {
         QFile file(prefsFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray original = R"({"username":{"type":"text","value":"budi"},)"
-                                    R"("isLogin":{"type":"text","value":"true"},)"
-                                    R"("color":7,"count":{"type":"int","value":3}})";
+        const QByteArray original = "{\"username\":{\"type\":\"text\",\"value\":\"budi\"},"
+                                    "\"isLogin\":{\"type\":\"text\",\"value\":\"true\"},"
+                                    "\"color\":7,\"count\":{\"type\":\"int\",\"value\":3}}";
         file.write(original);
         file.close();
         reopen();
@@ -366,8 +366,8 @@ private Q_SLOTS:
         QFETCH(bool, readable);
         // Well-formed up to the cap and past it: only its size is wrong. The large one is left
         // mostly a hole, which costs the test no disk.
-        const QByteArray head = R"({"username":{"type":"text","value":"budi"},"pad":")";
-        const QByteArray tail = R"("})";
+        const QByteArray head = "{\"username\":{\"type\":\"text\",\"value\":\"budi\"},\"pad\":\"";
+        const QByteArray tail = "\"}";
         QFile file(prefsFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(head);
