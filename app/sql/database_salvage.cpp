@@ -67,6 +67,14 @@ QList<SalvagedRow> salvageRows(const QString& path, const QStringList& tables) {
         return {};
     if (std::memcmp(bytes.constData(), kFormatText, kFormatTextSize) != 0)
         std::memcpy(bytes.data(), kFormatText, kFormatTextSize);
+    // A file cut short reads as a database shorter than its header says, which SQLite refuses
+    // whole: the missing pages are given back as zeros, so only the tables on them are lost.
+    const auto byteAt = [&bytes](int i) { return qint64(static_cast<unsigned char>(bytes[i])); };
+    const qint64 pageSize = byteAt(16) << 8 | byteAt(17);
+    const qint64 pages = byteAt(28) << 24 | byteAt(29) << 16 | byteAt(30) << 8 | byteAt(31);
+    const qint64 declared = (pageSize == 1 ? 65536 : pageSize) * pages;
+    if (declared > bytes.size() && declared <= salvageMaxBytes)
+        bytes.append(QByteArray(declared - bytes.size(), '\0'));
 
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {

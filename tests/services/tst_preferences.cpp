@@ -366,8 +366,9 @@ private Q_SLOTS:
         QFETCH(bool, readable);
         // Well-formed up to the cap and past it: only its size is wrong. The large one is left
         // mostly a hole, which costs the test no disk.
-        const QByteArray head = "{\"username\":{\"type\":\"text\",\"value\":\"budi\"},\"pad\":\"";
-        const QByteArray tail = "\"}";
+        const QByteArray head = "{\"username\":{\"type\":\"text\",\"value\":\"budi\"},\"pad\":{"
+                                "\"type\":\"text\",\"value\":\"";
+        const QByteArray tail = "\"}}";
         QFile file(prefsFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(head);

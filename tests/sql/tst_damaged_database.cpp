@@ -146,13 +146,14 @@ private Q_SLOTS:
         QCOMPARE(waitTask(m_books->openOffline("b1")), book);
         QCOMPARE(waitTask(m_books->openOnline("a1", "b1")), book);
         waitTask(updateBukuSQLite("b1", "u1", {{"last_page_seen", 9}}, *db));
+        const qsizetype starred = waitTask(getStaredPagesSQLite("b1", "u1", *db)).size();
         waitTask(insertStaredPageSQLite(3, "b1", "u1", *db));
         db.reset();
 
         // The start after that opens the new file as it is, without a word.
         auto again = startDatabase();
         QCOMPARE(waitTask(getOneBukuSQLite("b1", "u1", *again))->lastPageSeen, 9);
-        QCOMPARE(waitTask(getStaredPagesSQLite("b1", "u1", *again)).size(), 1);
+        QCOMPARE(waitTask(getStaredPagesSQLite("b1", "u1", *again)).size(), starred + 1);
         QCOMPARE(g_warnings.filter("set aside").size(), 1);
     }
 };
