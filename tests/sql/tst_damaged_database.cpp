@@ -118,8 +118,8 @@ private Q_SLOTS:
         QByteArray bytes = readAll(databaseFile());
         QVERIFY(bytes.size() >= 4 * 4096);
         if (damage == "random") {
-            for (qsizetype i = 0; i < bytes.size(); ++i)
-                bytes[i] = char(QRandomGenerator::global()->bounded(256));
+            for (char& byte : bytes)
+                byte = char(QRandomGenerator::global()->bounded(256));
         } else if (damage == "cut") {
             bytes.truncate(bytes.size() - 4096); // the starred pages' table is the last page
         } else {

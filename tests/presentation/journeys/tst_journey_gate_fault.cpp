@@ -29,21 +29,24 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("folder");
         QTest::newRow("colour stored as a flag")
-            << QByteArray("{\"isLogin\":{\"type\":\"bool\",\"value\":false},"
-                          "\"color\":{\"type\":\"bool\",\"value\":true}}")
+            << QByteArray(R"({"isLogin":{"type":"bool","value":false},)"
+                          R"("color":{"type":"bool","value":true}})")
             << false;
         QTest::newRow("sign-in flag stored as text")
-            << QByteArray("{\"isLogin\":{\"type\":\"text\",\"value\":\"true\"}}") << false;
+            << QByteArray(R"({"isLogin":{"type":"text","value":"true"}})") << false;
         QTest::newRow("colour stored as a number")
-            << QByteArray("{\"color\":{\"type\":\"int\",\"value\":5}}") << false;
+            << QByteArray(R"({"color":{"type":"int","value":5}})") << false;
         QTest::newRow("text tag over a number")
-            << QByteArray("{\"color\":{\"type\":\"text\",\"value\":5}}") << false;
+            << QByteArray(R"({"color":{"type":"text","value":5}})") << false;
         QTest::newRow("untagged values")
-            << QByteArray("{\"color\":\"#2b57ae\",\"isLogin\":true}") << false;
+            // Escaped: moc misreads a '#' inside a raw string.
+            << QByteArray(
+                   "{\"color\":\"#2b57ae\",\"isLogin\":true}") // NOLINT(modernize-raw-string-literal)
+            << false;
         QTest::newRow("unknown tag")
-            << QByteArray("{\"isLogin\":{\"type\":\"boolean\",\"value\":true}}") << false;
+            << QByteArray(R"({"isLogin":{"type":"boolean","value":true}})") << false;
         QTest::newRow("tag without a value")
-            << QByteArray("{\"isLogin\":{\"type\":\"bool\"}}") << false;
+            << QByteArray(R"({"isLogin":{"type":"bool"}})") << false;
         QTest::newRow("not an object") << QByteArray("[1,2,3]") << false;
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("random bytes") << QByteArray::fromHex("8f00d1e2ff7b22ab0c9e") << false;
