@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Checks the include arrows of app/ against the layer table of ARCHITECTURE.md:
 #   1. no include runs upward (a layer includes only itself and the layers it may include);
-#   2. no file outside a screen's folder includes that screen's controller.
-# Prints each offending include and the two counts; exits 1 when either is not zero.
+#   2. no file outside a screen's folder includes that screen's controller;
+# and the QML files the same way:
+#   3. no QML file outside a screen's folder names a C++ type that screen registers for QML (its
+#      controller, or an object of its own), whether made, declared or found in the registry by name.
+# Prints each offending include or name and the three counts; exits 1 when any is not zero.
 set -euo pipefail
 cd "$(dirname "$0")/../app"
 
@@ -63,7 +66,40 @@ while IFS= read -r file; do
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
 
-echo "layers: $files files checked"
+# The C++ types each screen registers for QML: "Type screen" per line.
+screen_types=$(
+    {
+        find presentation -name '*.h' -exec grep -l 'QML_ELEMENT\|QML_NAMED_ELEMENT\|QML_SINGLETON' {} + |
+            while IFS= read -r header; do
+                screen=${header#presentation/}
+                screen=${screen%%/*}
+                sed -n -e 's/^[[:space:]]*class[[:space:]]\{1,\}VELMORA_APP_EXPORT[[:space:]]\{1,\}\([A-Za-z_][A-Za-z0-9_]*\).*/\1/p' \
+                    -e 's/^[[:space:]]*class[[:space:]]\{1,\}\([A-Za-z_][A-Za-z0-9_]*\)[[:space:]]*\(final[[:space:]]*\)\{0,1\}:.*/\1/p' \
+                    -e 's/.*QML_NAMED_ELEMENT(\([A-Za-z_][A-Za-z0-9_]*\)).*/\1/p' "$header" |
+                    sed "s/\$/ $screen/"
+            done
+    } | sort -u
+)
+
+qml_files=0
+foreign=0
+while IFS= read -r file; do
+    qml_files=$((qml_files + 1))
+    own=""
+    [[ "$file" =~ ^presentation/([^/]+)/ ]] && own=${BASH_REMATCH[1]}
+    # Comments and the import lines say nothing about what the file uses.
+    words=$(sed -e 's#//.*##' -e '/^[[:space:]]*import[[:space:]]/d' "$file" |
+        grep -o '[A-Za-z_][A-Za-z0-9_]*' | sort -u)
+    while IFS= read -r hit; do
+        echo "qml: $file names $hit"
+        foreign=$((foreign + 1))
+    done < <(awk -v own="$own" 'NR == FNR { if ($2 != own) owner[$1] = $2; next }
+                                 $1 in owner { print $1 " of presentation/" owner[$1] }' \
+        <(echo "$screen_types") <(echo "$words"))
+done < <(find . -name '*.qml' | sed 's#^\./##' | sort)
+
+echo "layers: $files C++ files and $qml_files QML files checked"
 echo "upward includes: $upward"
 echo "includes of a screen's controller from outside its folder: $outside"
-[ "$upward" -eq 0 ] && [ "$outside" -eq 0 ]
+echo "QML names of a screen's types from outside its folder: $foreign"
+[ "$upward" -eq 0 ] && [ "$outside" -eq 0 ] && [ "$foreign" -eq 0 ]

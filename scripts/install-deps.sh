@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package the build, the app and the tests need.
+#   bash scripts/install-deps.sh --orca   also the screen reader and the desktop that
+#                                         scripts/orca-journey.sh listens with
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -20,6 +22,9 @@ PKGS=(
   dbus gnome-keyring libsecret-tools
   clang-14 libclang-rt-14-dev
 )
+# Only for scripts/orca-journey.sh: Orca, a virtual X server and the accessibility bus it reads.
+ORCA_PKGS=(orca xvfb at-spi2-core python3-pyatspi)
+if [ "${1:-}" = "--orca" ]; then PKGS+=("${ORCA_PKGS[@]}"); fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -116,7 +116,8 @@ RawRequest APIClient::makeRequest(const QByteArray& method, const QString& path,
 }
 
 QCoro::Task<RawReply> APIClient::fetch(RawRequest request) {
-    co_await m_interceptor.onRequest(request);
+    if (std::optional<RawReply> refused = co_await m_interceptor.onRequest(request))
+        co_return std::move(*refused);
     RawReply reply = co_await sendOnce(request);
     if (reply.isSuccess())
         co_return reply;
@@ -268,9 +269,10 @@ APIClient::openStream(QString address, ByteStream::Progress progress) {
 }
 
 QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json> param,
-                                                             QString filePath) {
+                                                             QString filePath, qint64 maxBytes) {
     using Response = APIResponse<std::monostate>;
     RawRequest request = makeRequest("GET", param.path, param.data, param.queryParameters);
+    request.publicCall = param.publicCall;
     request.streamed = true;
     RawReply reply = co_await fetch(std::move(request));
     if (!reply.answered)
@@ -282,14 +284,32 @@ QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json
         co_return Response{std::nullopt, reply.status, decodeErrorBody(reply)};
     }
 
+    const auto dropOverLimit = [&reply, maxBytes] {
+        reply.stream->abort();
+        qDebug().noquote() << "Download dropped: its body passes" << maxBytes << "bytes";
+        return Response{std::nullopt, reply.status, readFailureBody()};
+    };
+    if (reply.stream->total() > maxBytes)
+        co_return dropOverLimit();
+
     const QString partPath = filePath + QStringLiteral(".part");
     QFile part(partPath);
     bool written = part.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    bool overLimit = false;
     while (written) {
         const std::optional<QByteArray> piece = co_await reply.stream->next();
         if (!piece)
             break;
+        if (reply.stream->received() > maxBytes) {
+            overLimit = true;
+            break;
+        }
         written = part.write(*piece) == piece->size();
+    }
+    if (overLimit) {
+        part.close();
+        QFile::remove(partPath);
+        co_return dropOverLimit();
     }
     const bool transferred = written && reply.stream->completed();
     // On the disk before it takes the final name, so a power loss leaves the old file or the

@@ -57,8 +57,11 @@ public:
     // GET into a file: written to "<filePath>.part", synced and renamed when its end is verified;
     // a failed transfer leaves no file behind (an earlier file at filePath is left as it was).
     // Status code only; an answer this device could not write comes back with its status and
-    // {"message": kLocalWriteFailureMessage}, not as a connection error.
-    QCoro::Task<APIResponse<std::monostate>> download(APIParam<wire::Json> param, QString filePath);
+    // {"message": kLocalWriteFailureMessage}, not as a connection error. A body longer than
+    // maxBytes is dropped as an unreadable answer, by its declared length before anything is
+    // written, or as soon as the bytes so far pass it.
+    QCoro::Task<APIResponse<std::monostate>> download(APIParam<wire::Json> param, QString filePath,
+                                                      qint64 maxBytes);
 
     // GET with the body as a stream of pieces; returns when the headers are in. The progress
     // callback gets (bytes so far, content-length or -1) for each piece read.
@@ -86,6 +89,7 @@ private:
     QCoro::Task<APIResponse<T>> call(QByteArray method, APIParam<T> param,
                                      std::optional<CancelToken> cancel) {
         RawRequest request = makeRequest(method, param.path, param.data, param.queryParameters);
+        request.publicCall = param.publicCall;
         request.cancel = std::move(cancel);
         RawReply reply = co_await fetch(std::move(request));
         if (reply.body.size() < kParseOnWorkerFrom)

@@ -33,9 +33,9 @@ bool APIInterceptor::isRefreshing() const {
     return pendingRefresh && !pendingRefresh->done;
 }
 
-QCoro::Task<StoredTokens> APIInterceptor::readTokens() {
-    // A keychain that cannot be read must not turn into an exception for the caller: the
-    // request then goes without a bearer and the service decides.
+QCoro::Task<std::optional<StoredTokens>> APIInterceptor::readTokens() {
+    // A keychain that cannot be read must not turn into an exception for the caller, nor read
+    // as a signed-out member: nullopt, and the caller decides.
     const ApiAuthHooks& hooks = client.authHooks();
     if (!hooks.readTokens)
         co_return StoredTokens{};
@@ -43,7 +43,7 @@ QCoro::Task<StoredTokens> APIInterceptor::readTokens() {
         co_return co_await hooks.readTokens();
     } catch (const std::exception& e) {
         qDebug() << "Stored tokens unreadable:" << e.what();
-        co_return StoredTokens{};
+        co_return std::nullopt;
     }
 }
 
@@ -52,18 +52,40 @@ bool APIInterceptor::isApiOrigin(const RawRequest& request) const {
     return api_url::sameOrigin(target, QUrl(client.baseUrl()));
 }
 
-QCoro::Task<> APIInterceptor::onRequest(RawRequest& request) {
+QCoro::Task<std::optional<RawReply>> APIInterceptor::onRequest(RawRequest& request) {
     const ApiAuthHooks& hooks = client.authHooks();
-    if (hooks.authGeneration)
-        request.extra.insert(kGeneration, hooks.authGeneration());
-    const StoredTokens tokens = co_await readTokens();
+    const quint64 generation = hooks.authGeneration ? hooks.authGeneration() : 0;
+    request.extra.insert(kGeneration, generation);
+    const std::optional<StoredTokens> tokens = co_await readTokens();
     request.removeHeader("Authorization");
     request.extra.remove(kBearer);
-    // The bearer goes to the API's own origin only.
-    if (tokens.access && !tokens.access->isEmpty() && isApiOrigin(request)) {
-        request.setHeader("Authorization", "Bearer " + tokens.access->toUtf8());
-        request.extra.insert(kBearer, *tokens.access);
+    const QString access = tokens ? tokens->access.value_or(QString()) : QString();
+    if (access.isEmpty() && !request.publicCall && hooks.readTokens) {
+        // The service would only refuse it, and a screen still asking after its session ended
+        // must not reach the service as an anonymous caller.
+        if (!tokens) {
+            qDebug() << "Request not sent: the stored sign-in cannot be read now";
+            co_return RawReply{};
+        }
+        qDebug() << "Request not sent: no member is signed in";
+        co_await forceLogout(generation);
+        co_return notSignedIn();
     }
+    // The bearer goes to the API's own origin only.
+    if (!access.isEmpty() && isApiOrigin(request)) {
+        request.setHeader("Authorization", "Bearer " + access.toUtf8());
+        request.extra.insert(kBearer, access);
+    }
+    co_return std::nullopt;
+}
+
+RawReply APIInterceptor::notSignedIn() {
+    RawReply reply;
+    reply.answered = true;
+    reply.status = 401;
+    reply.contentType = "application/json";
+    reply.body = R"({"message":"Unauthorized"})";
+    return reply;
 }
 
 QCoro::Task<RawReply> APIInterceptor::onError(RawRequest request, RawReply failure) {
@@ -83,7 +105,10 @@ QCoro::Task<RawReply> APIInterceptor::handleUnauthorized(RawRequest request, Raw
         co_return failure;
     const quint64 generation = request.extra.value(kGeneration).toULongLong();
     const std::optional<CancelToken> cancel = request.cancel;
-    const StoredTokens tokens = co_await readTokens();
+    const std::optional<StoredTokens> stored = co_await readTokens();
+    if (!stored) // nothing known of the sign-in now: not a reason to end it
+        co_return failure;
+    const StoredTokens& tokens = *stored;
     const QString refreshToken = tokens.refresh.value_or(QString());
     if (isRetry || refreshToken.isEmpty()) {
         co_await forceLogout(generation);
@@ -155,12 +180,15 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::doRefresh() {
         return hooks.authGeneration ? hooks.authGeneration() : quint64(0);
     };
     const quint64 generation = generationNow();
-    const StoredTokens tokens = co_await readTokens();
+    const std::optional<StoredTokens> tokens = co_await readTokens();
+    if (!tokens) // the refresh token cannot be read now; the session stays as it is
+        co_return RefreshOutcome{RefreshOutcome::Superseded, std::nullopt};
     RawRequest request;
     request.method = "POST";
     request.path = kRefreshPath;
+    request.publicCall = true; // carries the expired bearer, if any
     request.body = QByteArray::fromStdString(
-        wire::Json{{"refreshToken", tokens.refresh.value_or(QString())}}.dump());
+        wire::Json{{"refreshToken", tokens->refresh.value_or(QString())}}.dump());
     request.contentType = "application/json";
     RawReply reply = co_await client.fetch(std::move(request));
     if (generation != generationNow())

@@ -18,7 +18,10 @@ class VELMORA_APP_EXPORT APIInterceptor {
 public:
     explicit APIInterceptor(APIClient& client) : client(client) {}
 
-    QCoro::Task<> onRequest(RawRequest& request);
+    // Puts the bearer on the request. An answer instead when the request must not be sent: a
+    // call that needs a member while no token is stored (the member is sent to sign in), or
+    // while the stored sign-in cannot be read.
+    QCoro::Task<std::optional<RawReply>> onRequest(RawRequest& request);
     // A failed exchange: a 401 is handled here, anything else passes unchanged.
     QCoro::Task<RawReply> onError(RawRequest request, RawReply failure);
 
@@ -31,7 +34,8 @@ private:
     };
     class RefreshOp;
 
-    QCoro::Task<StoredTokens> readTokens();
+    QCoro::Task<std::optional<StoredTokens>> readTokens(); // nullopt: unreadable now
+    static RawReply notSignedIn();
     bool isApiOrigin(const RawRequest& request) const;
     QCoro::Task<RawReply> handleUnauthorized(RawRequest request, RawReply failure);
     QCoro::Task<RefreshOutcome> refreshAccessTokenLocked();

@@ -29,4 +29,5 @@ template <class T> struct APIParam {
     std::function<T(const wire::Json&)> fromJson = defaultFromJson<T>(); // parses "result"
     RequestBody data{};
     wire::Json queryParameters = wire::Json::object(); // values: texts, numbers, booleans
+    bool publicCall = false;                           // made whether or not a member is signed in
 };

@@ -24,6 +24,9 @@ struct VELMORA_APP_EXPORT RawRequest {
     QList<QPair<QByteArray, QByteArray>> headers;
     QVariantMap extra; // travels with the request through the interceptors, never sent
     bool streamed = false;
+    // Made whether or not a member is signed in (sign-in, the library lookup, the public
+    // pictures); any other request needs the member's token and is never sent without it.
+    bool publicCall = false;
     std::optional<CancelToken> cancel;
     std::optional<std::chrono::milliseconds> timeout;
 

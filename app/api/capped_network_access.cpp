@@ -5,12 +5,22 @@
 #include <QDebug>
 #include <QNetworkReply>
 
+#include <atomic>
 #include <utility>
 
 namespace {
 
 constexpr char kOverLimit[] = "bodyOverLimit";
 constexpr char kLimitName[] = "bodyLimit";
+
+std::atomic<qint64> g_largestHeldAtRefusal{0};
+
+// Replies of the image views are refused on their own threads.
+void noteRefusal(qint64 held) {
+    qint64 largest = g_largestHeldAtRefusal.load();
+    while (held > largest && !g_largestHeldAtRefusal.compare_exchange_weak(largest, held)) {
+    }
+}
 
 // Aborts its reply once the body is known to pass the cap: by the declared length at the
 // headers, or by the running total.
@@ -71,6 +81,7 @@ private:
         const qint64 held = m_collect ? m_body.size() : m_reply->bytesAvailable();
         if ((declared.isValid() && declared.toLongLong() > m_maxBytes) || received > m_maxBytes ||
             held > m_maxBytes) {
+            noteRefusal(held + (m_collect ? m_reply->bytesAvailable() : 0));
             m_reply->setProperty(kOverLimit, true);
             m_body = QByteArray();
             // Emptied first: aborted with its read buffer full, Qt's HTTP thread stays paused
@@ -87,6 +98,10 @@ private:
 };
 
 } // namespace
+
+qint64 CappedNetworkAccess::takeLargestHeldAtRefusal() {
+    return g_largestHeldAtRefusal.exchange(0);
+}
 
 CappedNetworkAccess::CappedNetworkAccess(qint64 maxBodyBytes, QObject* parent)
     : QNetworkAccessManager(parent), m_maxBodyBytes(maxBodyBytes) {}
@@ -114,9 +129,10 @@ QNetworkReply* CappedNetworkAccess::createRequest(Operation op, const QNetworkRe
         return QNetworkAccessManager::createRequest(GetOperation, QNetworkRequest(), nullptr);
     }
     QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
-    if (request.attribute(kStreamed).toBool())
+    if (request.attribute(kStreamed).toBool()) {
         reply->setReadBufferSize(kStreamReadBuffer);
-    else
-        new BodyLimit(reply, m_maxBodyBytes, request.attribute(kCollected).toBool());
+        return reply;
+    }
+    new BodyLimit(reply, m_maxBodyBytes, request.attribute(kCollected).toBool());
     return reply;
 }

@@ -37,6 +37,9 @@ public:
     static bool overLimit(const QNetworkReply* reply);
     // The body of a finished reply.
     static QByteArray takeBody(QNetworkReply* reply);
+    // The most body bytes any reply held in this process when it was refused, since the last
+    // call; what a refusal costs in memory, whatever the sender managed to write.
+    static qint64 takeLargestHeldAtRefusal();
 
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,

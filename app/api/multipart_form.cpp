@@ -7,6 +7,20 @@ MultipartForm::MultipartForm() {
     QByteArray random(16, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(random.data()), 4);
     m_boundary = "velmora-" + random.toHex();
+    m_body = closing();
+}
+
+QByteArray MultipartForm::closing() const {
+    return "--" + m_boundary + "--\r\n";
+}
+
+void MultipartForm::addPart(const QByteArray& headers, const QByteArray& bytes) {
+    const QByteArray end = closing();
+    const QByteArray opening = "--" + m_boundary + "\r\n" + headers + "\r\n";
+    m_body.chop(end.size());
+    // One allocation: the part's bytes are copied once.
+    m_body.reserve(m_body.size() + opening.size() + bytes.size() + 2 + end.size());
+    m_body.append(opening).append(bytes).append("\r\n").append(end);
 }
 
 QByteArray MultipartForm::escapeParameter(const QString& value) {
@@ -25,28 +39,19 @@ QByteArray MultipartForm::escapeParameter(const QString& value) {
 }
 
 void MultipartForm::addField(const QString& name, const QString& value) {
-    m_parts.append({"Content-Disposition: form-data; name=\"" + escapeParameter(name) + "\"\r\n",
-                    value.toUtf8()});
+    addPart("Content-Disposition: form-data; name=\"" + escapeParameter(name) + "\"\r\n",
+            value.toUtf8());
 }
 
 void MultipartForm::addFile(const QString& name, const QString& fileName,
                             const QByteArray& contentType, const QByteArray& bytes) {
     QByteArray type = contentType;
     type.replace('\r', ' ').replace('\n', ' ');
-    m_parts.append({"Content-Disposition: form-data; name=\"" + escapeParameter(name) +
-                        "\"; filename=\"" + escapeParameter(fileName) +
-                        "\"\r\nContent-Type: " + type + "\r\n",
-                    bytes});
+    addPart("Content-Disposition: form-data; name=\"" + escapeParameter(name) + "\"; filename=\"" +
+                escapeParameter(fileName) + "\"\r\nContent-Type: " + type + "\r\n",
+            bytes);
 }
 
 QByteArray MultipartForm::contentType() const {
     return "multipart/form-data; boundary=" + m_boundary;
-}
-
-QByteArray MultipartForm::toBytes() const {
-    QByteArray out;
-    for (const Part& part : m_parts)
-        out += "--" + m_boundary + "\r\n" + part.headers + "\r\n" + part.bytes + "\r\n";
-    out += "--" + m_boundary + "--\r\n";
-    return out;
 }

@@ -3,11 +3,11 @@
 #include "velmora_app.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
-// A multipart/form-data body, built into bytes at once so that a replay after a token renewal
-// sends exactly the same bytes.
+// A multipart/form-data body, built into bytes as its parts are added, so that a replay after a
+// token renewal sends exactly the same bytes and the sending copies nothing: a form with a large
+// file is built where the file is read (on a worker), not on the window's thread.
 class VELMORA_APP_EXPORT MultipartForm {
 public:
     MultipartForm();
@@ -17,17 +17,18 @@ public:
                  const QByteArray& bytes);
 
     QByteArray contentType() const; // "multipart/form-data; boundary=..."
-    QByteArray toBytes() const;
+    // The whole body, shared with the form: no copy.
+    QByteArray toBytes() const { return m_body; }
     QByteArray boundary() const { return m_boundary; }
 
     // Quoted header parameter: '"', CR and LF percent-escaped so a name cannot break the header.
     static QByteArray escapeParameter(const QString& value);
 
 private:
-    struct Part {
-        QByteArray headers;
-        QByteArray bytes;
-    };
+    void addPart(const QByteArray& headers, const QByteArray& bytes);
+    QByteArray closing() const;
+
     QByteArray m_boundary;
-    QList<Part> m_parts;
+    // The parts so far and the closing delimiter.
+    QByteArray m_body;
 };

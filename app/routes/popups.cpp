@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kPopupClass[] = "QQuickPopup";
 constexpr char kOverlayClass[] = "QQuickOverlay";
+constexpr char kFlickableClass[] = "QQuickFlickable";
 
 // Connects the popup's signal to the relay's, by the popup's meta-object.
 void relay(QObject* popup, const char* signature, PopupSignals* to, QMetaMethod relayed) {
@@ -71,6 +72,10 @@ QQuickItem* overlayOf(const QQuickWindow* window) {
             return item;
     }
     return nullptr;
+}
+
+bool isFlickable(const QObject* item) {
+    return item && item->inherits(kFlickableClass);
 }
 
 PopupSignals* PopupSignals::of(QObject* popup) {

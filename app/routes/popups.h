@@ -11,9 +11,10 @@ class QQuickWindow;
 namespace velmora::popups {
 
 // Qt Quick's popups (Popup, Dialog, Drawer, Menu) and the window's overlay that shows them, as
-// the navigator and PageKeys need them. Qt 6.4 has no public C++ class for either: their class
-// names and the popup's signals are Qt's private names, spelled in this file alone. A Qt that
-// renames one is reported once (a warning) and fails the PageKeys test, not silently.
+// the navigator and PageKeys need them, and the Flickable that scrolls a view. Qt 6.4 has no
+// public C++ class for any of them: their class names and the popup's signals are Qt's private
+// names, spelled in this file alone. A Qt that renames one is reported once (a warning) and fails
+// the PageKeys test, not silently.
 
 // Whether the object is a popup.
 VELMORA_APP_EXPORT bool isPopup(const QObject* object);
@@ -25,6 +26,8 @@ VELMORA_APP_EXPORT QQuickItem* contentItem(const QObject* popup);
 VELMORA_APP_EXPORT void close(QObject* popup);
 // The item that shows the window's popups; none before the first popup is made.
 VELMORA_APP_EXPORT QQuickItem* overlayOf(const QQuickWindow* window);
+// Whether the item scrolls its content: a Flickable, ListView or GridView.
+VELMORA_APP_EXPORT bool isFlickable(const QObject* item);
 
 // A popup's own signals relayed as typed ones, so that they connect by member pointer. Made on
 // first use as a child of the popup, it goes with it.

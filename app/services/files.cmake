@@ -4,6 +4,7 @@ target_sources(velmora_app PRIVATE
     services/keychain_secure_store.cpp services/keychain_secure_store.h
     services/marked_secure_store.cpp services/marked_secure_store.h
     services/memory_secure_store.h
+    services/preference_keys.cpp services/preference_keys.h
     services/preference_store.cpp services/preference_store.h
     services/secure_store.h
     services/shared_preferences_manager.cpp services/shared_preferences_manager.h

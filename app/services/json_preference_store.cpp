@@ -1,11 +1,14 @@
 #include "services/json_preference_store.h"
 
+#include "services/preference_keys.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace velmora {
 
@@ -69,22 +72,50 @@ void JsonPreferenceStore::load() {
     QFile file(m_filePath);
     if (!file.exists())
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        throw PreferenceStoreError("cannot read the preferences file: " +
-                                   file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    file.close();
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(
-        bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    if (parsed.is_object()) {
-        m_values = std::move(parsed);
+    // A file that cannot be opened, or is larger than any the application writes, counts as
+    // damaged: at most one byte past the cap is read to tell.
+    QByteArray bytes;
+    bool readable = file.open(QIODevice::ReadOnly);
+    if (readable) {
+        bytes = file.read(maxFileBytes + 1);
+        readable = bytes.size() <= maxFileBytes && file.error() == QFileDevice::NoError;
+        file.close();
+    }
+    nlohmann::ordered_json parsed =
+        readable ? nlohmann::ordered_json::parse(bytes.constData(),
+                                                 bytes.constData() + bytes.size(), nullptr, false)
+                 : nlohmann::ordered_json();
+    if (!parsed.is_object()) {
+        // Keep the damaged file for inspection rather than overwrite it, and start empty.
+        const QString aside = m_filePath + QStringLiteral(".damaged");
+        QFile::remove(aside);
+        if (!QFile::rename(m_filePath, aside))
+            qDebug().noquote() << "Damaged preferences file could not be set aside";
+        qDebug().noquote() << "Preferences file was damaged, kept as" << aside;
         return;
     }
-    // Keep the damaged file for inspection rather than overwrite it, and start empty.
+    // A value in no known form, or of another type than its key is kept with, reads as never
+    // written; the file as it was is kept beside for inspection.
+    QStringList unreadable;
+    for (auto it = parsed.begin(); it != parsed.end();) {
+        const QString key = QString::fromStdString(it.key());
+        const std::optional<PrefValue> decoded = decode(it.value());
+        if (decoded && fitsPreferenceKey(key, *decoded)) {
+            ++it;
+            continue;
+        }
+        unreadable << key;
+        it = parsed.erase(it);
+    }
+    m_values = std::move(parsed);
+    if (unreadable.isEmpty())
+        return;
     const QString aside = m_filePath + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    QFile::rename(m_filePath, aside);
-    qDebug().noquote() << "Preferences file was damaged, kept as" << aside;
+    QSaveFile copy(aside);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush() ||
+        !copy.commit())
+        qDebug().noquote() << "Preferences file with unreadable values could not be kept";
+    qDebug().noquote() << "Unreadable preferences set aside:" << unreadable.join(QLatin1Char(','));
 }
 
 void JsonPreferenceStore::save() {
@@ -94,7 +125,14 @@ void JsonPreferenceStore::save() {
         throw PreferenceStoreError("cannot write the preferences file: " +
                                    file.errorString().toStdString());
     const std::string text = m_values.dump(2);
-    file.write(text.data(), static_cast<qint64>(text.size()));
+    // The text waits in the file's buffer: a full disk shows only at the flush, which commit()
+    // does not check before it replaces the previous file. Both are checked here first.
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size || !file.flush()) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        throw PreferenceStoreError("cannot write the preferences file: " + reason);
+    }
     if (!file.commit())
         throw PreferenceStoreError("cannot write the preferences file: " +
                                    file.errorString().toStdString());

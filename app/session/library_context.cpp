@@ -50,8 +50,8 @@ void LibraryContext::setKatalog(Katalog katalog) {
 }
 
 QCoro::Task<> LibraryContext::reload() {
-    const quint64 generation = ++m_generation;
-    setPerpustakaan(std::nullopt);
+    forgetLibrary();
+    const quint64 generation = m_generation;
     QPointer<LibraryContext> self(this);
     const std::optional<QString> kode = co_await storedText(QStringLiteral("kodePerpustakaan"));
     std::optional<QString> id = co_await storedText(QStringLiteral("idPerpustakaan"));
@@ -60,17 +60,30 @@ QCoro::Task<> LibraryContext::reload() {
     co_await load(*kode, std::move(id));
 }
 
-QCoro::Task<> LibraryContext::load(QString kode, std::optional<QString> id) {
-    const quint64 generation = ++m_generation;
+void LibraryContext::forgetLibrary() {
+    ++m_generation;
     setPerpustakaan(std::nullopt);
+}
+
+QCoro::Task<> LibraryContext::loadLibrary(QString kode) {
+    return fetchLibrary(m_generation, std::move(kode));
+}
+
+QCoro::Task<> LibraryContext::loadKatalog(QString id) {
+    return fetchKatalog(m_generation, std::move(id));
+}
+
+QCoro::Task<> LibraryContext::load(QString kode, std::optional<QString> id) {
+    forgetLibrary();
+    const quint64 generation = m_generation;
     // Tasks start at once: both requests are out before the first await.
-    QCoro::Task<> library = loadLibrary(generation, std::move(kode));
+    QCoro::Task<> library = fetchLibrary(generation, std::move(kode));
     if (id)
-        co_await loadKatalog(generation, std::move(*id));
+        co_await fetchKatalog(generation, std::move(*id));
     co_await std::move(library);
 }
 
-QCoro::Task<> LibraryContext::loadLibrary(quint64 generation, QString kode) {
+QCoro::Task<> LibraryContext::fetchLibrary(quint64 generation, QString kode) {
     QPointer<LibraryContext> self(this);
     auto response = co_await getOnePerpustakaan(kode);
     if (!self || generation != m_generation)
@@ -81,7 +94,7 @@ QCoro::Task<> LibraryContext::loadLibrary(quint64 generation, QString kode) {
         showLoadFailure(response);
 }
 
-QCoro::Task<> LibraryContext::loadKatalog(quint64 generation, QString id) {
+QCoro::Task<> LibraryContext::fetchKatalog(quint64 generation, QString id) {
     QPointer<LibraryContext> self(this);
     auto response = co_await getAllKatalogPerpus(id);
     if (!self || generation != m_generation)
@@ -99,8 +112,7 @@ QCoro::Task<> LibraryContext::loadKatalog(quint64 generation, QString id) {
 }
 
 void LibraryContext::clear() {
-    ++m_generation;
-    setPerpustakaan(std::nullopt);
+    forgetLibrary();
     if (m_katalog) {
         m_katalog.reset();
         Q_EMIT katalogChanged();

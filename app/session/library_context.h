@@ -62,6 +62,13 @@ public:
     // answer that comes after a later load or a clear is dropped.
     QCoro::Task<> load(QString kode, std::optional<QString> id);
 
+    // Forgets the library (its categories stay); loads still out are dropped when they answer.
+    void forgetLibrary();
+    // The two halves of a load, for a caller that sends them apart (the home sends its lists in
+    // between). Each is dropped when a later forget, load or clear came before its answer.
+    QCoro::Task<> loadLibrary(QString kode);
+    QCoro::Task<> loadKatalog(QString id);
+
     // Forgets the library and its categories; loads still out are dropped when they answer.
     void clear();
 
@@ -70,8 +77,8 @@ Q_SIGNALS:
     void katalogChanged();
 
 private:
-    QCoro::Task<> loadLibrary(quint64 generation, QString kode);
-    QCoro::Task<> loadKatalog(quint64 generation, QString id);
+    QCoro::Task<> fetchLibrary(quint64 generation, QString kode);
+    QCoro::Task<> fetchKatalog(quint64 generation, QString id);
 
     std::optional<model_perpustakaan::Perpustakaan> m_perpustakaan;
     std::optional<Katalog> m_katalog;

@@ -3,9 +3,11 @@
 #include "api/auth/data/auth_change_password.h"
 #include "api/auth/data/auth_logout.h"
 #include "api/auth/data/auth_update_foto_profil.h"
+#include "api/koleksi/data/check_collection.h"
 #include "api/transaksi/data/pinjam_create_one.h"
 #include "api/transaksi/data/sewa_create_one.h"
 #include "api/user/data/hapus_akun.h"
+#include "api/voucher/data/redeem_voucher.h"
 #include "routes/navigator.h"
 #include "services/auth_storage.h"
 #include "services/shared_preferences_manager.h"
@@ -82,24 +84,42 @@ QCoro::Task<APIResponse<wire::Json>> MemberAccount::removePhoto() {
     co_return response;
 }
 
-QCoro::Task<APIResponse<ModelPinjam>> MemberAccount::borrow(QString idBukuPerpustakaan) {
+QCoro::Task<APIResponse<ModelPinjam>> MemberAccount::borrow(QString idBukuPerpustakaan,
+                                                            QString idBuku) {
     QPointer<MemberAccount> self(this);
     auto response = co_await pinjamCreateOne(std::move(idBukuPerpustakaan));
     if (self && response.data)
-        holdingsChanged();
+        holdingsChanged(std::move(idBuku));
     co_return response;
 }
 
 QCoro::Task<APIResponse<ModelSewa>> MemberAccount::rent(QString idBuku, QString idSkemaSewa) {
     QPointer<MemberAccount> self(this);
-    auto response = co_await sewaCreateOne(std::move(idBuku), std::move(idSkemaSewa));
+    auto response = co_await sewaCreateOne(idBuku, std::move(idSkemaSewa));
     if (self && response.data)
-        holdingsChanged();
+        holdingsChanged(std::move(idBuku));
     co_return response;
 }
 
-void MemberAccount::holdingsChanged() {
+QCoro::Task<APIResponse<Redeem>> MemberAccount::redeemVoucher(QString kode) {
+    auto response = co_await ::redeemVoucher(std::move(kode));
+    if (response.data)
+        startDetached(reloadProfile(), "Profile reload after a voucher");
+    co_return response;
+}
+
+void MemberAccount::holdingsChanged(QString idBuku) {
     Q_EMIT collectionChanged();
+    startDetached(checkHoldingThenProfile(std::move(idBuku)), "Holding check and profile refresh");
+}
+
+// The profile waits for the check: the balance is asked for once the service counts the book.
+QCoro::Task<> MemberAccount::checkHoldingThenProfile(QString idBuku) {
+    QPointer<MemberAccount> self(this);
+    const auto check = co_await checkCollection(idBuku);
+    if (!self)
+        co_return;
+    Q_EMIT holdingChecked(idBuku, check.data.has_value());
     startDetached(reloadProfile(), "Profile refresh");
 }
 

@@ -7,6 +7,7 @@
 #include "api/auth/model/model_auth_change_password.h"
 #include "api/transaksi/model/model_pinjam.h"
 #include "api/transaksi/model/model_sewa.h"
+#include "api/voucher/model/model_redeem.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -15,10 +16,11 @@
 namespace velmora {
 
 // The steps that change the member's account or data: sign-out, account deletion, password
-// change, the profile and reading interests, the photo, borrowing and renting. They belong to no
-// screen: once started, each runs to its end, the session's profile loaded again after a change,
-// whether or not the screen that asked for it is still shown. A screen awaits the result only for
-// its own updates. Registered for the whole run by the start-up bindings.
+// change, the profile and reading interests, the photo, borrowing, renting and redeeming a
+// voucher. They belong to no screen: once started, each runs to its end, the session's profile
+// loaded again after a change, whether or not the screen that asked for it is still shown. A screen
+// awaits the result only for its own updates. Registered for the whole run by the start-up
+// bindings.
 class VELMORA_APP_EXPORT MemberAccount : public QObject {
     Q_OBJECT
 
@@ -50,22 +52,31 @@ public:
     QCoro::Task<APIResponse<wire::Json>> changePhoto(QString filePath);
     QCoro::Task<APIResponse<wire::Json>> removePhoto();
 
-    // Borrows a library copy or rents a book. On success collectionChanged is emitted and the
-    // profile (the token balance) loads again, not awaited.
-    QCoro::Task<APIResponse<ModelPinjam>> borrow(QString idBukuPerpustakaan);
+    // Borrows a library copy (of the catalogue book idBuku) or rents a book. On success
+    // collectionChanged is emitted, the service is asked again whether the member holds idBuku
+    // (holdingChecked), and once it has answered the profile (the token balance) loads again.
+    // The answer is handed back at once; the rest runs on without the caller.
+    QCoro::Task<APIResponse<ModelPinjam>> borrow(QString idBukuPerpustakaan, QString idBuku);
     QCoro::Task<APIResponse<ModelSewa>> rent(QString idBuku, QString idSkemaSewa);
+
+    // Redeems a voucher code as typed. On success the profile (the token balance) loads again,
+    // not awaited.
+    QCoro::Task<APIResponse<Redeem>> redeemVoucher(QString kode);
 
 Q_SIGNALS:
     // A sign-in ends here, before its tokens are cleared.
     void signInEnding();
     // A book joined the member's collection.
     void collectionChanged();
+    // The check after a borrowing or rental: whether the member holds this catalogue book.
+    void holdingChecked(const QString& idBuku, bool held);
 
 private:
     // The local end of a sign-in: signInEnding, tokens cleared, the library selection (with the
     // storage notice when the keychain refused). False when the tokens stayed.
     QCoro::Task<bool> endSignIn();
-    void holdingsChanged();
+    void holdingsChanged(QString idBuku);
+    QCoro::Task<> checkHoldingThenProfile(QString idBuku);
 };
 
 } // namespace velmora

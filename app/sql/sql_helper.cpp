@@ -1,6 +1,8 @@
 #include "sql/sql_helper.h"
 
 #include "api/json/wire_date_time.h"
+#include "sql/database_salvage.h"
+#include "utils/notices.h"
 
 #include <QDebug>
 #include <QDir>
@@ -9,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -50,7 +53,11 @@ void checkColumns(const QString& table, const SqlValues& values) {
 }
 
 [[noreturn]] void fail(sqlite3* db, const char* what) {
-    throw SqlError(std::string(what) + ": " + sqlite3_errmsg(db));
+    std::string message = std::string(what) + ": " + sqlite3_errmsg(db);
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        throw SqlDamagedError(message);
+    throw SqlError(message);
 }
 
 void bindValue(sqlite3* db, sqlite3_stmt* statement, int index, const QVariant& value) {
@@ -144,6 +151,12 @@ QString defaultDirectory() {
 SQLHelper::SQLHelper(DirectoryProvider directory)
     : m_directory(directory ? std::move(directory) : DirectoryProvider(defaultDirectory)) {}
 
+QString SQLHelper::damagedNotice() {
+    return QStringLiteral(
+        "Data buku di perangkat ini rusak dan telah dibuat ulang. Sebagian riwayat baca mungkin "
+        "hilang.");
+}
+
 SQLHelper::~SQLHelper() {
     if (m_db)
         sqlite3_close_v2(m_db);
@@ -202,6 +215,17 @@ sqlite3* SQLHelper::openNow() {
     if (m_db)
         return m_db;
     const QString path = databasePath();
+    try {
+        m_db = openFile(path);
+    } catch (const SqlDamagedError& e) {
+        qWarning().noquote() << "Local database refused:" << e.what();
+        m_db = replaceDamaged(path);
+    }
+    qDebug().noquote() << QStringLiteral("Database opened successfully at: ") + path;
+    return m_db;
+}
+
+sqlite3* SQLHelper::openFile(const QString& path) {
     sqlite3* database = nullptr;
     try {
         qDebug().noquote() << QStringLiteral("Opening database with factory: sqlite3 ") +
@@ -231,6 +255,16 @@ sqlite3* SQLHelper::openNow() {
                 sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
                 throw;
             }
+        } else {
+            // A file cut short or damaged inside opens; its pages fail only when read. They are
+            // all read once here (the file is small), so the damage shows now and not at each
+            // later statement.
+            Statement check = prepare(database, QStringLiteral("PRAGMA quick_check(1)"), {});
+            if (sqlite3_step(check.get()) != SQLITE_ROW)
+                fail(database, "quick_check");
+            const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+            if (!answer || std::strcmp(answer, "ok") != 0)
+                throw SqlDamagedError(std::string("quick_check: ") + (answer ? answer : ""));
         }
     } catch (const std::exception& e) {
         if (database)
@@ -239,9 +273,59 @@ sqlite3* SQLHelper::openNow() {
                                   QString::fromUtf8(e.what());
         throw;
     }
-    m_db = database;
-    qDebug().noquote() << QStringLiteral("Database opened successfully at: ") + path;
-    return m_db;
+    return database;
+}
+
+sqlite3* SQLHelper::replaceDamaged(const QString& path) {
+    const QStringList tables{constants.table.buku, constants.table.bukuHalamanBintang};
+    const QList<SalvagedRow> rows = salvageRows(path, tables);
+    // The damaged file is kept for inspection; its journal goes with it, or SQLite would play it
+    // back into the new file.
+    const QString aside = path + QStringLiteral(".damaged");
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QFile::remove(aside + suffix);
+        if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, aside + suffix))
+            throw SqlError("cannot set the damaged database aside: " + path.toStdString());
+    }
+    sqlite3* database = openFile(path);
+    int restored = 0;
+    execute(database, QStringLiteral("BEGIN"));
+    for (const SalvagedRow& row : rows) {
+        SqlValues known;
+        for (const auto& [column, value] : row.values) {
+            if (column != QLatin1String("id") && columnsOf(row.table).contains(column))
+                known.append({column, value});
+        }
+        QStringList columns, marks;
+        QVariantList args;
+        for (const auto& [column, value] : std::as_const(known)) {
+            columns << column;
+            marks << QStringLiteral("?");
+            args << value;
+        }
+        if (columns.isEmpty())
+            continue;
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(row.table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        try {
+            Statement statement = prepare(database, sql, args);
+            runToEnd(database, statement.get());
+            ++restored;
+        } catch (const SqlError& e) {
+            // A row that breaks the table's rules stays behind in the damaged file.
+            qDebug().noquote() << "A damaged row was left out:" << e.what();
+        }
+    }
+    if (sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        restored = 0;
+    }
+    qWarning().noquote() << "Local database set aside as" << aside << "and made anew," << restored
+                         << "of" << rows.size() << "rows kept";
+    velmora::showSnackbarGagal(damagedNotice());
+    return database;
 }
 
 QCoro::Task<sqlite3*> SQLHelper::db() {

@@ -19,9 +19,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// SQLite refuses the file: it is no database, or a damaged one.
+class VELMORA_APP_EXPORT SqlDamagedError : public SqlError {
+public:
+    using SqlError::SqlError;
+};
+
 // The local SQLite database "velmora.db" in the application support directory: opened once and
 // kept open, its two tables made when the file is new (schema version 1). Statements run at
 // once, in the order they are issued, on the calling thread; the database is small.
+// A file SQLite refuses at opening is set aside as "velmora.db.damaged", a new one is made with
+// the rows that could still be read from it, and the member is told once.
 class VELMORA_APP_EXPORT SQLHelper {
 public:
     using DirectoryProvider = std::function<QString()>;
@@ -45,6 +53,9 @@ public:
     // slip into the transaction.
     QCoro::Task<> transaction(std::function<QCoro::Task<>()> work);
 
+    // What the member is told when a damaged database was replaced.
+    static QString damagedNotice();
+
     // The statement that makes a table, exactly as the file holds it.
     static QString createTableStatement(const QString& table);
     void createTables(sqlite3* database);
@@ -52,6 +63,8 @@ public:
 private:
     QString databasePath();
     sqlite3* openNow();
+    sqlite3* openFile(const QString& path);
+    sqlite3* replaceDamaged(const QString& path);
 
     DirectoryProvider m_directory;
     sqlite3* m_db = nullptr;

@@ -172,6 +172,15 @@ QCoro::Task<bool> BookFileService::isAvailableOffline(QString bookId) {
     }
 }
 
+QCoro::Task<void> BookFileService::discardDamagedCopy(QString bookId) {
+    try {
+        co_await m_store->deleteBook(BookId::from(bookId));
+        qDebug().noquote() << "Stored book that does not open was removed:" << bookId;
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "Stored book that does not open was kept:" << e.what();
+    }
+}
+
 QCoro::Task<void> BookFileService::sweepLegacyFiles() {
     try {
         const int stale = co_await m_store->sweepStaleParts();

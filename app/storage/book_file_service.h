@@ -47,6 +47,11 @@ public:
     QCoro::Task<QByteArray> openOffline(QString bookId);
     QCoro::Task<bool> isAvailableOffline(QString bookId);
 
+    // Removes the stored copy of a book the viewer cannot open: it was kept whole, but what came
+    // was no readable book (a page in its place, a file cut short and reported complete), so
+    // the next online opening downloads it again. Never fails.
+    QCoro::Task<void> discardDamagedCopy(QString bookId);
+
     // Start-up sweeps; neither ever fails.
     QCoro::Task<void> sweepLegacyFiles();
     QCoro::Task<int> sweepViewerTempFiles();

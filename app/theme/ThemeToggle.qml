@@ -15,7 +15,8 @@ Clickable {
     focusRadius: height / 2
     Accessible.checkable: true
     Accessible.checked: dark
-    Accessible.name: "Tema gelap"
+    // As the account tab labels it.
+    Accessible.name: "Mode Gelap"
 
     onClicked: ThemeController.toggle()
 

@@ -4,6 +4,7 @@
 #include "services/shared_preferences_manager.h"
 #include "theme/color_helpers.h"
 #include "utils/detached_task.h"
+#include "utils/notices.h"
 #include "utils/set_if_changed.h"
 
 #include <QDebug>
@@ -101,7 +102,14 @@ void ThemeController::setDark(bool dark) {
 
 QCoro::Task<> ThemeController::setMode(ThemeMode mode) {
     applyMode(mode);
-    co_await SharedPreferencesManager::writePref(kThemeModeKey, storedName(mode));
+    // The choice holds for this run even when it cannot be kept (a full disk): the member is told.
+    try {
+        co_await SharedPreferencesManager::writePref(kThemeModeKey, storedName(mode));
+    } catch (const PreferenceStoreError& e) {
+        qWarning().noquote() << "Theme mode not stored:" << e.what();
+        showSnackbarGagal(QStringLiteral("Pengaturan tidak dapat disimpan di perangkat ini. "
+                                         "Periksa ruang penyimpanan lalu coba lagi."));
+    }
 }
 
 QColor ThemeController::setTenantColor() {

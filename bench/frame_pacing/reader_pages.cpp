@@ -102,10 +102,10 @@ const QByteArray kSpinner = "import QtQuick\n"
 // Shows `window` alone and active, has `toFirst` bring its first page and `shows(i)` tell that
 // page i (0 the first) is on screen, then turns `kTurns` pages by the page key, one every
 // kTurnEveryMs; the intervals between the frames presented from the first press to the last page
-// on screen. Empty when a page did not come.
-std::vector<double> turnPass(QQuickWindow& window, QQuickWindow& other,
-                             const std::function<void()>& toFirst,
-                             const std::function<bool(int)>& shows) {
+// on screen, with the threads' time per frame. No intervals when a page did not come.
+std::pair<std::vector<double>, ThreadTimes> turnPass(QQuickWindow& window, QQuickWindow& other,
+                                                     const std::function<void()>& toFirst,
+                                                     const std::function<bool(int)>& shows) {
     other.hide();
     window.show();
     window.requestActivate();
@@ -127,7 +127,9 @@ std::vector<double> turnPass(QQuickWindow& window, QQuickWindow& other,
     }
     const bool arrived = HostWindow::waitUntil([&] { return shows(kTurns); }, kLimitMs);
     std::vector<double> intervals = clock.stop();
-    return arrived ? intervals : std::vector<double>();
+    if (!arrived)
+        return {};
+    return {std::move(intervals), clock.threadTimes()};
 }
 
 } // namespace
@@ -236,12 +238,12 @@ std::optional<PageTurnFrames> pageTurnFrames(HostWindow& host, ServiceThread& se
     PageTurnFrames frames;
     QQuickItem* app = host.window().contentItem();
     for (int pass = 0; pass < passes; ++pass) {
-        const std::vector<double> appFrames = turnPass(
+        const auto [appFrames, appTimes] = turnPass(
             host.window(), bareWindow, [&] { QTest::keyClick(&host.window(), Qt::Key_Home); },
             appShows);
         // The reader's keys answer in any window of the app: off while the bare view turns.
         app->setEnabled(false);
-        const std::vector<double> bareFrames = turnPass(
+        const auto [bareFrames, bareTimes] = turnPass(
             bareWindow, host.window(), [&] { QTest::keyClick(&bareWindow, Qt::Key_Home); },
             bareShows);
         app->setEnabled(true);
@@ -252,6 +254,8 @@ std::optional<PageTurnFrames> pageTurnFrames(HostWindow& host, ServiceThread& se
         }
         append(frames.app, appFrames);
         append(frames.bare, bareFrames);
+        append(frames.appTimes, appTimes);
+        append(frames.bareTimes, bareTimes);
     }
     host.window().show();
     Navigator::global().back();

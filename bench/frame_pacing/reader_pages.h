@@ -3,6 +3,8 @@
 // Frame pacing while a member turns the pages of a book in the app's reader, beside Qt's own PDF
 // page view turning the same pages of the same file.
 
+#include "frame_clock.h"
+
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,8 @@ class ServiceThread;
 struct PageTurnFrames {
     std::vector<double> app;  // intervals between the host window's frames, in ms
     std::vector<double> bare; // ... and between the bare view's
+    ThreadTimes appTimes;     // the threads' time per frame of the host window
+    ThreadTimes bareTimes;    // ... and of the bare view's
 };
 
 // Opens a generated book of pictures and text in the host's reader ("/read") and turns 100 pages

@@ -4,11 +4,15 @@
 // - a 10 MiB and a 15 MiB catalogue answer on the path the window takes: the host's own window
 //   (the app's entry routine, 1280 x 800, offscreen) on the home tab, whose pull-to-refresh asks
 //   again for its lists; the pinned books' answer comes over a real socket from the fake service,
-//   which serves from a thread of its own. Three runs each, timed from the answer's last byte to
-//   its rows on screen (and two frames more);
+//   which serves from a thread of its own. Three runs each; judged are the longest stall while
+//   the answer streams in (first to last byte), the longest from its last byte to its rows on
+//   screen (and two frames more), and the time from the request to the rows beside the floor: a
+//   bare QNetworkAccessManager fetching the same answer over the same socket and QJsonDocument
+//   reading it;
 // - a 10 MiB photo picked on the profile screen (read, sent, the profile reloaded);
 // - the PDF page-tree bomb opened in the app's PDF view (pdf_bomb_case.cpp).
-// Targets: no stall above 50 ms; the peak memory of the 15 MiB answer under 4 times its size.
+// Targets: no stall above 50 ms; the peak memory of the 15 MiB answer under 4 times its size; the
+// rows within 2 times the floor's time.
 // Usage: velmora_responsiveness_bench
 
 #include "bench_stats.h"
@@ -23,7 +27,12 @@
 #include "utils/detached_task.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QQuickItem>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -38,6 +47,7 @@ namespace {
 
 constexpr double kStallTargetMs = 50;
 constexpr double kMemoryTargetRatio = 4;
+constexpr double kRowsTargetRatio = 2;
 constexpr int kLimitMs = 120000;
 constexpr int kRuns = 3;
 constexpr qsizetype kMiB = 1024 * 1024;
@@ -53,7 +63,9 @@ std::pair<QByteArray, int> catalogueAnswer(qsizetype bytes) {
 
 struct AnswerFigures {
     bench::Stalls stalls;
-    bench::Stalls::Gap afterLastByte; // the longest stall from the last byte on
+    bench::Stalls::Gap whileStreaming; // the longest stall from the first byte to the last
+    bench::Stalls::Gap afterLastByte;  // the longest stall from the last byte on
+    double requestToRowsMs = -1;       // from the reload's start to the rows on screen
     int shown = 0;
     double peakGrowthMiB = 0;
 };
@@ -69,17 +81,20 @@ int pinnedRowCount(bench::HostWindow& host) {
 // home tab reloads and the step ends two frames after the pinned row shows all of its items.
 AnswerFigures refreshHome(bench::ServiceThread& service, bench::HostWindow& host,
                           const QByteArray& body, int items) {
+    auto firstByteAt = std::make_shared<std::atomic<qint64>>(0);
     auto lastByteAt = std::make_shared<std::atomic<qint64>>(0);
-    service.run([body, lastByteAt](FakeService& fake) {
+    service.run([body, firstByteAt, lastByteAt](FakeService& fake) {
         const QByteArray small = QByteArray::fromStdString(bench::cataloguePageText(10));
         fake.route(
             "GET", "/buku-perpustakaan/by-id/:id",
-            [body, small, lastByteAt](FakeRequest& request) {
+            [body, small, firstByteAt, lastByteAt](FakeRequest& request) {
                 const bool pinned = request.queryValue(QStringLiteral("isPin")) == "true";
                 const QByteArray answer = pinned ? body : small;
                 return FakeResponse::stream(
                     answer.size(),
-                    [answer, pinned, lastByteAt](qint64 offset, qint64 maxBytes) {
+                    [answer, pinned, firstByteAt, lastByteAt](qint64 offset, qint64 maxBytes) {
+                        if (pinned && offset == 0)
+                            firstByteAt->store(bench::steadyNowNs());
                         if (pinned && offset + maxBytes >= answer.size())
                             lastByteAt->store(bench::steadyNowNs());
                         return answer.mid(offset, maxBytes);
@@ -92,6 +107,8 @@ AnswerFigures refreshHome(bench::ServiceThread& service, bench::HostWindow& host
     AnswerFigures figures;
     std::optional<QCoro::Task<>> reload;
     int framesAfter = -1;
+    qint64 startedAt = 0;
+    qint64 rowsAt = 0;
     // An idle window draws no frame of its own: each of the two frames after the rows is asked
     // for (waiting for one unasked left the step to the banner's next turn, 8 s later).
     const QMetaObject::Connection frames =
@@ -101,25 +118,52 @@ AnswerFigures refreshHome(bench::ServiceThread& service, bench::HostWindow& host
         });
     const double before = bench::residentMiB();
     bench::resetPeakResident();
-    figures.stalls =
-        bench::measureStalls([&] { reload.emplace(index.onInit()); },
-                             [&] {
-                                 if (framesAfter < 0 && pinnedRowCount(host) == items) {
-                                     framesAfter = 0;
-                                     host.window().update();
-                                 }
-                                 return framesAfter >= 2;
-                             },
-                             kLimitMs);
+    figures.stalls = bench::measureStalls(
+        [&] {
+            startedAt = bench::steadyNowNs();
+            reload.emplace(index.onInit());
+        },
+        [&] {
+            if (framesAfter < 0 && pinnedRowCount(host) == items) {
+                rowsAt = bench::steadyNowNs();
+                framesAfter = 0;
+                host.window().update();
+            }
+            return framesAfter >= 2;
+        },
+        kLimitMs);
     QObject::disconnect(frames);
     figures.peakGrowthMiB = bench::peakResidentMiB() - before;
     figures.shown = pinnedRowCount(host);
+    const qint64 firstByte = firstByteAt->load();
     const qint64 lastByte = lastByteAt->load();
-    if (lastByte > 0)
+    if (lastByte > 0) {
+        figures.whileStreaming = figures.stalls.longestGapBetween(firstByte, lastByte);
         figures.afterLastByte = figures.stalls.longestGapFrom(lastByte);
-    else
-        figures.afterLastByte.ms = -1; // the answer never ended
+    } else {
+        figures.whileStreaming.ms = -1; // the answer never ended
+        figures.afterLastByte.ms = -1;
+    }
+    if (rowsAt > 0)
+        figures.requestToRowsMs = double(rowsAt - startedAt) / 1e6;
     return figures;
+}
+
+// The floor of the time from the request to the rows: the pinned books' answer as the last step
+// set it, fetched over the same socket by a bare QNetworkAccessManager and read by QJsonDocument;
+// -1 when it did not come whole.
+double bareFetchMs(bench::ServiceThread& service) {
+    QNetworkAccessManager network;
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply* reply = network.get(QNetworkRequest(
+        QUrl(service.baseUrl() + QStringLiteral("/buku-perpustakaan/by-id/") +
+             QString::fromLatin1(fake_sample::kLibraryId) + QStringLiteral("?isPin=true"))));
+    bench::HostWindow::waitUntil([reply] { return reply->isFinished(); }, kLimitMs);
+    const bool read = !QJsonDocument::fromJson(reply->readAll()).isNull();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    delete reply;
+    return read ? ms : -1;
 }
 
 bool report(const char* what, double stallMs, const bench::Stalls& stalls, const char* outcome) {
@@ -169,6 +213,18 @@ int main(int argc, char** argv) {
             met = report(what.constData(), figures.afterLastByte.ms, figures.stalls,
                          outcome.constData()) &&
                   met;
+            const double floorMs = bareFetchMs(service);
+            const bool streamingMet =
+                figures.whileStreaming.ms >= 0 && figures.whileStreaming.ms <= kStallTargetMs;
+            const bool rowsMet = figures.requestToRowsMs >= 0 && floorMs > 0 &&
+                                 figures.requestToRowsMs <= kRowsTargetRatio * floorMs;
+            std::printf("%-28s while it streams in: longest stall %.1f ms (target <= %.0f ms); "
+                        "request to rows %.1f ms, bare fetch and read %.1f ms = %.2fx (target "
+                        "<= %.0fx)\n",
+                        "", figures.whileStreaming.ms, kStallTargetMs, figures.requestToRowsMs,
+                        floorMs, floorMs > 0 ? figures.requestToRowsMs / floorMs : 0,
+                        kRowsTargetRatio);
+            met = met && streamingMet && rowsMet;
             met = met && figures.shown == items;
             const double ratio = figures.peakGrowthMiB / bodyMiB;
             std::printf("%-28s of it on the window's thread %.1f ms (whole reload: %.1f ms), "

@@ -42,10 +42,12 @@ struct Stalls {
         double cpuMs = 0; // of it, on this thread's CPU
     };
     // The longest gap that ends after `fromNs` (a gap under way at that moment counts whole).
-    Gap longestGapFrom(qint64 fromNs) const {
+    Gap longestGapFrom(qint64 fromNs) const { return longestGapBetween(fromNs, ticks.back()); }
+    // The longest gap that ends after `fromNs` and starts before `toNs`.
+    Gap longestGapBetween(qint64 fromNs, qint64 toNs) const {
         size_t longest = 0;
         for (size_t i = 1; i < ticks.size(); ++i) {
-            if (ticks[i] > fromNs &&
+            if (ticks[i] > fromNs && ticks[i - 1] < toNs &&
                 (longest == 0 || ticks[i] - ticks[i - 1] > ticks[longest] - ticks[longest - 1]))
                 longest = i;
         }

@@ -11,10 +11,10 @@
 #include "routes/fake_wishlist_data.h"
 
 #include "presentation/index/controller/index_controller.h"
-#include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
 #include "session/library_context.h"
+#include "shared/wishlist/wishlist_controller.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -2,6 +2,7 @@
 // cancellation and redirects.
 #include "api/api_client.h"
 #include "api/api_path.h"
+#include "api/capped_network_access.h"
 #include "fake_service_fixture.h"
 #include "fake_service_thread.h"
 #include "sample_models.h"
@@ -38,7 +39,10 @@ class TstApiClient : public QObject {
     FakeServiceFixture fake;
 
 private Q_SLOTS:
-    void init() { fake.reset(); }
+    void init() {
+        fake.reset();
+        fake.signIn(); // the calls here need a member, as most of the app's do
+    }
 
     void answers_data() {
         QTest::addColumn<int>("status");
@@ -178,6 +182,7 @@ private Q_SLOTS:
                 return r;
             },
             FakeAccess::Open);
+        CappedNetworkAccess::takeLargestHeldAtRefusal();
         const auto r = waitTask(apiClient().get(counterAt("/besar")));
         QCOMPARE(r.statusCode, std::optional<int>(200));
         QCOMPARE(r.data.has_value(), readable);
@@ -186,6 +191,13 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(r.message(), QString::fromUtf8(kReadFailureMessage));
+        // What the app held when it gave up: nothing of a body refused by its declared length,
+        // never more than one read buffer past the cap of one refused as it came.
+        const qint64 held = CappedNetworkAccess::takeLargestHeldAtRefusal();
+        const qint64 allowed = framing == "declared" ? CappedNetworkAccess::kStreamReadBuffer
+                                                     : APIClient::kMaxAnswerBytes +
+                                                           CappedNetworkAccess::kStreamReadBuffer;
+        QVERIFY2(held <= allowed, qPrintable(QStringLiteral("%1 bytes held").arg(held)));
     }
 
     // A refused answer's transfer stops near the limit however busy the UI thread is: the
@@ -215,6 +227,7 @@ private Q_SLOTS:
         drawing.setInterval(10);
         connect(&drawing, &QTimer::timeout, this, [] { QThread::msleep(200); });
         drawing.start();
+        CappedNetworkAccess::takeLargestHeldAtRefusal();
         const auto r = waitTask(apiClient().get(counterAt(remote.baseUrl() + "/besar")));
         drawing.stop();
         QCOMPARE(r.statusCode, std::optional<int>(200));
@@ -224,6 +237,11 @@ private Q_SLOTS:
         QVERIFY(sent.cutByClient);
         QVERIFY2(sent.bytesSent <= APIClient::kMaxAnswerBytes + kFakeSocketSlack,
                  qPrintable(QStringLiteral("%1 bytes sent").arg(sent.bytesSent)));
+        const qint64 held = CappedNetworkAccess::takeLargestHeldAtRefusal();
+        const qint64 allowed = framing == "declared" ? CappedNetworkAccess::kStreamReadBuffer
+                                                     : APIClient::kMaxAnswerBytes +
+                                                           CappedNetworkAccess::kStreamReadBuffer;
+        QVERIFY2(held <= allowed, qPrintable(QStringLiteral("%1 bytes held").arg(held)));
     }
 
     // Answers that could take more than a frame to read are read on a worker thread; the
@@ -435,7 +453,7 @@ private Q_SLOTS:
         QCOMPARE(got.size(), 1);
         QCOMPARE(got[0].body, sentBody);
         QCOMPARE(got[0].header("Content-Type"), contentType);
-        QVERIFY(!got[0].hasHeader("Authorization"));
+        QVERIFY(got[0].header("Authorization").startsWith("Bearer "));
     }
 
     void multipartEscapesFileName() {

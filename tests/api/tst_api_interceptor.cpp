@@ -74,14 +74,57 @@ private Q_SLOTS:
         serveEcho(fake.service(), "POST", "/echo");
     }
 
-    void noBearerBeforeSignIn() {
+    // A call that needs the member is never sent while no token is stored: whatever screen
+    // still asks after a session ended (or before one began), the member is sent to sign in and
+    // the caller gets a 401. A public call goes without a bearer.
+    void noTokenNoProtectedRequest_data() {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("never signed in") << "never";
+        QTest::newRow("signed out") << "signed out";
+        QTest::newRow("signed in with an empty token") << "empty";
+    }
+    void noTokenNoProtectedRequest() {
+        QFETCH(QString, state);
+        if (state == "signed out") {
+            fake.signIn();
+            waitTask(velmora::clearAuthStorage());
+        } else if (state == "empty") {
+            waitTask(velmora::storeSignIn(QString(), QStringLiteral("pembaruan"), {}));
+        }
         const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QCOMPARE(r.statusCode, std::optional<int>(401));
-        QVERIFY(!fake.service().requests().value(0).hasHeader("Authorization"));
-        // Nothing to renew with: signed out, the caller gets the 401 and its message.
         QCOMPARE(r.message(), QString("Unauthorized"));
-        QCOMPARE(fake.service().count("POST", "/auth/refresh"), 0);
+        QCOMPARE(fake.service().requests().size(), 0);
         QCOMPARE(fake.currentRoute(), QString("/auth-library"));
+        QCOMPARE(fake.storedIsLogin(), std::optional<bool>(false));
+
+        fake.showRoute(QStringLiteral("/faq"));
+        const auto open =
+            waitTask(apiClient().get(APIParam<Json>{.path = "/faq", .publicCall = true}));
+        QVERIFY2(open.data, qPrintable(open.message()));
+        QCOMPARE(fake.service().requests().size(), 1);
+        QVERIFY(!fake.service().requests().value(0).hasHeader("Authorization"));
+        QCOMPARE(fake.currentRoute(), QString("/faq"));
+    }
+
+    // A keychain that cannot be read now says nothing about the sign-in: the call is not sent
+    // and the member stays signed in.
+    void unreadableTokensAreNoSignOut() {
+        auto secure = std::make_shared<velmora::MemorySecureStore>();
+        velmora::SharedPreferencesManager::useStores(
+            std::make_shared<velmora::JsonPreferenceStore>(dir.filePath("prefs.json")), secure);
+        fake.signIn();
+        // A new run whose keychain is locked.
+        velmora::SharedPreferencesManager::useStores(
+            std::make_shared<velmora::JsonPreferenceStore>(dir.filePath("prefs.json")), secure);
+        secure->setFailure(velmora::SecureStoreError::Kind::AccessDenied);
+        const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        secure->setFailure(std::nullopt);
+        QVERIFY(r.isConnectionError());
+        QCOMPARE(fake.service().requests().size(), 0);
+        QCOMPARE(fake.currentRoute(), QString("/faq"));
+        QCOMPARE(fake.storedIsLogin(), std::optional<bool>(true));
+        QVERIFY(waitTask(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
     }
 
     void bearerFromStoredToken() {

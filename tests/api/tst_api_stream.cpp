@@ -165,13 +165,18 @@ private Q_SLOTS:
         QTest::newRow("error status") << "404";
         QTest::newRow("time-out mid-body") << "stall";
         QTest::newRow("folder cannot be written") << "unwritable";
+        QTest::newRow("length over the cap") << "over-declared";
+        QTest::newRow("endless, chunked") << "over-endless";
     }
     void downloadNeverLeavesPartialFile() {
         QFETCH(QString, outcome);
-        const qint64 size = 2 * 1024 * 1024;
+        const qint64 size = outcome == "over-endless" ? qint64(1) << 30 : 2 * 1024 * 1024;
+        // The over-cap rows read with a cap under the body's size.
+        const qint64 cap = outcome.startsWith("over") ? 1024 * 1024 - 1 : size;
         serveBody(fake.service(), "/asset/:id", size, outcome.startsWith("broken") ? size / 2 : -1);
         fake.service().faults().noContentLength = outcome == "broken-unframed";
-        fake.service().faults().chunked = outcome == "chunked" || outcome == "broken-chunked";
+        fake.service().faults().chunked =
+            outcome == "chunked" || outcome == "broken-chunked" || outcome == "over-endless";
         if (outcome == "stall") {
             apiClient().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
             fake.service().faults().streamPieceDelayMs = 1000;
@@ -180,7 +185,7 @@ private Q_SLOTS:
         const QString target =
             dir.filePath(outcome == "unwritable" ? "tidak-ada/buku.pdf" : "buku.pdf");
         const QString path = outcome == "404" ? "/asset-hilang/x" : "/asset/x";
-        const auto r = waitTask(apiClient().download(APIParam<Json>{.path = path}, target));
+        const auto r = waitTask(apiClient().download(APIParam<Json>{.path = path}, target, cap));
         QVERIFY(!r.data);
         QVERIFY(!QFile::exists(target + ".part"));
         if (outcome == "complete" || outcome == "chunked") {
@@ -194,6 +199,14 @@ private Q_SLOTS:
             if (outcome == "404") {
                 QCOMPARE(r.statusCode, std::optional<int>(404));
                 QVERIFY(r.message().contains("Cannot GET"));
+            } else if (outcome.startsWith("over")) {
+                QCOMPARE(r.statusCode, std::optional<int>(200));
+                QCOMPARE(r.message(), QString::fromUtf8(kReadFailureMessage));
+                const FakeStreamReport& sent = fake.service().lastStream();
+                if (outcome == "over-endless") {
+                    QTRY_VERIFY(sent.ended);
+                    QVERIFY(sent.cutByClient);
+                }
             } else if (outcome == "unwritable") {
                 // A storage failure with its own message, not a connection error.
                 QCOMPARE(r.statusCode, std::optional<int>(200));

@@ -2,12 +2,12 @@
 #include "app_routes.h"
 #include "platform/screen_guard.h"
 #include "presentation/profile/controller/profile_controller.h"
-#include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "session/library_context.h"
 #include "session/member_session.h"
 #include "shared/collection/collection_controller.h"
+#include "shared/wishlist/wishlist_controller.h"
 #include "storage/book_file_service.h"
 
 #include <QFile>

@@ -7,10 +7,23 @@
 
 #include <QCoro/QCoroTimer>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+// moc cannot read these headers and would leave the test without its meta-object.
+#ifndef Q_MOC_RUN
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
 
 using namespace velmora;
 
@@ -32,6 +45,51 @@ public:
         co_return;
     }
     QHash<QString, QString> values;
+};
+
+// A file system of 256 KiB of its own, mounted in a mount namespace of this thread alone, so
+// nothing stays mounted when the test ends; it needs the right to mount (root, or a container
+// that grants it).
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString& path) : m_path(path) {
+        QDir().mkpath(path);
+        const QByteArray where = QFile::encodeName(path);
+        if (unshare(CLONE_NEWNS) != 0)
+            m_why = QStringLiteral("unshare: ") + QString::fromLocal8Bit(strerror(errno));
+        else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            m_why = QStringLiteral("private mounts: ") + QString::fromLocal8Bit(strerror(errno));
+        else if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=256k") != 0)
+            m_why = QStringLiteral("mount: ") + QString::fromLocal8Bit(strerror(errno));
+        else
+            m_mounted = true;
+    }
+    ~SmallFileSystem() {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    QString path() const { return m_path; }
+
+    // Writes a filler file until no block is left.
+    bool fill() const {
+        const int fd = ::open(QFile::encodeName(m_path + "/filler").constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'f');
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+private:
+    QString m_path;
+    QString m_why;
+    bool m_mounted = false;
 };
 
 } // namespace
@@ -231,6 +289,99 @@ private Q_SLOTS:
         reopen();
         QCOMPARE(waitTask(SharedPreferencesManager::readPref<QString>("username")),
                  QString("budi"));
+    }
+
+    void unreadableValuesAreDroppedAndTheRestKept() {
+        QFile file(prefsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray original = "{\"username\":{\"type\":\"text\",\"value\":\"budi\"},"
+                                    "\"isLogin\":{\"type\":\"text\",\"value\":\"true\"},"
+                                    "\"color\":7,\"count\":{\"type\":\"int\",\"value\":3}}";
+        file.write(original);
+        file.close();
+        reopen();
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<QString>("username")),
+                 QString("budi"));
+        QVERIFY(!waitTask(SharedPreferencesManager::readPref<bool>("isLogin")));
+        QVERIFY(!waitTask(SharedPreferencesManager::readPref("color")));
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<qint64>("count")), qint64(3));
+        QFile aside(prefsFile() + ".damaged");
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), original);
+        // The next write keeps the readable values and leaves the others out.
+        QVERIFY(waitTask(SharedPreferencesManager::writePref("theme_mode", "dark")));
+        reopen();
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<QString>("username")),
+                 QString("budi"));
+        QVERIFY(!waitTask(SharedPreferencesManager::readPref("isLogin")));
+    }
+
+    // A full disk: the write fails, the previous file stays byte for byte and the value in
+    // memory goes back, so the next start reads what was kept.
+    void fullDiskKeepsThePreviousFile() {
+        SmallFileSystem disk(dir->filePath("small"));
+        if (!disk.mounted())
+            QSKIP(qPrintable("no file system of its own: " + disk.why()));
+        const QString path = disk.path() + "/preferences.json";
+        auto store = std::make_shared<JsonPreferenceStore>(path);
+        SharedPreferencesManager::useStores(store, secure);
+        PrefEntries entries;
+        entries.append({QStringLiteral("isLogin"), true});
+        entries.append({QStringLiteral("kodePerpustakaan"), QString("AB12")});
+        entries.append({QStringLiteral("theme_mode"), QString("light")});
+        waitTask(SharedPreferencesManager::writePrefs(entries));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray before = written.readAll();
+        written.close();
+        QVERIFY(!before.isEmpty());
+        QVERIFY(disk.fill());
+
+        QVERIFY_THROWS_EXCEPTION(PreferenceStoreError, waitTask(SharedPreferencesManager::writePref(
+                                                           "theme_mode", QString("dark"))));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), before);
+        written.close();
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"filler", "preferences.json"}));
+        QCOMPARE(store->value("theme_mode"), std::optional<PrefValue>(QString("light")));
+        SharedPreferencesManager::useStores(std::make_shared<JsonPreferenceStore>(path), secure);
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<bool>("isLogin")), true);
+        QCOMPARE(waitTask(SharedPreferencesManager::readPref<QString>("theme_mode")),
+                 QString("light"));
+    }
+
+    // A file larger than any the application writes is damaged; at most one byte past the cap
+    // is read to tell.
+    void fileOverTheCapIsKeptAside_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("at the cap") << JsonPreferenceStore::maxFileBytes << true;
+        QTest::newRow("one byte over") << JsonPreferenceStore::maxFileBytes + 1 << false;
+        QTest::newRow("200 MB") << qint64(200) * 1024 * 1024 << false;
+    }
+
+    void fileOverTheCapIsKeptAside() {
+        QFETCH(qint64, size);
+        QFETCH(bool, readable);
+        // Well-formed up to the cap and past it: only its size is wrong. The large one is left
+        // mostly a hole, which costs the test no disk.
+        const QByteArray head = "{\"username\":{\"type\":\"text\",\"value\":\"budi\"},\"pad\":{"
+                                "\"type\":\"text\",\"value\":\"";
+        const QByteArray tail = "\"}}";
+        QFile file(prefsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        file.write(QByteArray(JsonPreferenceStore::maxFileBytes, 'x')
+                       .left(size - head.size() - tail.size()));
+        QVERIFY(file.seek(size - tail.size()));
+        file.write(tail);
+        file.close();
+        QCOMPARE(QFileInfo(prefsFile()).size(), size);
+        reopen();
+        const auto username = waitTask(SharedPreferencesManager::readPref<QString>("username"));
+        QCOMPARE(username.has_value(), readable);
+        QCOMPARE(QFile::exists(prefsFile() + ".damaged"), !readable);
     }
 
     void damagedFileIsKeptAsideAndReadsEmpty() {

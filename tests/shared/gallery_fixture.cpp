@@ -37,8 +37,10 @@ QmlFixture::~QmlFixture() {
 }
 
 QQuickItem* QmlFixture::load(const QString& file, QSize size, const QVariantMap& properties) {
+    m_root = nullptr;
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(size);
+    ResponsiveHelper::instance()->trackWindow(m_window.get());
     ResponsiveHelper::instance()->setWindowSize(QSizeF(size));
     QQmlComponent component(&m_engine, QUrl::fromLocalFile(QDir(testQmlDir()).filePath(file)));
     if (component.isError()) {
@@ -55,10 +57,23 @@ QQuickItem* QmlFixture::load(const QString& file, QSize size, const QVariantMap&
     item->setParent(m_window.get());
     item->setParentItem(m_window->contentItem());
     item->setSize(size);
+    m_root = item;
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()) || !waitForFrame())
         m_warnings << QStringLiteral("the window drew no frame");
     return item;
+}
+
+bool QmlFixture::resize(QSize size) {
+    if (!m_window)
+        return false;
+    m_window->resize(size);
+    // The platform reports the new size later; the helper hears of it from the window.
+    if (!QTest::qWaitFor([&] { return m_window->size() == size; }))
+        return false;
+    if (m_root)
+        m_root->setSize(size);
+    return waitForFrame();
 }
 
 bool QmlFixture::waitForFrame() {

@@ -20,6 +20,9 @@ public:
     // Returns the root item, or nullptr with the errors in warnings().
     QQuickItem* load(const QString& file, QSize size, const QVariantMap& properties = {});
     QQuickWindow* window() const { return m_window.get(); }
+    // Resizes the window and the loaded item, as a member dragging the window's edge does, and
+    // waits for the frame drawn at the new size.
+    bool resize(QSize size);
     QQmlEngine& engine() { return m_engine; }
     const QStringList& warnings() const { return m_warnings; }
     // Waits until the window has drawn a frame of what it shows now; false when none comes.
@@ -31,6 +34,7 @@ private:
     QTemporaryDir m_prefsDir;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem* m_root = nullptr;
     QStringList m_warnings;
 };
 

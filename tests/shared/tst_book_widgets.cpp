@@ -1,3 +1,4 @@
+#include "accessible_nodes.h"
 #include "book_samples.h"
 #include "gallery_fixture.h"
 #include "quiet_period.h"
@@ -8,8 +9,12 @@
 #include "session/library_context.h"
 #include "shared/model/book_list_model.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace velmora;
 
@@ -40,6 +45,41 @@ QString textOf(QQuickItem* root, const char* name) {
 bool inWindow(QQuickItem* item) {
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     return box.top() >= -0.5 && box.bottom() <= item->window()->height() + 0.5;
+}
+// Whether the whole item lies inside the window and inside every view that scrolls around it.
+bool inViews(QQuickItem* item) {
+    if (!inWindow(item))
+        return false;
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        const QRectF box = item->mapRectToItem(up, QRectF(0, 0, item->width(), item->height()));
+        if (box.top() < -0.5 || box.bottom() > up->height() + 0.5)
+            return false;
+    }
+    return true;
+}
+// The cards whose focus ring is drawn, by object name.
+QStringList ringed(QQuickItem* root) {
+    QStringList names;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("focusRing") && item->isVisible())
+            names << item->parentItem()->parentItem()->objectName();
+        for (QQuickItem* c : item->childItems())
+            walk(c);
+    };
+    walk(root);
+    return names;
+}
+QString focusedName(QQuickWindow* window) {
+    QQuickItem* focus = window->activeFocusItem();
+    return focus ? focus->objectName() : QStringLiteral("none");
+}
+Qt::Key arrow(QChar c) {
+    return c == u'r'   ? Qt::Key_Right
+           : c == u'l' ? Qt::Key_Left
+           : c == u'u' ? Qt::Key_Up
+                       : Qt::Key_Down;
 }
 QVariantList items(int n) {
     QVariantList list;
@@ -139,9 +179,10 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("arrows");
         QTest::addColumn<qreal>("coverHeight");
-        QTest::newRow("compact") << QSize(400, 900) << false << 132.0;
-        QTest::newRow("medium") << QSize(800, 900) << true << 171.6;
-        QTest::newRow("expanded") << QSize(1280, 900) << true << 171.6;
+        // The covers, and 4 above and below them for the focus ring.
+        QTest::newRow("compact") << QSize(400, 900) << false << 140.0;
+        QTest::newRow("medium") << QSize(800, 900) << true << 179.6;
+        QTest::newRow("expanded") << QSize(1280, 900) << true << 179.6;
     }
     void carouselBySizeClass() {
         QFETCH(QSize, size);
@@ -153,6 +194,88 @@ private Q_SLOTS:
         QQuickItem* list = child(carousel, "covers");
         QVERIFY(shown(list));
         QCOMPARE(list->height(), coverHeight);
+    }
+
+    // A screen reader reaches every cover of a short row, with its rank, not only those in view;
+    // the row's title is a heading.
+    void carouselReadsEveryCover_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("compact") << QSize(400, 900);
+        QTest::newRow("expanded") << QSize(1280, 900);
+    }
+    void carouselReadsEveryCover() {
+        QFETCH(QSize, size);
+        QAccessible::setActive(true);
+        load(size, {{"carouselItems", items(10)}});
+        QQuickItem* carousel = part(stage, "carousel");
+        // Its covers; the arrows beside the title are buttons too.
+        QQuickItem* list = child(carousel, "covers");
+        QStringList headings;
+        QStringList covers;
+        QStringList ranks;
+        for (QAccessibleInterface* node :
+             accessibleNodes(QAccessible::queryAccessibleInterface(carousel->window()))) {
+            auto* item = qobject_cast<QQuickItem*>(node->object());
+            if (!item || !carousel->isAncestorOf(item))
+                continue;
+            const QString name = node->text(QAccessible::Name);
+            if (node->role() == QAccessible::Heading)
+                headings.append(name);
+            else if (node->role() == QAccessible::Button && list->isAncestorOf(item))
+                covers.append(name);
+            else if (node->role() == QAccessible::StaticText)
+                ranks.append(name);
+        }
+        QAccessible::setActive(false);
+        QStringList titles;
+        QStringList numbers;
+        for (int i = 0; i < 10; ++i) {
+            titles.append(QString::number(i));
+            numbers.append(QString::number(i + 1));
+        }
+        // In the order they were built, which is not always the row's.
+        covers.sort();
+        std::sort(ranks.begin(), ranks.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(headings, QStringList{QStringLiteral("Sepuluh Buku Teratas")});
+        QCOMPARE(covers, titles);
+        QCOMPARE(ranks, numbers);
+    }
+
+    // Tab and Shift+Tab along a row of covers past either edge of the strip: each focused cover
+    // is scrolled wholly into the strip.
+    void carouselTabRevealsCovers_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("compact") << QSize(420, 900);
+        QTest::newRow("medium") << QSize(800, 900);
+    }
+    void carouselTabRevealsCovers() {
+        QFETCH(QSize, size);
+        load(size, {{"carouselItems", items(12)}});
+        QQuickItem* list = child(part(stage, "carousel"), "covers");
+        QQuickWindow* window = qml->window();
+        const auto inStrip = [list](QQuickItem* cover) {
+            const QRectF box = cover->mapRectToItem(list, QRectF(0, 0, cover->width(), 1));
+            return box.left() >= -0.5 && box.right() <= list->width() + 0.5;
+        };
+        QQuickItem* first = child(list, "cover-0");
+        QVERIFY(first);
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QList<int> order{0};
+        for (int i = 1; i < 12; ++i)
+            order << i;
+        for (int i = 10; i >= 0; --i)
+            order << i;
+        for (int step = 1; step < order.size(); ++step) {
+            const bool forward = order.at(step) > order.at(step - 1);
+            if (forward)
+                QTest::keyClick(window, Qt::Key_Tab);
+            else
+                QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+            const QString name = QStringLiteral("cover-%1").arg(order.at(step));
+            QCOMPARE(focusedName(window), name);
+            QTRY_VERIFY2(inStrip(window->activeFocusItem()), qPrintable(name));
+        }
     }
 
     void emptyCarousel() {
@@ -187,26 +310,28 @@ private Q_SLOTS:
         QCOMPARE(list->property("contentX").toReal(), endNow());
     }
 
-    // The arrows move the focus between the grid's cards across the rows, up and down by a row,
-    // and bring the focused card into view, in the grid's own view and in a page around it.
+    // Tab reaches the grid in one stop, on a card; the arrows move the focus between the cards
+    // across the rows, up and down by a row. Each focused card is in view, in the grid's own view
+    // and in a page around it, and it alone shows the focus ring, however the focus moved.
     void gridArrows_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("scrolls");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QList<int>>("focused");
-        // r l u d: right, left, up, down; the first arrow starts at the first card in view.
+        // r l u d: right, left, up, down; Tab lands on the first card.
         QTest::newRow("across a row and back, 4 columns")
-            << 1280 << true << 10 << "rrrrrlll" << QList<int>{0, 1, 2, 3, 4, 3, 2, 1};
+            << 1280 << true << 10 << "rrrrlll" << QList<int>{1, 2, 3, 4, 3, 2, 1};
         QTest::newRow("down into a shorter last row")
-            << 1280 << true << 10 << "rrrdddu" << QList<int>{0, 1, 2, 6, 9, 9, 5};
+            << 1280 << true << 10 << "rrdddu" << QList<int>{1, 2, 6, 9, 9, 5};
         QTest::newRow("no row above, none past the end")
-            << 1280 << true << 5 << "ruddrr" << QList<int>{0, 0, 4, 4, 4, 4};
+            << 1280 << true << 5 << "uddrr" << QList<int>{0, 4, 4, 4, 4};
         QTest::newRow("down the rows out of sight, 2 columns")
-            << 420 << true << 40 << "ddddddddddl"
-            << QList<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 17};
+            << 420 << true << 40 << "dddddddddl" << QList<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 17};
         QTest::newRow("in a page that scrolls, 3 columns")
-            << 800 << false << 30 << "dddddrru" << QList<int>{0, 3, 6, 9, 12, 13, 14, 11};
+            << 800 << false << 30 << "ddddrru" << QList<int>{3, 6, 9, 12, 13, 14, 11};
+        QTest::newRow("in a page that scrolls, 2 columns")
+            << 420 << false << 30 << "rdlu" << QList<int>{1, 3, 2, 0};
     }
     void gridArrows() {
         QFETCH(int, width);
@@ -216,23 +341,84 @@ private Q_SLOTS:
         QFETCH(QList<int>, focused);
         stage = loadGrid(count, width, scrolls);
         QVERIFY2(stage, qPrintable(qml->warnings().join(u'\n')));
-        QQuickItem* grid = part(stage, "grid");
-        grid->forceActiveFocus(Qt::TabFocusReason);
+        QQuickWindow* window = qml->window();
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focusedName(window), QStringLiteral("before"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focusedName(window), QStringLiteral("bookCard-0"));
+        QVERIFY(qml->waitForFrame());
+        QVERIFY(inViews(window->activeFocusItem()));
+        QCOMPARE(ringed(stage), QStringList{QStringLiteral("bookCard-0")});
         for (int i = 0; i < keys.size(); ++i) {
-            const Qt::Key key = keys.at(i) == u'r'   ? Qt::Key_Right
-                                : keys.at(i) == u'l' ? Qt::Key_Left
-                                : keys.at(i) == u'u' ? Qt::Key_Up
-                                                     : Qt::Key_Down;
-            QTest::keyClick(qml->window(), key);
+            QTest::keyClick(window, arrow(keys.at(i)));
             const QString name = QStringLiteral("bookCard-%1").arg(focused.at(i));
-            QQuickItem* focus = qml->window()->activeFocusItem();
-            QVERIFY2(focus && focus->objectName() == name,
-                     qPrintable(QStringLiteral("after key %1: %2")
-                                    .arg(i)
-                                    .arg(focus ? focus->objectName() : QStringLiteral("none"))));
-            QVERIFY2(inWindow(focus), qPrintable(name));
+            QCOMPARE(focusedName(window), name);
+            QQuickItem* focus = window->activeFocusItem();
+            QVERIFY(qml->waitForFrame());
+            QVERIFY2(inViews(focus), qPrintable(name));
+            QCOMPARE(ringed(stage), QStringList{name});
             QCOMPARE(focus->property("title").toString(),
                      QStringLiteral("Buku %1").arg(focused.at(i)));
+        }
+        // Tab leaves the grid (a card without a wishlist button has nothing more to reach);
+        // Shift+Tab comes back to the card it left.
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focusedName(window), QStringLiteral("after"));
+        QVERIFY(ringed(stage) == QStringList{QStringLiteral("after")});
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusedName(window), QStringLiteral("bookCard-%1").arg(focused.last()));
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusedName(window), QStringLiteral("before"));
+        QCOMPARE(ringed(stage), QStringList{QStringLiteral("before")});
+        // A click focuses without a ring.
+        QQuickItem* before = child(stage, "before");
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          before->mapToScene(QPointF(10, 10)).toPoint());
+        QCOMPARE(focusedName(window), QStringLiteral("before"));
+        QVERIFY(ringed(stage).isEmpty());
+    }
+
+    // The grid follows the window across the size classes both ways: its columns, its cards'
+    // width, and the focused card, kept focused, marked and in view.
+    void gridFollowsTheWindow_data() {
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("grid that scrolls") << true;
+        QTest::newRow("in a page that scrolls") << false;
+    }
+    void gridFollowsTheWindow() {
+        QFETCH(bool, scrolls);
+        stage = loadGrid(60, 1280, scrolls);
+        QVERIFY2(stage, qPrintable(qml->warnings().join(u'\n')));
+        QQuickWindow* window = qml->window();
+        QQuickItem* grid = part(stage, "grid");
+        grid->forceActiveFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        const QString name = QStringLiteral("bookCard-24");
+        QCOMPARE(focusedName(window), name);
+        const QList<QPair<int, int>> steps{{1280, 4}, {800, 3}, {420, 2}, {800, 3}, {1280, 4}};
+        for (const auto& [width, columns] : steps) {
+            QVERIFY(qml->resize(QSize(width, 800)));
+            QCOMPARE(grid->property("columns").toInt(), columns);
+            QVERIFY(qml->waitForFrame());
+            QQuickItem* focus = window->activeFocusItem();
+            QCOMPARE(focusedName(window), name);
+            QVERIFY2(inViews(focus), qPrintable(QStringLiteral("at %1").arg(width)));
+            QCOMPARE(ringed(stage), QStringList{name});
+            // The cards share the width, and what a card shows stays inside it.
+            QCOMPARE(focus->width(), grid->width() / columns - 16);
+            QQuickItem* price = child(focus, "priceText");
+            QVERIFY(price);
+            const QPointF priceEnd =
+                price->mapToItem(focus, QPointF(price->width(), price->height()));
+            QVERIFY2(priceEnd.x() <= focus->width(),
+                     qPrintable(QStringLiteral("at %1").arg(width)));
+            // The card is as tall as what it shows: its last row ends near its bottom.
+            QVERIFY2(priceEnd.y() <= focus->height() && focus->height() - priceEnd.y() <= 16,
+                     qPrintable(QStringLiteral("at %1: %2 below the price of a card %3 high")
+                                    .arg(width)
+                                    .arg(focus->height() - priceEnd.y())
+                                    .arg(focus->height())));
         }
     }
 
@@ -242,7 +428,7 @@ private Q_SLOTS:
         QVERIFY2(stage, qPrintable(qml->warnings().join(u'\n')));
         QQuickItem* grid = part(stage, "grid");
         grid->forceActiveFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 4; ++i)
             QTest::keyClick(qml->window(), Qt::Key_Down);
         QCOMPARE(qml->window()->activeFocusItem()->objectName(), QStringLiteral("bookCard-16"));
         QQuickItem* card = qml->window()->activeFocusItem();

@@ -150,6 +150,31 @@ private Q_SLOTS:
         QCOMPARE(fake.service().count("GET", QStringLiteral("/asset/public/sampul-buku-1")), 1);
     }
 
+    // A cover is read up to the image cap like every picture: an endless one is dropped with
+    // its partial file, and the book still gets its row.
+    void coverOverTheImageCapIsDropped() {
+        fake.service().route(
+            "GET", "/asset/public/:id",
+            [](FakeRequest&) {
+                FakeResponse r = FakeResponse::stream(
+                    qint64(1) << 40, [](qint64, qint64 max) { return QByteArray(max, 'x'); },
+                    "image/png");
+                r.chunked = true;
+                return r;
+            },
+            FakeAccess::Open);
+        withActiveLibrary(true);
+        auto controller = makeController();
+        waitTask(controller->onInit());
+        const QList<ModelBukuSql> stored = rows();
+        QCOMPARE(stored.size(), 2);
+        for (const ModelBukuSql& row : stored) {
+            QVERIFY(!QFile::exists(coverFile(row.idBuku)));
+            QVERIFY(!QFile::exists(coverFile(row.idBuku) + QStringLiteral(".part")));
+        }
+        QTRY_VERIFY(fake.service().lastStream().cutByClient);
+    }
+
     // Two runs over the same list, the second starting while the first downloads a cover, and
     // a book listed twice: one row per book all the same.
     void overlappingRunsWriteOneRowPerBook() {

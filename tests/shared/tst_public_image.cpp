@@ -6,6 +6,7 @@
 #include "quiet_period.h"
 
 #include "api/api_path.h"
+#include "api/capped_network_access.h"
 #include "shared/image/public_image_provider.h"
 
 #include <QBuffer>
@@ -114,6 +115,7 @@ private Q_SLOTS:
         QDir(PublicImageLoader::diskCacheDirectory()).removeRecursively();
         m_loader.clearMemoryCache();
         m_loader.resetCounters();
+        PublicImageLoader::setIdleTimeout(PublicImageLoader::kDefaultIdleTimeout);
     }
     void cleanupTestCase() { m_fake.reset(); }
 
@@ -204,16 +206,59 @@ private Q_SLOTS:
             },
             FakeAccess::Open);
         const QString id = QStringLiteral("besar-") + QString::fromUtf8(QTest::currentDataTag());
+        CappedNetworkAccess::takeLargestHeldAtRefusal();
         const QImage image = imageByRoad(road, id);
         QCOMPARE(!image.isNull(), shown);
         if (shown) {
             QCOMPARE(image.size(), QSize(40, 30));
             return;
         }
+        // What the app held when it gave up: nothing of a file refused by its declared length,
+        // never more than one read buffer past the cap of one refused as it came.
+        const qint64 held = CappedNetworkAccess::takeLargestHeldAtRefusal();
+        const qint64 buffer = CappedNetworkAccess::kStreamReadBuffer;
+        const qint64 allowed =
+            framing == "declared" ? buffer : PublicImageLoader::kMaxImageBytes + buffer;
+        QVERIFY2(held <= allowed, qPrintable(QStringLiteral("%1 bytes held").arg(held)));
         const FakeStreamReport& sent = m_fake->service().lastStream();
         QTRY_VERIFY_WITH_TIMEOUT(sent.ended, 20000);
         QVERIFY2(sent.bytesSent <= PublicImageLoader::kMaxImageBytes + kFakeSocketSlack,
                  qPrintable(QStringLiteral("%1 bytes sent").arg(sent.bytesSent)));
+    }
+
+    // A service that sends an image's headers and then nothing does not hold the view: the
+    // request is given up once no byte moved for the idle time, on both roads.
+    void stalledImageIsGivenUp_data() {
+        QTest::addColumn<Road>("road");
+        QTest::newRow("provider") << Road::Provider;
+        QTest::newRow("engine") << Road::Engine;
+    }
+    void stalledImageIsGivenUp() {
+        QFETCH(Road, road);
+        m_fake->service().route(
+            "GET", "/asset/public/:id", [](FakeRequest&) { return paddedPng(1 << 20); },
+            FakeAccess::Open);
+        m_fake->service().faults().streamPieceDelayMs = 10 * 60 * 1000; // the first piece only
+        PublicImageLoader::setIdleTimeout(std::chrono::milliseconds(1500));
+        const QString id = QStringLiteral("macet-") + QString::fromUtf8(QTest::currentDataTag());
+        // An answer, the error, must come: a view still loading is the fault.
+        if (road == Road::Provider) {
+            PublicImageProvider provider;
+            Asked asked(provider.requestImageResponse(id, QSize(100, 100)));
+            QVERIFY(asked.finished.wait(30000));
+            QVERIFY(!asked.response->errorString().isEmpty());
+        } else {
+            QQmlEngine engine;
+            PublicImageProvider::installInto(&engine);
+            QQmlComponent component(&engine);
+            component.setData("import QtQuick\nImage { asynchronous: true }", QUrl());
+            std::unique_ptr<QObject> view(component.createWithInitialProperties(
+                {{QStringLiteral("source"), APIPath::publicAsset(id)}}));
+            QVERIFY(view);
+            constexpr int kError = 3;
+            QTRY_COMPARE_WITH_TIMEOUT(view->property("status").toInt(), kError, 30000);
+        }
+        QTRY_VERIFY(m_fake->service().lastStream().cutByClient);
     }
 
     // An asset id is one segment of the address on both roads: dots alone are never sent

@@ -1,8 +1,8 @@
 #include "gallery_fixture.h"
 #include "quiet_period.h"
 
-#include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
+#include "shared/wishlist/wishlist_controller.h"
 
 #include <QTest>
 

@@ -8,12 +8,12 @@
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
 #include "presentation/index/controller/index_controller.h"
-#include "presentation/wishlist/controller/wishlist_controller.h"
-#include "presentation/wishlist/controller/wishlist_toggle.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
 #include "session/library_context.h"
 #include "shared/model/book_list_model.h"
+#include "shared/wishlist/wishlist_controller.h"
+#include "shared/wishlist/wishlist_toggle.h"
 
 #include <QTest>
 

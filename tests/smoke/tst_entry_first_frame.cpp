@@ -9,9 +9,9 @@
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
 #include "storage/book_file_service.h"
+#include "utils/first_frame.h"
 #include "velmora_app.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -68,35 +68,30 @@ private Q_SLOTS:
         // before it; connected before the app's own handlers, so it runs first.
         std::optional<int> readsAtFirstFrame;
         bool leftOverAtFirstFrame = false;
-        qint64 firstFrameAfterMs = 0;
-        QElapsedTimer clock;
         QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window,
             [&] {
                 readsAtFirstFrame = secure->reads;
                 leftOverAtFirstFrame = QFile::exists(leftOver);
-                firstFrameAfterMs = clock.elapsed();
             },
             Qt::SingleShotConnection);
-        clock.start();
         QVERIFY(velmora::appMain(engine, window));
+        // The app holds its work until the first frame, or a second at most for a window that
+        // never draws (that limit is the hold's own test). Held longer here, so the frame comes
+        // first however slowly this machine draws it.
+        QVERIFY(FirstFrame::held());
+        FirstFrame::hold(std::chrono::minutes(1));
 
         // The first screen is built; nothing has reached the keychain or the disk yet.
         auto& gate = Registry::global().find<SplashController>();
         QVERIFY(gate.gateState() == ButtonState::Enable);
 
-        QTRY_VERIFY(readsAtFirstFrame.has_value());
-        // The work is held a second at most, for a window that never draws.
-        const bool frameWithinHold = firstFrameAfterMs < 1000;
-        if (frameWithinHold) {
-            QCOMPARE(*readsAtFirstFrame, 0);
-            QVERIFY(leftOverAtFirstFrame);
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(readsAtFirstFrame.has_value(), 30000);
+        QCOMPARE(*readsAtFirstFrame, 0);
+        QVERIFY(leftOverAtFirstFrame);
         QTRY_VERIFY(gate.gateState() == ButtonState::Loading);
         QTRY_VERIFY(secure->reads > 0); // the stored sign-in, for the validation
         QTRY_VERIFY(!QFile::exists(leftOver));
-        if (!frameWithinHold)
-            QSKIP("the first frame came after the hold ended: what ran before it is unchecked");
     }
 };
 

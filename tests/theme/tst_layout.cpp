@@ -49,6 +49,45 @@ private Q_SLOTS:
         QCOMPARE(std::isinf(helper->maxWidthFor(640)), sizeClass == WindowSize::Compact);
     }
 
+    // What a binding reads from the helper follows every change of class, both ways: each value
+    // is a property with a change signal, never a call, which a binding would not evaluate again.
+    void bindingsFollowTheClass() {
+        ResponsiveHelper* helper = ResponsiveHelper::instance();
+        helper->setWindowSize(QSizeF(1280, 800));
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/");
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport Velmora\n"
+            "QtObject {\n"
+            "  property var seen: [ResponsiveHelper.bookColumns,\n"
+            "    ResponsiveHelper.categoryColumns, ResponsiveHelper.bannerHeight,\n"
+            "    ResponsiveHelper.bannerFraction, ResponsiveHelper.horizontalPadding,\n"
+            "    ResponsiveHelper.isMobile, ResponsiveHelper.isTablet,\n"
+            "    ResponsiveHelper.isDesktop] }",
+            QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        const QList<QPair<QSizeF, QVariantList>> steps{
+            {{1280, 800}, {4, 8, 250, 0.6, 24, false, false, true}},
+            {{800, 800}, {3, 6, 200, 0.7, 20, false, true, false}},
+            {{420, 800}, {2, 4, 150, 0.8, 16, true, false, false}},
+            {{800, 800}, {3, 6, 200, 0.7, 20, false, true, false}},
+            {{1280, 800}, {4, 8, 250, 0.6, 24, false, false, true}},
+        };
+        for (const auto& [size, expected] : steps) {
+            helper->setWindowSize(size);
+            const QVariantList seen = root->property("seen").toList();
+            QCOMPARE(seen.size(), expected.size());
+            for (int i = 0; i < seen.size(); ++i)
+                QVERIFY2(seen.at(i).toDouble() == expected.at(i).toDouble(),
+                         qPrintable(QStringLiteral("at %1 wide, value %2: %3, not %4")
+                                        .arg(size.width())
+                                        .arg(i)
+                                        .arg(seen.at(i).toString(), expected.at(i).toString())));
+        }
+    }
+
     void contentFrameCapsTheWidthOutsideCompactWindows_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("childWidth");

@@ -8,7 +8,9 @@
 #include "theme/app_theme.h"
 #include "theme/color_helpers.h"
 #include "theme/theme_controller.h"
+#include "utils/notifier.h"
 
+#include <QFile>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -117,6 +119,24 @@ private Q_SLOTS:
         QTRY_COMPARE(storedMode(), std::optional<QString>("light")); // ... and stored
         QTRY_COMPARE_WITH_TIMEOUT(theme.colors(), AppColors::light(),
                                   1000); // after the 200 ms change
+    }
+
+    void modeThatCannotBeStoredIsSaidAndStillShown() {
+        // The file's folder cannot be made: a plain file stands where it should be.
+        QFile blocker(dir->filePath("blocked"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SharedPreferencesManager::useStores(
+            std::make_shared<JsonPreferenceStore>(dir->filePath("blocked/preferences.json")),
+            std::make_shared<MemorySecureStore>());
+        Notifier::instance()->dismiss();
+        ThemeController theme([] { return false; });
+        waitTask(theme.setMode(ThemeController::Dark));
+        QVERIFY(theme.isDark());
+        QTRY_COMPARE(
+            Notifier::instance()->message(),
+            QStringLiteral("Pengaturan tidak dapat disimpan di perangkat ini. Periksa ruang "
+                           "penyimpanan lalu coba lagi."));
     }
 
     void systemAppearanceFollowsWhileInSystemMode() {

@@ -8,6 +8,7 @@
 #include "wait_task.h"
 
 #include <QCoro/QCoroTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -93,14 +94,21 @@ private Q_SLOTS:
     }
 
     // A worker's result comes back moved, not copied: its caller is the only owner, so what it
-    // drops or hands to a worker is not kept by Qt and freed later on this thread.
+    // drops or hands to a worker is not kept by Qt and freed later on this thread. The work
+    // waits until the caller is suspended: a copy left with Qt stays only on that road (a result
+    // ready before the wait is taken at once and its future dropped with the expression).
     void workerResultHasOneOwner() {
-        auto take = []() -> QCoro::Task<long> {
-            const std::shared_ptr<int> value =
-                co_await onWorker([] { return std::make_shared<int>(7); });
+        QSemaphore gate;
+        auto take = [](QSemaphore* held) -> QCoro::Task<long> {
+            const std::shared_ptr<int> value = co_await onWorker([held] {
+                held->acquire();
+                return std::make_shared<int>(7);
+            });
             co_return value.use_count();
         };
-        QCOMPARE(waitTask(take()), 1L);
+        QCoro::Task<long> taking = take(&gate); // runs up to its wait for the worker
+        gate.release();
+        QCOMPARE(waitTask(std::move(taking)), 1L);
     }
 
     // A task started without waiting is held until it ends, whether it ends well or throws.

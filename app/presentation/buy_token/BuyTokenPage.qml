@@ -58,11 +58,13 @@ Page {
                         anchors.margins: Dimens.spacingL
                         spacing: Dimens.spacingM
                         TintedIcon { icon: "assets/icons/wallet.svg"; color: ThemeController.colors.primary; size: 32 }
-                        Text {
+                        // The label and the balance read as one line; the balance alone has no node.
+                        AppText {
+                            objectName: "saldoLabel"
                             Layout.fillWidth: true
                             text: "Saldo Token Anda"
-                            font.pixelSize: Dimens.fontBody
                             color: ThemeController.colors.textSecondary
+                            Accessible.name: text + " " + page.controller.saldo
                         }
                         Text {
                             objectName: "saldo"
@@ -75,13 +77,10 @@ Page {
                     }
                 }
 
-                Text {
+                AppHeading {
                     text: "Pilih Paket"
                     font.pixelSize: Dimens.fontSubtitle
                     font.weight: Font.DemiBold
-                    color: ThemeController.colors.textPrimary
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
                 }
                 Spinner {
                     Layout.alignment: Qt.AlignHCenter
@@ -91,7 +90,7 @@ Page {
                     running: visible
                     color: ThemeController.colors.primary
                 }
-                Text {
+                AppText {
                     visible: !page.controller.isLoading && page.controller.paket.count === 0
                     text: "Belum ada paket tersedia"
                     font.pixelSize: Dimens.fontBody
@@ -115,7 +114,7 @@ Page {
                     Layout.fillWidth: true
                     spacing: Dimens.spacingM
                     Rectangle { Layout.fillWidth: true; height: 1; color: ThemeController.colors.border }
-                    Text { text: "atau"; font.pixelSize: Dimens.fontCaption; color: ThemeController.colors.textMuted }
+                    AppText { text: "atau"; font.pixelSize: Dimens.fontCaption; color: ThemeController.colors.textMuted }
                     Rectangle { Layout.fillWidth: true; height: 1; color: ThemeController.colors.border }
                 }
 
@@ -133,7 +132,7 @@ Page {
                         y: Dimens.spacingL
                         width: parent.width - 2 * Dimens.spacingL
                         spacing: Dimens.spacingM
-                        Text {
+                        AppText {
                             text: "Jumlah Token Yang Akan Dibeli"
                             font.pixelSize: Dimens.fontBody
                             font.weight: Font.DemiBold

@@ -11,3 +11,10 @@ qt_target_qml_sources(velmora_app QML_FILES
     presentation/buy_token/widgets/MethodSheet.qml
     presentation/buy_token/widgets/PaketCard.qml
 )
+# The order after the purchase ("/topup-detail"), a second page over the purchase's controller.
+qt_target_qml_sources(velmora_app QML_FILES
+    presentation/buy_token/TopupDetailPage.qml
+    presentation/buy_token/widgets/ReceiptCard.qml
+    presentation/buy_token/widgets/QrisView.qml
+    presentation/buy_token/widgets/VaView.qml
+)

@@ -12,3 +12,5 @@ qt_target_qml_sources(velmora_app QML_FILES
     presentation/index/widgets/IndexBanner.qml
     presentation/index/widgets/LargeBanner.qml
 )
+# The home's promotions in full ("/highlight"), a second page over the home's controller.
+qt_target_qml_sources(velmora_app QML_FILES presentation/index/HighlightPage.qml)

@@ -10,8 +10,6 @@ Item {
     property string routeName
     property var routeArguments
 
-    // Finding the home controller here starts loading the library context on the first build.
-    readonly property IndexController index: Registry.find("IndexController")
     readonly property NavigatorController controller: Registry.find("NavigatorController")
     readonly property TabController tabs: controller.tabs
     readonly property bool wide: ResponsiveHelper.windowSize !== WindowSize.Compact

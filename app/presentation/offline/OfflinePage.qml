@@ -133,13 +133,18 @@ Page {
                     anchors.fill: parent
                     visible: page.items.loaded && !page.items.empty
                     clip: true
+                    // Room inside the clip for the rows' focus ring, the first and last included.
+                    topMargin: 4
+                    bottomMargin: 4
+                    leftMargin: 4
+                    rightMargin: 4
                     boundsBehavior: Flickable.DragOverBounds
                     model: page.items
                     reuseItems: true
                     ScrollBar.vertical: ScrollBar {}
                     delegate: OfflineBookCard {
                         objectName: "offlineBook" + index
-                        width: ListView.view.width
+                        width: ListView.view.width - 8
                         onActivated: readDialog.show(record)
                     }
                 }

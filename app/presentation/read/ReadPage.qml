@@ -44,7 +44,6 @@ Page {
         bottomBar: Component {
             ReadBottomBar {
                 reader: page.reader
-                commands: body.commands
                 onStarredPagesClicked: starredSheet.open()
             }
         }

@@ -58,14 +58,13 @@ Page {
                     fillMode: Image.PreserveAspectFit
                     Accessible.ignored: true
                 }
-                Text {
+                AppHeading {
+                    objectName: "tokenHeading"
                     Layout.alignment: Qt.AlignHCenter
                     text: "Tambah Token Velmora"
                     font.pixelSize: Dimens.fontTitle
-                    font.weight: Font.Bold
-                    color: ThemeController.colors.textPrimary
                 }
-                Text {
+                AppText {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap

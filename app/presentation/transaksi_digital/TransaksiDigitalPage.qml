@@ -33,6 +33,11 @@ Page {
                     ClickSupport { showsFocusRing: false }
                     Accessible.role: Accessible.PageTab
                     Accessible.name: modelData
+                    // A tab is selected, not checked.
+                    Accessible.checkable: false
+                    Accessible.checked: false
+                    Accessible.selectable: true
+                    Accessible.selected: checked
                 }
             }
         }

@@ -7,6 +7,7 @@
 #include "session/library_context.h"
 #include "session/member_account.h"
 #include "session/member_session.h"
+#include "shared/image/public_image_provider.h"
 #include "sql/buku_sqlite.h"
 #include "storage/book_id.h"
 #include "storage/storage_errors.h"
@@ -234,10 +235,12 @@ QCoro::Task<> CollectionController::synchronizeRows(QList<model_koleksi::Payload
             QDir().mkpath(directory);
             coverDirectory = directory;
         }
-        APIParam<wire::Json> param{
-            .path = APIPath::publicAsset(copy.assetSampulId.value_or(QString()))};
+        APIParam<wire::Json> param{.path =
+                                       APIPath::publicAsset(copy.assetSampulId.value_or(QString())),
+                                   .publicCall = true};
         // A cover that does not come still leaves the row; the screens then find no file.
-        if (!co_await whileAlive(this, apiClient().download(std::move(param), cover)))
+        const qint64 cap = PublicImageLoader::kMaxImageBytes;
+        if (!co_await whileAlive(this, apiClient().download(std::move(param), cover, cap)))
             co_return;
 
         ModelBukuSql row;

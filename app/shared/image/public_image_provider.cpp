@@ -48,8 +48,11 @@ public:
     }
 };
 
+std::atomic<qint64> g_idleTimeoutMs{PublicImageLoader::kDefaultIdleTimeout.count()};
+
 QNetworkAccessManager* makeCachedManager(QObject* parent) {
     auto* manager = new CappedNetworkAccess(PublicImageLoader::kMaxImageBytes, parent);
+    manager->setTransferTimeout(int(g_idleTimeoutMs.load()));
     auto* cache = new PublicAssetCache(manager);
     cache->setCacheDirectory(PublicImageLoader::diskCacheDirectory());
     cache->setMaximumCacheSize(kDiskCacheBytes);
@@ -139,6 +142,14 @@ PublicImageLoader& PublicImageLoader::instance() {
 
 PublicImageLoader::PublicImageLoader() = default;
 
+void PublicImageLoader::setIdleTimeout(std::chrono::milliseconds timeout) {
+    g_idleTimeoutMs = timeout.count();
+}
+
+std::chrono::milliseconds PublicImageLoader::idleTimeout() {
+    return std::chrono::milliseconds(g_idleTimeoutMs.load());
+}
+
 QNetworkAccessManager* PublicImageLoader::manager() {
     if (!m_manager)
         m_manager = makeCachedManager(this);
@@ -172,6 +183,7 @@ void PublicImageLoader::fetch(const QString& id, QSize requested, QObject* respo
     QNetworkRequest request{QUrl(APIPath::publicAsset(id))};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setAttribute(CappedNetworkAccess::kCollected, true);
+    request.setTransferTimeout(int(idleTimeout().count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager()->get(request);

@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include <atomic>
+#include <chrono>
 
 class QNetworkAccessManager;
 class QQmlEngine;
@@ -44,6 +45,13 @@ public:
     // The largest image file read; a longer answer is dropped as it arrives and shows the
     // placeholder. Above the largest photo a member may upload.
     static constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
+
+    // An image request that moves no byte for this long is given up (the view shows its
+    // placeholder): a service that sends the headers and then nothing must not hold the
+    // connection for good. Managers made after the change use it.
+    static constexpr std::chrono::milliseconds kDefaultIdleTimeout{20000};
+    static void setIdleTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds idleTimeout();
 
     // Memory held by decoded images, in KiB.
     static constexpr int kDecodedCacheKiB = 64 * 1024;

@@ -8,33 +8,48 @@ BottomSheet {
     title: "Info Buku"
 
     required property var reader
+    readonly property var details: opened || visible ? reader.bookDetails : []
+    // The widest label sets the labels' column ("Jumlah Halaman" is wider than a fixed one),
+    // up to 45 % of the sheet; a longer one wraps.
+    readonly property real labelWidth: {
+        let widest = 0
+        for (let i = 0; i < details.length; ++i)
+            widest = Math.max(widest, labelMetrics.advanceWidth(details[i].label))
+        return Math.min(Math.ceil(widest) + 1, bodyWidth * 0.45)
+    }
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: Dimens.fontBody
+    }
 
-    Label {
+    // Not a Label: a Label makes itself static text once a screen reader is on.
+    AppHeading {
         width: sheet.bodyWidth
         text: "Info Buku"
         font.pixelSize: Dimens.fontTitle
         font.weight: Font.DemiBold
-        color: ThemeController.colors.textPrimary
         bottomPadding: Dimens.spacingM
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
     Repeater {
-        model: sheet.opened || sheet.visible ? sheet.reader.bookDetails : []
+        model: sheet.details
         Row {
             id: detail
             required property bookDetail modelData
             width: sheet.bodyWidth
             spacing: Dimens.spacingS
             bottomPadding: Dimens.spacingS
+            // Read with its value, as one node.
             Label {
-                width: 110
+                Accessible.ignored: true
+                objectName: "detailLabel"
+                width: sheet.labelWidth
                 text: detail.modelData.label
+                wrapMode: Text.Wrap
                 color: ThemeController.colors.textSecondary
                 font.pixelSize: Dimens.fontBody
             }
             Label {
-                width: parent.width - 110 - Dimens.spacingS
+                width: parent.width - sheet.labelWidth - Dimens.spacingS
                 textFormat: Text.PlainText
                 text: detail.modelData.value
                 wrapMode: Text.Wrap

@@ -59,11 +59,11 @@ QtObject {
         enabled: commands.ready && commands.page < commands.lastPageNumber
         onTriggered: commands.viewer.jumpToPage(commands.lastPageNumber)
     }
+    // Ctrl+F opens the search in a sample too; only the bar's button is hidden there.
     readonly property KeyAction search: KeyAction {
         text: "Cari dalam buku"
         keys: [StandardKey.Find]
         keysLive: commands.keysLive
-        enabled: !commands.reader.isSample
         onTriggered: commands.reader.openSearch()
     }
     // Leaves the search or the full-page mode; works from the search field too.

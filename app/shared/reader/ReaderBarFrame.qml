@@ -1,16 +1,17 @@
 import QtQuick
+import QtQuick.Controls
 import Velmora
 
-// The frame every reader's bottom bar stands in: the surface with its top border, the page
-// moves in the middle and the zoom at the end; height 0 in immersive mode (animated).
+// The frame every reader's bottom bar stands in: the surface with its top border, a bar's own
+// buttons at the start, the page indicator in the middle and an empty space as wide as an icon
+// at the end; height 0 in immersive mode (animated).
 Rectangle {
     id: frame
 
     required property var reader
-    required property ReaderActions commands
-    // What the page number in the middle reads.
+    // What the page indicator reads.
     property string pageText: String(reader.currentPage)
-    // A bar's own buttons, at the start: first in the Tab order too.
+    // A bar's own buttons, at the start.
     default property alias leading: leadingSlot.data
 
     // Animated through a plain property: a Behavior cannot sit on an attached one.
@@ -31,15 +32,20 @@ Rectangle {
         id: leadingSlot
         anchors.fill: parent
     }
-    ReaderPageNav {
+    Label {
+        objectName: "pageIndicator"
         anchors.centerIn: parent
-        commands: frame.commands
         text: frame.pageText
+        color: ThemeController.colors.textPrimary
+        font.pixelSize: Dimens.fontBody
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Halaman " + text
     }
-    ReaderZoomButtons {
+    // Keeps the indicator centred against the icon at the start.
+    Item {
         anchors.right: parent.right
         anchors.rightMargin: Dimens.spacingS
-        anchors.verticalCenter: parent.verticalCenter
-        commands: frame.commands.zoom
+        width: 22
+        height: parent.height
     }
 }

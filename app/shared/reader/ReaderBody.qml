@@ -17,7 +17,6 @@ ReaderShortcuts {
     property Component bottomBar: Component {
         ReaderStarBar {
             reader: body.reader
-            commands: body.commands
         }
     }
 

@@ -12,18 +12,14 @@ Column {
     bottomPadding: Dimens.spacingS
     spacing: 2
 
-    Label {
+    // Not a Label: a Label makes itself static text once a screen reader is on.
+    AppHeading {
         objectName: "headerTitle"
         width: header.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        textFormat: Text.PlainText
         text: header.reader.headerTitle
         font.pixelSize: Dimens.fontSubtitle
-        font.weight: Font.Bold
-        color: ThemeController.colors.textPrimary
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
     Label {
         objectName: "headerAuthor"

@@ -20,7 +20,7 @@ AppBar {
 
     ReaderBarAction {
         objectName: "readerSearch"
-        visible: bar.reader.mode !== ReaderMode.Searching && command.enabled
+        visible: bar.reader.mode !== ReaderMode.Searching && !bar.reader.isSample
         command: bar.commands.search
         iconPath: "assets/icons/search.svg"
     }
@@ -37,6 +37,14 @@ AppBar {
             y: parent.height
             // Named on the item that shows it: a popup itself has no accessible node.
             Component.onCompleted: contentItem.parent.Accessible.name = "Menu"
+            // Raised above the page in both themes: the surface colour and an edge.
+            background: Rectangle {
+                implicitWidth: 200
+                radius: 4
+                color: ThemeController.colors.surface
+                border.width: 1
+                border.color: ThemeController.colors.textMuted
+            }
 
             MenuItem {
                 objectName: "menuGoToPage"

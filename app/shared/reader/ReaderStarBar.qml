@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Velmora
 
 // The bottom bar of the collection and offline readers: the star of the shown page, a menu of
-// the starred pages (from the first star on), then the frame's page moves and zoom. Height 0 in
+// the starred pages (from the first star on), the page number in the middle. Height 0 in
 // immersive mode.
 ReaderBarFrame {
     id: bar
@@ -38,6 +38,14 @@ ReaderBarFrame {
                 y: -height
                 // Named on the item that shows it: a popup itself has no accessible node.
                 Component.onCompleted: contentItem.parent.Accessible.name = "Halaman Bertanda"
+                // Raised above the page in both themes: the surface colour and an edge.
+                background: Rectangle {
+                    implicitWidth: 200
+                    radius: 4
+                    color: ThemeController.colors.surface
+                    border.width: 1
+                    border.color: ThemeController.colors.textMuted
+                }
 
                 Instantiator {
                     model: bar.reader.starredPages

@@ -12,15 +12,13 @@ BottomSheet {
 
     onAboutToShow: sheet.pages = reader.starredPages.slice().sort(function (a, b) { return a - b })
 
-    Label {
+    // Not a Label: a Label makes itself static text once a screen reader is on.
+    AppHeading {
         width: sheet.bodyWidth
         text: "Halaman Bertanda"
         font.pixelSize: Dimens.fontTitle
         font.weight: Font.DemiBold
-        color: ThemeController.colors.textPrimary
         bottomPadding: Dimens.spacingS
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
     ItemDelegate {
         objectName: "resumeLastPage"

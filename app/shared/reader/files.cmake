@@ -27,8 +27,6 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/reader/BookDetailsSheet.qml
     shared/reader/ReaderBookHeader.qml
     shared/reader/ReaderBarFrame.qml
-    shared/reader/ReaderPageNav.qml
-    shared/reader/ReaderZoomButtons.qml
     shared/reader/ReaderStarBar.qml
     shared/reader/ReaderMenuAppBar.qml
     shared/reader/ReaderBody.qml

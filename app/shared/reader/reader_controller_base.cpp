@@ -61,6 +61,14 @@ ReaderControllerBase::ReaderControllerBase(ReaderServices services, QObject* par
         setDocumentPageCount(pages);
         lanjutkanKeTerakhir();
     });
+    // A stored book the viewer cannot read never will: it goes, and the next opening downloads
+    // it again instead of showing the same damage.
+    connect(m_viewer, &PdfViewerController::loadFailed, this, [this](const QString& text) {
+        if (text == PdfViewerController::damagedText() && !m_isSample && hasBook() &&
+            m_services.books)
+            startDetached(m_services.books->discardDamagedCopy(storeKey()),
+                          "Removing a stored book that does not open");
+    });
 }
 
 ReaderControllerBase::~ReaderControllerBase() = default;

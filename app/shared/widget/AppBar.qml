@@ -43,17 +43,12 @@ T.ToolBar {
             tooltip: bar.backTooltip
             onClicked: bar.backAction()
         }
-        Text {
+        AppHeading {
             Layout.fillWidth: true
             Layout.leftMargin: bar.backVisible ? 0 : Dimens.spacingL
-            textFormat: Text.PlainText
             text: bar.title
             elide: Text.ElideRight
             font.pixelSize: Dimens.fontTitle
-            font.weight: Font.Bold
-            color: ThemeController.colors.textPrimary
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         RowLayout {
             id: actionRow

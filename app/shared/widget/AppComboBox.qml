@@ -21,6 +21,11 @@ T.ComboBox {
     Accessible.description: displayText
     // A screen reader opens the list as a click does; without a handler it lists no action.
     Accessible.onPressAction: if (!control.popup.visible) control.popup.open()
+    // The box's rows are made by its delegate model and shown by the list in its popup. When the
+    // box goes, Qt 6.4 ends the list first and the model then deletes the rows, which kills the
+    // app while a screen reader listens (SIGSEGV in a signal the rows' teardown emits): the rows
+    // are handed back while the list, the model and the rows all still stand.
+    Component.onDestruction: rows.model = null
 
     delegate: T.ItemDelegate {
         id: row
@@ -86,6 +91,7 @@ T.ComboBox {
         implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 320)
         padding: 4
         contentItem: ListView {
+            id: rows
             clip: true
             implicitHeight: contentHeight
             model: control.delegateModel

@@ -20,9 +20,15 @@ Clickable {
     // Asked by the wishlist button before a removal; see WishlistButton.
     property var onRemoveConfirm: null
     signal tapped
+    readonly property alias wishlistButton: wish
 
     implicitWidth: 140
     implicitHeight: box.implicitHeight
+
+    FontMetrics {
+        id: titleMetrics
+        font.pixelSize: Dimens.fontCaption
+    }
 
     Rectangle {
         id: box
@@ -47,8 +53,11 @@ Clickable {
             width: parent.width - 16
             spacing: Dimens.spacingXs
 
+            // Two lines kept for the title and the wishlist button's row kept, so that every
+            // card is as tall and a grid's rows fit what their cards show.
             Text {
                 width: parent.width
+                height: Math.ceil(2 * titleMetrics.lineSpacing)
                 textFormat: Text.PlainText
                 text: card.title
                 font.pixelSize: Dimens.fontCaption
@@ -59,7 +68,7 @@ Clickable {
             }
             Item {
                 width: parent.width
-                height: Math.max(authorText.implicitHeight, wish.implicitHeight)
+                height: Math.max(authorText.implicitHeight, wish.implicitHeight, 24)
                 Text {
                     id: authorText
                     anchors.verticalCenter: parent.verticalCenter

@@ -16,6 +16,8 @@ Column {
     readonly property real k: wide ? 1.3 : 1
     readonly property int count: items ? items.count : 0
     readonly property alias list: list
+    // Rows up to this long have every cover built (see the list's cache).
+    readonly property int builtAtMost: 30
 
     width: parent ? parent.width : 360
 
@@ -29,14 +31,12 @@ Column {
             width: parent.width - 20 - (carousel.wide ? 12 : 20)
             implicitHeight: Math.max(titleText.implicitHeight, arrows.visible ? arrows.height : 0)
             height: implicitHeight
-            Text {
+            AppHeading {
                 id: titleText
+                objectName: "rowTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (arrows.visible ? arrows.width : 0)
                 text: carousel.title
-                font.pixelSize: Dimens.fontBody
-                font.bold: true
-                color: ThemeController.colors.textPrimary
                 elide: Text.ElideRight
             }
             Row {
@@ -63,7 +63,7 @@ Column {
         visible: carousel.count === 0
         width: carousel.width
         height: visible ? 90 : 0
-        Text {
+        AppText {
             x: 20
             width: parent.width - 40
             anchors.verticalCenter: parent.verticalCenter
@@ -78,58 +78,72 @@ Column {
         objectName: "covers"
         visible: carousel.count > 0
         width: carousel.width
-        height: visible ? 132 * carousel.k : 0
+        // Room above and below the covers for the focus ring, which the list's clip would cut.
+        readonly property real ringRoom: 4
+        height: visible ? 132 * carousel.k + 2 * ringRoom : 0
         orientation: ListView.Horizontal
         leftMargin: 20
         rightMargin: 20
         spacing: carousel.ranked ? 6 : 12
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // A short row builds every cover at once, so that a screen reader and Tab reach all of
+        // them and not only those in view (a cover with its rank is at most about 172 px wide, 224 on wide
+        // windows); a long one builds those near the view only, as a list does.
+        cacheBuffer: carousel.count <= carousel.builtAtMost
+                     ? Math.max(320, Math.ceil(carousel.count * (172 * carousel.k + spacing))) : 320
         model: carousel.items
-        delegate: Row {
+        delegate: Item {
             id: entry
             required property int index
             required property string coverId
             // "-" for a book without a title.
             required property string title
-            spacing: 2
-            Text {
-                visible: carousel.ranked
-                anchors.bottom: parent.bottom
-                text: entry.index + 1
-                font.pixelSize: 54 * carousel.k
-                font.weight: Font.Black
-                lineHeight: 1.0
-                // Muted, yet readable on the background of either theme.
-                color: ThemeController.colors.textMuted
-            }
-            Clickable {
-                width: 92 * carousel.k
-                height: 132 * carousel.k
-                Rectangle {
-                    anchors.fill: parent
-                    color: ThemeController.colors.surfaceAlt
-                }
-                NetworkImage {
-                    id: image
-                    anchors.fill: parent
-                    assetId: entry.coverId
-                    description: entry.title !== "-" ? entry.title : "Sampul buku"
-                }
-                // The placeholder for a missing id and for an image that failed.
-                TintedIcon {
-                    anchors.centerIn: parent
-                    visible: entry.coverId.length === 0 || image.status === Image.Error
-                    icon: "assets/icons/book.svg"
+            width: coverRow.width
+            height: list.height
+            Row {
+                id: coverRow
+                y: list.ringRoom
+                spacing: 2
+                AppText {
+                    visible: carousel.ranked
+                    anchors.bottom: parent.bottom
+                    text: entry.index + 1
+                    font.pixelSize: 54 * carousel.k
+                    font.weight: Font.Black
+                    lineHeight: 1.0
+                    // Muted, yet readable on the background of either theme.
                     color: ThemeController.colors.textMuted
-                    size: 28
                 }
-                RoundedCorners {
-                    radius: 8
-                    color: ThemeController.colors.background
+                Clickable {
+                    objectName: "cover-" + entry.index
+                    width: 92 * carousel.k
+                    height: 132 * carousel.k
+                    Rectangle {
+                        anchors.fill: parent
+                        color: ThemeController.colors.surfaceAlt
+                    }
+                    NetworkImage {
+                        id: image
+                        anchors.fill: parent
+                        assetId: entry.coverId
+                        description: entry.title !== "-" ? entry.title : "Sampul buku"
+                    }
+                    // The placeholder for a missing id and for an image that failed.
+                    TintedIcon {
+                        anchors.centerIn: parent
+                        visible: entry.coverId.length === 0 || image.status === Image.Error
+                        icon: "assets/icons/book.svg"
+                        color: ThemeController.colors.textMuted
+                        size: 28
+                    }
+                    RoundedCorners {
+                        radius: 8
+                        color: ThemeController.colors.background
+                    }
+                    Accessible.name: image.description
+                    onClicked: carousel.open(entry.index)
                 }
-                Accessible.name: image.description
-                onClicked: carousel.open(entry.index)
             }
         }
         NumberAnimation {

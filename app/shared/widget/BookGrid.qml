@@ -24,10 +24,20 @@ ListView {
     property var onRemoveConfirm: null
 
     readonly property bool loaded: items !== null && items.loaded
-    readonly property int columns: ResponsiveHelper.getCrossAxisCount(4, 2, 3)
-    // A card with the spacing around it.
+    readonly property int columns: ResponsiveHelper.bookColumns
+    // A card with the spacing around it, as tall as what a card shows: every card keeps room
+    // for two lines of title and the wishlist button, so the first one made gives the height
+    // (until then an estimate).
     readonly property real cardWidth: Math.max(1, (width - leftMargin - rightMargin) / columns)
-    readonly property real cardHeight: (cardWidth - spacing) * 1.9 + spacing
+    property real cardContentHeight: 254
+    property bool cardMeasured: false
+    readonly property real cardHeight: cardContentHeight + spacing
+    function noteCardHeight(height) {
+        if (height > 0 && (!cardMeasured || height > cardContentHeight)) {
+            cardContentHeight = height
+            cardMeasured = true
+        }
+    }
     // The book whose card has the keyboard's focus, -1 for none.
     property int currentBook: -1
     // The height of everything inside, said exactly: the content height a list view estimates
@@ -119,7 +129,7 @@ ListView {
             return false
         const last = items.count - 1
         if (currentBook < 0 || currentBook > last) {
-            focusBook(Math.max(0, indexAt(0, contentY + spacing)) * columns)
+            focusBook(entryBook())
             return true
         }
         const row = Math.floor(currentBook / columns)
@@ -137,13 +147,82 @@ ListView {
         focusBook(to)
         return true
     }
+    // The first card to show the focus on: the one that had it, else the first in view.
+    function entryBook() {
+        return currentBook >= 0 && currentBook < items.count
+                ? currentBook : Math.max(0, indexAt(0, contentY + spacing)) * columns
+    }
+    // The grid is one stop of Tab, as a list of hundreds of cards must be: Tab into it lands on
+    // the card that had the focus (else the first in view), marked and in view; the arrows move
+    // between the cards; Tab goes on to that card's wishlist button, then out of the grid.
+    onActiveFocusChanged: {
+        if (activeFocus && Window.activeFocusItem === grid && loaded && items.count > 0)
+            focusBook(entryBook())
+    }
+    function focusedCard() {
+        if (currentBook < 0)
+            return null
+        const row = itemAtIndex(Math.floor(currentBook / columns))
+        return row ? row.cardAt(currentBook % columns) : null
+    }
+    // Tab or Shift+Tab from the focused card or its wishlist button; whether it was taken.
+    function tab(forward) {
+        const card = focusedCard()
+        const focused = Window.activeFocusItem
+        if (!card || (focused !== card && focused !== card.wishlistButton))
+            return false
+        const wish = card.wishlistButton
+        if (forward && focused === card && wish.visible && wish.enabled && wish.width > 0) {
+            wish.forceActiveFocus(Qt.TabFocusReason)
+            return true
+        }
+        if (!forward && focused === wish) {
+            card.forceActiveFocus(Qt.BacktabFocusReason)
+            return true
+        }
+        // Out of the grid: its cards are no stops of the focus chain, so the next stop from the
+        // grid is the first one past it either way.
+        const next = nextItemInFocusChain(forward)
+        if (!next || next === grid)
+            return false
+        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        return true
+    }
+
+    // A resize that changes the columns or the cards' size moves the focused card: it is brought
+    // back into view once the rows and the page around have been laid out at the new size.
+    property bool revealPending: false
+    function revealLater() {
+        if (currentBook >= 0 && activeFocus) {
+            revealPending = true
+            if (Window.window)
+                Window.window.update()
+        }
+    }
+    onCardHeightChanged: revealLater()
+    onCardWidthChanged: revealLater()
+    Connections {
+        target: grid.Window.window
+        enabled: grid.revealPending
+        function onAfterAnimating() {
+            grid.revealPending = false
+            if (grid.activeFocus && grid.currentBook >= 0)
+                grid.focusBook(grid.currentBook)
+        }
+    }
+
     Keys.onPressed: event => {
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            event.accepted = tab(event.key === Qt.Key_Tab)
+            return
+        }
         event.accepted = (event.key === Qt.Key_Left || event.key === Qt.Key_Right
                           || event.key === Qt.Key_Up || event.key === Qt.Key_Down) && move(event.key)
     }
     onColumnsChanged: {
         if (currentBook >= 0)
             currentIndex = Math.floor(currentBook / columns)
+        revealLater()
     }
 
     Connections {
@@ -193,6 +272,9 @@ ListView {
                     readyCopies: entry?.readyCopies ?? ""
                     promo: entry?.promo ?? false
                     onRemoveConfirm: grid.onRemoveConfirm
+                    // The grid leads Tab to its cards (see tab()).
+                    focusPolicy: Qt.ClickFocus
+                    wishlistButton.focusPolicy: Qt.ClickFocus
                     focus: bookIndex >= 0 && grid.currentBook === bookIndex
                     onActiveFocusChanged: {
                         if (activeFocus && grid.currentBook !== bookIndex) {
@@ -202,6 +284,8 @@ ListView {
                     }
                     Accessible.name: title
                     onTapped: BookRoutes.openBook(grid.items, bookIndex)
+                    onImplicitHeightChanged: grid.noteCardHeight(implicitHeight)
+                    Component.onCompleted: grid.noteCardHeight(implicitHeight)
                 }
             }
         }

@@ -57,9 +57,10 @@ Item {
     }
 
     FocusRing {
+        objectName: "focusRing"
         radiusOf: support.focusRadius
-        // A control shows it for the keyboard's focus only, not after a click.
-        visible: support.showsFocusRing && support.control
-                 && (support.control.visualFocus ?? support.control.activeFocus)
+        target: support.control
+        // Drawn around the control (this item fills it).
+        visible: support.showsFocusRing && keyboardFocus
     }
 }

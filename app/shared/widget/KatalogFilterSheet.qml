@@ -81,8 +81,9 @@ BottomSheet {
             implicitHeight: 40
             radius: 8
             color: ThemeController.colors.background
-            border.width: 1
-            border.color: ThemeController.colors.border
+            // Marked while it has the focus, as every form's drop-down is.
+            border.width: bahasa.activeFocus ? 2 : 1
+            border.color: bahasa.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
         }
     }
 

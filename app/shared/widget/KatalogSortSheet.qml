@@ -22,12 +22,15 @@ BottomSheet {
     Repeater {
         model: WidgetHelpers.urutan
         delegate: RadioButton {
+            required property int index
             required property sortChoice modelData
+            objectName: "sortChoice-" + index
             width: sheet.bodyWidth
             padding: 0
             text: modelData.label
             Accessible.name: text
-            ClickSupport { showsFocusRing: false }
+            // The ring around the whole row: the style's halo is too faint on the dark sheet.
+            ClickSupport { focusRadius: 4 }
             checkable: false
             checked: sheet.filter !== null && sheet.filter.urut === modelData.key
             Material.accent: ThemeController.colors.primary

@@ -12,6 +12,7 @@ target_sources(velmora_app PRIVATE
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
     shared/widget/qr_image.h shared/widget/qr_image.cpp
     shared/widget/accessible_quick_item.h shared/widget/accessible_quick_item.cpp
+    shared/widget/focus_visibility.h shared/widget/focus_visibility.cpp
 )
 
 qt_target_qml_sources(velmora_app QML_FILES
@@ -53,6 +54,8 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/FocusRing.qml
     shared/widget/Clickable.qml
     shared/widget/ClickSupport.qml
+    shared/widget/AppText.qml
+    shared/widget/AppHeading.qml
 )
 
 target_sources(velmora_app PRIVATE

@@ -1,6 +1,7 @@
 #include "shared/widget/widget_helpers.h"
 
 #include "api/api_path.h"
+#include "routes/popups.h"
 #include "shared/image/public_image_provider.h"
 #include "shared/widget/book_text.h"
 #include "shared/widget/katalog_filter.h"
@@ -63,30 +64,58 @@ QString WidgetHelpers::yearEdit(const QString& oldText, const QString& newText) 
 
 namespace {
 
-// Scrolls one Flickable (not public API: driven through its properties) so that the item's
-// rows [top, bottom] of its content are in view, within the room its margins give.
+// The names of a Flickable's properties along one axis (it is not public API: driven through
+// its properties).
+struct ScrollAxis {
+    const char* position;
+    const char* origin;
+    const char* leadMargin;
+    const char* trailMargin;
+    const char* extent;
+};
+constexpr ScrollAxis kVertical{"contentY", "originY", "topMargin", "bottomMargin", "contentHeight"};
+constexpr ScrollAxis kHorizontal{"contentX", "originX", "leftMargin", "rightMargin",
+                                 "contentWidth"};
+
+// Scrolls the Flickable along one axis so that [start, end] of its content is in view, within
+// the room its margins give. Whether it moved.
+bool revealAlong(QQuickItem* flick, const ScrollAxis& axis, qreal start, qreal end, qreal view) {
+    const qreal at = flick->property(axis.position).toReal();
+    const qreal lead = flick->property(axis.leadMargin).toReal();
+    const qreal minAt = flick->property(axis.origin).toReal() - lead;
+    const qreal maxAt = qMax(minAt, minAt + lead + flick->property(axis.extent).toReal() +
+                                        flick->property(axis.trailMargin).toReal() - view);
+    qreal target = at;
+    if (end > at + view)
+        target = end - view;
+    if (start < target)
+        target = start;
+    target = qBound(minAt, target, maxAt);
+    if (qFuzzyCompare(target + 1, at + 1))
+        return false;
+    flick->setProperty(axis.position, target);
+    return true;
+}
+
+// Scrolls one Flickable so that the item (and `margin` around it) is in view: up and down, and
+// across when its content is wider than it (a row of covers).
 bool revealIn(QQuickItem* flick, QQuickItem* item, qreal margin) {
     auto* content = flick->property("contentItem").value<QQuickItem*>();
     if (!content)
         return false;
-    const qreal top = item->mapToItem(content, QPointF(0, 0)).y() - margin;
-    const qreal bottom = top + item->height() + 2 * margin;
-    const qreal viewY = flick->property("contentY").toReal();
-    const qreal viewH = flick->height();
-    const qreal minY = flick->property("originY").toReal() - flick->property("topMargin").toReal();
-    const qreal maxY = qMax(minY, minY + flick->property("topMargin").toReal() +
-                                      flick->property("contentHeight").toReal() +
-                                      flick->property("bottomMargin").toReal() - viewH);
-    qreal target = viewY;
-    if (bottom > viewY + viewH)
-        target = bottom - viewH;
-    if (top < target)
-        target = top;
-    target = qBound(minY, target, maxY);
-    if (qFuzzyCompare(target + 1, viewY + 1))
-        return false;
-    flick->setProperty("contentY", target);
-    return true;
+    const QPointF topLeft = item->mapToItem(content, QPointF(0, 0));
+    bool moved = revealAlong(flick, kVertical, topLeft.y() - margin,
+                             topLeft.y() + item->height() + margin, flick->height());
+    // Flickable::flickableDirection: automatic (0), or horizontal (1) in its flags.
+    const int direction = flick->property("flickableDirection").toInt();
+    const bool across = direction == 0
+                            ? flick->property("contentWidth").toReal() > flick->width() + 0.5
+                            : (direction & 1) != 0;
+    if (across)
+        moved = revealAlong(flick, kHorizontal, topLeft.x() - margin,
+                            topLeft.x() + item->width() + margin, flick->width()) ||
+                moved;
+    return moved;
 }
 
 } // namespace
@@ -97,7 +126,7 @@ bool WidgetHelpers::ensureVisible(QQuickItem* item, qreal margin) {
     // Every scrolling view around it: a form's field inside a sheet's list inside a page.
     bool scrolled = false;
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->inherits("QQuickFlickable"))
+        if (popups::isFlickable(up))
             scrolled = revealIn(up, item, margin) || scrolled;
     }
     return scrolled;

@@ -49,9 +49,9 @@ public:
     // True when the text holds something other than white space.
     Q_INVOKABLE static bool isNotBlank(const QString& text) { return !text.trimmed().isEmpty(); }
 
-    // Scrolls every enclosing Flickable up and down so that the item (and `margin` around it) is
-    // in view; used for focused controls and for error boxes that appear. False when nothing
-    // scrolls.
+    // Scrolls every enclosing Flickable up and down, and across where its content is wider (a
+    // row of covers), so that the item (and `margin` around it) is in view; used for focused
+    // controls and for error boxes that appear. False when nothing scrolls.
     Q_INVOKABLE static bool ensureVisible(QQuickItem* item, qreal margin = 16);
 
     // Writes a property as an item's own change does (a text input's edit, say): a binding on it

@@ -345,6 +345,39 @@ private Q_SLOTS:
         Registry::global().clear();
     }
 
+    // The profile form opened before the profile came is filled when it comes, all but what the
+    // member typed meanwhile; the button still waits for his first edit, and a later profile
+    // changes nothing.
+    void editProfileFilledByALateProfile_data() {
+        QTest::addColumn<bool>("typedFirst");
+        QTest::newRow("nothing typed") << false;
+        QTest::newRow("name typed first") << true;
+    }
+    void editProfileFilledByALateProfile() {
+        QFETCH(bool, typedFirst);
+        const QString typed = QStringLiteral("Budi Baru");
+        EditProfileController controller;
+        waitTask(controller.onInit()); // the session has no profile yet
+        QCOMPARE(controller.nama(), QString());
+        if (typedFirst)
+            controller.setNama(typed);
+        QVERIFY(controller.simpanState() == ButtonState::Disable);
+
+        waitTask(Registry::global().find<MemberSession>().reload());
+        QCOMPARE(controller.nama(),
+                 typedFirst ? typed : QString::fromUtf8(fake_sample::kMemberName));
+        QCOMPARE(controller.noTelepon(), QStringLiteral("081234567890"));
+        QVERIFY(controller.akademik()->lengkap());
+        QVERIFY(controller.simpanState() ==
+                (typedFirst ? ButtonState::Enable : ButtonState::Disable));
+
+        answerProfile(fake.service(), {{"nama", "Lain"}, {"noTelepon", "0800"}});
+        waitTask(Registry::global().find<MemberSession>().reload());
+        QCOMPARE(controller.noTelepon(), QStringLiteral("081234567890"));
+        QVERIFY(controller.akademik()->lengkap());
+        Registry::global().clear();
+    }
+
     void aboutLibraryTexts_data() {
         QTest::addColumn<QByteArray>("library");
         QTest::addColumn<QString>("nama");

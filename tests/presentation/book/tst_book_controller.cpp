@@ -265,6 +265,14 @@ private Q_SLOTS:
         auto& collection = Registry::global().find<CollectionController>();
         QSignalSpy collectionReloads(collection.koleksiModel(),
                                      &RecordListModelBase::loadedChanged);
+        // The check answers late: the profile must wait for it, not merely be sent after it.
+        const QString check = "/koleksi/check/" + bookId;
+        fake.service().faults().pathFilter = check;
+        fake.service().faults().delayMs = 200;
+        int profilesAtCheck = -1;
+        QObject watch; // ends the connection with this case
+        connect(&Registry::global().find<MemberAccount>(), &MemberAccount::holdingChecked, &watch,
+                [&] { profilesAtCheck = fake.service().count("GET", "/auth/profile"); });
         c.submit();
         QCOMPARE(int(c.submitState()), int(ButtonState::Loading));
 
@@ -274,16 +282,20 @@ private Q_SLOTS:
         QCOMPARE(ReaderRoute::from(Navigator::global().arguments()),
                  (ReaderRoute{.bookId = bookId}));
         QTRY_VERIFY(fake.service().count("GET", QStringLiteral("/auth/profile")) == 1);
-        // The page's check and the account's reloads go out side by side, in no set order.
-        QTRY_VERIFY(apiRequests().contains("GET /koleksi/check/" + bookId));
         QTRY_VERIFY(
             apiRequests().contains(QStringLiteral("GET /koleksi/") + fake_sample::kLibraryId));
-        const QStringList sent = apiRequests();
-        QCOMPARE(sent.first(), body.contains("skema") ? "POST /sewa" : "POST /pinjam");
         QCOMPARE(QByteArray(fake.service().requests().first().body), body);
-        // The page checks the copy again; the account reloads the profile and the collection.
-        QVERIFY(sent.contains("GET /koleksi/check/" + bookId));
-        QVERIFY(sent.contains(QStringLiteral("GET /koleksi/") + fake_sample::kLibraryId));
+        // The submission, the account's check of the book, then the profile once the check
+        // has answered; the collection reload and the reader's own requests run beside them.
+        QStringList steps;
+        for (const QString& sent : apiRequests()) {
+            if (sent == "POST /pinjam" || sent == "POST /sewa" || sent == "GET " + check ||
+                sent == "GET /auth/profile")
+                steps << sent;
+        }
+        QCOMPARE(steps, (QStringList{body.contains("skema") ? "POST /sewa" : "POST /pinjam",
+                                     "GET " + check, "GET /auth/profile"}));
+        QCOMPARE(profilesAtCheck, 0);
         QVERIFY(collectionReloads.count() > 0);
         QCOMPARE(notices.last().section(" @ ", 0, 0),
                  QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));

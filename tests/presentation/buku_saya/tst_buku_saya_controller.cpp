@@ -5,6 +5,7 @@
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 #include "quiet_period.h"
+#include "service_settled.h"
 #include "wait_task.h"
 
 #include "presentation/buku_saya/controller/buku_saya_controller.h"
@@ -128,7 +129,8 @@ private Q_SLOTS:
         Registry::global().find<IndexController>();
     }
     void cleanup() {
-        quietPeriod(20); // answers already on their way reach their controllers, not the next case
+        // Answers already on their way reach their controllers, not the next case.
+        QVERIFY(journey::serviceSettled(fake.service()));
         Registry::global().clear();
         db.reset();
     }

@@ -12,7 +12,6 @@
 #include "session/library_context.h"
 #include "utils/notifier.h"
 
-#include <QSet>
 #include <QTest>
 
 using namespace velmora;
@@ -147,9 +146,8 @@ private Q_SLOTS:
         QTRY_VERIFY(allListsLoaded(ctx));
         const QStringList all = log(fake.service());
         QCOMPARE(all.size(), 14);
-        // Both ends from one named list: two calls would give iterators into two lists.
-        const QStringList ten = tenRequests(kLib, kCode);
-        QCOMPARE(QSet<QString>(all.begin() + 4, all.end()), QSet<QString>(ten.begin(), ten.end()));
+        // In this order: the home's rows need their lists before the short lists.
+        QCOMPARE(all.mid(4), tenRequests(kLib, kCode));
         // Together, not one after the other (the connection pool serves six at a time).
         QVERIFY2(atFirstAnswer >= 4 + 5, qPrintable(QString::number(atFirstAnswer)));
 
@@ -163,6 +161,30 @@ private Q_SLOTS:
         QCOMPARE(ctx.bannerIds(),
                  (QStringList{"banner-default-1", "banner-default-2", "banner-" + kLib + "-1"}));
         QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(kLib));
+    }
+
+    // A refresh forgets the active library at once: screens asking for its id meanwhile get
+    // none, and the library comes back with the refresh's own answer.
+    void refreshForgetsTheLibrary() {
+        remember(kCode, kLib);
+        IndexController& ctx = index();
+        QTRY_VERIFY(allListsLoaded(ctx));
+        QCOMPARE(idPerpustakaanAktif(), std::optional<QString>(kLib));
+        fake.service().clearLog();
+        int libraryAnswers = 0;
+        QObject watch; // ends the connection with this case
+        connect(&library(), &LibraryContext::perpustakaanChanged, &watch, [&] {
+            if (library().hasPerpustakaan())
+                ++libraryAnswers;
+        });
+
+        auto refresh = ctx.onInit();
+        QVERIFY(!idPerpustakaanAktif());
+        QVERIFY(!library().hasPerpustakaan());
+        waitTask(std::move(refresh));
+        QTRY_COMPARE(idPerpustakaanAktif(), std::optional<QString>(kLib));
+        QCOMPARE(libraryAnswers, 1);
+        QCOMPARE(fake.service().count("GET", "/perpustakaan/" + kCode), 1);
     }
 
     // Default banners first and as received; the library's own only when new.

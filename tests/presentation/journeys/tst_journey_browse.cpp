@@ -8,7 +8,9 @@
 
 #include "fake_sample_data.h"
 #include "presentation/search/controller/search_page_controller.h"
+#include "routes/navigator.h"
 #include "routes/registry.h"
+#include "utils/detached_task.h"
 
 #include <QSet>
 #include <QTest>
@@ -198,6 +200,69 @@ private Q_SLOTS:
             QVERIFY(list && carousel);
             QCOMPARE(list->property("contentY").toReal(), scrolled);
             QCOMPARE(carousel->property("currentIndex").toInt(), 1);
+        }
+    }
+
+    // Every size a window class sets follows a resize, both ways: the home banners' height and
+    // slide width, then on the promotions the banners and the grid's columns, and the category
+    // sheet's columns of all books.
+    void sizesFollowTheWindow() {
+        JourneyApp app;
+        QVERIFY(journey::startSignedIn(app));
+        struct Step {
+            int width;
+            qreal bannerHeight;
+            qreal slideShare;
+            int bookColumns;
+            int categoryColumns;
+        };
+        const QList<Step> steps{{1280, 250, 0.6, 4, 8},
+                                {800, 200, 0.7, 3, 6},
+                                {420, 150, 0.8, 2, 4},
+                                {800, 200, 0.7, 3, 6},
+                                {1280, 250, 0.6, 4, 8}};
+        const auto resize = [&app](int width) {
+            app.window().resize(width, 900);
+            return QTest::qWaitFor([&] { return app.window().width() == width; }) &&
+                   app.waitForFrame();
+        };
+        QQuickItem* carousel = nullptr;
+        QTRY_VERIFY((carousel = app.item(QStringLiteral("bannerCarousel"))) &&
+                    carousel->property("count").toInt() > 0);
+        for (const Step& step : steps) {
+            QVERIFY(resize(step.width));
+            QTRY_VERIFY(carousel = app.item(QStringLiteral("bannerCarousel")));
+            QCOMPARE(carousel->height(), step.bannerHeight);
+            QTRY_VERIFY(carousel->property("currentItem").value<QQuickItem*>());
+            const auto* slide = carousel->property("currentItem").value<QQuickItem*>();
+            QCOMPARE(slide->width(), carousel->width() * step.slideShare);
+            QCOMPARE(slide->height(), step.bannerHeight);
+        }
+
+        QVERIFY(app.click(QStringLiteral("lihatSemua")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/highlight"));
+        QTRY_VERIFY(app.item(QStringLiteral("promoGrid")) &&
+                    app.item(QStringLiteral("promoGrid"))->isVisible());
+        for (const Step& step : steps) {
+            QVERIFY(resize(step.width));
+            QCOMPARE(app.item(QStringLiteral("banner-0"))->height(), step.bannerHeight);
+            QCOMPARE(app.item(QStringLiteral("promoGrid"))->property("columns").toInt(),
+                     step.bookColumns);
+        }
+
+        QVERIFY(app.click(QStringLiteral("appBarBack")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/"));
+        startDetached(Navigator::global().toNamed(QStringLiteral("/books")), "Opening all books");
+        QTRY_COMPARE(app.route(), QStringLiteral("/books"));
+        QTRY_VERIFY(app.item(QStringLiteral("filterAction")));
+        QVERIFY(app.click(QStringLiteral("filterAction")));
+        QObject* sheet = nullptr;
+        QTRY_VERIFY(sheet = app.find(QStringLiteral("booksCategorySheet")));
+        for (const Step& step : steps) {
+            QVERIFY(resize(step.width));
+            QCOMPARE(app.item(QStringLiteral("booksGrid"))->property("columns").toInt(),
+                     step.bookColumns);
+            QCOMPARE(sheet->property("columns").toInt(), step.categoryColumns);
         }
     }
 };

@@ -4,6 +4,7 @@
 
 #include "journey_app.h"
 #include "quiet_period.h"
+#include "service_settled.h"
 
 #include "fake_sample_data.h"
 #include "routes/fake_catalogue_data.h"
@@ -81,10 +82,12 @@ private Q_SLOTS:
         // The search tab's explore view lists the categories; the second is "Sains".
         QVERIFY(app.click(QStringLiteral("railButton-1")));
         QTRY_VERIFY(app.item(QStringLiteral("kategori-1")));
-        // The search tab asks for its own first page once its typing delay is over: let its answer
-        // land before the log is cleared, or the request is counted beside the category's.
+        // The search tab asks for its own first page once its typing delay is over, and the
+        // home's lists may still be on their way: let them all land before the log is cleared,
+        // or their requests are counted beside the category's.
         QTRY_VERIFY(Registry::global().isCreated<SearchPageController>() &&
                     Registry::global().find<SearchPageController>().pager()->list().loaded());
+        QVERIFY(journey::serviceSettled(app.service()));
         app.service().clearLog();
         QVERIFY(app.click(QStringLiteral("kategori-1")));
         QTRY_COMPARE(app.route(), QStringLiteral("/category"));

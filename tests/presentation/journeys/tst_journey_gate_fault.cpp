@@ -1,6 +1,5 @@
-// The gate's theme step fails (the stored library colour is unreadable): the decision and the
-// error dialog's own theme step both throw, and the member still gets the error dialog with its
-// two ways out instead of a splash that waits for ever.
+// A preferences file the application cannot read, in whole or in part, starts with the defaults
+// instead of the outage dialog.
 // The service's certificate is refused: the dialog says the connection is not safe, not that
 // the member may be offline.
 
@@ -13,6 +12,9 @@
 #include "presentation/splash/controller/splash_controller.h"
 #include "routes/registry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -21,24 +23,57 @@ using namespace velmora;
 class TstJourneyGateFault : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void unreadableThemeEndsInTheErrorDialog() {
+    // A preferences file that cannot be read, in whole or in part, is no outage: the values that
+    // cannot be read count as never written and the gate reaches its first screen.
+    void unreadablePreferencesStartWithDefaults_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("colour stored as a flag")
+            << QByteArray(R"({"isLogin":{"type":"bool","value":false},)"
+                          R"("color":{"type":"bool","value":true}})")
+            << false;
+        QTest::newRow("sign-in flag stored as text")
+            << QByteArray(R"({"isLogin":{"type":"text","value":"true"}})") << false;
+        QTest::newRow("colour stored as a number")
+            << QByteArray(R"({"color":{"type":"int","value":5}})") << false;
+        QTest::newRow("text tag over a number")
+            << QByteArray(R"({"color":{"type":"text","value":5}})") << false;
+        QTest::newRow("untagged values")
+            // Escaped: moc misreads a '#' inside a raw string.
+            << QByteArray(
+                   "{\"color\":\"#2b57ae\",\"isLogin\":true}") // NOLINT(modernize-raw-string-literal)
+            << false;
+        QTest::newRow("unknown tag")
+            << QByteArray(R"({"isLogin":{"type":"boolean","value":true}})") << false;
+        QTest::newRow("tag without a value")
+            << QByteArray(R"({"isLogin":{"type":"bool"}})") << false;
+        QTest::newRow("not an object") << QByteArray("[1,2,3]") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("random bytes") << QByteArray::fromHex("8f00d1e2ff7b22ab0c9e") << false;
+        QTest::newRow("a folder in its place") << QByteArray() << true;
+    }
+
+    void unreadablePreferencesStartWithDefaults() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, folder);
         JourneyApp app;
         journey::installValidate(app.service());
-        // A colour stored as a flag: reading it as text throws on every theme step.
-        app.storePrefs({{QStringLiteral("isLogin"), true}, {QStringLiteral("color"), true}});
+        journey::installLibraryLookup(app.service());
+        if (folder) {
+            QVERIFY(QDir().mkpath(app.prefsFilePath()));
+        } else {
+            QFile stored(app.prefsFilePath());
+            QVERIFY(stored.open(QIODevice::WriteOnly));
+            QCOMPARE(stored.write(file), file.size());
+            stored.close();
+        }
 
         QVERIFY(app.start());
-        auto& gate = Registry::global().find<SplashController>();
-        QTRY_VERIFY(gate.errorDialogOpen());
-        QTRY_VERIFY(app.shows(QStringLiteral("Terjadi kesalahan")));
-        QCOMPARE(app.stack(), QStringList{QStringLiteral("/splash")});
-        QVERIFY(app.item(QStringLiteral("muatUlang")));
-        QVERIFY(app.item(QStringLiteral("modeOffline")));
-        // Nothing stored was touched on the way.
-        QCOMPARE(app.pref(QStringLiteral("isLogin")), QVariant(true));
-
-        QVERIFY(app.click(QStringLiteral("modeOffline")));
-        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/offline")});
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/auth-library")});
+        QVERIFY(!Registry::global().find<SplashController>().errorDialogOpen());
+        QVERIFY(!app.shows(QStringLiteral("Terjadi kesalahan")));
+        // What could not be read is kept for inspection.
+        QVERIFY(QFileInfo::exists(app.prefsFilePath() + QStringLiteral(".damaged")));
     }
 
     void refusedCertificateIsNotCalledOffline() {

@@ -1,8 +1,8 @@
 // The page keys of every reader, as a member uses them: they work the moment the reader opens,
 // a tapped bar button does not keep the focus (Space turns the page, it does not press the star
 // again), and a closed menu or sheet gives the keys back to the page. The zoom keys of the
-// readers and the rules document, the arrows over a zoomed page, the bar buttons that share
-// their keys' commands, and the page-turn zones pressed by a screen reader.
+// readers and the rules document, the arrows over a zoomed page, the page moves at the book's
+// ends, Ctrl+F in a sample, and the page-turn zones pressed by a screen reader.
 
 #include "journey_account.h"
 
@@ -291,55 +291,76 @@ private Q_SLOTS:
         checkScrollKeys(app, view);
     }
 
-    void barButtonsShareTheKeysCommands_data() { addReaderRows(); }
+    void pageMovesStopAtTheEnds_data() { addReaderRows(); }
 
-    // A bar button does what its key does, and is unavailable when the key does nothing.
-    void barButtonsShareTheKeysCommands() {
+    // The bottom bar holds no page or zoom buttons: the keys and the page-turn zones move the
+    // page, and neither goes past the book's first or last page.
+    void pageMovesStopAtTheEnds() {
         QFETCH(QString, route);
         QFETCH(QVariant, arguments);
         JourneyApp app;
         ReaderControllerBase* reader = openOnFirstPage(app, route, arguments);
         QVERIFY(reader);
-        QQuickItem* view = app.item(QStringLiteral("pdfPageView"));
-        auto available = [&app](const char* button) {
-            return app.item(QString::fromLatin1(button))->isEnabled();
-        };
+        for (const char* button :
+             {"previousPageButton", "nextPageButton", "zoomInButton", "zoomOutButton"})
+            QVERIFY2(!app.item(QString::fromLatin1(button)), button);
+        QVERIFY(app.item(QStringLiteral("pageIndicator")));
 
-        // On the first page: back is unavailable to the key and the button alike.
-        QVERIFY(!available("previousPageButton"));
+        // On the first page: back by key and by zone stays there; forward moves one page.
         app.pressKey(Qt::Key_Left);
-        QVERIFY(app.click(QStringLiteral("previousPageButton")));
-        QCOMPARE(reader->currentPage(), 1);
-
-        QVERIFY(app.click(QStringLiteral("nextPageButton")));
+        app.pressKey(Qt::Key_PageUp);
+        QVERIFY(app.click(QStringLiteral("tapMiddle")));
+        QTRY_VERIFY(reader->isImmersive());
+        QVERIFY(app.click(QStringLiteral("tapLeft")));
+        QVERIFY(app.click(QStringLiteral("tapRight")));
         QTRY_COMPARE(reader->currentPage(), 2);
-        QVERIFY(available("previousPageButton"));
-        QVERIFY(app.click(QStringLiteral("previousPageButton")));
-        QTRY_COMPARE(reader->currentPage(), 1);
 
-        // On the last page: next is unavailable to both.
+        // On the last page (4): forward by key and by zone stays there; back moves one page.
         app.pressKey(Qt::Key_End);
         QTRY_COMPARE(reader->currentPage(), 4);
-        QTRY_VERIFY(!available("nextPageButton"));
         app.pressKey(Qt::Key_Right);
-        QVERIFY(app.click(QStringLiteral("nextPageButton")));
-        QCOMPARE(reader->currentPage(), 4);
+        app.pressKey(Qt::Key_Space);
+        QVERIFY(app.click(QStringLiteral("tapRight")));
+        QVERIFY(app.click(QStringLiteral("tapLeft")));
+        QTRY_COMPARE(reader->currentPage(), 3);
+    }
 
-        // Zoom: the buttons step as the keys do, and stop where they stop.
-        QVERIFY(!available("zoomOutButton"));
-        QVERIFY(app.click(QStringLiteral("zoomInButton")));
-        const qreal step = zoomOf(view);
-        QVERIFY(step > 1);
-        app.pressKey(Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(zoomOf(view), 1.0);
-        app.pressKey(Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(zoomOf(view), step);
-        QVERIFY(app.click(QStringLiteral("zoomOutButton")));
-        QCOMPARE(zoomOf(view), 1.0);
-        for (int i = 0; i < 20 && available("zoomInButton"); ++i)
-            QVERIFY(app.click(QStringLiteral("zoomInButton")));
-        QVERIFY(!available("zoomInButton"));
-        QCOMPARE(zoomOf(view), view->property("maxZoom").toReal());
+    void searchKeyInASample_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<QString>("searchButton");
+        QTest::newRow("/read") << "/read"
+                               << QVariant::fromValue(ReaderRoute{
+                                      .bookId = "buku-1", .kind = ReaderRoute::Kind::Sample})
+                               << "readSearch";
+        QTest::newRow("/read-collection")
+            << "/read-collection"
+            << QVariant::fromValue(ReaderRoute{.bookId = "ba-buku-1",
+                                               .kind = ReaderRoute::Kind::Sample,
+                                               .catalogueId = "buku-1"})
+            << "readerSearch";
+    }
+
+    // A sample's bar offers no search, yet Ctrl+F opens it there as in a whole book; Escape
+    // closes it again.
+    void searchKeyInASample() {
+        QFETCH(QString, route);
+        QFETCH(QVariant, arguments);
+        QFETCH(QString, searchButton);
+        JourneyApp app;
+        QVERIFY(journey::startSignedIn(app));
+        QVERIFY(openReader(app, route, arguments));
+        ReaderControllerBase* reader = shownReader(app);
+        QVERIFY(reader);
+        QVERIFY(reader->isSample());
+        QVERIFY(!app.item(searchButton)); // not on screen
+
+        app.pressKey(Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(reader->isSearchOpen());
+        QTRY_VERIFY(app.item(QStringLiteral("searchStrip")));
+        app.pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!reader->isSearchOpen());
+        QVERIFY(!reader->isImmersive());
     }
 
     void pageTurnZonesAnswerScreenReaders_data() { addReaderRows(); }

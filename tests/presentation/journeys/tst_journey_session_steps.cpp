@@ -1,7 +1,7 @@
 // Steps that change the session or the member's data finish when the member leaves their screen
 // while the service holds the request: the deletion signs out, the new access token is kept, a
-// saved profile reaches the session, the sign-out ends on the library selection (also when the
-// keychain refuses to be cleared).
+// saved profile reaches the session, a redeemed voucher's tokens reach the balance, the sign-out
+// ends on the library selection (also when the keychain refuses to be cleared).
 
 #include "journey_account.h"
 
@@ -12,6 +12,7 @@
 #include "session/member_session.h"
 #include "shared/widget/widget_enums.h"
 #include "utils/detached_task.h"
+#include "utils/money_text.h"
 
 using namespace velmora;
 
@@ -104,8 +105,9 @@ private Q_SLOTS:
         startOnProfile(app);
         QVERIFY(app.click(QStringLiteral("setting_ubahProfil")));
         QTRY_COMPARE(app.route(), QStringLiteral("/edit-profile"));
-        QTRY_VERIFY(app.service().count("GET", QStringLiteral("/fakultas/perpustakaan/") +
-                                                   fake_sample::kLibraryId) > 0);
+        // The member edits his profile once the form shows it.
+        QTRY_COMPARE(app.fieldText(QStringLiteral("namaField")),
+                     QString::fromUtf8(fake_sample::kMemberName));
         QVERIFY(app.type(QStringLiteral("namaField"), QStringLiteral("Budi Baru")));
         QQuickItem* simpan = app.item(QStringLiteral("simpan"));
         QVERIFY(simpan);
@@ -121,6 +123,31 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(member.nama(), QStringLiteral("Budi Baru"), kFinishedWithinMs);
         QCOMPARE(app.service().count("PATCH", "/auth/update-your-profile"), 1);
         QTRY_VERIFY(app.shows(QStringLiteral("Budi Baru")));
+    }
+
+    // A voucher whose screen is left while the service holds it: the balance the whole app shows
+    // takes its tokens without waiting for the home to reload.
+    void voucherRedeemedAfterLeaving() {
+        JourneyApp app;
+        startOnProfile(app);
+        startDetached(Navigator::global().toNamed(QStringLiteral("/token")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/token"));
+        const MemberSession& member = Registry::global().find<MemberSession>();
+        const auto balance = [&member] {
+            return member.profile() ? tokenBalanceText(member.profile()->token).value_or(QString())
+                                    : QString();
+        };
+        QTRY_COMPARE(balance(), QStringLiteral("25"));
+        QVERIFY(app.type(QStringLiteral("voucherField"), QStringLiteral("VELMORA10")));
+
+        hold(app.service(), QStringLiteral("/voucher/redeem/VELMORA10"));
+        QVERIFY(app.click(QStringLiteral("redeemButton")));
+        QTRY_COMPARE(app.service().count("POST", QStringLiteral("/voucher/redeem/VELMORA10")), 1);
+        QVERIFY(app.click(QStringLiteral("appBarBack")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/profile"));
+        QCOMPARE(balance(), QStringLiteral("25"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(balance(), QStringLiteral("35"), kFinishedWithinMs);
     }
 
     void signOutEndsOnLibrarySelection_data() {

@@ -5,10 +5,10 @@
 #include "journey_library.h"
 
 #include "fake_sample_data.h"
-#include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "session/library_context.h"
+#include "shared/wishlist/wishlist_controller.h"
 #include "utils/detached_task.h"
 
 #include <QTemporaryDir>

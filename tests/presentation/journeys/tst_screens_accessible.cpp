@@ -2,11 +2,12 @@
 // service, signed in: each control a member can reach (by Tab, or by its role) carries a role and
 // a name that a screen reader can say, each one with a role a member presses does what a press
 // does when a screen reader presses it (in the sheets, dialogs and menus it opens too), and no
-// password field lets a screen reader read what was typed, anywhere in the tree. New routes are
-// covered as soon as they are in the table.
+// password field lets a screen reader read what was typed, anywhere in the tree. Every route is
+// left with a screen reader listening. New routes are covered as soon as they are in the table.
 
 #include "accessible_nodes.h"
 #include "journey_account.h"
+#include "screen_reader.h"
 #include "screens_walk.h"
 
 #include "routes/fake_account_data.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 using namespace velmora;
@@ -325,8 +327,13 @@ private:
 
 class TstScreensAccessible : public QObject {
     Q_OBJECT
+    // Every route is opened and left with a screen reader listening: it takes up each event as
+    // it comes, asking for the interfaces of items that come and go.
+    std::unique_ptr<ScreenReader> m_reader;
+
 private Q_SLOTS:
-    void initTestCase() { QAccessible::setActive(true); }
+    void initTestCase() { m_reader = std::make_unique<ScreenReader>(); }
+    void cleanupTestCase() { m_reader.reset(); }
 
     // One app for the whole table: the registry and the navigator live once per process.
     void everyRoute() {

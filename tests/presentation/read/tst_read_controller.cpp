@@ -357,6 +357,36 @@ private Q_SLOTS:
         QCOMPARE(reader->currentPage(), 1);
     }
 
+    // What came as the book was kept whole but is no readable book: it goes, and the next opening
+    // downloads it again instead of showing the same damage for good.
+    void damagedStoredBookIsDownloadedAgain_data() {
+        QTest::addColumn<QByteArray>("served");
+        QTest::addColumn<int>("cutAt"); // the served book is the real one cut here, when not 0
+        QTest::newRow("a page in its place")
+            << QByteArray("<!DOCTYPE html><html><body>Sedang pemeliharaan</body></html>") << 0;
+        QTest::newRow("cut short, reported complete") << QByteArray() << 200;
+    }
+
+    void damagedStoredBookIsDownloadedAgain() {
+        QFETCH(QByteArray, served);
+        QFETCH(int, cutAt);
+        const QString asset = catalogue().bookById(kBook)->assetBukuId();
+        const QByteArray whole = catalogue().pdfCache[asset];
+        catalogue().pdfCache[asset] = cutAt > 0 ? whole.left(cutAt) : served;
+        {
+            auto reader = make();
+            open(*reader);
+            QCOMPARE(reader->pdfViewerController()->status(), PdfViewerController::Failed);
+            QTRY_VERIFY(!waitTask(f.books->isAvailableOffline(kBook)));
+        }
+        catalogue().pdfCache[asset] = whole;
+        auto reader = make();
+        open(*reader);
+        QCOMPARE(reader->pdfViewerController()->status(), PdfViewerController::Ready);
+        QCOMPARE(reader->documentPageCount(), 12);
+        QVERIFY(waitTask(f.books->isAvailableOffline(kBook)));
+    }
+
     void starsToggleOnTheCurrentPage() {
         auto reader = make();
         open(*reader);

@@ -5,10 +5,10 @@
 #include "wait_task.h"
 
 #include "presentation/index/controller/index_controller.h"
-#include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
 #include "session/library_context.h"
+#include "shared/wishlist/wishlist_controller.h"
 #include "utils/detached_task.h"
 
 #include <QSignalSpy>

@@ -25,6 +25,8 @@ Rectangle {
             carouselModel.append(item)
     }
     ListModel { id: carouselModel }
+    // As the app's root view has it: what Tab focuses scrolls into view.
+    FocusReveal {}
 
     Column {
         width: parent.width

@@ -4,6 +4,7 @@ QCoro::Task<APIResponse<AuthLogin>> login(QString idPerpustakaan, QString passwo
                                           QString username) {
     APIParam<AuthLogin> param;
     param.path = QStringLiteral("/auth/login");
+    param.publicCall = true;
     param.data = wire::Json{{"username", username.toStdString()},
                             {"password", password.toStdString()},
                             {"idPerpustakaan", idPerpustakaan.toStdString()}};

@@ -14,6 +14,7 @@ registerAccount(QString email, QString kodePerpustakaan, QString nama, QString n
         body["profil"] = std::move(*profil);
     APIParam<AuthRegister> param;
     param.path = QStringLiteral("/auth/register");
+    param.publicCall = true;
     param.data = std::move(body);
     return apiClient().post(std::move(param));
 }

@@ -12,6 +12,11 @@ struct Photo {
     QByteArray bytes;
 };
 
+struct PhotoForm {
+    PhotoRead outcome = PhotoRead::Unreadable;
+    MultipartForm form;
+};
+
 // Never more than one byte past the limit is read: a file may grow, or have no size to ask.
 Photo readPhoto(const QString& filePath) {
     QFile file(filePath);
@@ -27,6 +32,16 @@ Photo readPhoto(const QString& filePath) {
     return {PhotoRead::Read, std::move(bytes)};
 }
 
+// The form with the photo, made where the file is read: building it copies the whole photo.
+PhotoForm readPhotoForm(const QString& filePath) {
+    Photo photo = readPhoto(filePath);
+    PhotoForm made{photo.outcome, {}};
+    if (photo.outcome == PhotoRead::Read)
+        made.form.addFile(QStringLiteral("foto"), QFileInfo(filePath).fileName(), "image/jpeg",
+                          std::exchange(photo.bytes, {}));
+    return made;
+}
+
 APIResponse<wire::Json> refused(const char* message) {
     return {std::nullopt, std::nullopt, wire::Json{{"message", message}}};
 }
@@ -34,20 +49,18 @@ APIResponse<wire::Json> refused(const char* message) {
 } // namespace
 
 QCoro::Task<APIResponse<wire::Json>> updateFotoProfil(QString filePath) {
-    // Read before the request is handed over, so a replay after renewal sends the same bytes.
+    // Read and made into the form's bytes before the request is handed over, so a replay after
+    // renewal sends the same bytes; both on a worker, as their cost grows with the photo.
     // A named task: GCC destroys a lambda temporary in a co_await expression twice.
-    auto read = [filePath] { return readPhoto(filePath); };
-    Photo photo = co_await onWorker(std::move(read));
+    auto read = [filePath] { return readPhotoForm(filePath); };
+    PhotoForm photo = co_await onWorker(std::move(read));
     if (photo.outcome == PhotoRead::TooLarge)
         co_return refused(kPhotoTooLargeMessage);
     if (photo.outcome == PhotoRead::Unreadable)
         co_return refused("Foto tidak dapat dibaca dari berkas yang dipilih");
-    MultipartForm form;
-    form.addFile(QStringLiteral("foto"), QFileInfo(filePath).fileName(), "image/jpeg",
-                 std::exchange(photo.bytes, {}));
     APIParam<wire::Json> param;
     param.path = QStringLiteral("/auth/foto-profil");
-    param.data = std::move(form);
+    param.data = std::move(photo.form);
     co_return co_await apiClient().patch(std::move(param));
 }
 

@@ -5,5 +5,6 @@
 QCoro::Task<APIResponse<DaftarFakultas>> getFakultasPerpustakaan(QString idPerpustakaan) {
     APIParam<DaftarFakultas> param;
     param.path = APIPath::fakultasPerpustakaan(idPerpustakaan);
+    param.publicCall = true;
     return apiClient().get(std::move(param));
 }

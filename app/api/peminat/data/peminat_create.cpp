@@ -10,6 +10,7 @@ QCoro::Task<APIResponse<Peminat>> daftarPeminat(QString asalKampus, QString emai
         body["prodi"] = prodi.toStdString();
     APIParam<Peminat> param;
     param.path = QStringLiteral("/peminat");
+    param.publicCall = true;
     param.data = std::move(body);
     return apiClient().post(std::move(param));
 }

@@ -15,6 +15,7 @@ QCoro::Task<APIResponse<Perpustakaan>> tolakTanpaId(QCoro::Task<APIResponse<Perp
 QCoro::Task<APIResponse<Perpustakaan>> getOnePerpustakaan(QString kode) {
     APIParam<Perpustakaan> param;
     param.path = APIPath::perpustakaanGetOne(kode);
+    param.publicCall = true;
     return apiClient().get(std::move(param));
 }
 

@@ -3,5 +3,6 @@
 QCoro::Task<APIResponse<DaftarPerpustakaanPublik>> getPerpustakaanPublik() {
     APIParam<DaftarPerpustakaanPublik> param;
     param.path = QStringLiteral("/perpustakaan/publik");
+    param.publicCall = true;
     return apiClient().get(std::move(param));
 }

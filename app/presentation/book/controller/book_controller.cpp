@@ -43,6 +43,15 @@ BookController::BookController(std::optional<model_all_buku_perpustakaan::Payloa
         QVariant::fromValue(wire::tryRead<model_wishlist_all::BukuPerpustakaan>(itemJson).value_or(
             model_wishlist_all::BukuPerpustakaan{}));
 
+    // The account checks the book again after a borrowing or rental: so the page offers "Baca
+    // Buku" when the member comes back from the reader.
+    if (registry.isRegistered<MemberAccount>())
+        connect(&registry.find<MemberAccount>(), &MemberAccount::holdingChecked, this,
+                [this](const QString& idBuku, bool held) {
+                    if (held && idBuku == bookId())
+                        setDiKoleksi();
+                });
+
     // The note's rental hint follows the schemes as they arrive.
     connect(&m_skemaSewa, &RecordListModelBase::loadedChanged, this,
             &BookController::catatanPinjamChanged);
@@ -130,7 +139,7 @@ QCoro::Task<> BookController::borrowBook() {
     const QString idBukuPerpustakaan = m_item ? m_item->id.value_or(QString()) : QString();
     // The account finishes it and refreshes what the member holds, even when this page is gone.
     // Named, not built inside the co_await: GCC 12 destroys such temporaries twice.
-    auto borrowing = Registry::global().find<MemberAccount>().borrow(idBukuPerpustakaan);
+    auto borrowing = Registry::global().find<MemberAccount>().borrow(idBukuPerpustakaan, bookId());
     const auto answered = co_await whileAlive(this, std::move(borrowing));
     if (!answered)
         co_return;
@@ -139,7 +148,7 @@ QCoro::Task<> BookController::borrowBook() {
         laporGagalKirim(response);
         co_return;
     }
-    co_await afterSuccess();
+    afterSuccess();
 }
 
 QCoro::Task<> BookController::rentBook(QString idSkemaSewa) {
@@ -152,7 +161,7 @@ QCoro::Task<> BookController::rentBook(QString idSkemaSewa) {
         laporGagalKirim(response);
         co_return;
     }
-    co_await afterSuccess();
+    afterSuccess();
 }
 
 template <class Response> void BookController::laporGagalKirim(const Response& response) {
@@ -163,8 +172,7 @@ template <class Response> void BookController::laporGagalKirim(const Response& r
         showSnackbarGagal(response.message());
 }
 
-QCoro::Task<> BookController::afterSuccess() {
-    QPointer<BookController> self(this);
+void BookController::afterSuccess() {
     showSnackbarSukses(QStringLiteral("Buku berhasil ditambahkan ke Koleksi!"));
 
     // The reader takes the place of the top-most route: the sheet when it is open (the page
@@ -179,11 +187,6 @@ QCoro::Task<> BookController::afterSuccess() {
             navigator.offNamed(kRead, route);
         }
     }
-
-    // So the page offers "Baca Buku" when the member comes back from the reader.
-    const bool held = co_await checkHeld();
-    if (self && held)
-        setDiKoleksi();
 }
 
 ReaderRoute BookController::readerRoute(ReaderRoute::Kind kind) const {

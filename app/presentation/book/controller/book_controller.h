@@ -136,7 +136,7 @@ Q_SIGNALS:
     void catatanPinjamChanged();
 
 private:
-    QCoro::Task<> afterSuccess();
+    void afterSuccess();
     QCoro::Task<bool> checkHeld();
     template <class Response> void laporGagalKirim(const Response& response);
     QString bookId() const;

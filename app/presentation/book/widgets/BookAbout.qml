@@ -34,9 +34,11 @@ Rectangle {
                 required property var nilai
                 Layout.fillWidth: true
                 spacing: Dimens.spacingM
+                // One node for the row: its two labels are left out.
                 Accessible.role: Accessible.StaticText
                 Accessible.name: label + ": " + nilai
                 Label {
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
                     Layout.alignment: Qt.AlignTop
@@ -46,6 +48,7 @@ Rectangle {
                     font.pixelSize: Dimens.fontBody
                 }
                 Label {
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     Layout.preferredWidth: 3
                     Layout.alignment: Qt.AlignTop

@@ -16,18 +16,14 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: Dimens.spacingM
-        Label {
+        // Not a Label: a Label makes itself static text once a screen reader is on.
+        AppHeading {
             objectName: detail.active ? "bookTitle" : ""
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignBottom
-            textFormat: Text.PlainText
             text: detail.controller.judul
             wrapMode: Text.Wrap
-            color: ThemeController.colors.textPrimary
             font.pixelSize: Dimens.fontHeadline
-            font.weight: Font.Bold
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         Label {
             objectName: detail.active ? "bookYear" : ""

@@ -4,8 +4,8 @@ import QtQuick.Templates as T
 import Velmora
 
 // One choice of the options sheet: a pill with a radio mark, the title and its subtitle, and a
-// side note. A card that cannot be chosen is drawn at half opacity; no card reacts while the
-// choice is being sent.
+// side note. A card that cannot be chosen is disabled, so that a screen reader says it is
+// unavailable, and drawn at half opacity; no card reacts while the choice is being sent.
 T.RadioButton {
     id: card
 
@@ -20,6 +20,7 @@ T.RadioButton {
     readonly property bool reacts: enabledOption && controller.submitState !== ButtonState.Loading
 
     implicitHeight: 52
+    enabled: enabledOption
     opacity: enabledOption ? 1 : 0.5
     focusPolicy: reacts ? Qt.StrongFocus : Qt.NoFocus
     hoverEnabled: reacts

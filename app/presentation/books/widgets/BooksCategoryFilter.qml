@@ -11,7 +11,7 @@ BottomSheet {
     objectName: "booksCategorySheet"
     property BooksController controller
 
-    readonly property int columns: ResponsiveHelper.getCrossAxisCount(8, 4, 6)
+    readonly property int columns: ResponsiveHelper.categoryColumns
 
     width: parent ? parent.width : 640
     // 60 % of the window, but never so little that a row of tiles and the buttons do not fit, nor

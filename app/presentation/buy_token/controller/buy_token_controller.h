@@ -62,7 +62,8 @@ public:
     // Watches one order: one query at a time, `pollInterval` after the previous answer, until
     // it is paid, the controller closes or another order takes its place.
     QCoro::Task<> startPolling(QString id);
-    // One status query of the order; `silent` keeps failures off the screen (the watch's).
+    // One status query of the order, the one both the watch and "Cek Status Pembayaran" run;
+    // `silent` keeps failures off the screen (the watch's).
     QCoro::Task<> fetchStatus(QString id, bool silent = false);
     void stopPolling();
 
@@ -70,6 +71,7 @@ public:
     Q_INVOKABLE void setCustomText(const QString& typed);
     Q_INVOKABLE void choosePackage(int index, const QString& metode, const QString& bankCode);
     Q_INVOKABLE void chooseCustom(const QString& metode, const QString& bankCode);
+    // The "Cek Status Pembayaran" button: fetchStatus of the shown order, failures shown.
     Q_INVOKABLE void checkStatus();
     Q_INVOKABLE void copyVaNumber();
     Q_INVOKABLE void finish();

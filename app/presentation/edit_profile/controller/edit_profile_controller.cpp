@@ -22,30 +22,75 @@ EditProfileController::EditProfileController(QObject* parent) : Controller(paren
 }
 
 QCoro::Task<> EditProfileController::onInit() {
-    const MemberSession* member = memberSession();
-    const std::optional<AuthProfile> profile = member ? member->profile() : std::nullopt;
-    m_nama = profile ? profile->nama.value_or(QString()) : QString();
-    m_noTelepon = profile ? profile->noTelepon.value_or(QString()) : QString();
-    m_jenisKelamin = profile ? profile->jenisKelamin : std::nullopt;
-    if (profile)
-        m_akademik.isiDari(profile->profil);
+    MemberSession* member = memberSession();
+    if (member && member->profile())
+        fillUntouched(*member->profile());
     // From here on an edit of the academic rows derives the button, as the name's does.
-    connect(&m_akademik, &ProfilAkademikInput::changed, this, &EditProfileController::onFormChange,
-            Qt::UniqueConnection);
+    connect(
+        &m_akademik, &ProfilAkademikInput::changed, this,
+        [this] {
+            if (m_filling)
+                return;
+            m_akademikEdited = true;
+            onFormChange();
+        },
+        Qt::UniqueConnection);
     Q_EMIT namaChanged();
     Q_EMIT noTeleponChanged();
     Q_EMIT jenisKelaminChanged();
+    // Opened before the profile had come (a slow start): the profile fills the form when it
+    // comes, all but what the member has edited meanwhile, so an empty field is never saved
+    // over his stored data.
+    if (member && !member->profile()) {
+        m_awaitingProfile = true;
+        connect(member, &MemberSession::profileChanged, this,
+                &EditProfileController::profileArrived);
+    }
     co_return;
 }
 
+void EditProfileController::fillUntouched(const AuthProfile& profile) {
+    m_filling = true;
+    if (!m_namaEdited)
+        setIfChanged(this, m_nama, profile.nama.value_or(QString()),
+                     &EditProfileController::namaChanged);
+    if (!m_noTeleponEdited)
+        setIfChanged(this, m_noTelepon, profile.noTelepon.value_or(QString()),
+                     &EditProfileController::noTeleponChanged);
+    if (!m_jenisKelaminEdited && m_jenisKelamin != profile.jenisKelamin) {
+        m_jenisKelamin = profile.jenisKelamin;
+        Q_EMIT jenisKelaminChanged();
+    }
+    if (!m_akademikEdited)
+        m_akademik.isiDari(profile.profil);
+    m_filling = false;
+}
+
+void EditProfileController::profileArrived() {
+    MemberSession* member = memberSession();
+    if (!m_awaitingProfile || !member || !member->profile())
+        return;
+    m_awaitingProfile = false;
+    disconnect(member, &MemberSession::profileChanged, this,
+               &EditProfileController::profileArrived);
+    fillUntouched(*member->profile());
+    // The button follows the form from the first edit on; a save under way keeps its state.
+    if (m_edited && m_simpanState != ButtonState::Loading)
+        setSimpanState(formLengkap() ? ButtonState::Enable : ButtonState::Disable);
+}
+
 void EditProfileController::setNama(const QString& nama) {
-    if (setIfChanged(this, m_nama, nama, &EditProfileController::namaChanged))
+    if (setIfChanged(this, m_nama, nama, &EditProfileController::namaChanged)) {
+        m_namaEdited = true;
         onFormChange();
+    }
 }
 
 void EditProfileController::setNoTelepon(const QString& noTelepon) {
-    if (setIfChanged(this, m_noTelepon, noTelepon, &EditProfileController::noTeleponChanged))
+    if (setIfChanged(this, m_noTelepon, noTelepon, &EditProfileController::noTeleponChanged)) {
+        m_noTeleponEdited = true;
         onFormChange();
+    }
 }
 
 int EditProfileController::jenisKelaminIndex() const {
@@ -67,6 +112,7 @@ void EditProfileController::pilihJenisKelamin(int index) {
         m_jenisKelamin.reset();
     else
         return;
+    m_jenisKelaminEdited = true;
     Q_EMIT jenisKelaminChanged();
     onFormChange();
 }
@@ -76,6 +122,7 @@ bool EditProfileController::formLengkap() const {
 }
 
 void EditProfileController::onFormChange() {
+    m_edited = true;
     if (m_isError)
         setError(false, QString());
     // A change made while the call runs recomputes the state at once, as the form is editable.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/auth/model/model_auth_profile.h"
 #include "routes/controller.h"
 #include "shared/profil_akademik/profil_akademik_input.h"
 #include "shared/widget/widget_enums.h"
@@ -55,6 +56,9 @@ Q_SIGNALS:
 private:
     // Each edit derives the button's state, so the page writes one property per edit.
     void onFormChange();
+    // Fills the fields the member has not edited from the session's profile.
+    void fillUntouched(const AuthProfile& profile);
+    void profileArrived();
     bool formLengkap() const;
     void setSimpanState(ButtonState state);
     void setError(bool isError, const QString& text);
@@ -66,6 +70,14 @@ private:
     ButtonState m_simpanState = ButtonState::Disable;
     bool m_isError = false;
     QString m_errorText;
+    // The screen opened before the profile had come: the first profile fills it then.
+    bool m_awaitingProfile = false;
+    bool m_filling = false;
+    bool m_edited = false;
+    bool m_namaEdited = false;
+    bool m_noTeleponEdited = false;
+    bool m_jenisKelaminEdited = false;
+    bool m_akademikEdited = false;
 };
 
 } // namespace velmora

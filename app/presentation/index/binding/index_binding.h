@@ -10,6 +10,8 @@ namespace velmora {
 class IndexBinding final : public Binding {
 public:
     void dependencies() override { Registry::global().lazyPut<IndexController>(true); }
+    // Makes the controller at once, owned by the route on top (the shell that hosts the home).
+    static void makeNow() { Registry::global().find<IndexController>(); }
 };
 
 } // namespace velmora

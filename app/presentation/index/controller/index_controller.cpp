@@ -49,6 +49,10 @@ QCoro::Task<> IndexController::onInit() {
 
     startDetached(catatKunjungan(), "Visit report");
 
+    // A refresh starts without a library: the home hides and the other screens get no id until
+    // the library has answered again.
+    if (m_context)
+        m_context->forgetLibrary();
     m_defaultBannerIds.clear();
     m_bannerIds.clear();
     Q_EMIT bannerIdsChanged();
@@ -120,25 +124,24 @@ QCoro::Task<> IndexController::accessChain(quint64 run) {
     m_setDefaultAccessRight = chosen.data;
 }
 
-// The ten requests, none awaited. They go out in the order the home tab needs them (the library
-// and the five rows first): the connection pool serves a handful per host at a time.
+// The ten requests, none awaited, in this order: access rights, the library, the pinned,
+// promotion and whole-catalogue pages, the categories, then the four short lists.
 void IndexController::startLists(quint64 run, const QString& kode,
                                  const std::optional<QString>& fallbackId) {
-    // The library's own code and id as the sign-in stored them: the same the lists ask with.
+    startDetached(loadAllAccess(run), "All access rights");
     if (m_context)
-        startDetached(m_context->load(kode, fallbackId), "Active library");
+        startDetached(m_context->loadLibrary(kode), "Active library");
     const std::optional<QString> id = libraryIdOr(fallbackId);
-    if (!id) {
-        startDetached(loadAllAccess(run), "All access rights");
+    if (!id)
         return;
-    }
     startDetached(loadPage(run, *id, CatalogueQuery{.isPin = true}, &m_bukuPin, true),
                   "Pinned books");
-    for (int which = 0; which < 4; ++which)
-        startDetached(loadList(run, which, *id), "Home book list");
-    startDetached(loadAllAccess(run), "All access rights");
     startDetached(loadPromoFirstPage(run, *id), "Promotion books");
     startDetached(loadPage(run, *id, CatalogueQuery{}, &m_bukuSemua, false), "Catalogue");
+    if (m_context)
+        startDetached(m_context->loadKatalog(*id), "Library categories");
+    for (int which = 0; which < 4; ++which)
+        startDetached(loadList(run, which, *id), "Home book list");
 }
 
 std::optional<QString> IndexController::libraryIdOr(const std::optional<QString>& fallback) const {

@@ -9,8 +9,8 @@ Column {
     id: root
     property IndexController index
     readonly property var ids: index ? index.bannerIds : []
-    readonly property real bannerHeight: ResponsiveHelper.responsive(250, 150, 200)
-    readonly property real fraction: ResponsiveHelper.responsive(0.6, 0.8, 0.7)
+    readonly property real bannerHeight: ResponsiveHelper.bannerHeight
+    readonly property real fraction: ResponsiveHelper.bannerFraction
     readonly property real itemWidth: width * fraction
     readonly property alias current: carousel.currentIndex
     // The route this carousel was built under; it turns only while that route is on top.

@@ -41,12 +41,11 @@ Item {
             color: ThemeController.colors.background
         }
     }
-    Text {
+    AppText {
         objectName: "greeting"
         x: avatar.x + avatar.width + 12
         width: parent.width - x - 20
         anchors.verticalCenter: parent.verticalCenter
-        textFormat: Text.PlainText
         text: "Hai " + root.nama
         font.pixelSize: Dimens.fontHeadline
         font.bold: true

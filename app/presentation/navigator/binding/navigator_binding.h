@@ -16,6 +16,9 @@ public:
     void dependencies() override {
         Registry::global().lazyPut<NavigatorController>();
         IndexBinding().dependencies();
+        // The home's controller is made with the shell: it starts loading the library context
+        // before the first tab is built.
+        IndexBinding::makeNow();
         SearchBinding().dependencies();
         BukuSayaBinding().dependencies();
         ProfileBinding().dependencies();

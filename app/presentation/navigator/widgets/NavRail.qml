@@ -52,7 +52,8 @@ Rectangle {
                 Accessible.name: text
                 Accessible.selected: selected
                 // A tab, not a button, to a screen reader: the template gives the role.
-                ClickSupport { showsFocusRing: false }
+                // The focus ring marks the focused destination, the selected one too.
+                ClickSupport { focusRadius: rail.extended ? button.height / 2 : 12 }
                 onClicked: rail.tabs.jumpTo(index)
 
                 background: Item {
@@ -65,7 +66,7 @@ Rectangle {
                         height: rail.extended ? parent.height : 32
                         radius: height / 2
                         color: ThemeController.colors.primary
-                        opacity: button.selected ? 0.14 : (button.visualFocus ? 0.1 : (button.hovered ? 0.05 : 0))
+                        opacity: button.selected ? 0.14 : (button.hovered ? 0.05 : 0)
                     }
                 }
                 contentItem: Item {

@@ -41,19 +41,15 @@ BottomSheet {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             spacing: Dimens.spacingXs
-            Label {
+            // Not a Label: a Label makes itself static text once a screen reader is on.
+            AppHeading {
                 objectName: "offlineDialogTitle"
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
                 text: sheet.record.judul || ""
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                font.pixelSize: Dimens.fontBody
                 font.weight: Font.DemiBold
-                color: ThemeController.colors.textPrimary
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             Label {
                 Layout.fillWidth: true

@@ -19,18 +19,16 @@ ColumnLayout {
             required property string modelData
             Layout.fillWidth: true
             spacing: Dimens.spacingS
-            Text {
+            AppText {
                 Layout.preferredWidth: 132
                 Layout.alignment: Qt.AlignTop
-                textFormat: Text.PlainText
                 text: row.modelData
                 font.pixelSize: Dimens.fontBody
                 color: ThemeController.colors.textSecondary
                 wrapMode: Text.Wrap
             }
-            Text {
+            AppText {
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
                 text: details.controller.detailValues[index] ?? ""
                 font.pixelSize: Dimens.fontBody
                 font.weight: Font.DemiBold

@@ -108,22 +108,20 @@ ColumnLayout {
         }
     }
 
-    Text {
+    AppHeading {
         objectName: "namaProfil"
         Layout.fillWidth: true
         Layout.topMargin: Dimens.spacingS
-        textFormat: Text.PlainText
         text: header.controller.nama
         font.pixelSize: Dimens.fontHeadline
-        font.bold: true
         color: ThemeController.colors.textPrimary
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
     }
-    Text {
+    AppText {
+        objectName: "nomorKeanggotaan"
         Layout.fillWidth: true
         visible: header.controller.nomorKeanggotaan.length > 0
-        textFormat: Text.PlainText
         text: header.controller.nomorKeanggotaan
         font.pixelSize: Dimens.fontCaption
         color: ThemeController.colors.textSecondary
@@ -142,7 +140,7 @@ ColumnLayout {
             height: cipText.implicitHeight + 8
             radius: height / 2
             color: ThemeController.translucent(tint, 0.14)
-            Text {
+            AppText {
                 id: cipText
                 anchors.centerIn: parent
                 text: parent.label

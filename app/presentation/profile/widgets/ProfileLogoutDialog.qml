@@ -24,17 +24,17 @@ BottomSheet {
         Accessible.name: "Keluar"
     }
     Item { width: 1; height: Dimens.spacingL }
-    Text {
+    AppHeading {
+        objectName: "keluarPertanyaan"
         width: sheet.bodyWidth
         text: "Yakin Mau Keluar Aplikasi?"
         font.pixelSize: Dimens.fontTitle
-        font.bold: true
         color: ThemeController.colors.textPrimary
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
     }
     Item { width: 1; height: Dimens.spacingS }
-    Text {
+    AppText {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(260, sheet.bodyWidth)
         text: "Pastikan semua perubahan Anda telah disimpan sebelum keluar dari aplikasi. Kami selalu di sini jika Anda kembali."

@@ -8,10 +8,9 @@ ColumnLayout {
 
     spacing: Dimens.spacingXs
 
-    component SectionLabel: Text {
+    component SectionLabel: AppHeading {
         Layout.topMargin: Dimens.spacingS
         font.pixelSize: Dimens.fontCaption
-        font.bold: true
         font.letterSpacing: 1
         color: ThemeController.colors.textSecondary
     }

@@ -24,7 +24,7 @@ AppBar {
 
     ReaderBarAction {
         objectName: "readSearch"
-        visible: bar.reader.mode !== ReaderMode.Searching && command.enabled
+        visible: bar.reader.mode !== ReaderMode.Searching && !bar.sample
         command: bar.commands.search
         iconPath: "assets/icons/search.svg"
     }

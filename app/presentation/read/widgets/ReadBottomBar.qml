@@ -1,8 +1,8 @@
 import QtQuick
 import Velmora
 
-// The online reader's bottom bar: the starred pages, then the frame's page moves and zoom.
-// Height 0 in immersive mode.
+// The online reader's bottom bar: the starred pages at the start, the page and the page count in
+// the middle. Height 0 in immersive mode.
 ReaderBarFrame {
     id: bar
 

@@ -2,10 +2,10 @@
 
 #include "api/api_path.h"
 #include "api/voucher-info/data/get_voucher_info_all.h"
-#include "api/voucher/data/redeem_voucher.h"
 #include "routes/navigator.h"
 #include "routes/registry.h"
 #include "session/library_context.h"
+#include "session/member_account.h"
 #include "session/member_session.h"
 #include "shared/widget/failure_notice.h"
 #include "utils/app_info.h"
@@ -76,7 +76,9 @@ QCoro::Task<> TokenController::redeem() {
     setRedeemState(ButtonState::Loading);
     // Sent exactly as typed, blanks included.
     const QString kode = m_voucherText;
-    const auto answered = co_await whileAlive(this, redeemVoucher(kode));
+    // The account finishes the redemption and reloads the balance even when this screen is gone.
+    auto request = Registry::global().find<MemberAccount>().redeemVoucher(kode);
+    const auto answered = co_await whileAlive(this, std::move(request));
     if (!answered)
         co_return;
     const auto& response = *answered;
@@ -84,8 +86,6 @@ QCoro::Task<> TokenController::redeem() {
         onChanged(QString());
         setRedeemState(ButtonState::Disable);
         showSnackbarSukses(QStringLiteral("Voucher berhasil digunakan!"));
-        if (m_member)
-            startDetached(m_member->reload(), "Profile reload after a voucher");
         co_return;
     }
     showFailure(response);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/binding.h"
 #include "routes/registry.h"
+#include "shared/wishlist/wishlist_controller.h"
 
 namespace velmora {
 

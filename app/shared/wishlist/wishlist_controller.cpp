@@ -1,4 +1,4 @@
-#include "presentation/wishlist/controller/wishlist_controller.h"
+#include "shared/wishlist/wishlist_controller.h"
 
 #include "api/json/wire_fields.h"
 #include "api/wishlist/data/wishlist_get_all.h"

@@ -7,11 +7,13 @@ ColumnLayout {
     id: view
     property bool available
     property string source
+    // The total it pays, said with the code.
+    property string harga
 
     spacing: Dimens.spacingM
     // Filling the width, the texts let the view fill it too: a layout of fixed-size items alone
     // is no wider than they are, and the box would then stand at the left edge.
-    Text {
+    AppHeading {
         objectName: "qrHeading"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
@@ -19,7 +21,6 @@ ColumnLayout {
         text: "Scan QRIS untuk membayar"
         font.pixelSize: Dimens.fontSubtitle
         font.weight: Font.DemiBold
-        color: ThemeController.colors.textPrimary
     }
     Rectangle {
         objectName: "qrBox"
@@ -42,10 +43,10 @@ ColumnLayout {
             smooth: false
             cache: false
             Accessible.role: Accessible.Graphic
-            Accessible.name: "qr code"
+            Accessible.name: "Kode QRIS untuk membayar " + view.harga
         }
     }
-    Text {
+    AppText {
         objectName: "qrMissing"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter

@@ -1,11 +1,11 @@
-#include "presentation/wishlist/controller/wishlist_toggle.h"
+#include "shared/wishlist/wishlist_toggle.h"
 
 #include "api/json/wire_fields.h"
 #include "api/json/wire_variant.h"
 #include "api/wishlist/data/wishlist_create_one.h"
 #include "api/wishlist/data/wishlist_delete_one.h"
-#include "presentation/wishlist/controller/wishlist_controller.h"
 #include "routes/registry.h"
+#include "shared/wishlist/wishlist_controller.h"
 #include "utils/detached_task.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "presentation/auth_register/controller/password_rules.h"
+#include "presentation/auth_user/controller/password_rules.h"
 
 #include "shared/sign_in/auth_form_rules.h"
 

@@ -15,7 +15,7 @@ Page {
     readonly property IndexController index: Registry.find("IndexController")
     readonly property var promo: index.bukuPromo
     readonly property bool adaPromo: promo.loaded && promo.count > 0
-    readonly property real bannerHeight: ResponsiveHelper.responsive(250, 150, 200)
+    readonly property real bannerHeight: ResponsiveHelper.bannerHeight
 
     background: Rectangle { color: ThemeController.colors.background }
     header: AppBar { title: page.title }

@@ -29,7 +29,7 @@ Page {
     Accessible.name: title
     header: AppBar { title: page.title }
 
-    Text {
+    AppText {
         objectName: "noOrder"
         anchors.centerIn: parent
         visible: !page.hasOrder
@@ -119,6 +119,7 @@ Page {
                         visible: page.hasOrder && page.controller.isQris
                         available: page.hasOrder && page.controller.qrAvailable
                         source: page.hasOrder ? page.controller.qrSource : ""
+                        harga: page.hasOrder ? page.controller.hargaText : ""
                     }
                     VaView {
                         Layout.fillWidth: true
@@ -139,7 +140,7 @@ Page {
                             width: parent.width - 2 * Dimens.spacingM
                             spacing: Dimens.spacingM
                             TintedIcon { icon: "assets/icons/info.svg"; color: ThemeController.colors.primary; size: 20 }
-                            Text {
+                            AppText {
                                 Layout.fillWidth: true
                                 wrapMode: Text.Wrap
                                 text: "Pembayaran terkonfirmasi otomatis setelah berhasil. Anda boleh menutup halaman ini."

@@ -11,12 +11,10 @@ ColumnLayout {
     signal copy
 
     spacing: Dimens.spacingS
-    Text {
+    AppHeading {
         objectName: "vaHeading"
         text: view.heading
-        font.pixelSize: Dimens.fontBody
         font.weight: Font.DemiBold
-        color: ThemeController.colors.textPrimary
     }
     Rectangle {
         Layout.fillWidth: true
@@ -27,10 +25,9 @@ ColumnLayout {
             anchors.fill: parent
             anchors.leftMargin: Dimens.spacingL
             anchors.rightMargin: Dimens.spacingS
-            Text {
+            AppText {
                 objectName: "vaNumber"
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
                 text: view.number
                 font.pixelSize: Dimens.fontHeadline
                 font.weight: Font.Bold
@@ -44,7 +41,7 @@ ColumnLayout {
             }
         }
     }
-    Text {
+    AppText {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: "Transfer tepat sejumlah total ke nomor VA di atas."

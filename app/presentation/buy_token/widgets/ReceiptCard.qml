@@ -20,10 +20,13 @@ Rectangle {
         y: Dimens.spacingL
         width: parent.width - 2 * Dimens.spacingL
         spacing: Dimens.spacingS
-        Text {
+        // The label and the amount read as one line; the amount alone has no node.
+        AppText {
+            objectName: "totalLine"
             text: "Total Pembayaran"
             font.pixelSize: Dimens.fontCaption
             color: ThemeController.colors.textSecondary
+            Accessible.name: text + " " + card.harga
         }
         Text {
             objectName: "totalHarga"
@@ -37,10 +40,10 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             spacing: Dimens.spacingS
             TintedIcon { icon: "assets/icons/coin.svg"; color: ThemeController.colors.primary; size: 20 }
-            Text {
+            AppText {
+                objectName: "tokenLine"
                 text: "Anda akan menerima "
-                font.pixelSize: Dimens.fontBody
-                color: ThemeController.colors.textPrimary
+                Accessible.name: text + card.jumlahToken
             }
             Text {
                 objectName: "jumlahToken"

@@ -1,1 +1,0 @@
-qt_target_qml_sources(velmora_app QML_FILES presentation/highlight/HighlightPage.qml)
