@@ -9,9 +9,10 @@ bash scripts/install-deps.sh
 bash scripts/check-format.sh
 bash scripts/check-layers.sh
 BUILD_DIR=${BUILD_DIR:-build-test}
-# No test runs a benchmark: they are built where they are measured (a Release build).
+# The benchmarks are compiled, so that none rots, but never run here: they are measured in a
+# Release build.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON \
-    -DVELMORA_SANITIZERS=address -DVELMORA_DEBUG_INFO=OFF -DVELMORA_BUILD_BENCH=OFF
+    -DVELMORA_SANITIZERS=address -DVELMORA_DEBUG_INFO=OFF -DVELMORA_BUILD_BENCH=ON
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 # The screenshot tests save their pictures in the CI's log folder (a folder of the build otherwise).
 export VELMORA_SCREENSHOT_DIR=${VELMORA_SCREENSHOT_DIR:-$PWD/$BUILD_DIR/screenshots}

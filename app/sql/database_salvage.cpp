@@ -1,4 +1,5 @@
 #include "sql/database_salvage.h"
+#include "sql/sqlite_column.h"
 
 #include <QDebug>
 #include <QFile>
@@ -21,24 +22,6 @@ struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 
-QVariant columnValue(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_TEXT:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                              sqlite3_column_bytes(statement, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                   sqlite3_column_bytes(statement, column)));
-    default:
-        return QVariant();
-    }
-}
-
 void readTable(sqlite3* db, const QString& table, QList<SalvagedRow>& rows) {
     sqlite3_stmt* raw = nullptr;
     // The table name comes from the helper's fixed list, never from the file.
@@ -51,7 +34,7 @@ void readTable(sqlite3* db, const QString& table, QList<SalvagedRow>& rows) {
         SalvagedRow row{table, {}};
         for (int c = 0; c < columns; ++c)
             row.values.append(
-                {QString::fromUtf8(sqlite3_column_name(raw, c)), columnValue(raw, c)});
+                {QString::fromUtf8(sqlite3_column_name(raw, c)), sqliteColumnValue(raw, c)});
         rows << std::move(row);
     }
 }

@@ -6,4 +6,5 @@ target_sources(velmora_app PRIVATE
     sql/sql_constants.h
     sql/sql_helper.cpp sql/sql_helper.h
     sql/sql_param.h
+    sql/sqlite_column.cpp sql/sqlite_column.h
 )

@@ -2,6 +2,7 @@
 
 #include "api/json/wire_date_time.h"
 #include "sql/database_salvage.h"
+#include "sql/sqlite_column.h"
 #include "utils/notices.h"
 
 #include <QDebug>
@@ -122,24 +123,6 @@ void runToEnd(sqlite3* db, sqlite3_stmt* statement) {
 void execute(sqlite3* db, const QString& sql) {
     Statement statement = prepare(db, sql, {});
     runToEnd(db, statement.get());
-}
-
-QVariant columnValue(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_TEXT:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                              sqlite3_column_bytes(statement, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                   sqlite3_column_bytes(statement, column)));
-    default:
-        return QVariant();
-    }
 }
 
 QString defaultDirectory() {
@@ -401,7 +384,7 @@ QCoro::Task<QList<QVariantMap>> SQLHelper::read(SQLParam param) {
         QVariantMap row;
         for (int c = 0; c < columns; ++c)
             row.insert(QString::fromUtf8(sqlite3_column_name(statement.get(), c)),
-                       columnValue(statement.get(), c));
+                       sqliteColumnValue(statement.get(), c));
         rows << row;
     }
     if (rc != SQLITE_DONE)

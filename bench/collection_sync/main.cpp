@@ -13,6 +13,7 @@
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
 #include "shared/collection/collection_controller.h"
+#include "shared/image/public_image_provider.h"
 #include "sql/buku_sqlite.h"
 #include "sql/sql_helper.h"
 
@@ -53,9 +54,11 @@ QList<model_koleksi::Payload> entries(int count) {
 
 QCoro::Task<bool> downloadsInSequence(QList<model_koleksi::Payload> list, QString directory) {
     for (const auto& entry : list) {
-        APIParam<wire::Json> param{.path = APIPath::publicAsset(*entry.bukuAnggota->assetSampulId)};
+        APIParam<wire::Json> param{.path = APIPath::publicAsset(*entry.bukuAnggota->assetSampulId),
+                                   .publicCall = true};
         const auto response = co_await apiClient().download(
-            std::move(param), directory + u'/' + *entry.bukuAnggota->id + QStringLiteral(".png"));
+            std::move(param), directory + u'/' + *entry.bukuAnggota->id + QStringLiteral(".png"),
+            PublicImageLoader::kMaxImageBytes);
         if (response.error)
             co_return false;
     }

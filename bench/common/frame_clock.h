@@ -6,8 +6,8 @@
 #include <QQuickWindow>
 #include <QThread>
 
+#include <ctime>
 #include <pthread.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
