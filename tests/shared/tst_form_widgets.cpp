@@ -1,11 +1,14 @@
 #include "accessible_nodes.h"
 #include "gallery_fixture.h"
+#include "screen_reader.h"
 #include "shared/widget/widget_enums.h"
 
 #include <QAccessible>
 #include <QColor>
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace velmora;
@@ -33,9 +36,50 @@ QString readable(QAccessibleInterface* node) {
     return all;
 }
 
+// The ids of the interfaces Qt's accessible cache takes in while it lives, read
+// from the cache's own debug log ("insert - id: <id> iface: <address>").
+struct CacheInserts {
+    QList<QAccessible::Id> ids;
+
+    CacheInserts() {
+        current() = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=true"));
+        previous() = qInstallMessageHandler(&CacheInserts::handle);
+    }
+    ~CacheInserts() {
+        qInstallMessageHandler(previous());
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=false"));
+        current() = nullptr;
+    }
+    CacheInserts(const CacheInserts&) = delete;
+    CacheInserts& operator=(const CacheInserts&) = delete;
+
+private:
+    static CacheInserts*& current() {
+        static CacheInserts* made = nullptr;
+        return made;
+    }
+    static QtMessageHandler& previous() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (qstrcmp(context.category, "qt.accessibility.cache") == 0) {
+            static const QRegularExpression insert(QStringLiteral("^insert - id: (\\d+)"));
+            if (const QRegularExpressionMatch match = insert.match(text);
+                match.hasMatch() && current())
+                current()->ids.append(match.captured(1).toUInt());
+            return;
+        }
+        if (previous())
+            previous()(type, context, text);
+    }
+};
+
 } // namespace
 
-// The shared button's states and colours, and the text field's error and multi-line forms.
+// The shared button's states and colours, and the text field's error and
+// multi-line forms.
 class TstFormWidgets : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlFixture> qml;
@@ -108,7 +152,8 @@ private Q_SLOTS:
         QVERIFY(qAbs(color(outlined, "outlineColor").alphaF() - 0.5) < 0.01);
     }
 
-    // An empty error text still puts the field in its error state, without an error line.
+    // An empty error text still puts the field in its error state, without an
+    // error line.
     void errorWithoutText() {
         QQuickItem* field = part("field");
         QQuickItem* plain = part("plainField");
@@ -130,8 +175,8 @@ private Q_SLOTS:
         QCOMPARE(notes->property("text").toString(), QStringLiteral("a\nb"));
     }
 
-    // Tab and Shift+Tab move between the fields in reading order and never type a tab, in a
-    // one-line field and in a multi-line one alike.
+    // Tab and Shift+Tab move between the fields in reading order and never type a
+    // tab, in a one-line field and in a multi-line one alike.
     void tabMovesFocus_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("forward");
@@ -166,8 +211,9 @@ private Q_SLOTS:
         QCOMPARE(part(qPrintable(from))->property("text").toString(), QStringLiteral("x"));
     }
 
-    // The obscured field is one input in password mode: what is typed is its text, Enter submits
-    // it, and nothing else inside the field can take the focus.
+    // The obscured field is one input in password mode: what is typed is its
+    // text, Enter submits it, and nothing else inside the field can take the
+    // focus.
     void obscuredFieldIsOneInput() {
         QQuickItem* secret = part("secret");
         auto* input = secret->property("input").value<QQuickItem*>();
@@ -189,8 +235,8 @@ private Q_SLOTS:
         QCOMPARE(input->property("displayText").toString(), QStringLiteral("ab1"));
     }
 
-    // Each field holds one input, a one-line field or a text area, and nothing else that takes
-    // text.
+    // Each field holds one input, a one-line field or a text area, and nothing
+    // else that takes text.
     void oneInputPerField_data() {
         QTest::addColumn<QString>("field");
         QTest::newRow("one line") << "plainField";
@@ -206,8 +252,8 @@ private Q_SLOTS:
         QVERIFY(qml->warnings().filter(QStringLiteral("Binding loop")).isEmpty());
     }
 
-    // The page's binding on `text` outlives the member's edits, as it would on a plain input:
-    // what the page sets later still shows.
+    // The page's binding on `text` outlives the member's edits, as it would on a
+    // plain input: what the page sets later still shows.
     void bindingOnTextStays() {
         QQuickItem* bound = part("bound");
         auto* input = bound->property("input").value<QQuickItem*>();
@@ -221,8 +267,8 @@ private Q_SLOTS:
         QCOMPARE(input->property("displayText").toString(), QStringLiteral("baru"));
     }
 
-    // A screen reader that starts after the field is shown (as Orca does) hears a named password
-    // field, and can read back none of what was typed.
+    // A screen reader that starts after the field is shown (as Orca does) hears a
+    // named password field, and can read back none of what was typed.
     void passwordFieldToAScreenReader() {
         QQuickItem* secret = part("secret");
         auto* input = secret->property("input").value<QQuickItem*>();
@@ -244,8 +290,9 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // What a member typed is read back through the field's one node: as typed in a plain field,
-    // never in an obscured one, and in no other node of the field either.
+    // What a member typed is read back through the field's one node: as typed in
+    // a plain field, never in an obscured one, and in no other node of the field
+    // either.
     void fieldsToAScreenReader_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
@@ -296,7 +343,8 @@ private Q_SLOTS:
             QCOMPARE(text->text(0, text->characterCount()), typed);
         }
 
-        // One node for the field, and the typed secret nowhere in the field's nodes.
+        // One node for the field, and the typed secret nowhere in the field's
+        // nodes.
         int editable = 0;
         for (QAccessibleInterface* node : nodesOf(qml->window(), root)) {
             editable += node->role() == QAccessible::EditableText ? 1 : 0;
@@ -307,8 +355,9 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // A control that takes no input says so to a screen reader and is not offered as a place for
-    // the focus; one that does is available. The press action is listed once.
+    // A control that takes no input says so to a screen reader and is not offered
+    // as a place for the focus; one that does is available. The press action is
+    // listed once.
     void unavailableControls_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("state");
@@ -371,8 +420,41 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // A focused button activates with Space, Return and Enter; a disabled or busy one is out of
-    // the tab chain and ignores keys.
+    // Qt's accessible cache holds one interface per object: every interface it
+    // takes in is the one a screen reader gets for that object. (A second one for
+    // the same object is overwritten by this Qt, kept beside the first by later
+    // ones, and asserted against by a Qt built with its checks.)
+    void oneInterfacePerObject() {
+        CacheInserts inserts;
+        ScreenReader reader;
+        QVERIFY(!accessibleNodes(QAccessible::queryAccessibleInterface(qml->window())).isEmpty());
+        QQuickItem* combo = part("combo");
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(box && box->actionInterface());
+        box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        auto* list = combo->property("popup").value<QObject*>();
+        QTRY_VERIFY(list->property("opened").toBool());
+        const QList<QAccessibleInterface*> nodes =
+            accessibleNodes(QAccessible::queryAccessibleInterface(qml->window()));
+        QVERIFY(nodes.size() > 3);
+        QVERIFY(inserts.ids.size() >= nodes.size());
+        int checked = 0;
+        for (const QAccessible::Id id : std::as_const(inserts.ids)) {
+            QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
+            QObject* object = iface ? iface->object() : nullptr;
+            if (!object)
+                continue;
+            ++checked;
+            QVERIFY2(QAccessible::queryAccessibleInterface(object) == iface,
+                     qPrintable(QStringLiteral("a second interface for %1")
+                                    .arg(QString::fromLatin1(object->metaObject()->className()))));
+        }
+        QVERIFY(checked >= nodes.size());
+        QAccessible::setActive(false);
+    }
+
+    // A focused button activates with Space, Return and Enter; a disabled or busy
+    // one is out of the tab chain and ignores keys.
     void keyboardActivation_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("key");
