@@ -52,14 +52,10 @@ Clickable {
         size: 18
     }
 
-    Popup {
+    ModalPopup {
         id: picker
-        // Named on the item that shows it: a popup itself has no accessible node.
-        Component.onCompleted: contentItem.parent.Accessible.name = "Pilih tanggal lahir"
-        parent: Overlay.overlay
+        title: "Pilih tanggal lahir"
         anchors.centerIn: parent
-        modal: true
-        Overlay.modal: Scrim {}
         padding: 16
         background: Rectangle { color: ThemeController.colors.surface; radius: 16 }
 

@@ -85,7 +85,7 @@ T.ComboBox {
 
     popup: T.Popup {
         // The list is read under the box's own name.
-        Component.onCompleted: contentItem.parent.Accessible.name = control.accessibleName
+        property string title: control.accessibleName
         y: control.height + 2
         width: control.width
         implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 320)

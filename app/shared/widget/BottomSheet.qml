@@ -4,7 +4,7 @@ import Velmora
 
 // A modal sheet that rises from the bottom of the window: at most 640 wide, top corners rounded
 // 16, the surface colour. A tap outside, Esc or a drag down closes it.
-Popup {
+ModalPopup {
     id: sheet
 
     default property alias content: body.data
@@ -12,24 +12,12 @@ Popup {
     property bool fullHeight: false
     // Whether a drag down closes it.
     property bool draggable: true
-    // What a screen reader calls the sheet.
-    property string title
     readonly property real bodyWidth: width - 32
     // The room the content has inside the sheet's own height. A sheet given a fixed height lays
     // its content out in this, so its own parts (a list that scrolls, buttons kept below it) stay
     // on screen instead of the whole body scrolling.
     readonly property real bodyHeight: Math.max(0, height - 16 - 24)
 
-    // A popup's accessible node is the item that shows it, which QML cannot name directly.
-    function nameForScreenReaders() { contentItem.parent.Accessible.name = title }
-    Component.onCompleted: nameForScreenReaders()
-    onTitleChanged: nameForScreenReaders()
-
-    parent: Overlay.overlay
-    modal: true
-    Overlay.modal: Scrim {}
-    dim: true
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
     width: Math.min(640, parent ? parent.width : 640)

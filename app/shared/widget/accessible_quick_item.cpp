@@ -1,5 +1,7 @@
 #include "accessible_quick_item.h"
 
+#include "routes/popups.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
@@ -10,14 +12,38 @@ namespace velmora {
 
 namespace {
 
-// The children Qt Quick lists that are on screen.
-template <class Interface> QList<QAccessibleInterface*> shownChildren(const Interface& parent) {
+const QQuickItem* itemOf(const QAccessibleInterface* iface) {
+    return iface ? qobject_cast<const QQuickItem*>(iface->object()) : nullptr;
+}
+
+bool within(const QQuickItem* item, const QQuickItem* scope) {
+    return item == scope || scope->isAncestorOf(item);
+}
+
+// Whether a screen reader may reach `child`: it is on screen, and while a popup is open it is
+// that popup or in it. A notice stays: it speaks over whatever is open.
+bool reachable(const QAccessibleInterface* child, const QQuickItem* topPopup) {
+    if (!child)
+        return false;
+    const QQuickItem* item = itemOf(child);
+    if (!item)
+        return true;
+    if (!item->isVisible())
+        return false;
+    return !topPopup || within(topPopup, item) || within(item, topPopup) ||
+           child->role() == QAccessible::Notification;
+}
+
+// The children Qt Quick lists that a screen reader may reach.
+template <class Interface>
+QList<QAccessibleInterface*> reachableChildren(const Interface& parent,
+                                               const QQuickWindow* window) {
+    const QQuickItem* topPopup = popups::topPopupItem(window);
     QList<QAccessibleInterface*> children;
     const int count = parent.Interface::childCount();
     for (int i = 0; i < count; ++i) {
         QAccessibleInterface* child = parent.Interface::child(i);
-        const auto* item = child ? qobject_cast<const QQuickItem*>(child->object()) : nullptr;
-        if (child && (!item || item->isVisible()))
+        if (reachable(child, topPopup))
             children.append(child);
     }
     return children;
@@ -36,10 +62,29 @@ public:
         return state;
     }
 
+    using QAccessibleQuickItem::text;
+    // A popup's node is called by its popup's title (a kit popup's, a menu's, a list's).
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleQuickItem::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            if (const QObject* popup = popups::popupShownBy(item()))
+                text = popup->property("title").toString();
+        }
+        return text;
+    }
+
     QStringList actionNames() const override {
         QStringList names = QAccessibleQuickItem::actionNames();
         names.removeDuplicates();
         return names;
+    }
+
+    // Under an open popup the page does not answer a screen reader, as it answers no key.
+    void doAction(const QString& actionName) override {
+        const QQuickItem* topPopup = popups::topPopupItem(item()->window());
+        if (topPopup && !within(item(), topPopup))
+            return;
+        QAccessibleQuickItem::doAction(actionName);
     }
 
     QAccessibleInterface* child(int index) const override { return children().value(index); }
@@ -50,7 +95,7 @@ public:
 
 private:
     QList<QAccessibleInterface*> children() const {
-        return shownChildren<QAccessibleQuickItem>(*this);
+        return reachableChildren<QAccessibleQuickItem>(*this, item()->window());
     }
 };
 
@@ -66,21 +111,20 @@ public:
 
 private:
     QList<QAccessibleInterface*> children() const {
-        return shownChildren<QAccessibleQuickWindow>(*this);
+        return reachableChildren<QAccessibleQuickWindow>(*this,
+                                                         qobject_cast<QQuickWindow*>(object()));
     }
 };
 
-// Asked with each class of the object from the most derived up, so before Qt
-// Quick's own factory (asked for "QQuickItem" and "QQuickWindow"): answers as
-// it does, with the mended classes.
+// Asked with each class of the object from the most derived up, so before Qt Quick's own factory
+// (asked for "QQuickItem" and "QQuickWindow"): answers as it does, with the mended classes.
 QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
     if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     if (auto* window = qobject_cast<QQuickWindow*>(object))
         return new MendedWindow(window);
     auto* item = qobject_cast<QQuickItem*>(object);
-    // An item without the Accessible attached object is no node: its children
-    // stand for it.
+    // An item without the Accessible attached object is no node: its children stand for it.
     if (!item || !QQuickItemPrivate::get(item)->isAccessible)
         return nullptr;
     return new MendedItem(item);
