@@ -31,9 +31,11 @@ Item {
                                                   : host.height - 90 - height
         readonly property real hiddenY: host.atTop ? -height - 8 : host.height + 8
 
+        // Shown once it starts to slide in, by then named with its texts: a screen reader speaks
+        // a notification as it becomes showing, with the name it has then (an alert it would
+        // speak only when it takes the focus).
         visible: reveal > 0
-        // A screen reader speaks an alert as it comes into view; the texts inside are its name.
-        Accessible.role: Accessible.AlertMessage
+        Accessible.role: Accessible.Notification
         Accessible.name: Notifier.title.length > 0 ? Notifier.title + ": " + Notifier.message
                                                    : Notifier.message
         x: host.atTop ? 24 : 48
