@@ -36,8 +36,8 @@ QString readable(QAccessibleInterface* node) {
     return all;
 }
 
-// The ids of the interfaces Qt's accessible cache takes in while it lives, read
-// from the cache's own debug log ("insert - id: <id> iface: <address>").
+// The ids of the interfaces Qt's accessible cache takes in while it lives, read from the cache's
+// own debug log ("insert - id: <id> iface: <address>").
 struct CacheInserts {
     QList<QAccessible::Id> ids;
 
@@ -78,8 +78,7 @@ private:
 
 } // namespace
 
-// The shared button's states and colours, and the text field's error and
-// multi-line forms.
+// The shared button's states and colours, and the text field's error and multi-line forms.
 class TstFormWidgets : public QObject {
     Q_OBJECT
     std::unique_ptr<QmlFixture> qml;
@@ -97,6 +96,11 @@ class TstFormWidgets : public QObject {
                 return item->isVisible();
         }
         return false;
+    }
+    // Types Latin letters into whatever holds the focus.
+    void typeKeys(const char* letters) {
+        for (const char* c = letters; *c; ++c)
+            QTest::keyClick(qml->window(), *c);
     }
     static QColor color(QQuickItem* item, const char* role) {
         return item->property(role).value<QColor>();
@@ -152,8 +156,7 @@ private Q_SLOTS:
         QVERIFY(qAbs(color(outlined, "outlineColor").alphaF() - 0.5) < 0.01);
     }
 
-    // An empty error text still puts the field in its error state, without an
-    // error line.
+    // An empty error text still puts the field in its error state, without an error line.
     void errorWithoutText() {
         QQuickItem* field = part("field");
         QQuickItem* plain = part("plainField");
@@ -175,8 +178,8 @@ private Q_SLOTS:
         QCOMPARE(notes->property("text").toString(), QStringLiteral("a\nb"));
     }
 
-    // Tab and Shift+Tab move between the fields in reading order and never type a
-    // tab, in a one-line field and in a multi-line one alike.
+    // Tab and Shift+Tab move between the fields in reading order and never type a tab, in a
+    // one-line field and in a multi-line one alike.
     void tabMovesFocus_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("forward");
@@ -211,9 +214,8 @@ private Q_SLOTS:
         QCOMPARE(part(qPrintable(from))->property("text").toString(), QStringLiteral("x"));
     }
 
-    // The obscured field is one input in password mode: what is typed is its
-    // text, Enter submits it, and nothing else inside the field can take the
-    // focus.
+    // The obscured field is one input in password mode: what is typed is its text, Enter submits
+    // it, and nothing else inside the field can take the focus.
     void obscuredFieldIsOneInput() {
         QQuickItem* secret = part("secret");
         auto* input = secret->property("input").value<QQuickItem*>();
@@ -235,8 +237,8 @@ private Q_SLOTS:
         QCOMPARE(input->property("displayText").toString(), QStringLiteral("ab1"));
     }
 
-    // Each field holds one input, a one-line field or a text area, and nothing
-    // else that takes text.
+    // Each field holds one input, a one-line field or a text area, and nothing else that takes
+    // text.
     void oneInputPerField_data() {
         QTest::addColumn<QString>("field");
         QTest::newRow("one line") << "plainField";
@@ -252,8 +254,8 @@ private Q_SLOTS:
         QVERIFY(qml->warnings().filter(QStringLiteral("Binding loop")).isEmpty());
     }
 
-    // The page's binding on `text` outlives the member's edits, as it would on a
-    // plain input: what the page sets later still shows.
+    // The page's binding on `text` outlives the member's edits, as it would on a plain input:
+    // what the page sets later still shows.
     void bindingOnTextStays() {
         QQuickItem* bound = part("bound");
         auto* input = bound->property("input").value<QQuickItem*>();
@@ -267,8 +269,8 @@ private Q_SLOTS:
         QCOMPARE(input->property("displayText").toString(), QStringLiteral("baru"));
     }
 
-    // A screen reader that starts after the field is shown (as Orca does) hears a
-    // named password field, and can read back none of what was typed.
+    // A screen reader that starts after the field is shown (as Orca does) hears a named password
+    // field, and can read back none of what was typed.
     void passwordFieldToAScreenReader() {
         QQuickItem* secret = part("secret");
         auto* input = secret->property("input").value<QQuickItem*>();
@@ -290,9 +292,8 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // What a member typed is read back through the field's one node: as typed in
-    // a plain field, never in an obscured one, and in no other node of the field
-    // either.
+    // What a member typed is read back through the field's one node: as typed in a plain field,
+    // never in an obscured one, and in no other node of the field either.
     void fieldsToAScreenReader_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
@@ -343,8 +344,7 @@ private Q_SLOTS:
             QCOMPARE(text->text(0, text->characterCount()), typed);
         }
 
-        // One node for the field, and the typed secret nowhere in the field's
-        // nodes.
+        // One node for the field, and the typed secret nowhere in the field's nodes.
         int editable = 0;
         for (QAccessibleInterface* node : nodesOf(qml->window(), root)) {
             editable += node->role() == QAccessible::EditableText ? 1 : 0;
@@ -355,9 +355,8 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // A control that takes no input says so to a screen reader and is not offered
-    // as a place for the focus; one that does is available. The press action is
-    // listed once.
+    // A control that takes no input says so to a screen reader and is not offered as a place for
+    // the focus; one that does is available. The press action is listed once.
     void unavailableControls_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("state");
@@ -406,24 +405,77 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // The error line is read as text, not only drawn.
-    void errorLineIsRead() {
-        QAccessible::setActive(true);
-        QQuickItem* field = part("field");
-        field->setProperty("errorText", QStringLiteral("Kesalahan koneksi"));
-        bool found = false;
-        for (QAccessibleInterface* node : nodesOf(qml->window(), field)) {
-            found = found || (node->role() == QAccessible::StaticText &&
-                              node->text(QAccessible::Name) == QStringLiteral("Kesalahan koneksi"));
+    // A field's error is spoken as it appears, from inside the field it belongs to: a
+    // notification node that becomes showing named with the error, whatever the order in which
+    // the page sets the error state and the text, and again for a new error.
+    void fieldErrorIsSpokenOnItsField_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("spoken");
+        const QString wrong = QStringLiteral("Username atau password salah");
+        const QString code = QStringLiteral("Kode perpustakaan tidak ditemukan");
+        QTest::newRow("text, then error state")
+            << QStringList{QStringLiteral("text:") + wrong, QStringLiteral("error")}
+            << QStringList{wrong};
+        QTest::newRow("error state, then text")
+            << QStringList{QStringLiteral("error"), QStringLiteral("text:") + wrong}
+            << QStringList{wrong};
+        QTest::newRow("another error")
+            << QStringList{QStringLiteral("error"), QStringLiteral("text:") + wrong,
+                           QStringLiteral("text:") + code}
+            << QStringList{wrong, code};
+        QTest::newRow("error state without text")
+            << QStringList{QStringLiteral("error")} << QStringList{};
+        QTest::newRow("error cleared, then again")
+            << QStringList{QStringLiteral("text:") + code, QStringLiteral("error"),
+                           QStringLiteral("fine"), QStringLiteral("error")}
+            << QStringList{code, code};
+    }
+    void fieldErrorIsSpokenOnItsField() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, spoken);
+        ScreenReader reader;
+        QQuickItem* field = part("plainField");
+        ScreenReader::notificationsShown().clear();
+        for (const QString& step : std::as_const(steps)) {
+            if (step.startsWith(QLatin1String("text:")))
+                field->setProperty("errorText", step.mid(5));
+            else
+                field->setProperty("isError", step == QLatin1String("error"));
         }
-        QVERIFY(found);
+        QCOMPARE(ScreenReader::notificationsShown(), spoken);
+        QStringList onField;
+        for (QAccessibleInterface* node : nodesOf(qml->window(), field)) {
+            if (node->role() == QAccessible::Notification)
+                onField.append(node->text(QAccessible::Name));
+        }
+        QCOMPARE(onField, spoken.isEmpty() ? QStringList{} : QStringList{spoken.constLast()});
         QAccessible::setActive(false);
     }
 
-    // Qt's accessible cache holds one interface per object: every interface it
-    // takes in is the one a screen reader gets for that object. (A second one for
-    // the same object is overwritten by this Qt, kept beside the first by later
-    // ones, and asserted against by a Qt built with its checks.)
+    // A field locked while its form's step runs keeps the keyboard focus and its text, and takes
+    // no typing: a screen reader does not follow the focus away and back.
+    void lockedFieldKeepsTheFocus() {
+        QQuickItem* field = part("plainField");
+        auto* input = field->property("input").value<QQuickItem*>();
+        QVERIFY(input);
+        input->forceActiveFocus();
+        QTRY_VERIFY(input->hasActiveFocus());
+        typeKeys("budi");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("budi"));
+        field->setProperty("locked", true);
+        QVERIFY(input->hasActiveFocus());
+        typeKeys("x");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("budi"));
+        field->setProperty("locked", false);
+        QVERIFY(input->hasActiveFocus());
+        typeKeys("s");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("budis"));
+    }
+
+    // Qt's accessible cache holds one interface per object: every interface it takes in is the
+    // one a screen reader gets for that object. (A second one for the same object is overwritten
+    // by this Qt, kept beside the first by later ones, and asserted against by a Qt built with
+    // its checks.)
     void oneInterfacePerObject() {
         CacheInserts inserts;
         ScreenReader reader;
@@ -453,8 +505,8 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // A focused button activates with Space, Return and Enter; a disabled or busy
-    // one is out of the tab chain and ignores keys.
+    // A focused button activates with Space, Return and Enter; a disabled or busy one is out of
+    // the tab chain and ignores keys.
     void keyboardActivation_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("key");

@@ -17,6 +17,10 @@ Item {
     property string label
     property Component suffixIcon: null
     property bool autofocus: false
+    // While a step the form started runs: the field keeps its text and the keyboard focus and
+    // takes no edit. A disabled field would drop the focus, and a screen reader would follow it
+    // to an unnamed item and back.
+    property bool locked: false
     property real leftPadding: 20
     property real rightPadding: 20
     property real topPadding: 16
@@ -108,6 +112,7 @@ Item {
                 property string text: root.obscureText ? "\u2022".repeat(length) : root.text
                 objectName: "input"
                 enabled: root.enabled
+                readOnly: root.locked
                 leftPadding: root.leftPadding
                 rightPadding: suffix.item ? suffix.width + 4 : root.rightPadding
                 topPadding: root.topPadding
@@ -141,6 +146,7 @@ Item {
                 id: textArea
                 objectName: "input"
                 enabled: root.enabled
+                readOnly: root.locked
                 leftPadding: root.leftPadding
                 rightPadding: suffix.item ? suffix.width + 4 : root.rightPadding
                 topPadding: root.topPadding
@@ -225,11 +231,14 @@ Item {
             width: parent.width
             textFormat: Text.PlainText
             text: root.errorText
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
             color: ThemeController.colors.danger
             font.pixelSize: Dimens.fontCaption
             wrapMode: Text.Wrap
+        }
+        // Spoken as it appears, under the field it belongs to (whose description holds it too).
+        SpokenNotice {
+            objectName: "errorNotice"
+            text: root.errorText
         }
     }
 
