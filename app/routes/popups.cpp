@@ -91,13 +91,20 @@ QQuickItem* topPopupItem(const QQuickWindow* window) {
     const QQuickItem* overlay = overlayOf(window);
     if (!overlay)
         return nullptr;
-    // The overlay stacks its popups by z; among equals the later one stands above.
+    const QQuickItem* focused = window->activeFocusItem();
     QQuickItem* top = nullptr;
     const QList<QQuickItem*> items = overlay->childItems();
     for (QQuickItem* item : items) {
         const QObject* popup = popupShownBy(item);
-        if (popup && !popup->inherits(kToolTipClass) && item->isVisible() &&
-            (!top || item->z() >= top->z()))
+        if (!popup || popup->inherits(kToolTipClass) || !item->isVisible())
+            continue;
+        // The popup that holds the keyboard is the one the member works in: the last opened
+        // (each takes the focus as it opens and gives it back as it closes), whatever order the
+        // overlay keeps them in, and never one whose exit is still running.
+        if (focused && (focused == item || item->isAncestorOf(focused)))
+            return item;
+        // Otherwise the overlay's order: by z, and among equals the later one stands above.
+        if (!top || item->z() >= top->z())
             top = item;
     }
     return top;

@@ -36,10 +36,13 @@ QString readable(QAccessibleInterface* node) {
     return all;
 }
 
-// The ids of the interfaces Qt's accessible cache takes in while it lives, read from the cache's
-// own debug log ("insert - id: <id> iface: <address>").
+// The interfaces Qt's accessible cache takes in while it lives, read from the cache's own debug
+// log ("insert - id: <id> iface: ... obj=<class>(<address>)"): the id, and the object with the
+// class it had then. Qt keeps one interface per object and class: an item whose interface was made
+// while its base type was being built gets another under its own type.
 struct CacheInserts {
     QList<QAccessible::Id> ids;
+    QStringList objects;
 
     CacheInserts() {
         current() = this;
@@ -65,10 +68,13 @@ private:
     }
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (qstrcmp(context.category, "qt.accessibility.cache") == 0) {
-            static const QRegularExpression insert(QStringLiteral("^insert - id: (\\d+)"));
+            static const QRegularExpression insert(
+                QStringLiteral("^insert - id: (\\d+).* obj=(\\w+\\(0x[0-9a-f]+\\))"));
             if (const QRegularExpressionMatch match = insert.match(text);
-                match.hasMatch() && current())
+                match.hasMatch() && current()) {
                 current()->ids.append(match.captured(1).toUInt());
+                current()->objects.append(match.captured(2));
+            }
             return;
         }
         if (previous())
@@ -477,7 +483,13 @@ private Q_SLOTS:
     // by this Qt, kept beside the first by later ones, and asserted against by a Qt built with
     // its checks.)
     void oneInterfacePerObject() {
+        // Qt makes an item's interface as the item is made: the form is made again while the
+        // inserts are counted.
+        qml.reset();
         CacheInserts inserts;
+        qml = std::make_unique<QmlFixture>();
+        stage = qml->load(QStringLiteral("FormStage.qml"), {400, 700});
+        QVERIFY(stage);
         ScreenReader reader;
         QVERIFY(!accessibleNodes(QAccessible::queryAccessibleInterface(qml->window())).isEmpty());
         QQuickItem* combo = part("combo");
@@ -490,11 +502,19 @@ private Q_SLOTS:
             accessibleNodes(QAccessible::queryAccessibleInterface(qml->window()));
         QVERIFY(nodes.size() > 3);
         QVERIFY(inserts.ids.size() >= nodes.size());
+        // No object took in two interfaces as the same class.
+        QStringList twice = inserts.objects;
+        twice.removeDuplicates();
+        QCOMPARE(twice.size(), inserts.objects.size());
+        // And the interface a reader gets for an object is the one the cache took in for it.
         int checked = 0;
         for (const QAccessible::Id id : std::as_const(inserts.ids)) {
             QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
             QObject* object = iface ? iface->object() : nullptr;
-            if (!object)
+            // One made under a base type while the object was being built has a newer one
+            // under the object's own type (told apart from a true second one above).
+            if (!object ||
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object)) > id)
                 continue;
             ++checked;
             QVERIFY2(QAccessible::queryAccessibleInterface(object) == iface,

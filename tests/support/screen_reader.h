@@ -12,14 +12,24 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QStringList>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 class ScreenReader {
 public:
+    // QAccessible::setActive() only tells the observers: the platform's own switch is what
+    // QAccessible::isActive() reads, and without it Qt sends no event at all (a bridge turns it on
+    // when a reader registers).
     ScreenReader() {
+        setPlatformActive(true);
         QAccessible::setActive(true);
         QAccessible::installUpdateHandler(&ScreenReader::take);
     }
-    ~ScreenReader() { QAccessible::installUpdateHandler(nullptr); }
+    ~ScreenReader() {
+        QAccessible::installUpdateHandler(nullptr);
+        setPlatformActive(false);
+    }
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
@@ -30,12 +40,24 @@ public:
     }
 
 private:
+    static void setPlatformActive(bool active) {
+        if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration()) {
+            if (QPlatformAccessibility* accessibility = platform->accessibility())
+                accessibility->setActive(active);
+        }
+    }
+
     static void take(QAccessibleEvent* event) {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (!iface || !iface->isValid())
             return;
         // The bridge names every node by the id the cache gives it.
         (void)QAccessible::uniqueId(iface);
+        // Of a node going away the bridge sends its path alone: the item may be in its
+        // destructor, where nothing else of it can be read.
+        if (event->type() == QAccessible::ObjectHide ||
+            event->type() == QAccessible::ObjectDestroyed)
+            return;
         const QAccessible::Role role = iface->role();
         const QString name = iface->text(QAccessible::Name);
         (void)iface->state();

@@ -250,9 +250,11 @@ private:
         return found;
     }
 
+    // The route as opened, with the opener's popup alone open when there is one: a press that
+    // opened another popup over it (a list, a second sheet) leaves the first out of reach.
     bool inPlace(int opener) {
         return m_routes.app().route() == m_shown && Navigator::global().currentPage() &&
-               openPopups(window()).isEmpty() == (opener < 0);
+               openPopups(window()).size() == (opener < 0 ? 0 : 1);
     }
 
     // Back to the route as opened, with the popup of `opener` open again when there is one.
