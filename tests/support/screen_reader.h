@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QQuickItem>
 #include <QStringList>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -54,9 +55,11 @@ private:
         // The bridge names every node by the id the cache gives it.
         (void)QAccessible::uniqueId(iface);
         // Of a node going away the bridge sends its path alone: the item may be in its
-        // destructor, where nothing else of it can be read.
+        // destructor, where nothing else of it can be read. An item torn down with its window
+        // reports itself shown as it leaves its hidden parent, with no window left.
+        const auto* item = qobject_cast<const QQuickItem*>(event->object());
         if (event->type() == QAccessible::ObjectHide ||
-            event->type() == QAccessible::ObjectDestroyed)
+            event->type() == QAccessible::ObjectDestroyed || (item && !item->window()))
             return;
         const QAccessible::Role role = iface->role();
         const QString name = iface->text(QAccessible::Name);

@@ -76,6 +76,10 @@ QAccessible::Role declaredRole(QQuickItem* item) {
 void walk(QQuickItem* item, QStringList& faults) {
     if (!item || !item->isVisible() || item->opacity() <= 0)
         return;
+    // Qt's own file dialog (the photo picker's) is Qt's to name, not the app's.
+    if (const QObject* popup = popups::popupShownBy(item);
+        popup && popup->inherits("QQuickFileDialogImpl"))
+        return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
     const QAccessible::Role role = iface ? iface->role() : QAccessible::NoRole;
     if (const QAccessible::Role declared = declaredRole(item);
@@ -430,6 +434,15 @@ private Q_SLOTS:
             found += PressWalk(routes, route, secret).run();
             for (const QString& fault : found)
                 faults.append(where + fault);
+            // A dialog of Qt's own (the photo picker's file dialog) outlives its page, and would
+            // stand over the next route: it is closed before that one.
+            if (QQuickItem* overlay = popups::overlayOf(&routes.app().window())) {
+                const QList<QQuickItem*> items = overlay->childItems();
+                for (QQuickItem* item : items) {
+                    if (QObject* popup = popups::popupShownBy(item); popup && item->isVisible())
+                        popups::close(popup);
+                }
+            }
         });
         // A page under the top one is out of the tree: its back button would leave both.
         routes.reopen(QStringLiteral("/about-app"));
