@@ -7,7 +7,7 @@ import Velmora
 // reader's tree (the page under it is left out and does not answer a press: the accessibility
 // layer in accessible_quick_item keeps that rule for every open popup). It takes the keyboard
 // focus when it opens, so Tab, Space and Return work in it without a pointer, and gives it back
-// when it closes: to the item that held it, or to the command whose menu opened the popup.
+// to the item that held it when it closes.
 Popup {
     id: popup
 
@@ -24,9 +24,9 @@ Popup {
 
     onAboutToShow: focusBefore = Overlay.overlay ? Overlay.overlay.Window.activeFocusItem : null
     onClosed: {
-        const back = FocusReturn.target(focusBefore)
+        const held = focusBefore
         focusBefore = null
-        if (back)
-            back.forceActiveFocus(Qt.PopupFocusReason)
+        if (held && held.visible && held.enabled)
+            held.forceActiveFocus(Qt.PopupFocusReason)
     }
 }

@@ -13,7 +13,6 @@ target_sources(velmora_app PRIVATE
     shared/widget/qr_image.h shared/widget/qr_image.cpp
     shared/widget/accessible_quick_item.h
     shared/widget/focus_visibility.h shared/widget/focus_visibility.cpp
-    shared/widget/focus_return.h shared/widget/focus_return.cpp
 )
 
 # The accessible interfaces derive from Qt Quick's own classes, whose headers are private (Debian:

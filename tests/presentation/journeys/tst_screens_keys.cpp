@@ -156,6 +156,7 @@ private:
             m_route + u' ' + typeName(popup) + QStringLiteral(" opened by ") + what + u':';
         const auto closed = [&popup] { return !popup || !popups::isVisible(popup); };
         m_met.insert(typeName(popup));
+        qInfo().noquote() << where.chopped(1);
         if (!QTest::qWaitFor([&] { return inside(window(), popup); }, 2000)) {
             m_found.append(where + QStringLiteral(" the focus is not inside"));
         } else {
