@@ -20,6 +20,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace velmora;
@@ -259,6 +260,9 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, rail);
         JourneyApp& app = walk->app();
+        // A notice left by an earlier row is gone first.
+        Notifier::instance()->dismiss();
+        QTRY_VERIFY(!Notifier::instance()->isShown());
         app.window().resize(width, 800);
         openRoute(*walk, QStringLiteral("/"), {});
         QTRY_COMPARE(app.item(QStringLiteral("navRail")) != nullptr, rail);
@@ -298,13 +302,18 @@ private Q_SLOTS:
         QVERIFY2(overlap.width() > 4 && overlap.height() > 4, "the tooltip meets no notice here");
         QVERIFY(app.waitForFrame());
         const QImage withNotice = app.window().grabWindow();
-        // Where the tooltip still stood on top, the picture would not have changed.
+        // Where the tooltip still stood on top, the picture would have changed no more than what
+        // shows through its slightly translucent ground.
+        const auto apart = [](QRgb a, QRgb b) {
+            return std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                             qAbs(qBlue(a) - qBlue(b))}) > 48;
+        };
         int changed = 0;
         int all = 0;
         for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
             for (int x = overlap.left(); x <= overlap.right(); ++x) {
                 ++all;
-                if (underTip.pixel(x, y) != withNotice.pixel(x, y))
+                if (apart(underTip.pixel(x, y), withNotice.pixel(x, y)))
                     ++changed;
             }
         }
