@@ -30,16 +30,14 @@ Clickable {
         border.width: row.activeFocus ? 2 : 1
     }
 
-    Text {
-        x: 12; y: 4
+    FieldLabel {
+        objectName: "fieldLabel"
         text: "Tanggal Lahir (opsional)"
-        font.pixelSize: 11
-        color: ThemeController.colors.primary
     }
     Text {
         id: tanggalLahirTeksItem
         objectName: "tanggalLahirTeks"
-        x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10
+        x: 20; anchors.verticalCenter: parent.verticalCenter
         text: row.input.tanggalLahirTeks.length > 0 ? row.input.tanggalLahirTeks : "Pilih tanggal"
         font.pixelSize: Dimens.fontBody
         color: row.input.tanggalLahirTeks.length > 0 ? ThemeController.colors.textPrimary

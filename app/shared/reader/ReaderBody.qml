@@ -30,6 +30,12 @@ ReaderShortcuts {
         if (body.visible && !body.searching)
             body.takeFocus()
     }
+    // Unless a popup that closed gave the focus back to the command that opened it meanwhile.
+    function takeFallenFocus() {
+        const item = body.Window.activeFocusItem
+        if (item === null || item === body.Window.contentItem)
+            body.takeFocusUnlessSearching()
+    }
     Component.onCompleted: Qt.callLater(body.takeFocusUnlessSearching)
     onVisibleChanged: if (visible) Qt.callLater(body.takeFocusUnlessSearching)
     Connections {
@@ -38,7 +44,7 @@ ReaderShortcuts {
         function onActiveFocusItemChanged() {
             const item = body.Window.activeFocusItem
             if (item === null || item === body.Window.contentItem)
-                Qt.callLater(body.takeFocusUnlessSearching)
+                Qt.callLater(body.takeFallenFocus)
         }
     }
 

@@ -7,8 +7,10 @@ import Velmora
 T.ComboBox {
     id: control
 
-    // Read by screen readers; the visible label sits above the box.
-    property string accessibleName
+    // The field's label, on the box's outline as a text field's floats (FieldLabel).
+    property string label
+    // Read by screen readers: the label unless said otherwise.
+    property string accessibleName: label
 
     implicitWidth: 200
     implicitHeight: 52
@@ -81,6 +83,12 @@ T.ComboBox {
         color: ThemeController.colors.surface
         border.width: control.activeFocus ? 2 : 1
         border.color: control.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
+    }
+
+    FieldLabel {
+        objectName: "fieldLabel"
+        text: control.label
+        inset: control.leftPadding
     }
 
     popup: T.Popup {

@@ -188,24 +188,13 @@ Item {
         }
 
         // The label rests inside the empty field and floats onto the outline otherwise.
-        Rectangle {
-            id: labelChip
-            readonly property bool floating: root.inputFocused || root.text.length > 0
-            visible: root.label.length > 0
-            x: root.leftPadding - (floating ? 4 : 0)
-            y: floating ? -height / 2 : root.topPadding
-            width: labelText.implicitWidth + (floating ? 8 : 0)
-            height: labelText.implicitHeight
-            color: floating ? ThemeController.colors.surface : "transparent"
-            Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-            Text {
-                id: labelText
-                anchors.centerIn: parent
-                text: root.label
-                font.pixelSize: labelChip.floating ? Dimens.fontCaption : Dimens.fontSubtitle
-                color: root.isError ? ThemeController.colors.danger
-                       : (labelChip.floating ? ThemeController.colors.primary : ThemeController.colors.textSecondary)
-            }
+        FieldLabel {
+            objectName: "fieldLabel"
+            text: root.label
+            floating: root.inputFocused || root.text.length > 0
+            isError: root.isError
+            inset: root.leftPadding
+            restingY: root.topPadding
         }
     }
 

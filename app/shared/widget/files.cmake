@@ -69,6 +69,7 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/ClickSupport.qml
     shared/widget/AppText.qml
     shared/widget/AppHeading.qml
+    shared/widget/FieldLabel.qml
 )
 
 target_sources(velmora_app PRIVATE

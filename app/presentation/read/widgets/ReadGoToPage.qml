@@ -5,19 +5,22 @@ import Velmora
 
 // "Masukkan halaman buku": jumps to a typed page. The field keeps its text between openings
 // (the reader holds it) and never shows a page past the document, or past 10 in a sample.
-Dialog {
+ModalPopup {
     id: dialog
 
     required property var reader
 
     title: "Masukkan halaman buku"
-    modal: true
-    Overlay.modal: Scrim {}
     anchors.centerIn: Overlay.overlay
     width: Math.min(360, Overlay.overlay ? Overlay.overlay.width - 32 : 360)
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 100 } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
-    // A popup is no item: the dialog's own item takes the Dialog role and the title as its name.
+    padding: Dimens.spacingXl
+
+    background: Rectangle {
+        radius: Dimens.radiusM
+        color: ThemeController.colors.surface
+    }
 
     onOpened: {
         field.text = reader.pageInputText
@@ -38,6 +41,13 @@ Dialog {
     ColumnLayout {
         anchors.fill: parent
         spacing: Dimens.spacingL
+
+        AppHeading {
+            Layout.fillWidth: true
+            text: dialog.title
+            font.pixelSize: Dimens.fontTitle
+            wrapMode: Text.Wrap
+        }
 
         AppTextField {
             id: field
