@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
@@ -408,6 +409,149 @@ private Q_SLOTS:
         QVERIFY(popup && !popup->property("visible").toBool());
         actions->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(popup->property("visible").toBool());
+        QAccessible::setActive(false);
+    }
+
+    // The drop-down's open list as the keys and a screen reader use it: the focus is on the
+    // chosen row, which alone reads selected, and every row can be focused and pressed. A row is
+    // picked by the reader's press, Return or Space; Escape closes the list without a pick; either
+    // way the focus comes back to the box.
+    void comboList_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("activations");
+        QTest::newRow("row pressed by the reader")
+            << false << QStringList{"press:Jurnal"} << 1 << 1;
+        QTest::newRow("chosen row pressed again") << false << QStringList{"press:Buku"} << 0 << 1;
+        QTest::newRow("Down, Return") << true << QStringList{"key:down", "key:return"} << 1 << 1;
+        QTest::newRow("Down, Space") << true << QStringList{"key:down", "key:space"} << 1 << 1;
+        QTest::newRow("Down, Up, Return")
+            << true << QStringList{"key:down", "key:up", "key:return"} << 0 << 1;
+        QTest::newRow("Down, Escape") << true << QStringList{"key:down", "key:escape"} << 0 << 0;
+        QTest::newRow("reader focuses a row, Escape")
+            << false << QStringList{"focus:Jurnal", "key:escape"} << 0 << 0;
+    }
+    void comboList() {
+        QFETCH(bool, byKeys);
+        QFETCH(QStringList, steps);
+        QFETCH(int, chosen);
+        QFETCH(int, activations);
+        ScreenReader reader;
+        QQuickItem* combo = part("combo");
+        QSignalSpy activated(combo, SIGNAL(activated(int)));
+        auto* list = combo->property("popup").value<QObject*>();
+        if (byKeys) {
+            combo->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(qml->window(), Qt::Key_Space);
+        } else {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+            QVERIFY(box && box->actionInterface());
+            box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QTRY_VERIFY(list->property("opened").toBool());
+
+        const auto rows = [this] {
+            QMap<QString, QAccessibleInterface*> found;
+            for (QAccessibleInterface* node :
+                 accessibleNodes(QAccessible::queryAccessibleInterface(qml->window()))) {
+                if (node->role() == QAccessible::ListItem)
+                    found.insert(node->text(QAccessible::Name), node);
+            }
+            return found;
+        };
+        QCOMPARE(rows().keys(), (QStringList{"Buku", "Jurnal"}));
+        for (QAccessibleInterface* row : rows()) {
+            const bool current = row->text(QAccessible::Name) == QLatin1String("Buku");
+            QCOMPARE(bool(row->state().selected), current);
+            QCOMPARE(bool(row->state().focused), current);
+            QVERIFY(row->state().focusable);
+            QVERIFY(row->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        }
+
+        for (const QString& step : std::as_const(steps)) {
+            const QString what = step.section(u':', 1);
+            if (step.startsWith(QLatin1String("press:"))) {
+                rows().value(what)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+            } else if (step.startsWith(QLatin1String("focus:"))) {
+                rows().value(what)->actionInterface()->doAction(
+                    QAccessibleActionInterface::setFocusAction());
+                QTRY_VERIFY(rows().value(what)->state().focused);
+            } else {
+                const QMap<QString, Qt::Key> keys{{"down", Qt::Key_Down},
+                                                  {"up", Qt::Key_Up},
+                                                  {"return", Qt::Key_Return},
+                                                  {"space", Qt::Key_Space},
+                                                  {"escape", Qt::Key_Escape}};
+                QTest::keyClick(qml->window(), keys.value(what));
+                // The focus follows the keys from row to row.
+                if (what == QLatin1String("down") || what == QLatin1String("up")) {
+                    const int highlighted = combo->property("highlightedIndex").toInt();
+                    QTRY_VERIFY(
+                        rows().value(highlighted == 1 ? "Jurnal" : "Buku")->state().focused);
+                }
+            }
+        }
+        QTRY_VERIFY(!list->property("visible").toBool());
+        QCOMPARE(combo->property("currentIndex").toInt(), chosen);
+        QCOMPARE(activated.count(), activations);
+        QTRY_VERIFY(combo->hasActiveFocus());
+        QAccessible::setActive(false);
+    }
+
+    // A picker's wheel reads as a spin box called by its name whose value is the number of the
+    // row shown; Up and Down and the reader's actions turn it one row and stop at its ends; a
+    // value set outright turns it there, or to the nearer end.
+    void pickerWheel_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Up") << QStringList{"key:up"} << 2021;
+        QTest::newRow("Up, Up, Down") << QStringList{"key:up", "key:up", "key:down"} << 2021;
+        QTest::newRow("Down at the top") << QStringList{"key:down"} << 2020;
+        QTest::newRow("increase twice") << QStringList{"increase", "increase"} << 2022;
+        QTest::newRow("decrease at the top") << QStringList{"decrease"} << 2020;
+        QTest::newRow("set") << QStringList{"set:2023"} << 2023;
+        QTest::newRow("set past the end") << QStringList{"set:2100"} << 2024;
+        QTest::newRow("set before the start") << QStringList{"set:1990"} << 2020;
+        QTest::newRow("Up at the end") << QStringList{"set:2024", "key:up"} << 2024;
+    }
+    void pickerWheel() {
+        QFETCH(QStringList, steps);
+        QFETCH(int, value);
+        ScreenReader reader;
+        QQuickItem* wheel = part("wheel");
+        wheel->forceActiveFocus(Qt::TabFocusReason);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(wheel);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tahun"));
+        QVERIFY(iface->state().focused);
+        QAccessibleValueInterface* values = iface->valueInterface();
+        QVERIFY(values);
+        QCOMPARE(values->currentValue().toInt(), 2020);
+        QCOMPARE(values->minimumValue().toInt(), 2020);
+        QCOMPARE(values->maximumValue().toInt(), 2024);
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        QVERIFY(actions);
+        for (const QString& step : std::as_const(steps)) {
+            if (step == QLatin1String("key:up"))
+                QTest::keyClick(qml->window(), Qt::Key_Up);
+            else if (step == QLatin1String("key:down"))
+                QTest::keyClick(qml->window(), Qt::Key_Down);
+            else if (step == QLatin1String("increase"))
+                actions->doAction(QAccessibleActionInterface::increaseAction());
+            else if (step == QLatin1String("decrease"))
+                actions->doAction(QAccessibleActionInterface::decreaseAction());
+            else
+                values->setCurrentValue(step.section(u':', 1).toInt());
+        }
+        QCOMPARE(values->currentValue().toInt(), value);
+        QCOMPARE(iface->text(QAccessible::Description), QString::number(value));
+        QCOMPARE(wheel->property("currentIndex").toInt(), value - 2020);
+        // The wheel itself stands for the Tumbler inside it.
+        QCOMPARE(iface->childCount(), 0);
         QAccessible::setActive(false);
     }
 

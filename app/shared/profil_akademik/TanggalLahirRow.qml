@@ -75,8 +75,10 @@ Clickable {
         contentItem: ColumnLayout {
             spacing: Dimens.spacingM
             RowLayout {
-                Tumbler {
+                PickerWheel {
                     id: hariTumbler
+                    objectName: "wheelTanggal"
+                    name: "Tanggal"
                     model: picker.hariDalam(row.tahunAwal + tahunTumbler.currentIndex,
                                             bulanTumbler.currentIndex)
                     delegate: Text {
@@ -87,9 +89,12 @@ Clickable {
                         verticalAlignment: Text.AlignVCenter
                     }
                 }
-                Tumbler {
+                PickerWheel {
                     id: bulanTumbler
+                    objectName: "wheelBulan"
                     Layout.preferredWidth: 120
+                    name: "Bulan"
+                    valueText: row.bulan[currentIndex] ?? ""
                     model: row.bulan
                     delegate: Text {
                         required property string modelData
@@ -99,8 +104,11 @@ Clickable {
                         verticalAlignment: Text.AlignVCenter
                     }
                 }
-                Tumbler {
+                PickerWheel {
                     id: tahunTumbler
+                    objectName: "wheelTahun"
+                    name: "Tahun"
+                    first: row.tahunAwal
                     model: picker.hariIni.getFullYear() - row.tahunAwal + 1
                     delegate: Text {
                         required property int index

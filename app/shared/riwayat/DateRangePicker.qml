@@ -132,6 +132,8 @@ ModalPopup {
             month: picker.shownMonth
             year: picker.shownYear
             locale: Qt.locale("id_ID")
+            // A screen reader hears which month the days belong to.
+            Accessible.name: picker.monthTitle()
             delegate: Clickable {
                 id: cell
                 required property int day
@@ -149,6 +151,9 @@ ModalPopup {
                 enabled: usable
                 showsFocusRing: false
                 Accessible.name: Utils.formatTanggal(new Date(year, month, day))
+                // The start, the end and the days between are the chosen ones.
+                Accessible.selectable: true
+                Accessible.selected: edge || between
                 onClicked: picker.tapDay(key)
 
                 Rectangle {

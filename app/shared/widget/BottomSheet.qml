@@ -12,6 +12,9 @@ ModalPopup {
     property bool fullHeight: false
     // Whether a drag down closes it.
     property bool draggable: true
+    // A close button "Tutup" in the top corner, for a sheet with no button of its own that closes
+    // it: a tap beside the sheet and a drag are out of a screen reader's reach.
+    property bool closeButton: false
     readonly property real bodyWidth: width - 32
     // The room the content has inside the sheet's own height. A sheet given a fixed height lays
     // its content out in this, so its own parts (a list that scrolls, buttons kept below it) stay
@@ -53,6 +56,16 @@ ModalPopup {
             x: 16
             y: 16
             width: sheet.bodyWidth
+        }
+        // After the content, so that the sheet's own first item is read first.
+        AppBarAction {
+            objectName: "sheetClose"
+            visible: sheet.closeButton
+            x: sheet.width - width - 8
+            y: 8
+            iconPath: "assets/icons/close.svg"
+            tooltip: "Tutup"
+            onClicked: sheet.close()
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "routes/popups.h"
 
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
@@ -49,6 +50,19 @@ QList<QAccessibleInterface*> reachableChildren(const Interface& parent,
     return children;
 }
 
+// Qt Quick's attached properties have no expanded state. An item that shows and hides more of
+// itself (a question and its answer) declares a `bool expanded` property: it reads expandable,
+// and expanded or collapsed.
+const char* const kExpanded = "expanded";
+
+QMetaProperty expandedProperty(const QObject* object) {
+    const QMetaObject* meta = object->metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty(kExpanded));
+    return property.isValid() && property.metaType() == QMetaType::fromType<bool>()
+               ? property
+               : QMetaProperty();
+}
+
 class MendedItem final : public QAccessibleQuickItem {
 public:
     explicit MendedItem(QQuickItem* item) : QAccessibleQuickItem(item) {}
@@ -58,6 +72,11 @@ public:
         if (!item()->isEnabled()) {
             state.disabled = true;
             state.focusable = false;
+        }
+        if (const QMetaProperty expanded = expandedProperty(item()); expanded.isValid()) {
+            state.expandable = true;
+            state.expanded = expanded.read(item()).toBool();
+            state.collapsed = !state.expanded;
         }
         return state;
     }

@@ -7,8 +7,9 @@ namespace velmora {
 // What Qt Quick's own accessible items and windows get wrong, mended in the interfaces Qt Quick
 // would make for them: a disabled item reports itself enabled and focusable, an action that both
 // the item and a QML handler answer is listed twice, hidden items (a page under the top one, a
-// closed answer) stay in the tree, a popup's node has no name, and the page under an open popup
-// stays in the tree and answers a press. Here the popup on top (a sheet, a dialog, a menu, a
+// closed answer) stay in the tree, a popup's node has no name, the page under an open popup
+// stays in the tree and answers a press, and nothing can read as expanded or collapsed (an item
+// with a `bool expanded` property here does). Here the popup on top (a sheet, a dialog, a menu, a
 // drop-down list) is all a screen reader reaches and can press, named by its popup's `title`.
 // Everything else is Qt Quick's.
 //

@@ -38,6 +38,7 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/Scrim.qml
     shared/widget/FocusReveal.qml
     shared/widget/ModalPopup.qml
+    shared/widget/PickerWheel.qml
     shared/widget/SpokenNotice.qml
     shared/widget/BottomSheet.qml
     shared/widget/KatalogFilterChip.qml
