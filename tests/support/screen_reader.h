@@ -7,7 +7,8 @@
 // the interfaces of items that come and go.
 //
 // It also keeps what Orca 43 speaks when a node becomes showing: a node of the notification
-// role, with the name it has at that moment (an alert that merely appears it does not speak).
+// role, with the name it has at that moment (an alert that merely appears it does not speak), and
+// the changes of a node's state that the bridge passes on.
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -38,6 +39,19 @@ public:
     static QStringList& notificationsShown() {
         static QStringList shown;
         return shown;
+    }
+
+    // A change of a node's state as the bridge passes it on: the states that changed, or a
+    // selection (SelectionAdd, SelectionRemove), with the node's state after it.
+    struct Change {
+        QObject* object = nullptr;
+        QAccessible::Event type = QAccessible::InvalidEvent;
+        QAccessible::State changed;
+        QAccessible::State state;
+    };
+    static QList<Change>& changes() {
+        static QList<Change> heard;
+        return heard;
     }
 
 private:
@@ -72,5 +86,12 @@ private:
         }
         if (event->type() == QAccessible::ObjectShow && role == QAccessible::Notification)
             notificationsShown().append(name);
+        if (event->type() == QAccessible::StateChanged)
+            changes().append({iface->object(), event->type(),
+                              static_cast<QAccessibleStateChangeEvent*>(event)->changedStates(),
+                              iface->state()});
+        if (event->type() == QAccessible::SelectionAdd ||
+            event->type() == QAccessible::SelectionRemove)
+            changes().append({iface->object(), event->type(), {}, iface->state()});
     }
 };

@@ -77,7 +77,14 @@ Item {
     onTextChanged: show(input)
 
     // Pages and their focus scopes are complete only after this item: take the focus then.
-    Component.onCompleted: if (autofocus) Qt.callLater(() => { if (root.enabled) root.forceActiveFocus() })
+    // The first field of a form takes the focus, and a screen reader is told: the screen opened
+    // there.
+    Component.onCompleted: if (autofocus) Qt.callLater(() => {
+        if (root.enabled) {
+            root.forceActiveFocus()
+            FirstNode.focus(root)
+        }
+    })
 
     // A field that takes the focus scrolls into view, error line included.
     function revealWhenFocused(item) {

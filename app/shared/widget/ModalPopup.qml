@@ -7,7 +7,9 @@ import Velmora
 // reader's tree (the page under it is left out and does not answer a press: the accessibility
 // layer in accessible_quick_item keeps that rule for every open popup). It takes the keyboard
 // focus when it opens, so Tab, Space and Return work in it without a pointer, and gives it back
-// to the item that held it when it closes.
+// to the item that held it when it closes. Once in place its first meaningful node takes the
+// focus (unless a field of it asked for it), so a screen reader says where the member is: a
+// popup whose focus rests on its unnamed frame opens silently.
 Popup {
     id: popup
 
@@ -23,6 +25,7 @@ Popup {
     focus: true
 
     onAboutToShow: focusBefore = Overlay.overlay ? Overlay.overlay.Window.activeFocusItem : null
+    onOpened: Qt.callLater(() => { if (popup.opened) FirstNode.focus(popup) })
     onClosed: {
         const held = focusBefore
         focusBefore = null

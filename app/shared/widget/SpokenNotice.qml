@@ -20,6 +20,14 @@ Item {
         Accessible.name = text
         visible = text.length > 0
     }
+    // Speaks `message` now, even when it is the text spoken last (a second search that finds
+    // nothing again).
+    function say(message) {
+        if (message === text)
+            announce()
+        else
+            text = message
+    }
     onTextChanged: announce()
     Component.onCompleted: announce()
 }

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qaccessiblequickview_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace velmora {
@@ -19,6 +20,15 @@ const QQuickItem* itemOf(const QAccessibleInterface* iface) {
 
 bool within(const QQuickItem* item, const QQuickItem* scope) {
     return item == scope || scope->isAncestorOf(item);
+}
+
+// The node that stands for the window's focus item: the item itself, or the nearest item around
+// it that is a node (a field's inner input is no node of its own).
+const QQuickItem* focusedNode(const QQuickWindow* window) {
+    const QQuickItem* item = window ? window->activeFocusItem() : nullptr;
+    while (item && !QQuickItemPrivate::get(item)->isAccessible)
+        item = item->parentItem();
+    return item;
 }
 
 // Whether a screen reader may reach `child`: it is on screen, and while a popup is open it is
@@ -78,8 +88,30 @@ public:
             state.expanded = expanded.read(item()).toBool();
             state.collapsed = !state.expanded;
         }
+        // Qt Quick reports every item with active focus focused: the focus item and each focus
+        // scope around it (a page, a list, a sheet), so two nodes or more claimed the focus at
+        // once. Only the node of the focus item holds it.
+        if (state.focused && focusedNode(item()->window()) != item())
+            state.focused = false;
         return state;
     }
+
+    // A progress bar has a value a screen reader reads (Qt Quick gives one to sliders and spin
+    // boxes only, and then logs each change of the bar's value as one without it); the member
+    // reads it, he does not set it.
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && role() == QAccessible::ProgressBar)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleQuickItem::interface_cast(type);
+    }
+    void setCurrentValue(const QVariant& value) override {
+        if (role() != QAccessible::ProgressBar)
+            QAccessibleQuickItem::setCurrentValue(value);
+    }
+    // Qt Quick reads a range under the names of Qt Quick Controls 1; Controls 2 calls its ends
+    // `from` and `to`.
+    QVariant minimumValue() const override { return bound("from", false); }
+    QVariant maximumValue() const override { return bound("to", true); }
 
     using QAccessibleQuickItem::text;
     // A popup's node is called by its popup's title (a kit popup's, a menu's, a list's).
@@ -116,6 +148,12 @@ private:
     QList<QAccessibleInterface*> children() const {
         return reachableChildren<QAccessibleQuickItem>(*this, item()->window());
     }
+    QVariant bound(const char* name, bool upper) const {
+        const QVariant value = item()->property(name);
+        if (value.isValid())
+            return value;
+        return upper ? QAccessibleQuickItem::maximumValue() : QAccessibleQuickItem::minimumValue();
+    }
 };
 
 class MendedWindow final : public QAccessibleQuickWindow {
@@ -135,6 +173,38 @@ private:
     }
 };
 
+// Qt Quick sends nothing when a control is enabled or disabled, and tells a selection (a tab, a
+// package) only as a state change the AT-SPI bridge drops: both are sent here the way the bridge
+// passes them on (enabled and sensitive; selected, and a selection change of the parent). Set
+// up once, when the node is first made; the connections go with the item.
+void reportStateChanges(QQuickItem* item) {
+    QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
+        // A page that goes under another one is disabled with all it holds: no one hears that.
+        if (!item->isVisible())
+            return;
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(item, changed);
+        QAccessible::updateAccessibility(&event);
+    });
+    // The attached object is found among the item's children: Qt's attached-object lookup is an
+    // inline template whose cached function one copy of this library would share with Qt Quick's
+    // (looked up here too early, it would leave every item without its Accessible properties).
+    const QList<QObject*> children = item->children();
+    for (QObject* child : children) {
+        auto* attached = qobject_cast<QQuickAccessibleAttached*>(child);
+        if (!attached)
+            continue;
+        QObject::connect(attached, &QQuickAccessibleAttached::selectedChanged, item,
+                         [item](bool selected) {
+                             QAccessibleEvent event(item, selected ? QAccessible::SelectionAdd
+                                                                   : QAccessible::SelectionRemove);
+                             QAccessible::updateAccessibility(&event);
+                         });
+        break;
+    }
+}
+
 // Asked with each class of the object from the most derived up, so before Qt Quick's own factory
 // (asked for "QQuickItem" and "QQuickWindow"): answers as it does, with the mended classes.
 QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
@@ -146,6 +216,7 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
     // An item without the Accessible attached object is no node: its children stand for it.
     if (!item || !QQuickItemPrivate::get(item)->isAccessible)
         return nullptr;
+    reportStateChanges(item);
     return new MendedItem(item);
 }
 

@@ -13,6 +13,7 @@ target_sources(velmora_app PRIVATE
     shared/widget/qr_image.h shared/widget/qr_image.cpp
     shared/widget/accessible_quick_item.h
     shared/widget/focus_visibility.h shared/widget/focus_visibility.cpp
+    shared/widget/first_node.h shared/widget/first_node.cpp
 )
 
 # The accessible interfaces derive from Qt Quick's own classes, whose headers are private (Debian:

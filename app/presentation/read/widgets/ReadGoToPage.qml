@@ -38,6 +38,11 @@ ModalPopup {
         dialog.close()
     }
 
+    SpokenNotice {
+        id: corrected
+        objectName: "pageCorrected"
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: Dimens.spacingL
@@ -59,8 +64,13 @@ ModalPopup {
             Accessible.name: "Halaman"
             onChanged: function (text) {
                 const shown = dialog.reader.limitPageText(text)
-                if (shown !== text)
+                if (shown !== text) {
                     field.text = shown
+                    // A page past the end became the last one: said, since the field's new
+                    // text is not.
+                    if (shown.length > 0)
+                        corrected.say("Halaman terakhir " + shown)
+                }
                 dialog.reader.pageInputText = field.text
             }
             onSubmitted: dialog.kirim()
