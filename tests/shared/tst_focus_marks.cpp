@@ -148,6 +148,9 @@ private Q_SLOTS:
         }
         QQuickItem* item = findIn(root, control);
         QVERIFY2(item, qPrintable(control));
+        // A sheet puts the focus on its first choice as it opens: the mark is measured coming.
+        if (item->hasActiveFocus())
+            root->forceActiveFocus(Qt::OtherFocusReason);
         QVERIFY(!item->hasActiveFocus());
         // The member is on the keys.
         QTest::keyClick(qml.window(), Qt::Key_F13);
