@@ -71,6 +71,21 @@ double sideCoverage(const QImage& before, const QImage& after, const QRect& box,
     return double(covered) / (to - from + 1);
 }
 
+// The window once it has stopped changing: two frames in a row alike (a control may still be
+// easing into its focused look, or the stage into its place, on a busy machine).
+QImage settledGrab(QmlFixture& qml) {
+    QImage last = qml.window()->grabWindow();
+    for (int frame = 0; frame < 60; ++frame) {
+        if (!qml.waitForFrame())
+            break;
+        QImage now = qml.window()->grabWindow();
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
 // The item of that name in the item tree under `root` (delegates are no QObject children).
 QQuickItem* findIn(QQuickItem* root, const QString& name) {
     if (!root)
@@ -155,11 +170,11 @@ private Q_SLOTS:
         // The member is on the keys.
         QTest::keyClick(qml.window(), Qt::Key_F13);
         QVERIFY(qml.waitForFrame());
-        const QImage before = qml.window()->grabWindow();
+        const QImage before = settledGrab(qml);
         item->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(item->hasActiveFocus());
         QVERIFY(qml.waitForFrame());
-        const QImage after = qml.window()->grabWindow();
+        const QImage after = settledGrab(qml);
         QCOMPARE(after.size(), before.size());
         const QRect box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
                               .toAlignedRect()
