@@ -46,8 +46,11 @@ Item {
         anchors.fill: parent
     }
 
-    // The floating notices, over every page.
-    NoticeHost {}
+    // The floating notices, over every page and popup: beside the popups' layer, on the window's
+    // root, once this view is in the window.
+    NoticeHost {
+        parent: root.Window.contentItem ? root.Window.contentItem : root
+    }
 
     FocusReveal {}
 }

@@ -5,6 +5,7 @@
 #include "services/auth_storage.h"
 #include "session/library_context.h"
 #include "session/member_session.h"
+#include "utils/notices.h"
 
 #include <QPointer>
 
@@ -17,11 +18,25 @@ QCoro::Task<StoredTokens> readStoredTokens() {
     co_return StoredTokens{tokens.accessToken, tokens.refreshToken};
 }
 
+QCoro::Task<StoredTokens> reloadStoredTokens() {
+    const Tokens tokens = co_await reloadTokens();
+    co_return StoredTokens{tokens.accessToken, tokens.refreshToken};
+}
+
 QCoro::Task<TokenWrite> writeRenewal(quint64 generation, std::optional<QString> access,
                                      std::optional<QString> refresh) {
-    const bool stored =
+    const RenewalWrite written =
         co_await writeRenewedTokens(generation, std::move(access), std::move(refresh));
-    co_return stored ? TokenWrite::Stored : TokenWrite::Superseded;
+    switch (written) {
+    case RenewalWrite::Superseded:
+        co_return TokenWrite::Superseded;
+    case RenewalWrite::HeldUnsaved:
+        showSnackbarGagal(renewalUnsavedText());
+        break;
+    case RenewalWrite::Stored:
+        break;
+    }
+    co_return TokenWrite::Stored;
 }
 
 void showLibrarySelection() {
@@ -31,6 +46,13 @@ void showLibrarySelection() {
 }
 
 } // namespace
+
+const QString& renewalUnsavedText() {
+    static const QString text =
+        QStringLiteral("Data masuk belum tersimpan di penyimpanan aman sistem. Buka kunci keychain "
+                       "agar Anda tetap masuk saat aplikasi dibuka kembali.");
+    return text;
+}
 
 const QStringList& signInRoutes() {
     static const QStringList routes = {
@@ -42,6 +64,7 @@ const QStringList& signInRoutes() {
 ApiAuthHooks signInHooks() {
     ApiAuthHooks hooks;
     hooks.readTokens = readStoredTokens;
+    hooks.reloadTokens = reloadStoredTokens;
     hooks.authGeneration = authGeneration;
     hooks.writeTokens = writeRenewal;
     hooks.clearAuthStorage = clearAuthStorage;

@@ -14,6 +14,10 @@ class MemberSession;
 // The screens on which an expired session does not navigate: the member is signing in already.
 VELMORA_APP_EXPORT const QStringList& signInRoutes();
 
+// Told when renewed tokens could be kept only in memory: the keychain refused them, the session
+// goes on, and a start before the next renewal would find the spent ones.
+VELMORA_APP_EXPORT const QString& renewalUnsavedText();
+
 // The API layer's hooks over the sign-in storage (services/auth_storage.h): tokens read from
 // memory, renewals written through the ordered token chain; an expired session replaces the
 // whole stack by the library selection unless a sign-in screen is shown.

@@ -9,6 +9,7 @@ export DEBIAN_FRONTEND=noninteractive
 PKGS=(
   build-essential cmake ninja-build pkg-config git clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-declarative-private-dev
   qt6-httpserver-dev qt6-pdf-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins
   qtkeychain-qt6-dev qcoro-qt6-dev nlohmann-json3-dev libqrencode-dev
   libssl-dev libsqlite3-dev libgl-dev libbenchmark-dev openssl

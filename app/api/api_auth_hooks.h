@@ -26,6 +26,9 @@ enum class TokenWrite {
 // client sends no bearer and a refused session changes nothing.
 struct ApiAuthHooks {
     std::function<QCoro::Task<StoredTokens>()> readTokens;
+    // The tokens as the store holds them now, past any copy in memory: another copy of the app
+    // on the same data may have renewed them. Optional.
+    std::function<QCoro::Task<StoredTokens>()> reloadTokens;
     // Changes with every sign-in and sign-out; noted before a renewal.
     std::function<quint64()> authGeneration;
     // Stores "access" then "refresh" (an absent value removes its key) unless the session

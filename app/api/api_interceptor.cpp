@@ -174,6 +174,31 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::refreshAccessTokenLo
     co_return own;
 }
 
+QCoro::Task<RawReply> APIInterceptor::sendRenewal(QString refreshToken) {
+    RawRequest request;
+    request.method = "POST";
+    request.path = kRefreshPath;
+    request.publicCall = true; // carries the expired bearer, if any
+    request.body = QByteArray::fromStdString(wire::Json{{"refreshToken", refreshToken}}.dump());
+    request.contentType = "application/json";
+    co_return co_await client.fetch(std::move(request));
+}
+
+QCoro::Task<std::optional<QString>> APIInterceptor::newerStoredRefresh(QString sent) {
+    const ApiAuthHooks& hooks = client.authHooks();
+    if (!hooks.reloadTokens)
+        co_return std::nullopt;
+    try {
+        const StoredTokens stored = co_await hooks.reloadTokens();
+        const QString refresh = stored.refresh.value_or(QString());
+        if (!refresh.isEmpty() && refresh != sent)
+            co_return refresh;
+    } catch (const std::exception& e) {
+        qDebug() << "Stored tokens not read again:" << e.what();
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::doRefresh() {
     const auto generationNow = [this] {
         const ApiAuthHooks& hooks = client.authHooks();
@@ -183,16 +208,21 @@ QCoro::Task<APIInterceptor::RefreshOutcome> APIInterceptor::doRefresh() {
     const std::optional<StoredTokens> tokens = co_await readTokens();
     if (!tokens) // the refresh token cannot be read now; the session stays as it is
         co_return RefreshOutcome{RefreshOutcome::Superseded, std::nullopt};
-    RawRequest request;
-    request.method = "POST";
-    request.path = kRefreshPath;
-    request.publicCall = true; // carries the expired bearer, if any
-    request.body = QByteArray::fromStdString(
-        wire::Json{{"refreshToken", tokens->refresh.value_or(QString())}}.dump());
-    request.contentType = "application/json";
-    RawReply reply = co_await client.fetch(std::move(request));
+    const QString sent = tokens->refresh.value_or(QString());
+    RawReply reply = co_await sendRenewal(sent);
     if (generation != generationNow())
         co_return RefreshOutcome{RefreshOutcome::Superseded, std::nullopt};
+    if (reply.answered && !reply.isSuccess()) {
+        // Another copy of the app on the same data may have renewed first and spent the token
+        // this one sent; the pair it stored is the session's now. One more try with it.
+        if (const std::optional<QString> newer = co_await newerStoredRefresh(sent)) {
+            if (generation != generationNow())
+                co_return RefreshOutcome{RefreshOutcome::Superseded, std::nullopt};
+            reply = co_await sendRenewal(*newer);
+            if (generation != generationNow())
+                co_return RefreshOutcome{RefreshOutcome::Superseded, std::nullopt};
+        }
+    }
     if (!reply.isSuccess())
         co_return RefreshOutcome{RefreshOutcome::Failed, std::move(reply)};
 

@@ -40,6 +40,9 @@ private:
     QCoro::Task<RawReply> handleUnauthorized(RawRequest request, RawReply failure);
     QCoro::Task<RefreshOutcome> refreshAccessTokenLocked();
     QCoro::Task<RefreshOutcome> doRefresh();
+    QCoro::Task<RawReply> sendRenewal(QString refreshToken);
+    // The stored refresh token when it is not the one sent (another copy renewed meanwhile).
+    QCoro::Task<std::optional<QString>> newerStoredRefresh(QString sent);
     QCoro::Task<RawReply> retryRequest(RawRequest failed);
     // Ends the session the failed request belonged to; a later session is left alone.
     QCoro::Task<> forceLogout(quint64 generation);

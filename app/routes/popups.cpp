@@ -14,6 +14,8 @@ namespace {
 constexpr char kPopupClass[] = "QQuickPopup";
 constexpr char kOverlayClass[] = "QQuickOverlay";
 constexpr char kFlickableClass[] = "QQuickFlickable";
+constexpr char kPopupItemClass[] = "QQuickPopupItem";
+constexpr char kToolTipClass[] = "QQuickToolTip";
 
 // Connects the popup's signal to the relay's, by the popup's meta-object.
 void relay(QObject* popup, const char* signature, PopupSignals* to, QMetaMethod relayed) {
@@ -76,6 +78,36 @@ QQuickItem* overlayOf(const QQuickWindow* window) {
 
 bool isFlickable(const QObject* item) {
     return item && item->inherits(kFlickableClass);
+}
+
+QObject* popupShownBy(const QQuickItem* item) {
+    if (!item || !item->inherits(kPopupItemClass))
+        return nullptr;
+    QObject* popup = item->parent();
+    return isPopup(popup) ? popup : nullptr;
+}
+
+QQuickItem* topPopupItem(const QQuickWindow* window) {
+    const QQuickItem* overlay = overlayOf(window);
+    if (!overlay)
+        return nullptr;
+    const QQuickItem* focused = window->activeFocusItem();
+    QQuickItem* top = nullptr;
+    const QList<QQuickItem*> items = overlay->childItems();
+    for (QQuickItem* item : items) {
+        const QObject* popup = popupShownBy(item);
+        if (!popup || popup->inherits(kToolTipClass) || !item->isVisible())
+            continue;
+        // The popup that holds the keyboard is the one the member works in: the last opened
+        // (each takes the focus as it opens and gives it back as it closes), whatever order the
+        // overlay keeps them in, and never one whose exit is still running.
+        if (focused && (focused == item || item->isAncestorOf(focused)))
+            return item;
+        // Otherwise the overlay's order: by z, and among equals the later one stands above.
+        if (!top || item->z() >= top->z())
+            top = item;
+    }
+    return top;
 }
 
 PopupSignals* PopupSignals::of(QObject* popup) {

@@ -28,6 +28,12 @@ VELMORA_APP_EXPORT void close(QObject* popup);
 VELMORA_APP_EXPORT QQuickItem* overlayOf(const QQuickWindow* window);
 // Whether the item scrolls its content: a Flickable, ListView or GridView.
 VELMORA_APP_EXPORT bool isFlickable(const QObject* item);
+// The popup that `item` shows, when it is a popup's own item; none otherwise.
+VELMORA_APP_EXPORT QObject* popupShownBy(const QQuickItem* item);
+// The item of the popup the member works in among the window's shown popups (a sheet, a dialog,
+// a menu, a drop-down list; tooltips aside): the one that holds the keyboard focus, else the one
+// that stands on top; none when no popup is shown.
+VELMORA_APP_EXPORT QQuickItem* topPopupItem(const QQuickWindow* window);
 
 // A popup's own signals relayed as typed ones, so that they connect by member pointer. Made on
 // first use as a child of the popup, it goes with it.

@@ -58,13 +58,32 @@ QCoro::Task<> writeSignOut() {
     co_await SharedPreferencesManager::writePrefs(std::move(entries));
 }
 
-QCoro::Task<bool> writeRenewal(quint64 generation, std::optional<QString> access,
-                               std::optional<QString> refresh) {
+QCoro::Task<RenewalWrite> writeRenewal(quint64 generation, std::optional<QString> access,
+                                       std::optional<QString> refresh) {
     if (generation != authGeneration())
-        co_return false;
-    co_await SharedPreferencesManager::writePrefs(tokenEntries(access, refresh));
+        co_return RenewalWrite::Superseded;
+    RenewalWrite written = RenewalWrite::Stored;
+    try {
+        co_await SharedPreferencesManager::writePrefs(tokenEntries(access, refresh));
+    } catch (const SecureStoreError& e) {
+        // The service has spent the old refresh token: dropping the new pair would end a
+        // session that is fine. It stays in memory; only the keychain lags behind.
+        qDebug() << "Renewed tokens kept in memory only:" << e.what();
+        SharedPreferencesManager::holdUnsaved(tokenEntries(access, refresh));
+        written = RenewalWrite::HeldUnsaved;
+    }
     // A sign-out asked for meanwhile runs next in the chain and empties them again.
-    co_return generation == authGeneration();
+    if (generation != authGeneration())
+        co_return RenewalWrite::Superseded;
+    co_return written;
+}
+
+QCoro::Task<Tokens> readFromKeychain() {
+    Tokens tokens;
+    tokens.accessToken = co_await SharedPreferencesManager::reloadSecret(QStringLiteral("access"));
+    tokens.refreshToken =
+        co_await SharedPreferencesManager::reloadSecret(QStringLiteral("refresh"));
+    co_return tokens;
 }
 
 } // namespace
@@ -95,8 +114,13 @@ quint64 authGeneration() {
     return generationCounter();
 }
 
-QCoro::Task<bool> writeRenewedTokens(quint64 generation, std::optional<QString> accessToken,
-                                     std::optional<QString> refreshToken) {
+QCoro::Task<Tokens> reloadTokens() {
+    auto action = [] { return readFromKeychain(); };
+    co_return co_await tokenChain().run(kChain, std::move(action));
+}
+
+QCoro::Task<RenewalWrite> writeRenewedTokens(quint64 generation, std::optional<QString> accessToken,
+                                             std::optional<QString> refreshToken) {
     auto action = [generation, access = std::move(accessToken), refresh = std::move(refreshToken)] {
         return writeRenewal(generation, access, refresh);
     };

@@ -38,11 +38,23 @@ VELMORA_APP_EXPORT QCoro::Task<> clearAuthStorage();
 // new tokens and hands it to writeRenewedTokens().
 VELMORA_APP_EXPORT quint64 authGeneration();
 
+// The tokens as the keychain holds them now, past memory (another copy of the app on the same
+// data may have renewed them), read in the chain after the writes asked for before.
+VELMORA_APP_EXPORT QCoro::Task<Tokens> reloadTokens();
+
+enum class RenewalWrite {
+    Stored,
+    // The keychain refused them: the session goes on with them in memory, and the next write of
+    // the tokens (the next renewal) asks the keychain again.
+    HeldUnsaved,
+    Superseded, // the session changed after `generation`; nothing was written
+};
+
 // Stores renewed tokens ("access", then "refresh"; an absent value removes its key) unless the
-// session changed after `generation` was noted: then nothing is written and the result is false.
-// The generation is checked right before the write, in the chain.
-VELMORA_APP_EXPORT QCoro::Task<bool> writeRenewedTokens(quint64 generation,
-                                                        std::optional<QString> accessToken,
-                                                        std::optional<QString> refreshToken);
+// session changed after `generation` was noted. The generation is checked right before the
+// write, in the chain.
+VELMORA_APP_EXPORT QCoro::Task<RenewalWrite>
+writeRenewedTokens(quint64 generation, std::optional<QString> accessToken,
+                   std::optional<QString> refreshToken);
 
 } // namespace velmora

@@ -4,6 +4,13 @@
 
 #include <QCoro/QCoroSignal>
 
+#if defined(Q_OS_LINUX)
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCallWatcher>
+#endif
+
+#include <chrono>
 #include <memory>
 
 namespace velmora {
@@ -24,7 +31,38 @@ template <class JobT> JobPtr<JobT> makeJob(const QString& service, const QString
     return job;
 }
 
+// A secret service that is on the bus answers at once, and one the bus must start within a
+// second. One that has not answered by then is missing (the bus waits 25 s for a service that
+// never comes up, once per call): said now, instead of after each of those waits.
+constexpr std::chrono::milliseconds kAnswerDeadline{3000};
+
+// Whether the system's secret service answers at all; a bare ping, so a locked keychain that
+// asks the member to unlock it is given all the time the member takes.
+QCoro::Task<> expectAnswer() {
+#if defined(Q_OS_LINUX)
+    // On KDE the keychain library talks to KWallet, not to the secret service.
+    if (qgetenv("XDG_CURRENT_DESKTOP") == "KDE")
+        co_return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        co_return; // the keychain library fails at once and says so
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    QDBusPendingCallWatcher watcher(bus.asyncCall(ping, int(kAnswerDeadline.count())));
+    co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
+    if (watcher.isError())
+        throw SecureStoreError(SecureStoreError::Kind::Unavailable,
+                               QStringLiteral("keychain: no secret service answers: %1")
+                                   .arg(watcher.error().message())
+                                   .toStdString());
+#else
+    co_return;
+#endif
+}
+
 QCoro::Task<> run(QKeychain::Job* job) {
+    co_await expectAnswer();
     auto finished = qCoro(job, &QKeychain::Job::finished);
     job->start();
     co_await std::move(finished);

@@ -5,6 +5,7 @@
 #include "services/marked_secure_store.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace velmora {
 
@@ -24,10 +25,12 @@ Stores& stores() {
 // call. A key is known only after a read or a write succeeded; a failed write forgets it, so the
 // next read asks the keychain again (and fails the same way if it is still unavailable). Each
 // change bumps the key's version, so a read that was overtaken by a write does not store its
-// older value.
+// older value. A secret the keychain refused may be held in memory only (unsaved) until a later
+// write of it gets through.
 struct SecretCache {
     QHash<QString, std::optional<QString>> known;
     QHash<QString, quint64> version;
+    QSet<QString> unsaved;
 };
 
 SecretCache& secretCache() {
@@ -86,6 +89,7 @@ void SharedPreferencesManager::useStores(std::shared_ptr<PreferenceStore> prefer
     // Forget the old store's secrets; a read still running against it stores nothing.
     SecretCache& cache = secretCache();
     cache.known.clear();
+    cache.unsaved.clear();
     ++cache.version[QStringLiteral("access")];
     ++cache.version[QStringLiteral("refresh")];
 }
@@ -116,6 +120,31 @@ QCoro::Task<std::optional<PrefValue>> SharedPreferencesManager::readPref(QString
     co_return preferenceStore().value(key);
 }
 
+void SharedPreferencesManager::holdUnsaved(const PrefEntries& secrets) {
+    SecretCache& cache = secretCache();
+    for (const auto& [key, value] : secrets) {
+        if (!isSecureKey(key))
+            continue;
+        const bool absent = !value.isValid() || value.metaType().id() == QMetaType::Nullptr;
+        ++cache.version[key];
+        cache.known.insert(key, absent ? std::nullopt : std::optional<QString>(value.toString()));
+        cache.unsaved.insert(key);
+    }
+}
+
+QCoro::Task<std::optional<QString>> SharedPreferencesManager::reloadSecret(QString key) {
+    SecretCache& cache = secretCache();
+    if (cache.unsaved.contains(key))
+        co_return cache.known.value(key);
+    const quint64 version = ++cache.version[key];
+    cache.known.remove(key);
+    const std::shared_ptr<SecureStore> secure = secureStore();
+    const std::optional<QString> text = co_await secure->read(key);
+    if (secretCache().version.value(key) == version)
+        secretCache().known.insert(key, text);
+    co_return text;
+}
+
 QCoro::Task<bool> SharedPreferencesManager::writePref(QString key, QString value) {
     co_await writeOne(key, QVariant(value));
     co_return true;
@@ -144,6 +173,7 @@ QCoro::Task<> SharedPreferencesManager::writeOne(QString key, QVariant value) {
         SecretCache& cache = secretCache();
         const quint64 version = ++cache.version[key];
         cache.known.remove(key); // unknown until the keychain has it
+        cache.unsaved.remove(key);
         const std::shared_ptr<SecureStore> secure = secureStore();
         if (stored)
             co_await secure->write(key, *stored);

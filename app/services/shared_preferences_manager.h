@@ -67,6 +67,13 @@ public:
 
     static bool isSecureKey(const QString& key);
 
+    // Keeps secrets that the keychain refused in memory only, as if written: later reads give
+    // them, and the next write of the key asks the keychain again. They end with the process.
+    static void holdUnsaved(const PrefEntries& secrets);
+    // A secret as the keychain holds it now, read past memory: another process may have changed
+    // it. A secret held unsaved is given as held; a keychain failure is thrown as it comes.
+    static QCoro::Task<std::optional<QString>> reloadSecret(QString key);
+
     // Replaces the stores (tests). Without it the application's stores open at first use.
     static void useStores(std::shared_ptr<PreferenceStore> preferences,
                           std::shared_ptr<SecureStore> secure);

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 #include <sqlite3.h>
 
@@ -141,6 +144,12 @@ QString SQLHelper::damagedNotice() {
 }
 
 SQLHelper::~SQLHelper() {
+    if (m_opening) {
+        // The worker is given this helper's own steps: it must be done before they go.
+        m_opening->waitForFinished();
+        if (const Opened opened = m_opening->result(); opened.database && !m_db)
+            m_db = opened.database;
+    }
     if (m_db)
         sqlite3_close_v2(m_db);
 }
@@ -194,18 +203,21 @@ QString SQLHelper::databasePath() {
     }
 }
 
-sqlite3* SQLHelper::openNow() {
-    if (m_db)
-        return m_db;
-    const QString path = databasePath();
+SQLHelper::Opened SQLHelper::openOrReplace(const QString& path) {
+    Opened opened;
     try {
-        m_db = openFile(path);
-    } catch (const SqlDamagedError& e) {
-        qWarning().noquote() << "Local database refused:" << e.what();
-        m_db = replaceDamaged(path);
+        try {
+            opened.database = openFile(path);
+        } catch (const SqlDamagedError& e) {
+            qWarning().noquote() << "Local database refused:" << e.what();
+            opened.database = replaceDamaged(path);
+            opened.replaced = true;
+        }
+        qDebug().noquote() << QStringLiteral("Database opened successfully at: ") + path;
+    } catch (...) {
+        opened.error = std::current_exception();
     }
-    qDebug().noquote() << QStringLiteral("Database opened successfully at: ") + path;
-    return m_db;
+    return opened;
 }
 
 sqlite3* SQLHelper::openFile(const QString& path) {
@@ -307,19 +319,36 @@ sqlite3* SQLHelper::replaceDamaged(const QString& path) {
     }
     qWarning().noquote() << "Local database set aside as" << aside << "and made anew," << restored
                          << "of" << rows.size() << "rows kept";
-    velmora::showSnackbarGagal(damagedNotice());
     return database;
 }
 
 QCoro::Task<sqlite3*> SQLHelper::db() {
-    co_return openNow();
+    if (m_db)
+        co_return m_db;
+    if (!m_opening) {
+        const QString path = databasePath();
+        m_opening = std::make_shared<QFuture<Opened>>(
+            QtConcurrent::run([this, path] { return openOrReplace(path); }));
+    }
+    const std::shared_ptr<QFuture<Opened>> opening = m_opening;
+    co_await *opening;
+    const Opened opened = opening->result();
+    if (m_opening == opening) { // the first caller back takes the outcome in
+        m_opening.reset();
+        m_db = opened.database;
+        if (opened.replaced)
+            velmora::showSnackbarGagal(damagedNotice());
+    }
+    if (opened.error)
+        std::rethrow_exception(opened.error);
+    co_return m_db;
 }
 
 QCoro::Task<qint64> SQLHelper::insert(SQLParam param) {
     if (!param.values)
         throw SqlError("insert needs values");
     checkColumns(param.table, *param.values);
-    sqlite3* database = openNow();
+    sqlite3* database = co_await db();
     QStringList columns, marks;
     QVariantList args;
     for (const auto& [column, value] : std::as_const(*param.values)) {
@@ -343,7 +372,7 @@ QCoro::Task<int> SQLHelper::update(SQLParam param) {
     checkColumns(param.table, *param.values);
     if (param.values->isEmpty())
         throw SqlError("update needs at least one column");
-    sqlite3* database = openNow();
+    sqlite3* database = co_await db();
     QStringList sets;
     QVariantList args;
     for (const auto& [column, value] : std::as_const(*param.values)) {
@@ -361,7 +390,7 @@ QCoro::Task<int> SQLHelper::update(SQLParam param) {
 
 QCoro::Task<int> SQLHelper::deleteRows(SQLParam param) {
     columnsOf(param.table);
-    sqlite3* database = openNow();
+    sqlite3* database = co_await db();
     QString sql = QStringLiteral("DELETE FROM %1").arg(param.table);
     if (param.where)
         sql += QStringLiteral(" WHERE ") + *param.where;
@@ -372,7 +401,7 @@ QCoro::Task<int> SQLHelper::deleteRows(SQLParam param) {
 
 QCoro::Task<QList<QVariantMap>> SQLHelper::read(SQLParam param) {
     columnsOf(param.table);
-    sqlite3* database = openNow();
+    sqlite3* database = co_await db();
     QString sql = QStringLiteral("SELECT * FROM %1").arg(param.table);
     if (param.where)
         sql += QStringLiteral(" WHERE ") + *param.where;
@@ -393,7 +422,7 @@ QCoro::Task<QList<QVariantMap>> SQLHelper::read(SQLParam param) {
 }
 
 QCoro::Task<> SQLHelper::transaction(std::function<QCoro::Task<>()> work) {
-    sqlite3* database = openNow();
+    sqlite3* database = co_await db();
     execute(database, QStringLiteral("BEGIN"));
     try {
         co_await work();

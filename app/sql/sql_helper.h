@@ -5,11 +5,14 @@
 #include "sql/sql_constants.h"
 #include "sql/sql_param.h"
 
+#include <QFuture>
 #include <QVariantMap>
 
 #include <QCoro/QCoroTask>
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 struct sqlite3;
@@ -26,8 +29,10 @@ public:
 };
 
 // The local SQLite database "velmora.db" in the application support directory: opened once and
-// kept open, its two tables made when the file is new (schema version 1). Statements run at
-// once, in the order they are issued, on the calling thread; the database is small.
+// kept open, its two tables made when the file is new (schema version 1). The opening reads the
+// whole file (its check, and the salvage of a damaged one) and so runs on a worker thread; the
+// callers that come meanwhile wait for that one opening. Once open, statements run at once, in
+// the order they are issued, on the calling thread; the rows are few.
 // A file SQLite refuses at opening is set aside as "velmora.db.damaged", a new one is made with
 // the rows that could still be read from it, and the member is told once.
 class VELMORA_APP_EXPORT SQLHelper {
@@ -61,13 +66,21 @@ public:
     void createTables(sqlite3* database);
 
 private:
+    // What an opening on the worker gives back: the database, or the failure.
+    struct Opened {
+        sqlite3* database = nullptr;
+        bool replaced = false; // a damaged file was set aside
+        std::exception_ptr error;
+    };
+
     QString databasePath();
-    sqlite3* openNow();
+    Opened openOrReplace(const QString& path);
     sqlite3* openFile(const QString& path);
     sqlite3* replaceDamaged(const QString& path);
 
     DirectoryProvider m_directory;
     sqlite3* m_db = nullptr;
+    std::shared_ptr<QFuture<Opened>> m_opening; // while the worker opens
 };
 
 // The process-wide helper.

@@ -122,6 +122,10 @@ QColor ThemeController::calculateLuminance(const QColor& background) const {
     return velmora::calculateLuminance(background);
 }
 
+QColor ThemeController::standingOutFrom(const QColor& first, const QColor& second) {
+    return velmora::standingOutFrom(first, second);
+}
+
 QColor ThemeController::kategoriWarna(const QString& nama) const {
     return KategoriWarna::dari(nama);
 }

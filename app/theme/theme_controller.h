@@ -66,6 +66,8 @@ public:
     // Colour helpers for views.
     Q_INVOKABLE QColor calculateLuminance(const QColor& background) const;
     Q_INVOKABLE QColor kategoriWarna(const QString& nama) const;
+    // Black or white, whichever stands out from both colours (a focus ring's colour).
+    Q_INVOKABLE static QColor standingOutFrom(const QColor& first, const QColor& second);
     // A role colour seen through: the same colour at `opacity` (0 to 1), for tints, rings and
     // dimmed grounds.
     Q_INVOKABLE static QColor translucent(const QColor& color, qreal opacity);

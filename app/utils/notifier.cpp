@@ -116,6 +116,10 @@ QCoro::Task<> Notifier::showToast() {
     co_await present(std::move(notice));
 }
 
+void Notifier::setLeadingInset(double inset) {
+    setIfChanged(this, m_leadingInset, inset, &Notifier::leadingInsetChanged);
+}
+
 void Notifier::sukses(const QString& message) {
     showSnackbarSukses(message);
 }

@@ -33,6 +33,10 @@ class VELMORA_APP_EXPORT Notifier : public QObject {
     Q_PROPERTY(int durationMs READ durationMs NOTIFY noticeChanged)
     Q_PROPERTY(int serial READ serial NOTIFY noticeChanged)
     Q_PROPERTY(bool hasHost READ hasHost NOTIFY hostChanged)
+    // The width along the window's left edge that the navigation rail takes while it shows: the
+    // notices stand beside it, in the content area, and leave its logo and destinations in sight.
+    Q_PROPERTY(
+        double leadingInset READ leadingInset WRITE setLeadingInset NOTIFY leadingInsetChanged)
 
 public:
     enum class Placement { Top, Bottom };
@@ -55,6 +59,8 @@ public:
     int durationMs() const { return m_durationMs; }
     int serial() const { return m_serial; }
     bool hasHost() const { return !m_host.isNull(); }
+    double leadingInset() const { return m_leadingInset; }
+    void setLeadingInset(double inset);
 
     // The notice both snack bars use: top of the window, 5 s, optional title above the message.
     QCoro::Task<> showSnackbar(QColor color, QString message, QString title = {});
@@ -80,6 +86,7 @@ Q_SIGNALS:
     void shownChanged();
     void noticeChanged();
     void hostChanged();
+    void leadingInsetChanged();
     void closed();
 
 private:
@@ -110,6 +117,7 @@ private:
     QColor m_foreground;
     int m_durationMs = 0;
     int m_serial = 0;
+    double m_leadingInset = 0;
 };
 
 } // namespace velmora

@@ -7,8 +7,11 @@
 #include "fake_service_fixture.h"
 #include "services/auth_storage.h"
 #include "services/json_preference_store.h"
+#include "services/keychain_secure_store.h"
 #include "services/memory_secure_store.h"
 #include "services/shared_preferences_manager.h"
+#include "sign_in_hooks.h"
+#include "utils/notifier.h"
 
 #include <QCoro/QCoroTask>
 #include <QTemporaryDir>
@@ -48,6 +51,20 @@ QCoro::Task<> clearStoredRefresh() {
     velmora::PrefEntries entries;
     entries.append({QStringLiteral("refresh"), QString()});
     co_await velmora::SharedPreferencesManager::writePrefs(std::move(entries));
+}
+
+// Another copy of the app: its tokens straight from the keychain it shares with this one.
+QCoro::Task<StoredTokens> readCopy(std::shared_ptr<velmora::SecureStore> store) {
+    std::optional<QString> access = co_await store->read(QStringLiteral("access"));
+    std::optional<QString> refresh = co_await store->read(QStringLiteral("refresh"));
+    co_return StoredTokens{std::move(access), std::move(refresh)};
+}
+
+QCoro::Task<TokenWrite> writeCopy(std::shared_ptr<velmora::SecureStore> store,
+                                  std::optional<QString> access, std::optional<QString> refresh) {
+    co_await store->write(QStringLiteral("access"), access.value_or(QString()));
+    co_await store->write(QStringLiteral("refresh"), refresh.value_or(QString()));
+    co_return TokenWrite::Stored;
 }
 
 } // namespace
@@ -371,25 +388,103 @@ private Q_SLOTS:
 
     // A keychain that fails while the renewed tokens are stored ends the session; the renewal
     // does not stay pending, so a later 401 renews again.
-    void renewalThatCannotStoreEnds() {
+    // Renewed tokens that the keychain refuses are no reason to end a session the service has
+    // just renewed: the call is answered, the member is told, the tokens live on in memory, and
+    // the next renewal stores its pair once the keychain takes it again.
+    void renewalThatCannotStoreKeepsTheSession() {
         auto secure = std::make_shared<velmora::MemorySecureStore>();
         velmora::SharedPreferencesManager::useStores(
             std::make_shared<velmora::JsonPreferenceStore>(dir.filePath("prefs.json")), secure);
-        fake.signIn();
+        const FakeTokens first = fake.signIn();
+        velmora::Notifier::instance()->dismiss();
         fake.service().auth().expireAccessTokens();
         secure->setFailure(velmora::SecureStoreError::Kind::AccessDenied);
         auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
-        QCOMPARE(r.statusCode, std::optional<int>(401));
+        QVERIFY2(r.data, qPrintable(r.message()));
         QVERIFY(!apiClient().interceptor().isRefreshing());
-        QCOMPARE(fake.currentRoute(), QString("/auth-library"));
+        QCOMPARE(fake.currentRoute(), QString("/faq"));
+        QTRY_COMPARE(velmora::Notifier::instance()->message(), velmora::renewalUnsavedText());
+        const std::optional<QString> renewed = fake.storedRefresh();
+        QVERIFY(renewed && *renewed != first.refreshToken);
+        QCOMPARE(secure->values().value("refresh"), first.refreshToken); // the keychain lags
+        // Later calls go on with the renewed pair from memory.
+        QVERIFY(waitTask(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
 
         secure->setFailure(std::nullopt);
-        fake.showRoute(QStringLiteral("/faq"));
-        fake.signIn();
         fake.service().auth().expireAccessTokens();
         r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
         QVERIFY2(r.data, qPrintable(r.message()));
         QCOMPARE(fake.service().count("POST", "/auth/refresh"), 2);
+        QCOMPARE(fake.currentRoute(), QString("/faq"));
+        QCOMPARE(std::optional<QString>(secure->values().value("refresh")), fake.storedRefresh());
+        QCOMPARE(std::optional<QString>(secure->values().value("access")), fake.storedAccess());
+        QVERIFY(secure->values().value("refresh") != *renewed);
+    }
+
+    // Two copies of the app on one keychain: the other copy renews first and spends the refresh
+    // token this one holds in memory. The refused renewal is tried once more with the pair the
+    // other copy stored, and both stay signed in; a refresh token the service has really
+    // revoked still ends the session.
+    void twoCopiesShareOneRenewal_data() {
+        QTest::addColumn<bool>("otherCopyRenews");
+        QTest::addColumn<bool>("staysSignedIn");
+        QTest::addColumn<int>("renewalsOfThisCopy");
+        QTest::newRow("the other copy renewed first") << true << true << 2;
+        QTest::newRow("the service ended the sign-in") << false << false << 1;
+    }
+    void twoCopiesShareOneRenewal() {
+        if (qEnvironmentVariable("VELMORA_KEYRING") != QLatin1String("running"))
+            QSKIP("needs a Secret Service: run through scripts/ctest-with-keyring.sh");
+        QFETCH(bool, otherCopyRenews);
+        QFETCH(bool, staysSignedIn);
+        QFETCH(int, renewalsOfThisCopy);
+        const QString service = QStringLiteral("com.halvern.velmora.test.copies");
+        const auto keychain = [&] {
+            return std::make_shared<velmora::KeychainSecureStore>(service);
+        };
+        // This copy: the app's own client and storage, over the keychain.
+        velmora::SharedPreferencesManager::useStores(
+            std::make_shared<velmora::JsonPreferenceStore>(dir.filePath("copies.json")),
+            keychain());
+        fake.signIn();
+        QVERIFY(waitTask(apiClient().post(APIParam<Json>{.path = "/echo"})).data); // in memory
+        fake.service().auth().expireAccessTokens();
+
+        if (otherCopyRenews) {
+            // The other copy: a client of its own that reads and writes the same keychain.
+            const std::shared_ptr<velmora::KeychainSecureStore> store = keychain();
+            APIClient other;
+            other.setBaseUrl(fake.baseUrl());
+            ApiAuthHooks hooks;
+            hooks.readTokens = [store] { return readCopy(store); };
+            hooks.writeTokens = [store](quint64, std::optional<QString> access,
+                                        std::optional<QString> refresh) {
+                return writeCopy(store, std::move(access), std::move(refresh));
+            };
+            other.setAuthHooks(hooks);
+            const auto r = waitTask(other.post(APIParam<Json>{.path = "/echo"}));
+            QVERIFY2(r.data, qPrintable(r.message()));
+            QCOMPARE(fake.service().count("POST", "/auth/refresh"), 1);
+        } else {
+            fake.service().auth().signOut(QString::fromUtf8(fake_sample::kMemberId));
+        }
+        const int before = fake.service().count("POST", "/auth/refresh");
+
+        const auto r = waitTask(apiClient().post(APIParam<Json>{.path = "/echo"}));
+        QCOMPARE(bool(r.data), staysSignedIn);
+        QCOMPARE(fake.service().count("POST", "/auth/refresh") - before, renewalsOfThisCopy);
+        QCOMPARE(fake.currentRoute(), staysSignedIn ? QString("/faq") : QString("/auth-library"));
+
+        // The next start reads the keychain: signed in with a pair that works, or signed out.
+        velmora::SharedPreferencesManager::useStores(
+            std::make_shared<velmora::JsonPreferenceStore>(dir.filePath("copies.json")),
+            keychain());
+        QCOMPARE(fake.storedIsLogin(), std::optional<bool>(staysSignedIn));
+        if (staysSignedIn)
+            QVERIFY(waitTask(apiClient().post(APIParam<Json>{.path = "/echo"})).data);
+        const std::shared_ptr<velmora::KeychainSecureStore> store = keychain();
+        waitTask(store->remove("access"));
+        waitTask(store->remove("refresh"));
     }
 
     // The tokens live in memory: a request's bearer costs no keychain call, neither after a

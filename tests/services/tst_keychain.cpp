@@ -10,7 +10,8 @@ using namespace velmora;
 
 // Runs the real keychain. With VELMORA_KEYRING=running (set by scripts/ctest-with-keyring.sh,
 // which starts a throwaway Secret Service) the keychain must work; with VELMORA_KEYRING=absent
-// (a session bus without any Secret Service) every call must fail without writing anything.
+// (a session bus without any Secret Service) every call must fail without writing anything; with
+// VELMORA_KEYRING=hung (a Secret Service the bus starts but that never comes up) too.
 class TstKeychain : public QObject {
     Q_OBJECT
 
@@ -44,8 +45,34 @@ private Q_SLOTS:
         }
     }
 
+    // A keychain that is not there says so as missing, whether the bus knows no such service or
+    // starts one that never answers (the bus would give up only after 25 s, then as an
+    // unknown failure).
+    void missingKeychainIsSaidSo_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("read") << "read";
+        QTest::newRow("write") << "write";
+        QTest::newRow("remove") << "remove";
+    }
+    void missingKeychainIsSaidSo() {
+        if (mode == QLatin1String("running"))
+            QSKIP("keychain present in this run");
+        QFETCH(QString, operation);
+        try {
+            if (operation == "read")
+                waitTask(store.read("access"));
+            else if (operation == "write")
+                waitTask(store.write("access", "token"));
+            else
+                waitTask(store.remove("access"));
+            QFAIL("the keychain answered");
+        } catch (const SecureStoreError& e) {
+            QCOMPARE(e.kind(), SecureStoreError::Kind::Unavailable);
+        }
+    }
+
     void missingKeychainIsAnErrorAndNothingIsWrittenInTheClear() {
-        if (mode != QLatin1String("absent"))
+        if (mode == QLatin1String("running"))
             QSKIP("keychain present in this run");
         QVERIFY_THROWS_EXCEPTION(SecureStoreError,
                                  waitTask(store.write("access", "token-in-the-clear")));

@@ -239,14 +239,16 @@ private Q_SLOTS:
     void renewalAfterSignOutWritesNothing() {
         const quint64 generation = authGeneration();
         waitTask(clearAuthStorage());
-        QVERIFY(!waitTask(
-            writeRenewedTokens(generation, QString("late-access"), QString("late-refresh"))));
+        QCOMPARE(waitTask(writeRenewedTokens(generation, QString("late-access"),
+                                             QString("late-refresh"))),
+                 RenewalWrite::Superseded);
         const Tokens tokens = waitTask(getTokens());
         QCOMPARE(tokens.accessToken, std::optional<QString>(""));
         QCOMPARE(tokens.refreshToken, std::optional<QString>(""));
 
-        QVERIFY(
-            waitTask(writeRenewedTokens(authGeneration(), QString("new-access"), std::nullopt)));
+        QCOMPARE(
+            waitTask(writeRenewedTokens(authGeneration(), QString("new-access"), std::nullopt)),
+            RenewalWrite::Stored);
         QCOMPARE(waitTask(getTokens()).accessToken, std::optional<QString>("new-access"));
         QVERIFY(!waitTask(getTokens()).refreshToken);
     }
@@ -259,7 +261,7 @@ private Q_SLOTS:
             writeRenewedTokens(authGeneration(), QString("late-access"), QString("late-refresh"));
         auto signOut = clearAuthStorage(); // starts while the renewal writes
         waitTask(std::move(signOut));
-        QVERIFY(!waitTask(std::move(renewal)));
+        QCOMPARE(waitTask(std::move(renewal)), RenewalWrite::Superseded);
         QCOMPARE(slow->values.value("access"), QString(""));
         QCOMPARE(slow->values.value("refresh"), QString(""));
     }

@@ -1,11 +1,15 @@
 #include "accessible_nodes.h"
 #include "gallery_fixture.h"
+#include "screen_reader.h"
 #include "shared/widget/widget_enums.h"
 
 #include <QAccessible>
 #include <QColor>
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
@@ -33,6 +37,52 @@ QString readable(QAccessibleInterface* node) {
     return all;
 }
 
+// The interfaces Qt's accessible cache takes in while it lives, read from the cache's own debug
+// log ("insert - id: <id> iface: ... obj=<class>(<address>)"): the id, and the object with the
+// class it had then. Qt keeps one interface per object and class: an item whose interface was made
+// while its base type was being built gets another under its own type.
+struct CacheInserts {
+    QList<QAccessible::Id> ids;
+    QStringList objects;
+
+    CacheInserts() {
+        current() = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=true"));
+        previous() = qInstallMessageHandler(&CacheInserts::handle);
+    }
+    ~CacheInserts() {
+        qInstallMessageHandler(previous());
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=false"));
+        current() = nullptr;
+    }
+    CacheInserts(const CacheInserts&) = delete;
+    CacheInserts& operator=(const CacheInserts&) = delete;
+
+private:
+    static CacheInserts*& current() {
+        static CacheInserts* made = nullptr;
+        return made;
+    }
+    static QtMessageHandler& previous() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (qstrcmp(context.category, "qt.accessibility.cache") == 0) {
+            static const QRegularExpression insert(
+                QStringLiteral("^insert - id: (\\d+).* obj=(\\w+\\(0x[0-9a-f]+\\))"));
+            if (const QRegularExpressionMatch match = insert.match(text);
+                match.hasMatch() && current()) {
+                current()->ids.append(match.captured(1).toUInt());
+                current()->objects.append(match.captured(2));
+            }
+            return;
+        }
+        if (previous())
+            previous()(type, context, text);
+    }
+};
+
 } // namespace
 
 // The shared button's states and colours, and the text field's error and multi-line forms.
@@ -53,6 +103,11 @@ class TstFormWidgets : public QObject {
                 return item->isVisible();
         }
         return false;
+    }
+    // Types Latin letters into whatever holds the focus.
+    void typeKeys(const char* letters) {
+        for (const char* c = letters; *c; ++c)
+            QTest::keyClick(qml->window(), *c);
     }
     static QColor color(QQuickItem* item, const char* role) {
         return item->property(role).value<QColor>();
@@ -357,17 +412,260 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // The error line is read as text, not only drawn.
-    void errorLineIsRead() {
-        QAccessible::setActive(true);
-        QQuickItem* field = part("field");
-        field->setProperty("errorText", QStringLiteral("Kesalahan koneksi"));
-        bool found = false;
-        for (QAccessibleInterface* node : nodesOf(qml->window(), field)) {
-            found = found || (node->role() == QAccessible::StaticText &&
-                              node->text(QAccessible::Name) == QStringLiteral("Kesalahan koneksi"));
+    // The drop-down's open list as the keys and a screen reader use it: the focus is on the
+    // chosen row, which alone reads selected, and every row can be focused and pressed. A row is
+    // picked by the reader's press, Return or Space; Escape closes the list without a pick; either
+    // way the focus comes back to the box.
+    void comboList_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("activations");
+        QTest::newRow("row pressed by the reader")
+            << false << QStringList{"press:Jurnal"} << 1 << 1;
+        QTest::newRow("chosen row pressed again") << false << QStringList{"press:Buku"} << 0 << 1;
+        QTest::newRow("Down, Return") << true << QStringList{"key:down", "key:return"} << 1 << 1;
+        QTest::newRow("Down, Space") << true << QStringList{"key:down", "key:space"} << 1 << 1;
+        QTest::newRow("Down, Up, Return")
+            << true << QStringList{"key:down", "key:up", "key:return"} << 0 << 1;
+        QTest::newRow("Down, Escape") << true << QStringList{"key:down", "key:escape"} << 0 << 0;
+        QTest::newRow("reader focuses a row, Escape")
+            << false << QStringList{"focus:Jurnal", "key:escape"} << 0 << 0;
+    }
+    void comboList() {
+        QFETCH(bool, byKeys);
+        QFETCH(QStringList, steps);
+        QFETCH(int, chosen);
+        QFETCH(int, activations);
+        ScreenReader reader;
+        QQuickItem* combo = part("combo");
+        QSignalSpy activated(combo, SIGNAL(activated(int)));
+        auto* list = combo->property("popup").value<QObject*>();
+        if (byKeys) {
+            combo->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(qml->window(), Qt::Key_Space);
+        } else {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+            QVERIFY(box && box->actionInterface());
+            box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
-        QVERIFY(found);
+        QTRY_VERIFY(list->property("opened").toBool());
+
+        const auto rows = [this] {
+            QMap<QString, QAccessibleInterface*> found;
+            for (QAccessibleInterface* node :
+                 accessibleNodes(QAccessible::queryAccessibleInterface(qml->window()))) {
+                if (node->role() == QAccessible::ListItem)
+                    found.insert(node->text(QAccessible::Name), node);
+            }
+            return found;
+        };
+        QCOMPARE(rows().keys(), (QStringList{"Buku", "Jurnal"}));
+        for (QAccessibleInterface* row : rows()) {
+            const bool current = row->text(QAccessible::Name) == QLatin1String("Buku");
+            QCOMPARE(bool(row->state().selected), current);
+            QCOMPARE(bool(row->state().focused), current);
+            QVERIFY(row->state().focusable);
+            QVERIFY(row->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        }
+
+        for (const QString& step : std::as_const(steps)) {
+            const QString what = step.section(u':', 1);
+            if (step.startsWith(QLatin1String("press:"))) {
+                rows().value(what)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+            } else if (step.startsWith(QLatin1String("focus:"))) {
+                rows().value(what)->actionInterface()->doAction(
+                    QAccessibleActionInterface::setFocusAction());
+                QTRY_VERIFY(rows().value(what)->state().focused);
+            } else {
+                const QMap<QString, Qt::Key> keys{{"down", Qt::Key_Down},
+                                                  {"up", Qt::Key_Up},
+                                                  {"return", Qt::Key_Return},
+                                                  {"space", Qt::Key_Space},
+                                                  {"escape", Qt::Key_Escape}};
+                QTest::keyClick(qml->window(), keys.value(what));
+                // The focus follows the keys from row to row.
+                if (what == QLatin1String("down") || what == QLatin1String("up")) {
+                    const int highlighted = combo->property("highlightedIndex").toInt();
+                    QTRY_VERIFY(
+                        rows().value(highlighted == 1 ? "Jurnal" : "Buku")->state().focused);
+                }
+            }
+        }
+        QTRY_VERIFY(!list->property("visible").toBool());
+        QCOMPARE(combo->property("currentIndex").toInt(), chosen);
+        QCOMPARE(activated.count(), activations);
+        QTRY_VERIFY(combo->hasActiveFocus());
+        QAccessible::setActive(false);
+    }
+
+    // A picker's wheel reads as a spin box called by its name whose value is the number of the
+    // row shown; Up and Down and the reader's actions turn it one row and stop at its ends; a
+    // value set outright turns it there, or to the nearer end.
+    void pickerWheel_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Up") << QStringList{"key:up"} << 2021;
+        QTest::newRow("Up, Up, Down") << QStringList{"key:up", "key:up", "key:down"} << 2021;
+        QTest::newRow("Down at the top") << QStringList{"key:down"} << 2020;
+        QTest::newRow("increase twice") << QStringList{"increase", "increase"} << 2022;
+        QTest::newRow("decrease at the top") << QStringList{"decrease"} << 2020;
+        QTest::newRow("set") << QStringList{"set:2023"} << 2023;
+        QTest::newRow("set past the end") << QStringList{"set:2100"} << 2024;
+        QTest::newRow("set before the start") << QStringList{"set:1990"} << 2020;
+        QTest::newRow("Up at the end") << QStringList{"set:2024", "key:up"} << 2024;
+    }
+    void pickerWheel() {
+        QFETCH(QStringList, steps);
+        QFETCH(int, value);
+        ScreenReader reader;
+        QQuickItem* wheel = part("wheel");
+        wheel->forceActiveFocus(Qt::TabFocusReason);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(wheel);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tahun"));
+        QVERIFY(iface->state().focused);
+        QAccessibleValueInterface* values = iface->valueInterface();
+        QVERIFY(values);
+        QCOMPARE(values->currentValue().toInt(), 2020);
+        QCOMPARE(values->minimumValue().toInt(), 2020);
+        QCOMPARE(values->maximumValue().toInt(), 2024);
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        QVERIFY(actions);
+        for (const QString& step : std::as_const(steps)) {
+            if (step == QLatin1String("key:up"))
+                QTest::keyClick(qml->window(), Qt::Key_Up);
+            else if (step == QLatin1String("key:down"))
+                QTest::keyClick(qml->window(), Qt::Key_Down);
+            else if (step == QLatin1String("increase"))
+                actions->doAction(QAccessibleActionInterface::increaseAction());
+            else if (step == QLatin1String("decrease"))
+                actions->doAction(QAccessibleActionInterface::decreaseAction());
+            else
+                values->setCurrentValue(step.section(u':', 1).toInt());
+        }
+        QCOMPARE(values->currentValue().toInt(), value);
+        QCOMPARE(iface->text(QAccessible::Description), QString::number(value));
+        QCOMPARE(wheel->property("currentIndex").toInt(), value - 2020);
+        // The wheel itself stands for the Tumbler inside it.
+        QCOMPARE(iface->childCount(), 0);
+        QAccessible::setActive(false);
+    }
+
+    // A field's error is spoken as it appears, from inside the field it belongs to: a
+    // notification node that becomes showing named with the error, whatever the order in which
+    // the page sets the error state and the text, and again for a new error.
+    void fieldErrorIsSpokenOnItsField_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("spoken");
+        const QString wrong = QStringLiteral("Username atau password salah");
+        const QString code = QStringLiteral("Kode perpustakaan tidak ditemukan");
+        QTest::newRow("text, then error state")
+            << QStringList{QStringLiteral("text:") + wrong, QStringLiteral("error")}
+            << QStringList{wrong};
+        QTest::newRow("error state, then text")
+            << QStringList{QStringLiteral("error"), QStringLiteral("text:") + wrong}
+            << QStringList{wrong};
+        QTest::newRow("another error")
+            << QStringList{QStringLiteral("error"), QStringLiteral("text:") + wrong,
+                           QStringLiteral("text:") + code}
+            << QStringList{wrong, code};
+        QTest::newRow("error state without text")
+            << QStringList{QStringLiteral("error")} << QStringList{};
+        QTest::newRow("error cleared, then again")
+            << QStringList{QStringLiteral("text:") + code, QStringLiteral("error"),
+                           QStringLiteral("fine"), QStringLiteral("error")}
+            << QStringList{code, code};
+    }
+    void fieldErrorIsSpokenOnItsField() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, spoken);
+        ScreenReader reader;
+        QQuickItem* field = part("plainField");
+        ScreenReader::notificationsShown().clear();
+        for (const QString& step : std::as_const(steps)) {
+            if (step.startsWith(QLatin1String("text:")))
+                field->setProperty("errorText", step.mid(5));
+            else
+                field->setProperty("isError", step == QLatin1String("error"));
+        }
+        QCOMPARE(ScreenReader::notificationsShown(), spoken);
+        QStringList onField;
+        for (QAccessibleInterface* node : nodesOf(qml->window(), field)) {
+            if (node->role() == QAccessible::Notification)
+                onField.append(node->text(QAccessible::Name));
+        }
+        QCOMPARE(onField, spoken.isEmpty() ? QStringList{} : QStringList{spoken.constLast()});
+        QAccessible::setActive(false);
+    }
+
+    // A field locked while its form's step runs keeps the keyboard focus and its text, and takes
+    // no typing: a screen reader does not follow the focus away and back.
+    void lockedFieldKeepsTheFocus() {
+        QQuickItem* field = part("plainField");
+        auto* input = field->property("input").value<QQuickItem*>();
+        QVERIFY(input);
+        input->forceActiveFocus();
+        QTRY_VERIFY(input->hasActiveFocus());
+        typeKeys("budi");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("budi"));
+        field->setProperty("locked", true);
+        QVERIFY(input->hasActiveFocus());
+        typeKeys("x");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("budi"));
+        field->setProperty("locked", false);
+        QVERIFY(input->hasActiveFocus());
+        typeKeys("s");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("budis"));
+    }
+
+    // Qt's accessible cache holds one interface per object: every interface it takes in is the
+    // one a screen reader gets for that object. (A second one for the same object is overwritten
+    // by this Qt, kept beside the first by later ones, and asserted against by a Qt built with
+    // its checks.)
+    void oneInterfacePerObject() {
+        // Qt makes an item's interface as the item is made: the form is made again while the
+        // inserts are counted.
+        qml.reset();
+        CacheInserts inserts;
+        qml = std::make_unique<QmlFixture>();
+        stage = qml->load(QStringLiteral("FormStage.qml"), {400, 700});
+        QVERIFY(stage);
+        ScreenReader reader;
+        QVERIFY(!accessibleNodes(QAccessible::queryAccessibleInterface(qml->window())).isEmpty());
+        QQuickItem* combo = part("combo");
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(box && box->actionInterface());
+        box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        auto* list = combo->property("popup").value<QObject*>();
+        QTRY_VERIFY(list->property("opened").toBool());
+        const QList<QAccessibleInterface*> nodes =
+            accessibleNodes(QAccessible::queryAccessibleInterface(qml->window()));
+        QVERIFY(nodes.size() > 3);
+        QVERIFY(inserts.ids.size() >= nodes.size());
+        // No object took in two interfaces as the same class.
+        QStringList twice = inserts.objects;
+        twice.removeDuplicates();
+        QCOMPARE(twice.size(), inserts.objects.size());
+        // And the interface a reader gets for an object is the one the cache took in for it.
+        int checked = 0;
+        for (const QAccessible::Id id : std::as_const(inserts.ids)) {
+            QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
+            QObject* object = iface ? iface->object() : nullptr;
+            // One made under a base type while the object was being built has a newer one
+            // under the object's own type (told apart from a true second one above).
+            if (!object ||
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object)) > id)
+                continue;
+            ++checked;
+            QVERIFY2(QAccessible::queryAccessibleInterface(object) == iface,
+                     qPrintable(QStringLiteral("a second interface for %1")
+                                    .arg(QString::fromLatin1(object->metaObject()->className()))));
+        }
+        QVERIFY(checked >= nodes.size());
         QAccessible::setActive(false);
     }
 

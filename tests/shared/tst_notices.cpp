@@ -1,6 +1,7 @@
 #include "accessible_nodes.h"
 #include "gallery_fixture.h"
 #include "quiet_period.h"
+#include "screen_reader.h"
 #include "utils/notices.h"
 #include "utils/notifier.h"
 
@@ -31,12 +32,12 @@ void clear(Notifier* n) {
     QTRY_VERIFY(!n->isShown());
 }
 
-// The shown alerts of the window, by what a screen reader reads of them.
-QStringList shownAlerts(QWindow* window) {
+// The shown notifications in the window's tree, by what a screen reader reads of them.
+QStringList shownNotifications(QWindow* window) {
     QStringList found;
     for (QAccessibleInterface* node :
          accessibleNodes(QAccessible::queryAccessibleInterface(window))) {
-        if (node->role() == QAccessible::AlertMessage && !node->state().invisible)
+        if (node->role() == QAccessible::Notification && !node->state().invisible)
             found.append(node->text(QAccessible::Name));
     }
     return found;
@@ -109,24 +110,78 @@ private Q_SLOTS:
         QCOMPARE(n->background(), QColor::fromRgba(Notifier::noContextColor));
     }
 
-    // Each kind of notice reaches a screen reader as an alert while it is shown, with its title
-    // and message, and is gone from what it reads once it has slid away.
-    void noticeIsAnAlert_data() { kindsOfNotice_data(); }
-    void noticeIsAnAlert() {
+    // Each kind of notice is spoken as it slides in: a notification node that becomes showing
+    // already named with its title and message (Orca 43 speaks an alert only when it takes the
+    // focus, and never a name given afterwards); it leaves the tree once it has slid away.
+    void noticeIsSpokenWhenShown_data() { kindsOfNotice_data(); }
+    void noticeIsSpokenWhenShown() {
         QFETCH(int, kind);
         QFETCH(QString, title);
         QFETCH(QString, message);
-        QAccessible::setActive(true);
+        ScreenReader reader;
         QmlFixture fixture;
         QVERIFY(fixture.load(QStringLiteral("NoticeStage.qml"), {400, 700}));
-        QVERIFY(shownAlerts(fixture.window()).isEmpty());
+        QVERIFY(shownNotifications(fixture.window()).isEmpty());
+        ScreenReader::notificationsShown().clear();
         showNotice(kind, message, title);
-        QTRY_COMPARE(shownAlerts(fixture.window()).size(), 1);
-        const QString alert = shownAlerts(fixture.window()).constFirst();
-        QVERIFY2(alert.contains(message), qPrintable(alert));
-        QVERIFY2(alert.contains(title), qPrintable(alert));
+        QTRY_COMPARE(ScreenReader::notificationsShown().size(), 1);
+        const QString spoken = ScreenReader::notificationsShown().constFirst();
+        QVERIFY2(spoken.contains(message), qPrintable(spoken));
+        QVERIFY2(spoken.contains(title), qPrintable(spoken));
+        QCOMPARE(shownNotifications(fixture.window()), QStringList{spoken});
         Notifier::instance()->dismiss();
-        QTRY_VERIFY(shownAlerts(fixture.window()).isEmpty());
+        QTRY_VERIFY(shownNotifications(fixture.window()).isEmpty());
+        QCOMPARE(ScreenReader::notificationsShown().size(), 1);
+        QAccessible::setActive(false);
+    }
+
+    // The error box above a form is spoken each time a failure shows in it, with its text, in
+    // whatever order its page shows the box and sets the text.
+    void errorBoxIsSpokenWhenShown_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("spoken");
+        const QString saved = QStringLiteral("Gagal menyimpan profil");
+        const QString other = QStringLiteral("Terjadi kesalahan koneksi");
+        QTest::newRow("text, then shown")
+            << QStringList{QStringLiteral("text:") + saved, QStringLiteral("show")}
+            << QStringList{saved};
+        QTest::newRow("shown, then text")
+            << QStringList{QStringLiteral("show"), QStringLiteral("text:") + saved}
+            << QStringList{saved};
+        QTest::newRow("new text while shown")
+            << QStringList{QStringLiteral("text:") + saved, QStringLiteral("show"),
+                           QStringLiteral("text:") + other}
+            << QStringList{saved, other};
+        QTest::newRow("hidden and shown again")
+            << QStringList{QStringLiteral("text:") + saved, QStringLiteral("show"),
+                           QStringLiteral("hide"), QStringLiteral("show")}
+            << QStringList{saved, saved};
+        QTest::newRow("emptied while shown")
+            << QStringList{QStringLiteral("text:") + saved, QStringLiteral("show"),
+                           QStringLiteral("text:")}
+            << QStringList{saved};
+    }
+    void errorBoxIsSpokenWhenShown() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, spoken);
+        ScreenReader reader;
+        QmlFixture fixture;
+        QQuickItem* stage = fixture.load(QStringLiteral("NoticeStage.qml"), {400, 700});
+        QVERIFY(stage);
+        auto* box = stage->property("errorBox").value<QQuickItem*>();
+        QVERIFY(box);
+        ScreenReader::notificationsShown().clear();
+        for (const QString& step : std::as_const(steps)) {
+            if (step.startsWith(QLatin1String("text:")))
+                box->setProperty("text", step.mid(5));
+            else
+                box->setVisible(step == QLatin1String("show"));
+        }
+        QCOMPARE(ScreenReader::notificationsShown(), spoken);
+        const QString last = box->property("text").toString();
+        QCOMPARE(shownNotifications(fixture.window()),
+                 box->isVisible() && !last.isEmpty() ? QStringList{last} : QStringList{});
+        QVERIFY2(fixture.warnings().isEmpty(), qPrintable(fixture.warnings().join(u'\n')));
         QAccessible::setActive(false);
     }
 

@@ -15,14 +15,19 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
 QStringList g_warnings;
+// The threads the database's opening ran on, as its log lines tell.
+QList<QThread*> g_openedOn;
 QtMessageHandler g_previous = nullptr;
 void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtWarningMsg)
         g_warnings << message;
+    if (message.startsWith(QLatin1String("Database opened successfully")))
+        g_openedOn << QThread::currentThread();
     g_previous(type, context, message);
 }
 
@@ -94,6 +99,48 @@ private Q_SLOTS:
             },
             []() -> QCoro::Task<QString> { co_return QDir::tempPath(); });
         g_warnings.clear();
+        g_openedOn.clear();
+    }
+
+    // The opening reads the whole file (its check, a salvage of up to the whole file): it runs
+    // on a worker, once for all the callers that come while it runs, and the window's thread
+    // only waits for it. A damaged file is still set aside once and the member told once.
+    void openingRunsOffTheWindowThread_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("setAside");
+        QTest::newRow("no file yet") << "none" << 0;
+        QTest::newRow("a sound file") << "sound" << 0;
+        QTest::newRow("a damaged file") << "damaged" << 1;
+    }
+    void openingRunsOffTheWindowThread() {
+        QFETCH(QString, file);
+        QFETCH(int, setAside);
+        if (file != "none") {
+            auto db = startDatabase();
+            waitTask(insertBukuSQLite(bookRow("b1", "Laskar Pelangi"), *db));
+        }
+        if (file == "damaged") {
+            QByteArray bytes = readAll(databaseFile());
+            bytes.replace(0, 16, QByteArray("not a database!!"));
+            writeAll(databaseFile(), bytes);
+        }
+        velmora::Notifier::instance()->dismiss();
+        g_openedOn.clear();
+        g_warnings.clear();
+
+        auto db = startDatabase();
+        auto first = getBukuSQLite("u1", *db);
+        auto second = getOneBukuSQLite("b1", "u1", *db);
+        auto third = insertStaredPageSQLite(4, "b1", "u1", *db);
+        const qsizetype rows = waitTask(std::move(first)).size();
+        QCOMPARE(bool(waitTask(std::move(second))), file != "none");
+        QVERIFY(waitTask(std::move(third)) > 0);
+        QCOMPARE(rows, file == "none" ? 0 : 1);
+        QCOMPARE(g_openedOn.size(), 1);
+        QVERIFY(g_openedOn.first() != QThread::currentThread());
+        QCOMPARE(g_warnings.filter("set aside").size(), setAside);
+        if (setAside)
+            QTRY_COMPARE(velmora::Notifier::instance()->message(), SQLHelper::damagedNotice());
     }
 
     void damagedDatabaseIsReplacedAndTheStoredBookOpens_data() {

@@ -7,19 +7,31 @@
 // the interfaces of items that come and go.
 //
 // It also keeps what Orca 43 speaks when a node becomes showing: a node of the notification
-// role, with the name it has at that moment (an alert that merely appears it does not speak).
+// role, with the name it has at that moment (an alert that merely appears it does not speak), and
+// the changes of a node's state that the bridge passes on.
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QQuickItem>
 #include <QStringList>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 class ScreenReader {
 public:
+    // QAccessible::setActive() only tells the observers: the platform's own switch is what
+    // QAccessible::isActive() reads, and without it Qt sends no event at all (a bridge turns it on
+    // when a reader registers).
     ScreenReader() {
+        setPlatformActive(true);
         QAccessible::setActive(true);
         QAccessible::installUpdateHandler(&ScreenReader::take);
     }
-    ~ScreenReader() { QAccessible::installUpdateHandler(nullptr); }
+    ~ScreenReader() {
+        QAccessible::installUpdateHandler(nullptr);
+        setPlatformActive(false);
+    }
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
@@ -29,13 +41,40 @@ public:
         return shown;
     }
 
+    // A change of a node's state as the bridge passes it on: the states that changed, or a
+    // selection (SelectionAdd, SelectionRemove), with the node's state after it.
+    struct Change {
+        QObject* object = nullptr;
+        QAccessible::Event type = QAccessible::InvalidEvent;
+        QAccessible::State changed;
+        QAccessible::State state;
+    };
+    static QList<Change>& changes() {
+        static QList<Change> heard;
+        return heard;
+    }
+
 private:
+    static void setPlatformActive(bool active) {
+        if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration()) {
+            if (QPlatformAccessibility* accessibility = platform->accessibility())
+                accessibility->setActive(active);
+        }
+    }
+
     static void take(QAccessibleEvent* event) {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (!iface || !iface->isValid())
             return;
         // The bridge names every node by the id the cache gives it.
         (void)QAccessible::uniqueId(iface);
+        // Of a node going away the bridge sends its path alone: the item may be in its
+        // destructor, where nothing else of it can be read. An item torn down with its window
+        // reports itself shown as it leaves its hidden parent, with no window left.
+        const auto* item = qobject_cast<const QQuickItem*>(event->object());
+        if (event->type() == QAccessible::ObjectHide ||
+            event->type() == QAccessible::ObjectDestroyed || (item && !item->window()))
+            return;
         const QAccessible::Role role = iface->role();
         const QString name = iface->text(QAccessible::Name);
         (void)iface->state();
@@ -47,5 +86,12 @@ private:
         }
         if (event->type() == QAccessible::ObjectShow && role == QAccessible::Notification)
             notificationsShown().append(name);
+        if (event->type() == QAccessible::StateChanged)
+            changes().append({iface->object(), event->type(),
+                              static_cast<QAccessibleStateChangeEvent*>(event)->changedStates(),
+                              iface->state()});
+        if (event->type() == QAccessible::SelectionAdd ||
+            event->type() == QAccessible::SelectionRemove)
+            changes().append({iface->object(), event->type(), {}, iface->state()});
     }
 };

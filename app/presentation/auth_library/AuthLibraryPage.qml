@@ -76,7 +76,7 @@ Rectangle {
                         text: page.controller.kode
                         isError: page.controller.isError
                         errorText: page.controller.errorText
-                        enabled: !page.busy
+                        locked: page.busy
                         onChanged: value => page.controller.kode = value
                         onSubmitted: page.controller.submit()
                         onTapOutside: input.focus = false

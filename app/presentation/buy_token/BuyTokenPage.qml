@@ -105,7 +105,8 @@ Page {
                         required harga
                         objectName: "paket" + index
                         Layout.fillWidth: true
-                        chosen: methodSheet.visible && page.pendingPaket === index
+                        // Still the chosen one once the sheet is closed without a method.
+                        chosen: page.pendingPaket === index
                         onActivated: page.openMethods(index)
                     }
                 }

@@ -24,7 +24,7 @@ Page {
         signal toggleHidden()
         Layout.fillWidth: true
         obscureText: hidden
-        enabled: !page.busy
+        locked: page.busy
         isError: page.controller.isError
         Accessible.role: Accessible.EditableText
         Accessible.name: label

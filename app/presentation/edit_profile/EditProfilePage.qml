@@ -71,23 +71,15 @@ Page {
                     onChanged: value => page.controller.noTelepon = value
                     onTapOutside: input.focus = false
                 }
-                ColumnLayout {
+                AppComboBox {
+                    objectName: "jenisKelamin"
                     Layout.fillWidth: true
-                    spacing: Dimens.spacingXs
-                    Text {
-                        text: "Jenis Kelamin (opsional)"
-                        font.pixelSize: Dimens.fontCaption
-                        color: ThemeController.colors.textSecondary
-                    }
-                    AppComboBox {
-                        objectName: "jenisKelamin"
-                        Layout.fillWidth: true
-                        model: ["Tidak ingin menyebutkan", "Laki-laki", "Perempuan"]
-                        currentIndex: page.controller.jenisKelaminIndex
-                        displayText: currentIndex < 0 ? "" : currentText
-                        accessibleName: "Jenis Kelamin"
-                        onActivated: index => page.controller.pilihJenisKelamin(index)
-                    }
+                    model: ["Tidak ingin menyebutkan", "Laki-laki", "Perempuan"]
+                    currentIndex: page.controller.jenisKelaminIndex
+                    displayText: currentIndex < 0 ? "" : currentText
+                    label: "Jenis Kelamin (opsional)"
+                    accessibleName: "Jenis Kelamin"
+                    onActivated: index => page.controller.pilihJenisKelamin(index)
                 }
                 ProfilAkademikFields {
                     objectName: "profilAkademik"

@@ -16,7 +16,28 @@ Page {
     readonly property bool shown: LibraryContext.hasPerpustakaan
 
     // The member's profile loads with the home tab, for the greeting and every later screen.
-    Component.onCompleted: MemberSession.load()
+    Component.onCompleted: {
+        MemberSession.load()
+        if (readyToGreet)
+            Qt.callLater(page.greet)
+    }
+
+    // Once the home shows with the member's name, its first node (the greeting) takes the focus
+    // so that a screen reader says where he is after signing in; a member who has already moved
+    // the focus to a control keeps it there.
+    property bool greeted: false
+    readonly property bool readyToGreet: shown && MemberSession.hasProfile && visible
+                                         && Navigator.currentRoute === page.routeOfShell
+    // The home is a tab of the shell ("/") or a page of its own ("/index").
+    readonly property string routeOfShell: routeName.length > 0 ? routeName : "/"
+    onReadyToGreetChanged: if (readyToGreet && !greeted) Qt.callLater(page.greet)
+    function greet() {
+        if (greeted || !readyToGreet)
+            return
+        greeted = true
+        if (!FirstNode.isMeaningful(page.Window.activeFocusItem))
+            FirstNode.focus(page)
+    }
 
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 100 } }

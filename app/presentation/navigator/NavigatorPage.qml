@@ -28,6 +28,13 @@ Item {
         color: ThemeController.colors.background
     }
 
+    // Notices stand beside the rail while it shows, not over its logo and destinations.
+    Binding {
+        target: Notifier
+        property: "leadingInset"
+        value: page.wide && page.onTop ? side.width : 0
+    }
+
     // One tab stack for both layouts, beside the rail or above the bar: a change of layout as
     // the window is resized keeps the tabs' pages, their scroll positions and carousels.
     Item {

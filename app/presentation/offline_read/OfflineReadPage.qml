@@ -39,6 +39,5 @@ Page {
     ReadGoToPage {
         id: goToPage
         reader: page.reader
-        onClosed: body.takeFocus()
     }
 }

@@ -52,21 +52,17 @@ Page {
     ReadGoToPage {
         id: goToPage
         reader: page.reader
-        onClosed: body.takeFocus()
     }
     ReadReviewDialog {
         id: reviewDialog
         reader: page.reader
-        onClosed: body.takeFocus()
     }
     StarredPagesSheet {
         id: starredSheet
         reader: page.reader
-        onClosed: body.takeFocus()
     }
     BookDetailsSheet {
         id: detailsSheet
         reader: page.reader
-        onClosed: body.takeFocus()
     }
 }

@@ -43,11 +43,9 @@ Page {
         id: goToPage
         title: "Masukan halaman buku"
         reader: page.reader
-        onClosed: body.takeFocus()
     }
     ReadReviewDialog {
         id: reviewDialog
         reader: page.reader
-        onClosed: body.takeFocus()
     }
 }

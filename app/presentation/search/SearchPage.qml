@@ -20,6 +20,21 @@ Page {
     // Chosen as a tab, the page is there to be typed into.
     function tabChosen() { searchBox.input.forceActiveFocus() }
 
+    // How many books a search found (its first page), spoken as each search's answer arrives:
+    // the list itself says nothing when it fills.
+    SpokenNotice {
+        id: spoken
+        objectName: "searchCountSpoken"
+    }
+    Connections {
+        target: page.pager
+        function onFirstPageApplied() {
+            const found = page.pager.items.count
+            if (page.controller.tampilkanHasil)
+                spoken.say(found > 0 ? found + " buku ditemukan" : "Buku yang Anda cari tidak ada")
+        }
+    }
+
     ContentFrame {
         anchors.fill: parent
         maxWidth: 1200

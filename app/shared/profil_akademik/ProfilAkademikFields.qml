@@ -38,14 +38,12 @@ ColumnLayout {
         radius: 8
         color: ThemeController.colors.surfaceAlt
         border.color: ThemeController.colors.border
-        Text {
-            x: 12; y: 4
+        FieldLabel {
+            objectName: "fieldLabel"
             text: parent.label
-            font.pixelSize: 11
-            color: ThemeController.colors.textSecondary
         }
         Text {
-            x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10
+            x: 20; anchors.verticalCenter: parent.verticalCenter
             text: parent.placeholder
             font.pixelSize: Dimens.fontBody
             color: ThemeController.colors.textSecondary
@@ -60,16 +58,10 @@ ColumnLayout {
         property string current: ""
         signal picked(string name)
         Layout.fillWidth: true
-        spacing: Dimens.spacingXs
-        Text {
-            text: choice.label
-            font.pixelSize: Dimens.fontBody
-            color: ThemeController.colors.primary
-        }
         AppComboBox {
             id: combo
             objectName: "choice-" + choice.label
-            accessibleName: choice.label
+            label: choice.label
             Layout.fillWidth: true
             enabled: root.formEnabled
             model: choice.choices

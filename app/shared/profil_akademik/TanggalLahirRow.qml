@@ -30,16 +30,14 @@ Clickable {
         border.width: row.activeFocus ? 2 : 1
     }
 
-    Text {
-        x: 12; y: 4
+    FieldLabel {
+        objectName: "fieldLabel"
         text: "Tanggal Lahir (opsional)"
-        font.pixelSize: 11
-        color: ThemeController.colors.primary
     }
     Text {
         id: tanggalLahirTeksItem
         objectName: "tanggalLahirTeks"
-        x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10
+        x: 20; anchors.verticalCenter: parent.verticalCenter
         text: row.input.tanggalLahirTeks.length > 0 ? row.input.tanggalLahirTeks : "Pilih tanggal"
         font.pixelSize: Dimens.fontBody
         color: row.input.tanggalLahirTeks.length > 0 ? ThemeController.colors.textPrimary
@@ -52,14 +50,10 @@ Clickable {
         size: 18
     }
 
-    Popup {
+    ModalPopup {
         id: picker
-        // Named on the item that shows it: a popup itself has no accessible node.
-        Component.onCompleted: contentItem.parent.Accessible.name = "Pilih tanggal lahir"
-        parent: Overlay.overlay
+        title: "Pilih tanggal lahir"
         anchors.centerIn: parent
-        modal: true
-        Overlay.modal: Scrim {}
         padding: 16
         background: Rectangle { color: ThemeController.colors.surface; radius: 16 }
 
@@ -81,8 +75,10 @@ Clickable {
         contentItem: ColumnLayout {
             spacing: Dimens.spacingM
             RowLayout {
-                Tumbler {
+                PickerWheel {
                     id: hariTumbler
+                    objectName: "wheelTanggal"
+                    name: "Tanggal"
                     model: picker.hariDalam(row.tahunAwal + tahunTumbler.currentIndex,
                                             bulanTumbler.currentIndex)
                     delegate: Text {
@@ -93,9 +89,12 @@ Clickable {
                         verticalAlignment: Text.AlignVCenter
                     }
                 }
-                Tumbler {
+                PickerWheel {
                     id: bulanTumbler
+                    objectName: "wheelBulan"
                     Layout.preferredWidth: 120
+                    name: "Bulan"
+                    valueText: row.bulan[currentIndex] ?? ""
                     model: row.bulan
                     delegate: Text {
                         required property string modelData
@@ -105,8 +104,11 @@ Clickable {
                         verticalAlignment: Text.AlignVCenter
                     }
                 }
-                Tumbler {
+                PickerWheel {
                     id: tahunTumbler
+                    objectName: "wheelTahun"
+                    name: "Tahun"
+                    first: row.tahunAwal
                     model: picker.hariIni.getFullYear() - row.tahunAwal + 1
                     delegate: Text {
                         required property int index

@@ -6,6 +6,7 @@ import Velmora
 BottomSheet {
     id: sheet
     title: "Info Buku"
+    closeButton: true
 
     required property var reader
     readonly property var details: opened || visible ? reader.bookDetails : []

@@ -30,6 +30,12 @@ ReaderShortcuts {
         if (body.visible && !body.searching)
             body.takeFocus()
     }
+    // Unless a popup that closed gave the focus back to the command that opened it meanwhile.
+    function takeFallenFocus() {
+        const item = body.Window.activeFocusItem
+        if (item === null || item === body.Window.contentItem)
+            body.takeFocusUnlessSearching()
+    }
     Component.onCompleted: Qt.callLater(body.takeFocusUnlessSearching)
     onVisibleChanged: if (visible) Qt.callLater(body.takeFocusUnlessSearching)
     Connections {
@@ -38,11 +44,48 @@ ReaderShortcuts {
         function onActiveFocusItemChanged() {
             const item = body.Window.activeFocusItem
             if (item === null || item === body.Window.contentItem)
-                Qt.callLater(body.takeFocusUnlessSearching)
+                Qt.callLater(body.takeFallenFocus)
         }
     }
 
     onSearchingChanged: if (!searching) body.takeFocus()
+
+    // What a screen reader hears of the reading, once for each change: the page reached (by a
+    // zone, a key, a typed or a starred page), the zoom once it rests (a pinch changes it on every
+    // frame) and a search that found nothing. Orca speaks none of the labels that show them: a
+    // new name alone is never spoken.
+    SpokenNotice {
+        id: spoken
+        objectName: "readerSpoken"
+    }
+    Connections {
+        target: body.reader.pdfViewerController
+        function onCurrentPageChanged() {
+            const viewer = body.reader.pdfViewerController
+            if (viewer.currentPage < 1)
+                return
+            spoken.say(viewer.pageCount > 0
+                       ? "Halaman " + viewer.currentPage + " dari " + viewer.pageCount
+                       : "Halaman " + viewer.currentPage)
+        }
+    }
+    // The zoom last spoken, in percent of the fitted page.
+    property int spokenZoom: 100
+    Connections {
+        target: pageArea.view
+        function onZoomChanged() { zoomRest.restart() }
+    }
+    Timer {
+        id: zoomRest
+        interval: 300
+        onTriggered: {
+            const percent = Math.round(pageArea.view.zoom * 100)
+            if (percent === body.spokenZoom)
+                return
+            body.spokenZoom = percent
+            spoken.say("Perbesaran " + percent + "%")
+        }
+    }
 
     ContentFrame {
         anchors.fill: parent
@@ -60,7 +103,11 @@ ReaderShortcuts {
                 visible: active
                 sourceComponent: SearchToolbar {
                     pdfViewerController: body.reader.pdfViewerController
-                    actionHandler: function (word) { body.reader.onSearchAction(word) }
+                    actionHandler: function (word) {
+                        if (word === "noResultFound")
+                            spoken.say("Kata tidak ditemukan")
+                        body.reader.onSearchAction(word)
+                    }
                 }
             }
             ReaderBookHeader {

@@ -35,8 +35,8 @@ AppBar {
             id: menu
             objectName: "readerMenuList"
             y: parent.height
-            // Named on the item that shows it: a popup itself has no accessible node.
-            Component.onCompleted: contentItem.parent.Accessible.name = "Menu"
+            // What a screen reader calls the menu.
+            title: "Menu"
             // Raised above the page in both themes: the surface colour and an edge.
             background: Rectangle {
                 implicitWidth: 200

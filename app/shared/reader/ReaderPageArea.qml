@@ -102,14 +102,17 @@ Item {
         area.afterTap()
     }
 
-    // A zone answers a screen reader's press as it answers a click.
+    // A screen reader's press does what the zone's name says, bars shown or not.
     component TapZone: MouseArea {
-        signal tapped()
+        required property int zone
         height: parent.height
         acceptedButtons: Qt.LeftButton
         Accessible.role: Accessible.Button
-        Accessible.onPressAction: tapped()
-        onClicked: tapped()
+        Accessible.onPressAction: {
+            area.reader.pressZone(zone)
+            area.afterTap()
+        }
+        onClicked: area.tap(zone)
     }
 
     Row {
@@ -120,20 +123,20 @@ Item {
 
         TapZone {
             objectName: "tapLeft"
-            onTapped: area.tap(-1)
+            zone: -1
             width: parent.width / 4
             Accessible.name: "Halaman sebelumnya"
         }
         TapZone {
             objectName: "tapMiddle"
-            onTapped: area.tap(0)
+            zone: 0
             width: parent.width / 2
             Accessible.name: "Tampilkan atau sembunyikan menu"
             onWheel: function (wheel) { wheel.accepted = false }
         }
         TapZone {
             objectName: "tapRight"
-            onTapped: area.tap(1)
+            zone: 1
             width: parent.width / 4
             Accessible.name: "Halaman berikutnya"
         }

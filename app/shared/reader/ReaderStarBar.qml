@@ -36,8 +36,8 @@ ReaderBarFrame {
                 id: starredMenu
                 objectName: "starredMenu"
                 y: -height
-                // Named on the item that shows it: a popup itself has no accessible node.
-                Component.onCompleted: contentItem.parent.Accessible.name = "Halaman Bertanda"
+                // What a screen reader calls the menu.
+                title: "Halaman Bertanda"
                 // Raised above the page in both themes: the surface colour and an edge.
                 background: Rectangle {
                     implicitWidth: 200

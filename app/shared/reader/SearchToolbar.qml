@@ -57,6 +57,14 @@ Rectangle {
 
     Component.onCompleted: input.forceActiveFocus()
 
+    // The hit reached, spoken once the search has ended and again on each move to another hit.
+    SpokenNotice {
+        objectName: "searchSpoken"
+        text: strip.hasHit && strip.searchResult.isCompleted
+              ? "Hasil " + strip.searchResult.currentIndex + " dari " + strip.searchResult.totalCount
+              : ""
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: Dimens.spacingS

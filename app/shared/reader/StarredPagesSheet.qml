@@ -6,6 +6,7 @@ import Velmora
 BottomSheet {
     id: sheet
     title: "Halaman Bertanda"
+    closeButton: true
 
     required property var reader
     property var pages: []

@@ -381,6 +381,12 @@ void ReaderControllerBase::tapZone(int zone) {
         m_viewer->nextPage();
 }
 
+void ReaderControllerBase::pressZone(int zone) {
+    if (zone != 0 && m_mode == ReaderMode::Paging)
+        setMode(ReaderMode::Immersive);
+    tapZone(zone);
+}
+
 QString ReaderControllerBase::limitPageText(const QString& text) const {
     if (text.isEmpty())
         return text;

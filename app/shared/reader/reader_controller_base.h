@@ -130,6 +130,9 @@ public:
     Q_INVOKABLE void escape();
     // Tap zones over the page: -1 left, 0 middle, 1 right.
     Q_INVOKABLE void tapZone(int zone);
+    // A screen reader's press on a zone does what the zone is called: a side zone turns the
+    // page at once (the bars hide as a tap hides them), the middle one shows or hides the bars.
+    Q_INVOKABLE void pressZone(int zone);
 
     // The go-to-page field: what it shows after the member typed `text`.
     Q_INVOKABLE QString limitPageText(const QString& text) const;

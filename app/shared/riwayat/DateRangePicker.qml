@@ -6,10 +6,9 @@ import Velmora
 // Our date-range dialog: one month at a time; the first tap picks the start day, the second the
 // end day (a tap before the start begins again). Days before 1 January 2020 or after today
 // cannot be picked. "Simpan" hands the range on as ISO days; "Batal" changes nothing.
-Popup {
+ModalPopup {
     id: picker
-    // Named on the item that shows it: a popup itself has no accessible node.
-    Component.onCompleted: contentItem.parent.Accessible.name = "Pilih rentang tanggal"
+    title: "Pilih rentang tanggal"
 
     property string startIso
     property string endIso
@@ -67,11 +66,6 @@ Popup {
         shownMonth = Math.floor(shown / 100) % 100 - 1
     }
 
-    parent: Overlay.overlay
-    modal: true
-    Overlay.modal: Scrim {}
-    dim: true
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: Math.min(360, parent ? parent.width - 32 : 360)
     x: parent ? (parent.width - width) / 2 : 0
@@ -138,6 +132,8 @@ Popup {
             month: picker.shownMonth
             year: picker.shownYear
             locale: Qt.locale("id_ID")
+            // A screen reader hears which month the days belong to.
+            Accessible.name: picker.monthTitle()
             delegate: Clickable {
                 id: cell
                 required property int day
@@ -155,6 +151,9 @@ Popup {
                 enabled: usable
                 showsFocusRing: false
                 Accessible.name: Utils.formatTanggal(new Date(year, month, day))
+                // The start, the end and the days between are the chosen ones.
+                Accessible.selectable: true
+                Accessible.selected: edge || between
                 onClicked: picker.tapDay(key)
 
                 Rectangle {

@@ -61,10 +61,19 @@ Clickable {
         }
     }
 
+    // The range picked, spoken as the picker closes: the pill's new name alone is not.
+    SpokenNotice {
+        id: chosen
+        objectName: "rangeSpoken"
+    }
+
     DateRangePicker {
         id: picker
         startIso: pill.tab.startIso
         endIso: pill.tab.endIso
-        onPicked: (s, e) => pill.tab.pilihRentang(s, e)
+        onPicked: (s, e) => {
+            pill.tab.pilihRentang(s, e)
+            chosen.say("Tanggal dipilih: " + pill.tab.rangeLabel)
+        }
     }
 }

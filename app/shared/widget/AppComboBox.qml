@@ -7,8 +7,10 @@ import Velmora
 T.ComboBox {
     id: control
 
-    // Read by screen readers; the visible label sits above the box.
-    property string accessibleName
+    // The field's label, on the box's outline as a text field's floats (FieldLabel).
+    property string label
+    // Read by screen readers: the label unless said otherwise.
+    property string accessibleName: label
 
     implicitWidth: 200
     implicitHeight: 52
@@ -39,8 +41,18 @@ T.ComboBox {
         text: control.textRole ? (Array.isArray(control.model) ? model.modelData[control.textRole]
                                                               : model[control.textRole])
                                : model.modelData
+        // The row the keys are on holds the focus (the list gives it), so a screen reader says
+        // each row as the member moves, and whether it is the chosen one; the reader may move
+        // the focus onto any row.
         Accessible.role: Accessible.ListItem
         Accessible.name: text
+        Accessible.focusable: true
+        Accessible.selectable: true
+        Accessible.selected: control.currentIndex === index
+        // Enter, Space and a screen reader's press pick the row, as a click does.
+        ClickSupport {
+            showsFocusRing: false
+        }
         contentItem: Text {
             textFormat: Text.PlainText
             text: row.text
@@ -83,20 +95,47 @@ T.ComboBox {
         border.color: control.activeFocus ? ThemeController.colors.primary : ThemeController.colors.border
     }
 
+    FieldLabel {
+        objectName: "fieldLabel"
+        text: control.label
+        inset: control.leftPadding
+    }
+
     popup: T.Popup {
+        id: list
         // The list is read under the box's own name.
-        Component.onCompleted: contentItem.parent.Accessible.name = control.accessibleName
+        property string title: control.accessibleName
+        // Whether the focus was in the list when it began to close.
+        property bool heldFocus: false
         y: control.height + 2
         width: control.width
         implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 320)
         padding: 4
+        // The open list takes the focus onto the chosen row (the first when none is chosen) and
+        // gives it back to the box when it closes, by a pick, Escape or a press outside.
+        onOpened: {
+            if (control.highlightedIndex < 0 && control.count > 0)
+                control.incrementCurrentIndex()
+            rows.forceActiveFocus(Qt.PopupFocusReason)
+        }
+        onAboutToHide: heldFocus = list.activeFocus
+        onClosed: {
+            if (heldFocus && control.visible && control.enabled)
+                control.forceActiveFocus(Qt.PopupFocusReason)
+            heldFocus = false
+        }
         contentItem: ListView {
             id: rows
             clip: true
             implicitHeight: contentHeight
             model: control.delegateModel
+            // The view's current row (which holds the focus) follows the box's highlight; the
+            // keys move the highlight as they do while the box holds the focus.
             currentIndex: control.highlightedIndex
+            keyNavigationEnabled: false
             boundsBehavior: Flickable.StopAtBounds
+            Keys.onUpPressed: control.decrementCurrentIndex()
+            Keys.onDownPressed: control.incrementCurrentIndex()
         }
         background: Rectangle {
             radius: Dimens.radiusS

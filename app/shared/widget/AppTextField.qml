@@ -17,6 +17,10 @@ Item {
     property string label
     property Component suffixIcon: null
     property bool autofocus: false
+    // While a step the form started runs: the field keeps its text and the keyboard focus and
+    // takes no edit. A disabled field would drop the focus, and a screen reader would follow it
+    // to an unnamed item and back.
+    property bool locked: false
     property real leftPadding: 20
     property real rightPadding: 20
     property real topPadding: 16
@@ -73,7 +77,14 @@ Item {
     onTextChanged: show(input)
 
     // Pages and their focus scopes are complete only after this item: take the focus then.
-    Component.onCompleted: if (autofocus) Qt.callLater(() => { if (root.enabled) root.forceActiveFocus() })
+    // The first field of a form takes the focus, and a screen reader is told: the screen opened
+    // there.
+    Component.onCompleted: if (autofocus) Qt.callLater(() => {
+        if (root.enabled) {
+            root.forceActiveFocus()
+            FirstNode.focus(root)
+        }
+    })
 
     // A field that takes the focus scrolls into view, error line included.
     function revealWhenFocused(item) {
@@ -108,6 +119,7 @@ Item {
                 property string text: root.obscureText ? "\u2022".repeat(length) : root.text
                 objectName: "input"
                 enabled: root.enabled
+                readOnly: root.locked
                 leftPadding: root.leftPadding
                 rightPadding: suffix.item ? suffix.width + 4 : root.rightPadding
                 topPadding: root.topPadding
@@ -141,6 +153,7 @@ Item {
                 id: textArea
                 objectName: "input"
                 enabled: root.enabled
+                readOnly: root.locked
                 leftPadding: root.leftPadding
                 rightPadding: suffix.item ? suffix.width + 4 : root.rightPadding
                 topPadding: root.topPadding
@@ -182,24 +195,13 @@ Item {
         }
 
         // The label rests inside the empty field and floats onto the outline otherwise.
-        Rectangle {
-            id: labelChip
-            readonly property bool floating: root.inputFocused || root.text.length > 0
-            visible: root.label.length > 0
-            x: root.leftPadding - (floating ? 4 : 0)
-            y: floating ? -height / 2 : root.topPadding
-            width: labelText.implicitWidth + (floating ? 8 : 0)
-            height: labelText.implicitHeight
-            color: floating ? ThemeController.colors.surface : "transparent"
-            Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-            Text {
-                id: labelText
-                anchors.centerIn: parent
-                text: root.label
-                font.pixelSize: labelChip.floating ? Dimens.fontCaption : Dimens.fontSubtitle
-                color: root.isError ? ThemeController.colors.danger
-                       : (labelChip.floating ? ThemeController.colors.primary : ThemeController.colors.textSecondary)
-            }
+        FieldLabel {
+            objectName: "fieldLabel"
+            text: root.label
+            floating: root.inputFocused || root.text.length > 0
+            isError: root.isError
+            inset: root.leftPadding
+            restingY: root.topPadding
         }
     }
 
@@ -225,11 +227,14 @@ Item {
             width: parent.width
             textFormat: Text.PlainText
             text: root.errorText
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
             color: ThemeController.colors.danger
             font.pixelSize: Dimens.fontCaption
             wrapMode: Text.Wrap
+        }
+        // Spoken as it appears, under the field it belongs to (whose description holds it too).
+        SpokenNotice {
+            objectName: "errorNotice"
+            text: root.errorText
         }
     }
 

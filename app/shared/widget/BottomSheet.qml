@@ -4,7 +4,7 @@ import Velmora
 
 // A modal sheet that rises from the bottom of the window: at most 640 wide, top corners rounded
 // 16, the surface colour. A tap outside, Esc or a drag down closes it.
-Popup {
+ModalPopup {
     id: sheet
 
     default property alias content: body.data
@@ -12,24 +12,15 @@ Popup {
     property bool fullHeight: false
     // Whether a drag down closes it.
     property bool draggable: true
-    // What a screen reader calls the sheet.
-    property string title
+    // A close button "Tutup" in the top corner, for a sheet with no button of its own that closes
+    // it: a tap beside the sheet and a drag are out of a screen reader's reach.
+    property bool closeButton: false
     readonly property real bodyWidth: width - 32
     // The room the content has inside the sheet's own height. A sheet given a fixed height lays
     // its content out in this, so its own parts (a list that scrolls, buttons kept below it) stay
     // on screen instead of the whole body scrolling.
     readonly property real bodyHeight: Math.max(0, height - 16 - 24)
 
-    // A popup's accessible node is the item that shows it, which QML cannot name directly.
-    function nameForScreenReaders() { contentItem.parent.Accessible.name = title }
-    Component.onCompleted: nameForScreenReaders()
-    onTitleChanged: nameForScreenReaders()
-
-    parent: Overlay.overlay
-    modal: true
-    Overlay.modal: Scrim {}
-    dim: true
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
     width: Math.min(640, parent ? parent.width : 640)
@@ -65,6 +56,16 @@ Popup {
             x: 16
             y: 16
             width: sheet.bodyWidth
+        }
+        // After the content, so that the sheet's own first item is read first.
+        AppBarAction {
+            objectName: "sheetClose"
+            visible: sheet.closeButton
+            x: sheet.width - width - 8
+            y: 8
+            iconPath: "assets/icons/close.svg"
+            tooltip: "Tutup"
+            onClicked: sheet.close()
         }
     }
 

@@ -2,7 +2,8 @@ import QtQuick
 import Velmora
 
 // A boxed failure message above a form. It scrolls itself into view when it appears, so an
-// answer that arrives while the member looks at the bottom of the form is not missed.
+// answer that arrives while the member looks at the bottom of the form is not missed, and a
+// screen reader speaks it then.
 Rectangle {
     id: box
 
@@ -14,11 +15,14 @@ Rectangle {
     color: Qt.tint(ThemeController.colors.surface, ThemeController.translucent(ThemeController.colors.danger, 0.1))
     border.color: ThemeController.translucent(ThemeController.colors.danger, 0.6)
     border.width: 1
-    Accessible.role: Accessible.AlertMessage
-    Accessible.name: text
 
     onVisibleChanged: if (visible) Qt.callLater(() => WidgetHelpers.ensureVisible(box))
     onTextChanged: if (visible) Qt.callLater(() => WidgetHelpers.ensureVisible(box))
+
+    SpokenNotice {
+        objectName: "errorBoxNotice"
+        text: box.text
+    }
 
     Text {
         id: message

@@ -17,10 +17,10 @@ Rectangle {
     radius: radiusOf + 4
     color: "transparent"
     border.width: 2
-    // Primary on the light ground; on the dark one the primary is too close to the filled
-    // buttons' colour, the text colour stands out from every ground and fill.
-    border.color: ThemeController.isDark ? ThemeController.colors.textPrimary
-                                         : ThemeController.colors.primary
+    // At 3:1 or more from the ground and from the filled controls' colour alike (black on the
+    // light ground, white on the dark one): the primary is the filled buttons' own colour.
+    border.color: ThemeController.standingOutFrom(ThemeController.colors.background,
+                                                  ThemeController.colors.primaryStrong)
     visible: keyboardFocus
     z: 100
 }

@@ -1,8 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import Velmora
 
-// The floating notices of the window. The root view places it once, over everything; what it
-// shows comes from the Notifier, which also makes sure only one notice is on screen at a time.
+// The floating notices of the window. The root view places it once, on the window's root, where
+// it stands over everything, the popups' layer too (a tooltip never covers a notice), and beside
+// the navigation rail (Notifier.leadingInset). What it shows comes from the Notifier, which also
+// makes sure only one notice is on screen at a time.
 Item {
     id: host
 
@@ -16,7 +19,8 @@ Item {
     readonly property alias notice: notice
 
     anchors.fill: parent
-    z: 1000
+    // Placed on the window's root, it stands just above the layer of the popups and tooltips.
+    z: Overlay.overlay ? Overlay.overlay.z + 1 : 1000
 
     Component.onCompleted: Notifier.attachHost(host)
     Component.onDestruction: Notifier.detachHost(host)
@@ -31,13 +35,15 @@ Item {
                                                   : host.height - 90 - height
         readonly property real hiddenY: host.atTop ? -height - 8 : host.height + 8
 
+        // Shown once it starts to slide in, by then named with its texts: a screen reader speaks
+        // a notification as it becomes showing, with the name it has then (an alert it would
+        // speak only when it takes the focus).
         visible: reveal > 0
-        // A screen reader speaks an alert as it comes into view; the texts inside are its name.
-        Accessible.role: Accessible.AlertMessage
+        Accessible.role: Accessible.Notification
         Accessible.name: Notifier.title.length > 0 ? Notifier.title + ": " + Notifier.message
                                                    : Notifier.message
-        x: host.atTop ? 24 : 48
-        width: host.width - (host.atTop ? 48 : 96)
+        x: Notifier.leadingInset + (host.atTop ? 24 : 48)
+        width: host.width - Notifier.leadingInset - (host.atTop ? 48 : 96)
         y: hiddenY + (shownY - hiddenY) * reveal
         height: host.atTop ? snackColumn.implicitHeight + 32 : toastText.implicitHeight + 24
         radius: host.atTop ? 12 : height / 2

@@ -1,138 +1,229 @@
 #include "accessible_quick_item.h"
 
-#include <QCoreApplication>
+#include "routes/popups.h"
+
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qaccessiblequickview_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 
 namespace velmora {
 
 namespace {
 
-// Set while Qt Quick's own interface is asked for, so the factory does not answer itself.
-bool askingQuick = false;
+const QQuickItem* itemOf(const QAccessibleInterface* iface) {
+    return iface ? qobject_cast<const QQuickItem*>(iface->object()) : nullptr;
+}
 
-QAccessibleInterface* wrapQuickItem(const QString& className, QObject* object) {
-    // Asked once per object, with its most derived class; Qt Quick answers further up the chain.
-    if (askingQuick || !object ||
-        (!object->isQuickItemType() && !qobject_cast<QQuickWindow*>(object)) ||
-        className != QLatin1String(object->metaObject()->className()))
+bool within(const QQuickItem* item, const QQuickItem* scope) {
+    return item == scope || scope->isAncestorOf(item);
+}
+
+// The node that stands for the window's focus item: the item itself, or the nearest item around
+// it that is a node (a field's inner input is no node of its own).
+const QQuickItem* focusedNode(const QQuickWindow* window) {
+    const QQuickItem* item = window ? window->activeFocusItem() : nullptr;
+    while (item && !QQuickItemPrivate::get(item)->isAccessible)
+        item = item->parentItem();
+    return item;
+}
+
+// Whether a screen reader may reach `child`: it is on screen, and while a popup is open it is
+// that popup or in it. A notice stays: it speaks over whatever is open.
+bool reachable(const QAccessibleInterface* child, const QQuickItem* topPopup) {
+    if (!child)
+        return false;
+    const QQuickItem* item = itemOf(child);
+    if (!item)
+        return true;
+    if (!item->isVisible())
+        return false;
+    return !topPopup || within(topPopup, item) || within(item, topPopup) ||
+           child->role() == QAccessible::Notification;
+}
+
+// The children Qt Quick lists that a screen reader may reach.
+template <class Interface>
+QList<QAccessibleInterface*> reachableChildren(const Interface& parent,
+                                               const QQuickWindow* window) {
+    const QQuickItem* topPopup = popups::topPopupItem(window);
+    QList<QAccessibleInterface*> children;
+    const int count = parent.Interface::childCount();
+    for (int i = 0; i < count; ++i) {
+        QAccessibleInterface* child = parent.Interface::child(i);
+        if (reachable(child, topPopup))
+            children.append(child);
+    }
+    return children;
+}
+
+// Qt Quick's attached properties have no expanded state. An item that shows and hides more of
+// itself (a question and its answer) declares a `bool expanded` property: it reads expandable,
+// and expanded or collapsed.
+const char* const kExpanded = "expanded";
+
+QMetaProperty expandedProperty(const QObject* object) {
+    const QMetaObject* meta = object->metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty(kExpanded));
+    return property.isValid() && property.metaType() == QMetaType::fromType<bool>()
+               ? property
+               : QMetaProperty();
+}
+
+class MendedItem final : public QAccessibleQuickItem {
+public:
+    explicit MendedItem(QQuickItem* item) : QAccessibleQuickItem(item) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        if (!item()->isEnabled()) {
+            state.disabled = true;
+            state.focusable = false;
+        }
+        if (const QMetaProperty expanded = expandedProperty(item()); expanded.isValid()) {
+            state.expandable = true;
+            state.expanded = expanded.read(item()).toBool();
+            state.collapsed = !state.expanded;
+        }
+        // Qt Quick reports every item with active focus focused: the focus item and each focus
+        // scope around it (a page, a list, a sheet), so two nodes or more claimed the focus at
+        // once. Only the node of the focus item holds it.
+        if (state.focused && focusedNode(item()->window()) != item())
+            state.focused = false;
+        return state;
+    }
+
+    // A progress bar has a value a screen reader reads (Qt Quick gives one to sliders and spin
+    // boxes only, and then logs each change of the bar's value as one without it); the member
+    // reads it, he does not set it.
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && role() == QAccessible::ProgressBar)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleQuickItem::interface_cast(type);
+    }
+    void setCurrentValue(const QVariant& value) override {
+        if (role() != QAccessible::ProgressBar)
+            QAccessibleQuickItem::setCurrentValue(value);
+    }
+    // Qt Quick reads a range under the names of Qt Quick Controls 1; Controls 2 calls its ends
+    // `from` and `to`.
+    QVariant minimumValue() const override { return bound("from", false); }
+    QVariant maximumValue() const override { return bound("to", true); }
+
+    using QAccessibleQuickItem::text;
+    // A popup's node is called by its popup's title (a kit popup's, a menu's, a list's).
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleQuickItem::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            if (const QObject* popup = popups::popupShownBy(item()))
+                text = popup->property("title").toString();
+        }
+        return text;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleQuickItem::actionNames();
+        names.removeDuplicates();
+        return names;
+    }
+
+    // Under an open popup the page does not answer a screen reader, as it answers no key.
+    void doAction(const QString& actionName) override {
+        const QQuickItem* topPopup = popups::topPopupItem(item()->window());
+        if (topPopup && !within(item(), topPopup))
+            return;
+        QAccessibleQuickItem::doAction(actionName);
+    }
+
+    QAccessibleInterface* child(int index) const override { return children().value(index); }
+    int childCount() const override { return int(children().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> children() const {
+        return reachableChildren<QAccessibleQuickItem>(*this, item()->window());
+    }
+    QVariant bound(const char* name, bool upper) const {
+        const QVariant value = item()->property(name);
+        if (value.isValid())
+            return value;
+        return upper ? QAccessibleQuickItem::maximumValue() : QAccessibleQuickItem::minimumValue();
+    }
+};
+
+class MendedWindow final : public QAccessibleQuickWindow {
+public:
+    explicit MendedWindow(QQuickWindow* window) : QAccessibleQuickWindow(window) {}
+
+    QAccessibleInterface* child(int index) const override { return children().value(index); }
+    int childCount() const override { return int(children().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> children() const {
+        return reachableChildren<QAccessibleQuickWindow>(*this,
+                                                         qobject_cast<QQuickWindow*>(object()));
+    }
+};
+
+// Qt Quick sends nothing when a control is enabled or disabled, and tells a selection (a tab, a
+// package) only as a state change the AT-SPI bridge drops: both are sent here the way the bridge
+// passes them on (enabled and sensitive; selected, and a selection change of the parent). Set
+// up once, when the node is first made; the connections go with the item.
+void reportStateChanges(QQuickItem* item) {
+    QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
+        // A page that goes under another one is disabled with all it holds: no one hears that.
+        if (!item->isVisible())
+            return;
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(item, changed);
+        QAccessible::updateAccessibility(&event);
+    });
+    // The attached object is found among the item's children: Qt's attached-object lookup is an
+    // inline template whose cached function one copy of this library would share with Qt Quick's
+    // (looked up here too early, it would leave every item without its Accessible properties).
+    const QList<QObject*> children = item->children();
+    for (QObject* child : children) {
+        auto* attached = qobject_cast<QQuickAccessibleAttached*>(child);
+        if (!attached)
+            continue;
+        QObject::connect(attached, &QQuickAccessibleAttached::selectedChanged, item,
+                         [item](bool selected) {
+                             QAccessibleEvent event(item, selected ? QAccessible::SelectionAdd
+                                                                   : QAccessible::SelectionRemove);
+                             QAccessible::updateAccessibility(&event);
+                         });
+        break;
+    }
+}
+
+// Asked with each class of the object from the most derived up, so before Qt Quick's own factory
+// (asked for "QQuickItem" and "QQuickWindow"): answers as it does, with the mended classes.
+QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
+    if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
-    askingQuick = true;
-    QAccessibleInterface* quick = QAccessible::queryAccessibleInterface(object);
-    askingQuick = false;
-    return quick ? new AccessibleQuickItem(quick) : nullptr;
+    if (auto* window = qobject_cast<QQuickWindow*>(object))
+        return new MendedWindow(window);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    // An item without the Accessible attached object is no node: its children stand for it.
+    if (!item || !QQuickItemPrivate::get(item)->isAccessible)
+        return nullptr;
+    reportStateChanges(item);
+    return new MendedItem(item);
 }
 
 } // namespace
 
-AccessibleQuickItem::AccessibleQuickItem(QAccessibleInterface* quick)
-    : m_quick(quick), m_quickId(QAccessible::uniqueId(quick)), m_object(quick->object()) {}
-
-AccessibleQuickItem::~AccessibleQuickItem() {
-    // The cache keeps Qt Quick's interface under an id of its own: gone with its wrapper, except
-    // while the cache itself is emptied at exit.
-    if (!QCoreApplication::closingDown() && QAccessible::accessibleInterface(m_quickId) == m_quick)
-        QAccessible::deleteAccessibleInterface(m_quickId);
-}
-
 void AccessibleQuickItem::install() {
-    QAccessible::installFactory(&wrapQuickItem);
-}
-
-bool AccessibleQuickItem::isValid() const {
-    return m_quick->isValid();
-}
-QObject* AccessibleQuickItem::object() const {
-    return m_object;
-}
-QWindow* AccessibleQuickItem::window() const {
-    return m_quick->window();
-}
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-AccessibleQuickItem::relations(QAccessible::Relation match) const {
-    return m_quick->relations(match);
-}
-QAccessibleInterface* AccessibleQuickItem::focusChild() const {
-    return m_quick->focusChild();
-}
-QAccessibleInterface* AccessibleQuickItem::childAt(int x, int y) const {
-    return m_quick->childAt(x, y);
-}
-QAccessibleInterface* AccessibleQuickItem::parent() const {
-    return m_quick->parent();
-}
-
-QList<QAccessibleInterface*> AccessibleQuickItem::shownChildren() const {
-    QList<QAccessibleInterface*> shown;
-    const int count = m_quick->childCount();
-    for (int i = 0; i < count; ++i) {
-        QAccessibleInterface* child = m_quick->child(i);
-        const auto* item = child ? qobject_cast<const QQuickItem*>(child->object()) : nullptr;
-        if (child && (!item || item->isVisible()))
-            shown.append(child);
-    }
-    return shown;
-}
-QAccessibleInterface* AccessibleQuickItem::child(int index) const {
-    return shownChildren().value(index);
-}
-int AccessibleQuickItem::childCount() const {
-    return int(shownChildren().size());
-}
-int AccessibleQuickItem::indexOfChild(const QAccessibleInterface* child) const {
-    return int(shownChildren().indexOf(const_cast<QAccessibleInterface*>(child)));
-}
-QString AccessibleQuickItem::text(QAccessible::Text t) const {
-    return m_quick->text(t);
-}
-void AccessibleQuickItem::setText(QAccessible::Text t, const QString& text) {
-    m_quick->setText(t, text);
-}
-QRect AccessibleQuickItem::rect() const {
-    return m_quick->rect();
-}
-QAccessible::Role AccessibleQuickItem::role() const {
-    return m_quick->role();
-}
-QColor AccessibleQuickItem::foregroundColor() const {
-    return m_quick->foregroundColor();
-}
-QColor AccessibleQuickItem::backgroundColor() const {
-    return m_quick->backgroundColor();
-}
-
-QAccessible::State AccessibleQuickItem::state() const {
-    QAccessible::State state = m_quick->state();
-    const auto* item = qobject_cast<const QQuickItem*>(object());
-    if (item && !item->isEnabled()) {
-        state.disabled = true;
-        state.focusable = false;
-    }
-    return state;
-}
-
-void* AccessibleQuickItem::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::ActionInterface)
-        return quickActions() ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    return m_quick->interface_cast(type);
-}
-
-QAccessibleActionInterface* AccessibleQuickItem::quickActions() const {
-    return m_quick->actionInterface();
-}
-
-QStringList AccessibleQuickItem::actionNames() const {
-    QStringList names = quickActions()->actionNames();
-    names.removeDuplicates();
-    return names;
-}
-
-void AccessibleQuickItem::doAction(const QString& actionName) {
-    quickActions()->doAction(actionName);
-}
-
-QStringList AccessibleQuickItem::keyBindingsForAction(const QString& actionName) const {
-    return quickActions()->keyBindingsForAction(actionName);
+    QAccessible::installFactory(&makeInterface);
 }
 
 } // namespace velmora

@@ -2,61 +2,24 @@
 
 #include "velmora_app.h"
 
-#include <QAccessibleInterface>
-#include <QPointer>
-#include <QStringList>
-
 namespace velmora {
 
-// What Qt Quick's own accessible items and windows get wrong, mended around them: a disabled item
-// reports itself enabled and focusable, an action that both the item and a QML handler answer is
-// listed twice, and hidden items (a page under the top one, a closed answer) stay in the tree.
-// Everything else is Qt Quick's. Installed for every item and window at start-up.
-class VELMORA_APP_EXPORT AccessibleQuickItem : public QAccessibleInterface,
-                                               public QAccessibleActionInterface {
+// What Qt Quick's own accessible items and windows get wrong, mended in the interfaces Qt Quick
+// would make for them: a disabled item reports itself enabled and focusable, an action that both
+// the item and a QML handler answer is listed twice, hidden items (a page under the top one, a
+// closed answer) stay in the tree, a popup's node has no name, the page under an open popup
+// stays in the tree and answers a press, and nothing can read as expanded or collapsed (an item
+// with a `bool expanded` property here does). Here the popup on top (a sheet, a dialog, a menu, a
+// drop-down list) is all a screen reader reaches and can press, named by its popup's `title`.
+// Everything else is Qt Quick's.
+//
+// The factory makes Qt Quick's interface classes itself instead of asking the accessibility
+// cache for them, so the cache holds one interface per object, as it requires.
+class VELMORA_APP_EXPORT AccessibleQuickItem {
 public:
-    explicit AccessibleQuickItem(QAccessibleInterface* quick);
-    ~AccessibleQuickItem() override;
-    AccessibleQuickItem(const AccessibleQuickItem&) = delete;
-    AccessibleQuickItem& operator=(const AccessibleQuickItem&) = delete;
-
-    // Puts the wrapper between Qt Quick and every accessibility client; more calls do nothing.
+    // Puts the mended interfaces between Qt Quick and every accessibility client, before Qt
+    // Quick's own factory; more calls do nothing.
     static void install();
-
-    bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override;
-    QAccessibleInterface* focusChild() const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
-    QRect rect() const override;
-    QAccessible::Role role() const override;
-    QAccessible::State state() const override;
-    QColor foregroundColor() const override;
-    QColor backgroundColor() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
-
-private:
-    QAccessibleActionInterface* quickActions() const;
-    // Qt Quick's children that are on screen.
-    QList<QAccessibleInterface*> shownChildren() const;
-
-    QAccessibleInterface* m_quick;
-    QAccessible::Id m_quickId;
-    // Held apart from Qt Quick's interface: at exit the cache may delete that one first and then
-    // ask this one for its object.
-    QPointer<QObject> m_object;
 };
 
 } // namespace velmora

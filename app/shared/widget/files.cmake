@@ -11,9 +11,21 @@ target_sources(velmora_app PRIVATE
     shared/widget/language_choice.h
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
     shared/widget/qr_image.h shared/widget/qr_image.cpp
-    shared/widget/accessible_quick_item.h shared/widget/accessible_quick_item.cpp
+    shared/widget/accessible_quick_item.h
     shared/widget/focus_visibility.h shared/widget/focus_visibility.cpp
+    shared/widget/first_node.h shared/widget/first_node.cpp
 )
+
+# The accessible interfaces derive from Qt Quick's own classes, whose headers are private (Debian:
+# qt6-declarative-private-dev): this unit alone sees them, so the rest of the library keeps its
+# flags and its cached objects.
+add_library(velmora_accessible OBJECT shared/widget/accessible_quick_item.cpp)
+set_target_properties(velmora_accessible PROPERTIES POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+target_compile_definitions(velmora_accessible PRIVATE VELMORA_APP_BUILD QT_NO_CAST_FROM_ASCII)
+target_include_directories(velmora_accessible PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(velmora_accessible PRIVATE Qt6::Quick Qt6::QuickPrivate velmora_warnings)
+target_sources(velmora_app PRIVATE $<TARGET_OBJECTS:velmora_accessible>)
 
 qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/PullToRefresh.qml
@@ -26,6 +38,9 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/NoticeHost.qml
     shared/widget/Scrim.qml
     shared/widget/FocusReveal.qml
+    shared/widget/ModalPopup.qml
+    shared/widget/PickerWheel.qml
+    shared/widget/SpokenNotice.qml
     shared/widget/BottomSheet.qml
     shared/widget/KatalogFilterChip.qml
     shared/widget/TahunField.qml
@@ -56,6 +71,7 @@ qt_target_qml_sources(velmora_app QML_FILES
     shared/widget/ClickSupport.qml
     shared/widget/AppText.qml
     shared/widget/AppHeading.qml
+    shared/widget/FieldLabel.qml
 )
 
 target_sources(velmora_app PRIVATE

@@ -6,9 +6,11 @@
 #include "presentation/profile/controller/profile_controller.h"
 #include "routes/registry.h"
 #include "session/library_context.h"
+#include "theme/theme_controller.h"
 #include "utils/detached_task.h"
 
 #include <QCoro/QCoroTask>
+#include <QFont>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +29,19 @@ QStringList keysOf(const wire::Json& object) {
     for (auto it = object.begin(); it != object.end(); ++it)
         keys.append(QString::fromStdString(it.key()));
     return keys;
+}
+
+// The visible Text under `item` that reads `text`.
+QQuickItem* shownText(QQuickItem* item, const QString& text) {
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = shownText(child, text))
+            return found;
+    }
+    return nullptr;
 }
 
 bool visible(JourneyApp& app, const QString& name) {
@@ -201,6 +216,43 @@ private Q_SLOTS:
         QTRY_VERIFY(app.shows(QStringLiteral("Nama sudah dipakai")));
         QTRY_VERIFY(app.inView(QStringLiteral("errorBox")));
         QCOMPARE(app.route(), QStringLiteral("/edit-profile"));
+    }
+
+    // Every field of the form is labelled alike, whatever kind of field it is: the label stands
+    // on the field's outline (its middle on the top edge), in the caption size and the primary
+    // colour, as a filled text field's label does.
+    void fieldsLabelledAlike_data() {
+        QTest::addColumn<QString>("label");
+        for (const char* label :
+             {"Nama Lengkap", "Jenis Kelamin (opsional)", "Profil Akademik", "NIM", "Fakultas",
+              "Program Studi", "Tahun Masuk", "Tanggal Lahir (opsional)"})
+            QTest::newRow(label) << QString::fromUtf8(label);
+    }
+    void fieldsLabelledAlike() {
+        QFETCH(QString, label);
+        JourneyApp app;
+        QVERIFY(journey::startSignedIn(app));
+        QTRY_VERIFY(Registry::global().find<ProfileController>().profile().has_value());
+        startDetached(Navigator::global().toNamed(QStringLiteral("/edit-profile")));
+        QTRY_COMPARE(app.route(), QStringLiteral("/edit-profile"));
+        QTRY_VERIFY(app.service().count("GET", QStringLiteral("/fakultas/perpustakaan/") +
+                                                   fake_sample::kLibraryId) > 0);
+        QQuickItem* text = nullptr;
+        QTRY_VERIFY((text = shownText(app.window().contentItem(), label)));
+        // The field: the nearest item around the label as tall as a field.
+        QQuickItem* field = text->parentItem();
+        while (field && field->height() < 40)
+            field = field->parentItem();
+        QVERIFY(field);
+        const qreal middle = text->mapToScene(QPointF(0, text->height() / 2)).y();
+        const qreal edge = field->mapToScene(QPointF(0, 0)).y();
+        QTRY_VERIFY2(
+            qAbs(middle - edge) <= 2,
+            qPrintable(
+                QStringLiteral("middle %1 px from the field's top edge").arg(middle - edge)));
+        QCOMPARE(text->property("font").value<QFont>().pixelSize(), 12);
+        QCOMPARE(text->property("color").value<QColor>(),
+                 Registry::global().find<ThemeController>().colors().primary);
     }
 };
 

@@ -76,6 +76,41 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(app.prefsFilePath() + QStringLiteral(".damaged")));
     }
 
+    // A member without a pointer answers the dialog by keys alone: it holds the focus once open,
+    // Tab and Shift+Tab go round its two buttons and nowhere else, Return presses the one reached.
+    void errorDialogAnswersKeysAlone() {
+        JourneyApp app;
+        journey::installValidate(app.service());
+        app.storePrefs({{QStringLiteral("isLogin"), true}, {QStringLiteral("color"), true}});
+        QVERIFY(app.start());
+        auto& gate = Registry::global().find<SplashController>();
+        QTRY_VERIFY(gate.errorDialogOpen());
+        QObject* dialog = nullptr;
+        QTRY_VERIFY((dialog = app.find(QStringLiteral("splashErrorDialog"))) &&
+                    dialog->property("opened").toBool());
+        auto* shown = dialog->property("contentItem").value<QQuickItem*>()->parentItem();
+        const auto inDialog = [&app, shown] {
+            QQuickItem* focused = app.window().activeFocusItem();
+            return focused && shown->isAncestorOf(focused);
+        };
+        QTRY_VERIFY(app.window().activeFocusItem() == shown || inDialog());
+
+        QStringList reached;
+        for (int i = 0; i < 4; ++i) {
+            app.pressKey(Qt::Key_Tab);
+            QVERIFY(inDialog());
+            reached.append(app.focusedName());
+        }
+        QCOMPARE(reached,
+                 (QStringList{QStringLiteral("muatUlang"), QStringLiteral("modeOffline"),
+                              QStringLiteral("muatUlang"), QStringLiteral("modeOffline")}));
+        app.pressKey(Qt::Key_Backtab);
+        QCOMPARE(app.focusedName(), QStringLiteral("muatUlang"));
+        app.pressKey(Qt::Key_Tab);
+        app.pressKey(Qt::Key_Return);
+        QTRY_COMPARE(app.stack(), QStringList{QStringLiteral("/offline")});
+    }
+
     void refusedCertificateIsNotCalledOffline() {
         JourneyApp app;
         FakeTlsServer untrusted;

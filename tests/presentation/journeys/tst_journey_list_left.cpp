@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace velmora;
 
@@ -91,33 +92,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<bool>("byKeys");
-        const QList<std::pair<QString, QString>> places{
-            {QStringLiteral("/edit-profile"), QString()},
-            {QStringLiteral("/auth-register"), QString()},
-            {QStringLiteral("/search"), QStringLiteral("filterChip")},
+        QTest::addColumn<int>("count");
+        // The drop-downs each place shows once its data is in (the faculty and programme lists
+        // of edit profile come after the profile has filled the form).
+        const QList<std::tuple<QString, QString, int>> places{
+            {QStringLiteral("/edit-profile"), QString(), 4},
+            {QStringLiteral("/auth-register"), QString(), 1},
+            {QStringLiteral("/search"), QStringLiteral("filterChip"), 1},
         };
-        for (const auto& [route, opener] : places) {
-            QTest::addRow("%s list left open", qPrintable(route)) << route << opener << false;
+        for (const auto& [route, opener, count] : places) {
+            QTest::addRow("%s list left open", qPrintable(route))
+                << route << opener << false << count;
             QTest::addRow("%s list opened and closed by keys", qPrintable(route))
-                << route << opener << true;
+                << route << opener << true << count;
         }
     }
     void pageLeftAfterItsList() {
         QFETCH(QString, route);
         QFETCH(QString, opener);
         QFETCH(bool, byKeys);
-        QVERIFY(open(route, opener));
+        QFETCH(int, count);
         QList<QQuickItem*> boxes;
-        comboBoxes(app().window().contentItem(), boxes);
-        QVERIFY2(!boxes.isEmpty(), "no drop-down on screen");
-        const int count = int(boxes.size());
+        const auto allShown = [&] {
+            boxes.clear();
+            comboBoxes(app().window().contentItem(), boxes);
+            return boxes.size() == count;
+        };
         for (int i = 0; i < count; ++i) {
-            if (i > 0) {
-                QVERIFY(open(route, opener));
-                boxes.clear();
-                comboBoxes(app().window().contentItem(), boxes);
-                QCOMPARE(boxes.size(), count);
-            }
+            QVERIFY(open(route, opener));
+            QVERIFY2(QTest::qWaitFor(allShown),
+                     qPrintable(QStringLiteral("%1 drop-downs on screen").arg(boxes.size())));
             QPointer<QQuickItem> combo = boxes.at(i);
             const QString what = combo->objectName();
             if (!combo->isEnabled())

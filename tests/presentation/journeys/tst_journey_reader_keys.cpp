@@ -365,8 +365,9 @@ private Q_SLOTS:
 
     void pageTurnZonesAnswerScreenReaders_data() { addReaderRows(); }
 
-    // Pressed by a screen reader, a zone does what a click does: the middle one hides the bars,
-    // the sides turn the page.
+    // Pressed by a screen reader, a zone does what its name says: the middle one hides or shows
+    // the bars, the sides turn the page, the first press with the bars shown too (where a click
+    // only hides them).
     void pageTurnZonesAnswerScreenReaders() {
         QFETCH(QString, route);
         QFETCH(QVariant, arguments);
@@ -375,6 +376,14 @@ private Q_SLOTS:
         QVERIFY(reader);
         QAccessible::setActive(true);
         auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+
+        QVERIFY(!reader->isImmersive());
+        QVERIFY(pressByScreenReader(app, QStringLiteral("tapRight")));
+        QTRY_COMPARE(reader->currentPage(), 2);
+        QVERIFY(pressByScreenReader(app, QStringLiteral("tapLeft")));
+        QTRY_COMPARE(reader->currentPage(), 1);
+        QVERIFY(pressByScreenReader(app, QStringLiteral("tapMiddle")));
+        QTRY_VERIFY(!reader->isImmersive());
 
         QVERIFY(pressByScreenReader(app, QStringLiteral("tapMiddle")));
         QTRY_VERIFY(reader->isImmersive());

@@ -2,8 +2,10 @@
 // service, signed in: each control a member can reach (by Tab, or by its role) carries a role and
 // a name that a screen reader can say, each one with a role a member presses does what a press
 // does when a screen reader presses it (in the sheets, dialogs and menus it opens too), and no
-// password field lets a screen reader read what was typed, anywhere in the tree. Every route is
-// left with a screen reader listening. New routes are covered as soon as they are in the table.
+// password field lets a screen reader read what was typed, anywhere in the tree. While a sheet,
+// dialog, menu or list is open, it alone is in the tree and the page under it does not answer a
+// press; a modal one holds the keyboard. Every route is left with a screen reader listening. New
+// routes are covered as soon as they are in the table.
 
 #include "accessible_nodes.h"
 #include "journey_account.h"
@@ -12,6 +14,7 @@
 
 #include "routes/fake_account_data.h"
 #include "routes/navigator.h"
+#include "routes/popups.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -72,6 +75,10 @@ QAccessible::Role declaredRole(QQuickItem* item) {
 // Visible items a member can reach that a screen reader could not name.
 void walk(QQuickItem* item, QStringList& faults) {
     if (!item || !item->isVisible() || item->opacity() <= 0)
+        return;
+    // Qt's own file dialog (the photo picker's) is Qt's to name, not the app's.
+    if (const QObject* popup = popups::popupShownBy(item);
+        popup && popup->inherits("QQuickFileDialogImpl"))
         return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
     const QAccessible::Role role = iface ? iface->role() : QAccessible::NoRole;
@@ -247,9 +254,11 @@ private:
         return found;
     }
 
+    // The route as opened, with the opener's popup alone open when there is one: a press that
+    // opened another popup over it (a list, a second sheet) leaves the first out of reach.
     bool inPlace(int opener) {
         return m_routes.app().route() == m_shown && Navigator::global().currentPage() &&
-               openPopups(window()).isEmpty() == (opener < 0);
+               openPopups(window()).size() == (opener < 0 ? 0 : 1);
     }
 
     // Back to the route as opened, with the popup of `opener` open again when there is one.
@@ -278,15 +287,80 @@ private:
             m_found.append(QStringLiteral("cannot sign in again after a press signed out"));
     }
 
-    // Popups that have just opened: named, their controls named, their password fields silent.
+    // Popups that have just opened: named, their controls named, their password fields silent;
+    // the one on top alone in the tree, the page under it deaf to a press, and a modal one
+    // holding the keyboard: Tab stays in it and Return presses what Tab reached.
     void checkPopups() {
-        for (QQuickItem* popup : openPopups(window())) {
+        const QList<QQuickItem*> open = openPopups(window());
+        for (QQuickItem* popup : open) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(popup);
             if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
                 m_found.append(describe(popup) + QStringLiteral(": popup without a name"));
             walk(popup, m_found);
             m_found += secretFaults(m_routes.app(), popup, m_secret);
         }
+        if (QQuickItem* top = popups::topPopupItem(&window())) {
+            m_found += underPopupFaults(top);
+            m_found += keyboardFaults(top);
+            // Return may have pressed a popup's "Keluar".
+            signInAgainIfOut();
+        }
+    }
+
+    // What a screen reader reaches under the open popup `top`: nothing but it (and a notice),
+    // and a page control it presses does not answer.
+    QStringList underPopupFaults(QQuickItem* top) {
+        QStringList found;
+        const QString where = describe(top) + QStringLiteral(" open: ");
+        for (QAccessibleInterface* node :
+             accessibleNodes(QAccessible::queryAccessibleInterface(&window()))) {
+            auto* item = qobject_cast<QQuickItem*>(node->object());
+            if (item && item != top && !top->isAncestorOf(item) && !item->isAncestorOf(top) &&
+                node->role() != QAccessible::Notification)
+                found.append(where + describe(item) + QStringLiteral(" still in the tree"));
+        }
+        QList<QPointer<QQuickItem>> page;
+        pressables(window().contentItem(), page);
+        for (const QPointer<QQuickItem>& control : std::as_const(page)) {
+            if (!control || top->isAncestorOf(control) ||
+                control->metaObject()->indexOfSignal("clicked()") < 0)
+                continue;
+            QSignalSpy clicks(control.data(), SIGNAL(clicked()));
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+            if (iface && iface->actionInterface())
+                iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            if (!clicks.isEmpty())
+                found.append(where + describe(control) + QStringLiteral(" under it was pressed"));
+            break; // one is enough: a press that went through may have changed the screen
+        }
+        return found;
+    }
+
+    // A modal popup holds the keyboard focus once open; Tab moves it to a control inside, and
+    // Return on a button presses it.
+    QStringList keyboardFaults(QQuickItem* top) {
+        QObject* popup = top->parent();
+        if (!popup || !popup->property("modal").toBool() || !top->isVisible())
+            return {};
+        const QString where = describe(top) + QStringLiteral(": ");
+        const auto inside = [this, top] {
+            QQuickItem* focused = window().activeFocusItem();
+            return focused && (focused == top || top->isAncestorOf(focused));
+        };
+        if (!QTest::qWaitFor(inside, 2000))
+            return {where + QStringLiteral("opened without taking the keyboard focus")};
+        m_routes.app().pressKey(Qt::Key_Tab);
+        QQuickItem* reached = window().activeFocusItem();
+        if (!inside() || reached == top)
+            return {where + QStringLiteral("Tab left it or reached nothing")};
+        if (reached->metaObject()->indexOfSignal("clicked()") < 0)
+            return {};
+        QSignalSpy clicks(reached, SIGNAL(clicked()));
+        m_routes.app().pressKey(Qt::Key_Return);
+        if (clicks.count() != 1)
+            return {where + describe(reached) +
+                    QStringLiteral(": Return after Tab clicked %1 times").arg(clicks.count())};
+        return {};
     }
 
     void pressAll(int opener) {
@@ -360,6 +434,15 @@ private Q_SLOTS:
             found += PressWalk(routes, route, secret).run();
             for (const QString& fault : found)
                 faults.append(where + fault);
+            // A dialog of Qt's own (the photo picker's file dialog) outlives its page, and would
+            // stand over the next route: it is closed before that one.
+            if (QQuickItem* overlay = popups::overlayOf(&routes.app().window())) {
+                const QList<QQuickItem*> items = overlay->childItems();
+                for (QQuickItem* item : items) {
+                    if (QObject* popup = popups::popupShownBy(item); popup && item->isVisible())
+                        popups::close(popup);
+                }
+            }
         });
         // A page under the top one is out of the tree: its back button would leave both.
         routes.reopen(QStringLiteral("/about-app"));

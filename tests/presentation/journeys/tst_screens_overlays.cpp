@@ -1,7 +1,8 @@
-// What stands over a screen, in a 1280x800 window: the dim behind a modal sheet or dialog darkens
-// the screen in both themes, Tab brings a control below a sheet's or form's fold into view, and
-// the tooltip of a bar command steps aside while the menu it opened is shown. With
-// VELMORA_SCREENSHOT_DIR set, each dimmed screen is saved there as PNG.
+// What stands over a screen, in a 1280 px wide window: the dim behind a modal sheet or dialog
+// darkens the screen in both themes, Tab brings a control below a sheet's or form's fold into
+// view, the tooltip of a bar command steps aside while the menu it opened is shown, and a notice
+// stands beside the navigation rail and over a tooltip. With VELMORA_SCREENSHOT_DIR set, each
+// dimmed screen is saved there as PNG.
 
 #include "screens_walk.h"
 
@@ -12,11 +13,14 @@
 #include "routes/registry.h"
 #include "shared/reader/reader_route.h"
 #include "theme/theme_controller.h"
+#include "utils/notifier.h"
 
 #include <QDir>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace velmora;
@@ -55,6 +59,37 @@ bool toolTipShown(QQuickWindow& window, const QString& text) {
         }
     }
     return false;
+}
+
+QRectF sceneRect(const QQuickItem* item) {
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+// The item of the tooltip on screen, if one is.
+QQuickItem* toolTipItem(QQuickWindow& window) {
+    for (QQuickItem* layer : window.contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (QQuickItem* popupItem : layer->childItems()) {
+            QObject* popup = popupItem->parent();
+            if (popup && popup->inherits("QQuickToolTip") && popupItem->isVisible() &&
+                popup->property("opened").toBool())
+                return popupItem;
+        }
+    }
+    return nullptr;
+}
+
+// Shows a failure notice and gives its item once it stands in place.
+QQuickItem* showNotice(JourneyApp& app) {
+    Notifier::instance()->gagal(QStringLiteral("Gagal memuat data, periksa koneksi Anda"),
+                                QStringLiteral("Gagal"));
+    QQuickItem* notice = nullptr;
+    const bool inPlace = QTest::qWaitFor([&] {
+        notice = app.item(QStringLiteral("notice"));
+        return notice && notice->property("reveal").toDouble() == 1.0;
+    });
+    return inPlace ? notice : nullptr;
 }
 
 void openRoute(journey::RouteWalk& walk, const QString& route, const QVariant& argument) {
@@ -197,6 +232,8 @@ private Q_SLOTS:
              },
              QStringLiteral("simpan")},
         };
+        // Short enough for the form to reach below the fold.
+        app.window().resize(1280, 600);
         for (const Reach& reach : reaches) {
             openRoute(*walk, reach.route, reach.argument(app));
             QVERIFY2(reach.prepare(app), reach.name);
@@ -207,6 +244,85 @@ private Q_SLOTS:
             QCOMPARE(app.focusedName(), reach.target);
             QTRY_VERIFY2(app.inView(reach.target), reach.name);
         }
+        app.window().resize(1280, 800);
+    }
+
+    // A notice stands in the content area: beside the navigation rail while the rail shows (its
+    // logo and first destination stay in sight), across the window without it.
+    void noticeStandsBesideTheRail_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("rail");
+        QTest::newRow("1280, extended rail") << 1280 << true;
+        QTest::newRow("800, rail") << 800 << true;
+        QTest::newRow("420, bottom bar") << 420 << false;
+    }
+    void noticeStandsBesideTheRail() {
+        QFETCH(int, width);
+        QFETCH(bool, rail);
+        JourneyApp& app = walk->app();
+        // A notice left by an earlier row is gone first.
+        Notifier::instance()->dismiss();
+        QTRY_VERIFY(!Notifier::instance()->isShown());
+        app.window().resize(width, 800);
+        openRoute(*walk, QStringLiteral("/"), {});
+        QTRY_COMPARE(app.item(QStringLiteral("navRail")) != nullptr, rail);
+        QQuickItem* notice = showNotice(app);
+        QVERIFY(notice);
+        const QRectF shown = sceneRect(notice);
+        if (rail) {
+            const QRectF side = sceneRect(app.item(QStringLiteral("navRail")));
+            QVERIFY2(shown.left() >= side.right(),
+                     qPrintable(QStringLiteral("notice from x %1, rail to x %2")
+                                    .arg(shown.left())
+                                    .arg(side.right())));
+        }
+        QVERIFY(shown.right() <= width);
+        QVERIFY(shown.width() >=
+                (width - (rail ? sceneRect(app.item(QStringLiteral("navRail"))).right() : 0)) / 2);
+        Notifier::instance()->dismiss();
+        QTRY_VERIFY(!notice->isVisible());
+        app.window().resize(1280, 800);
+    }
+
+    // A notice stands over a tooltip it meets: where the two overlap, the notice shows.
+    void noticeStandsOverATooltip() {
+        JourneyApp& app = walk->app();
+        openRoute(*walk, QStringLiteral("/about-app"), {});
+        QQuickItem* back = nullptr;
+        QTRY_VERIFY((back = app.item(QStringLiteral("appBarBack"))));
+        QTest::mouseMove(&app.window(), sceneRect(back).center().toPoint());
+        QQuickItem* tip = nullptr;
+        QTRY_VERIFY((tip = toolTipItem(app.window())));
+        QVERIFY(app.waitForFrame());
+        const QImage underTip = app.window().grabWindow();
+        QQuickItem* notice = showNotice(app);
+        QVERIFY(notice);
+        QVERIFY(tip->isVisible());
+        const QRect overlap = sceneRect(tip).intersected(sceneRect(notice)).toAlignedRect();
+        QVERIFY2(overlap.width() > 4 && overlap.height() > 4, "the tooltip meets no notice here");
+        QVERIFY(app.waitForFrame());
+        const QImage withNotice = app.window().grabWindow();
+        // Where the tooltip still stood on top, the picture would have changed no more than what
+        // shows through its slightly translucent ground.
+        const auto apart = [](QRgb a, QRgb b) {
+            return std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                             qAbs(qBlue(a) - qBlue(b))}) > 48;
+        };
+        int changed = 0;
+        int all = 0;
+        for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
+            for (int x = overlap.left(); x <= overlap.right(); ++x) {
+                ++all;
+                if (apart(underTip.pixel(x, y), withNotice.pixel(x, y)))
+                    ++changed;
+            }
+        }
+        QVERIFY2(
+            changed * 10 >= all * 9,
+            qPrintable(QStringLiteral("%1 of %2 pixels show the notice").arg(changed).arg(all)));
+        Notifier::instance()->dismiss();
+        QTRY_VERIFY(!notice->isVisible());
+        QTest::mouseMove(&app.window(), QPoint(640, 700));
     }
 
     // The reader's "Menu" command: its tooltip shows on hover and steps aside for its menu.

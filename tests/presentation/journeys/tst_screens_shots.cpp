@@ -2,6 +2,7 @@
 // warning while a screen is built, laid out and shown, and no text of the service read as markup
 // (its titles, authors, answers and descriptions carry some here). A picture of each is saved for
 // a look by eye, under VELMORA_SCREENSHOT_DIR (scripts/test.sh sets it) or in the build folder.
+// A route resized to another of those widths lays out as the route built at that width.
 
 #include "screens_walk.h"
 
@@ -14,6 +15,8 @@
 #include <QQuickItem>
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -94,6 +97,81 @@ QString fileName(const QString& route, bool dark, int width) {
         .arg(width);
 }
 
+// Where each named item of the page stands, by its name; a name that shows more than once (a
+// list's rows) is left out, as is what the overlay shows.
+using Layout = QHash<QString, QRect>;
+
+void collectLayout(QQuickItem* item, Layout& layout, QSet<QString>& repeated) {
+    if (!item || !item->isVisible() || item->opacity() <= 0 || item->inherits("QQuickOverlay"))
+        return;
+    if (const QString name = item->objectName(); !name.isEmpty()) {
+        if (layout.contains(name) || repeated.contains(name)) {
+            layout.remove(name);
+            repeated.insert(name);
+        } else {
+            layout.insert(
+                name,
+                item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect());
+        }
+    }
+    for (QQuickItem* child : item->childItems())
+        collectLayout(child, layout, repeated);
+}
+
+Layout layoutOf(QQuickWindow& window) {
+    Layout layout;
+    QSet<QString> repeated;
+    collectLayout(window.contentItem(), layout, repeated);
+    return layout;
+}
+
+// The layout once it has come to rest: the same over two frames in a row (a resize ends its
+// animations and reloads within a few).
+Layout restingLayout(QQuickWindow& window) {
+    Layout last;
+    for (int frame = 0; frame < 60; ++frame) {
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        window.requestUpdate();
+        frames.wait(1000);
+        Layout now = layoutOf(window);
+        if (frame > 0 && now == last)
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+// The items placed otherwise (2 px of rounding aside) in `resized` than in `built`.
+QStringList differences(const Layout& resized, const Layout& built) {
+    QStringList found;
+    for (auto it = built.cbegin(); it != built.cend(); ++it) {
+        const auto there = resized.constFind(it.key());
+        if (there == resized.cend()) {
+            found.append(it.key() + QStringLiteral(" missing"));
+            continue;
+        }
+        const QRect a = *there;
+        const QRect b = it.value();
+        if (qAbs(a.x() - b.x()) > 2 || qAbs(a.y() - b.y()) > 2 || qAbs(a.width() - b.width()) > 2 ||
+            qAbs(a.height() - b.height()) > 2)
+            found.append(QStringLiteral("%1 at %2,%3 %4x%5, built at %6,%7 %8x%9")
+                             .arg(it.key())
+                             .arg(a.x())
+                             .arg(a.y())
+                             .arg(a.width())
+                             .arg(a.height())
+                             .arg(b.x())
+                             .arg(b.y())
+                             .arg(b.width())
+                             .arg(b.height()));
+    }
+    for (auto it = resized.cbegin(); it != resized.cend(); ++it) {
+        if (!built.contains(it.key()))
+            found.append(it.key() + QStringLiteral(" shown, not when built"));
+    }
+    return found;
+}
+
 } // namespace
 
 class TstScreensShots : public QObject {
@@ -142,6 +220,44 @@ private Q_SLOTS:
         theme.setDark(false);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         qInfo("pictures in %s", qPrintable(dir.path()));
+    }
+
+    // A screen resized follows the window as if it had been built at the new size: every named
+    // item that shows once stands where the same route built at that size puts it. Each route is
+    // built at 1280 and narrowed to 800 and 420, and built at 420 and widened to 800 and 1280.
+    void resizedAsBuilt() {
+        journey::RouteWalk walk(QSize(1280, 800));
+        QVERIFY(walk.started());
+        QQuickWindow& window = walk.app().window();
+        const QList<int> widths{420, 800, 1280};
+        QStringList faults;
+        walk.forEach([&](const QString& route) {
+            QHash<int, Layout> built;
+            for (const int width : widths) {
+                window.resize(width, 800);
+                walk.reopen(route);
+                built.insert(width, restingLayout(window));
+            }
+            for (const QList<int>& steps :
+                 {QList<int>{1280, 800, 420}, QList<int>{420, 800, 1280}}) {
+                window.resize(steps.first(), 800);
+                walk.reopen(route);
+                for (const int width : steps.mid(1)) {
+                    window.resize(width, 800);
+                    const QStringList differ = differences(restingLayout(window), built[width]);
+                    for (const QString& difference : differ)
+                        faults.append(QStringLiteral("%1 from %2 to %3 px: %4")
+                                          .arg(route)
+                                          .arg(steps.first())
+                                          .arg(width)
+                                          .arg(difference));
+                }
+            }
+        });
+        window.resize(1280, 800);
+        for (const QString& fault : std::as_const(faults))
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // Sheets, menus and tooltips stand in the window's overlay, outside the page: they take the

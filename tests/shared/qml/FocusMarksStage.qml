@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // The kit's controls side by side, to compare each one's look with and without the focus: the
-// buttons, a drop-down, a chip, a card, a row of covers, the navigation rail, and the filter bar
+// buttons, a drop-down, two chips (one in use), a card, a row of covers, the navigation rail, and the filter bar
 // whose sheets hold the language box and the sort choices.
 Rectangle {
     id: stage
@@ -39,10 +39,19 @@ Rectangle {
             accessibleName: "Bahasa"
             model: ["Semua bahasa", "Indonesia"]
         }
-        KatalogFilterChip {
-            objectName: "chip"
-            iconPath: "assets/icons/filter.svg"
-            label: "Filter"
+        Row {
+            spacing: 24
+            KatalogFilterChip {
+                objectName: "chip"
+                iconPath: "assets/icons/filter.svg"
+                label: "Filter"
+            }
+            KatalogFilterChip {
+                objectName: "chipInUse"
+                iconPath: "assets/icons/filter.svg"
+                label: "Filter (1)"
+                active: true
+            }
         }
         BookCard {
             objectName: "card"

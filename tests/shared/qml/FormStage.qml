@@ -16,6 +16,7 @@ Rectangle {
     readonly property alias pin: pin
     readonly property alias link: link
     readonly property alias combo: combo
+    readonly property alias wheel: wheel
     readonly property alias search: search
     property string boundText: "awal"
     property int submits: 0
@@ -70,5 +71,17 @@ Rectangle {
         }
         TextLink { id: link; text: "Lupa Password" }
         AppComboBox { id: combo; width: parent.width; accessibleName: "Jenis"; model: ["Buku", "Jurnal"] }
+        PickerWheel {
+            id: wheel
+            width: 80
+            height: 120
+            name: "Tahun"
+            first: 2020
+            model: 5
+            delegate: Text {
+                required property int index
+                text: 2020 + index
+            }
+        }
     }
 }

@@ -75,7 +75,7 @@ ColumnLayout {
             text: form.controller.email
             isError: form.controller.isForgotError
             errorText: form.controller.forgotErrorText
-            enabled: !form.busy
+            locked: form.busy
             onChanged: value => form.controller.email = value
             // Enter sends only while "Kirim" is enabled.
             onSubmitted: if (form.controller.forgotState === ButtonState.Enable) form.controller.submitForgot()

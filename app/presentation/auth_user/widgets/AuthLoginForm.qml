@@ -39,7 +39,7 @@ ColumnLayout {
         text: form.controller.username
         isError: form.controller.isLoginError
         errorText: ""
-        enabled: !form.busy
+        locked: form.busy
         onChanged: value => form.controller.username = value
         onSubmitted: password.forceActiveFocus()
         onTapOutside: input.focus = false
@@ -54,7 +54,7 @@ ColumnLayout {
         obscureText: form.controller.isObscure
         isError: form.controller.isLoginError
         errorText: form.controller.loginErrorText
-        enabled: !form.busy
+        locked: form.busy
         onChanged: value => form.controller.password = value
         // Enter signs in whatever the button's state.
         onSubmitted: form.controller.submitLogin()

@@ -28,7 +28,7 @@ ColumnLayout {
         label: "Nama Lengkap"
         autofocus: true
         text: form.controller.nama
-        enabled: !form.busy
+        locked: form.busy
         onChanged: value => form.controller.nama = value
         onTapOutside: input.focus = false
     }
@@ -49,7 +49,7 @@ ColumnLayout {
         label: "Email"
         keyboardType: Qt.ImhEmailCharactersOnly
         text: form.controller.email
-        enabled: !form.busy
+        locked: form.busy
         onChanged: value => form.controller.email = value
         onSubmitted: phone.forceActiveFocus()
         onTapOutside: input.focus = false
@@ -61,7 +61,7 @@ ColumnLayout {
         label: "No. Ponsel (opsional)"
         keyboardType: Qt.ImhDialableCharactersOnly
         text: form.controller.noTelepon
-        enabled: !form.busy
+        locked: form.busy
         // The phone takes no part in the button's state.
         onChanged: value => form.controller.noTelepon = value
         onSubmitted: username.forceActiveFocus()
@@ -73,7 +73,7 @@ ColumnLayout {
         Layout.fillWidth: true
         label: "Username (min 3 karakter)"
         text: form.controller.username
-        enabled: !form.busy
+        locked: form.busy
         onChanged: value => form.controller.username = value
         onSubmitted: password.forceActiveFocus()
         onTapOutside: input.focus = false
@@ -87,7 +87,7 @@ ColumnLayout {
         obscureText: form.controller.isObscure
         isError: form.passwordMessage.length > 0
         errorText: form.passwordMessage
-        enabled: !form.busy
+        locked: form.busy
         onChanged: value => form.controller.password = value
         onSubmitted: confirm.forceActiveFocus()
         onTapOutside: input.focus = false
@@ -108,7 +108,7 @@ ColumnLayout {
         obscureText: form.controller.isObscure
         isError: form.confirmMismatch
         errorText: form.confirmMismatch ? "Konfirmasi password tidak cocok" : ""
-        enabled: !form.busy
+        locked: form.busy
         onChanged: value => form.controller.passwordConfirm = value
         onTapOutside: input.focus = false
         suffixIcon: Component {

@@ -5,19 +5,15 @@ import Velmora
 
 // Registration accepted: the library's administrators verify the account first. Only
 // "Mengerti" closes it.
-Popup {
+ModalPopup {
     id: dialog
-    // Named on the item that shows it: a popup itself has no accessible node.
-    Component.onCompleted: contentItem.parent.Accessible.name = "Akun Berhasil Dibuat"
+    title: "Akun Berhasil Dibuat"
 
     required property AuthUserController controller
 
     objectName: "registerSuksesDialog"
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 400, 400)
-    modal: true
-    Overlay.modal: Scrim {}
     closePolicy: Popup.NoAutoClose
     visible: controller.registerSuksesOpen
     padding: Dimens.spacingXl

@@ -6,19 +6,13 @@ import Velmora
 // The sheet in which the member borrows the book for free or rents it by a scheme: the book and
 // his token balance as they were when it opened, the live schemes and choice, "Kirim" and
 // "Tutup". It cannot be dragged; Esc or a tap beside it closes it like "Tutup".
-Popup {
+ModalPopup {
     id: sheet
-    // Named on the item that shows it: a popup itself has no accessible node.
-    Component.onCompleted: contentItem.parent.Accessible.name = "Pinjam atau sewa buku"
+    title: "Pinjam atau sewa buku"
 
     property BookController controller
 
     objectName: "bookOptions"
-    parent: Overlay.overlay
-    modal: true
-    Overlay.modal: Scrim {}
-    dim: true
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
     width: parent ? parent.width : 400

@@ -8,6 +8,7 @@ import Velmora
 BottomSheet {
     id: sheet
     title: "Metode Pembayaran"
+    closeButton: true
     signal chosen(string metode, string bankCode)
 
     function choose(metode, bank) {

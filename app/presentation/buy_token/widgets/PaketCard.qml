@@ -8,7 +8,7 @@ Clickable {
     property string token
     property string berlaku
     property string harga
-    // The package the open payment choice is for.
+    // The package the last payment choice was opened for.
     property bool chosen: false
     signal activated
 

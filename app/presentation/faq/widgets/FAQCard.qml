@@ -14,6 +14,9 @@ Clickable {
 
     showsFocusRing: false
     text: pertanyaan.length > 0 ? pertanyaan : "-"
+    // A screen reader reads the card as expanded or collapsed (the accessibility layer reads this
+    // property); its press opens and closes the answer as a click does.
+    readonly property bool expanded: open
     // The open answer is read with the question it belongs to.
     Accessible.description: open ? answer.text : ""
     onClicked: tapped()

@@ -5,26 +5,21 @@ import Velmora
 // The large banner viewer: every banner full size, one per page, over a dimmed screen, with a
 // close button. A banner can be zoomed (pinch, wheel or double tap) up to 5 times; double taps
 // at rest go 1, 2, 4 and back to 1.
-Popup {
+ModalPopup {
     id: viewer
-    // Named on the item that shows it: a popup itself has no accessible node.
-    Component.onCompleted: contentItem.parent.Accessible.name = "Banner"
+    title: "Banner"
     property var ids: []
     property int startIndex: 0
 
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 400
     height: parent ? parent.height : 600
-    modal: true
-    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 100 } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
 
-    Overlay.modal: Scrim {}
     background: Item {}
 
     // The zoom after a double tap at `zoom`.

@@ -5,19 +5,22 @@ import Velmora
 
 // "Masukkan halaman buku": jumps to a typed page. The field keeps its text between openings
 // (the reader holds it) and never shows a page past the document, or past 10 in a sample.
-Dialog {
+ModalPopup {
     id: dialog
 
     required property var reader
 
     title: "Masukkan halaman buku"
-    modal: true
-    Overlay.modal: Scrim {}
     anchors.centerIn: Overlay.overlay
     width: Math.min(360, Overlay.overlay ? Overlay.overlay.width - 32 : 360)
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 100 } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
-    // A popup is no item: the dialog's own item takes the Dialog role and the title as its name.
+    padding: Dimens.spacingXl
+
+    background: Rectangle {
+        radius: Dimens.radiusM
+        color: ThemeController.colors.surface
+    }
 
     onOpened: {
         field.text = reader.pageInputText
@@ -35,9 +38,21 @@ Dialog {
         dialog.close()
     }
 
+    SpokenNotice {
+        id: corrected
+        objectName: "pageCorrected"
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: Dimens.spacingL
+
+        AppHeading {
+            Layout.fillWidth: true
+            text: dialog.title
+            font.pixelSize: Dimens.fontTitle
+            wrapMode: Text.Wrap
+        }
 
         AppTextField {
             id: field
@@ -49,8 +64,13 @@ Dialog {
             Accessible.name: "Halaman"
             onChanged: function (text) {
                 const shown = dialog.reader.limitPageText(text)
-                if (shown !== text)
+                if (shown !== text) {
                     field.text = shown
+                    // A page past the end became the last one: said, since the field's new
+                    // text is not.
+                    if (shown.length > 0)
+                        corrected.say("Halaman terakhir " + shown)
+                }
                 dialog.reader.pageInputText = field.text
             }
             onSubmitted: dialog.kirim()

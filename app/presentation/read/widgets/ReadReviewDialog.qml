@@ -4,20 +4,23 @@ import QtQuick.Layouts
 import Velmora
 
 // "Resensi": a member who read more than 80 % of the book writes or rewrites his review.
-Dialog {
+ModalPopup {
     id: dialog
 
     required property var reader
     property string bukuId
 
     title: "Resensi"
-    modal: true
-    Overlay.modal: Scrim {}
     anchors.centerIn: Overlay.overlay
     width: Math.min(480, Overlay.overlay ? Overlay.overlay.width - 32 : 480)
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 100 } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
-    // A popup is no item: the dialog's own item takes the Dialog role and the title as its name.
+    padding: Dimens.spacingXl
+
+    background: Rectangle {
+        radius: Dimens.radiusM
+        color: ThemeController.colors.surface
+    }
 
     ReviewState {
         id: state
@@ -39,6 +42,13 @@ Dialog {
     ColumnLayout {
         anchors.fill: parent
         spacing: Dimens.spacingL
+
+        AppHeading {
+            Layout.fillWidth: true
+            text: dialog.title
+            font.pixelSize: Dimens.fontTitle
+            wrapMode: Text.Wrap
+        }
 
         Spinner {
             visible: state.isChecking

@@ -4,19 +4,15 @@ import QtQuick.Layouts
 import Velmora
 
 // The start-up gate's error dialog: only its two buttons close it.
-Popup {
+ModalPopup {
     id: dialog
-    // Named on the item that shows it: a popup itself has no accessible node.
-    Component.onCompleted: contentItem.parent.Accessible.name = "Terjadi kesalahan"
+    title: "Terjadi kesalahan"
 
     readonly property SplashController controller: Registry.find("SplashController")
 
     objectName: "splashErrorDialog"
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 400, 400)
-    modal: true
-    Overlay.modal: Scrim {}
     closePolicy: Popup.NoAutoClose
     visible: controller.errorDialogOpen
     padding: Dimens.spacingXl

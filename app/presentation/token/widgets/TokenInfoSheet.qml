@@ -5,17 +5,11 @@ import Velmora
 
 // Where vouchers can be obtained: the member's library first, then the service's places. Three
 // quarters of the window high; it closes only by "Batal" (or Esc), never by a drag.
-Popup {
+ModalPopup {
     id: sheet
-    // Named on the item that shows it: a popup itself has no accessible node.
-    Component.onCompleted: contentItem.parent.Accessible.name = "Cara mendapatkan voucher"
+    title: "Cara mendapatkan voucher"
     required property TokenController controller
 
-    parent: Overlay.overlay
-    modal: true
-    Overlay.modal: Scrim {}
-    dim: true
-    focus: true
     closePolicy: Popup.CloseOnEscape
     padding: Dimens.spacingL
     width: parent ? parent.width : 400

@@ -4,16 +4,14 @@ import Velmora
 
 // Asks before a book leaves the wishlist. `ask(title)` opens it and gives a promise-like object
 // whose then() hears true for "Hapus" and false for "Batal" or any other way of closing.
-Dialog {
+ModalPopup {
     id: dialog
 
     property string judul
     property var answerTo: null
     property bool yes: false
 
-    modal: true
-    Overlay.modal: Scrim {}
-    Component.onCompleted: contentItem.parent.Accessible.name = "Hapus dari Wishlist"
+    title: "Hapus dari Wishlist"
     anchors.centerIn: Overlay.overlay
     width: Math.min(360, Overlay.overlay ? Overlay.overlay.width - 32 : 360)
     padding: Dimens.spacingL
