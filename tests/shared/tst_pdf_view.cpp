@@ -193,7 +193,9 @@ void TestPdfView::aNewerLoadWins() {
     // The bomb still loads on its worker when the book replaces it; its outcome is dropped.
     controller.load(test::pageKidsBomb(1000000));
     controller.load(test::makeTestPdf(5));
-    QTRY_COMPARE(loaded.count(), 1);
+    // pdfium opens one document at a time, so the book waits for the bomb's load to end: on a
+    // busy machine under the sanitizer that can take longer than the usual five seconds.
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 60000);
     QCOMPARE(controller.pageCount(), 5);
     controller.load(test::makeTestPdf(2));
     controller.unload();

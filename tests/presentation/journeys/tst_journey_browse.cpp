@@ -125,8 +125,9 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(results->property("count").toInt(), 7);
         // A turn still under way may reach the end once more and ask the empty page again; once
-        // the list rests, nothing more is asked.
-        QTRY_VERIFY(!results->property("moving").toBool());
+        // the list rests, nothing more is asked. Its glide runs on frames, which a busy machine
+        // under the sanitizer hands out slowly: wait for the rest, not for a time.
+        QTRY_VERIFY_WITH_TIMEOUT(!results->property("moving").toBool(), 30000);
         QTRY_VERIFY(!search.pager()->isLoadingMore());
         const auto pages = searched();
         QVERIFY(pages.size() >= 3);
@@ -187,7 +188,8 @@ private Q_SLOTS:
         QVERIFY(list);
         app.wheel(list, 2);
         QTRY_VERIFY(list->property("contentY").toReal() > 0);
-        QTRY_VERIFY(!list->property("moving").toBool());
+        // A glide rests on frames, which come slowly on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("moving").toBool(), 30000);
         const qreal scrolled = list->property("contentY").toReal();
 
         for (const QSize size : {QSize(420, 700), QSize(1280, 700)}) {

@@ -115,7 +115,8 @@ private Q_SLOTS:
         auto& controller = Registry::global().find<CategoryController>();
         scrollToEnd(app, list, [&] { return !pagesWith(app.service(), "page", "4").isEmpty(); });
         QTRY_COMPARE(controller.pager()->list().count(), 11);
-        QTRY_VERIFY(!list->property("moving").toBool());
+        // A glide rests on frames, which come slowly on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("moving").toBool(), 30000);
         QTRY_VERIFY(!controller.pager()->isLoadingMore());
         const QList<FakeRequest> pages = pagesWith(app.service(), "tahunMin", "2022");
         QVERIFY(pages.size() >= 4);
@@ -166,7 +167,8 @@ private Q_SLOTS:
         QVERIFY(list);
         scrollToEnd(app, list, [&] { return index.bukuPromo()->count() == 12; });
         QTRY_COMPARE(index.bukuPromo()->count(), 12);
-        QTRY_VERIFY(!list->property("moving").toBool());
+        // A glide rests on frames, which come slowly on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("moving").toBool(), 30000);
         // The covers of the new cards load beside the last page: give it time on a busy machine.
         QTRY_VERIFY_WITH_TIMEOUT(!index.isLoadingMore(), 20000);
         const QList<FakeRequest> promo =
