@@ -9,62 +9,80 @@
 set -euo pipefail
 cd "$(dirname "$0")/../app"
 
-# The layer of a path below app/; the composition root is every file at the top.
+# The layer of a path below app/, in REPLY; the composition root is every file at the top. (The
+# answers come back in a variable, not printed: a subshell per include made the check take a
+# minute.)
 layer_of() {
     case "$1" in
-    utils/*) echo utils ;;
-    api/*) echo api ;;
-    services/*) echo services ;;
-    sql/* | storage/*) echo local ;;
-    routes/*) echo routes ;;
-    session/*) echo session ;;
-    theme/* | platform/* | shared/*) echo shared ;;
-    presentation/*) echo screens ;;
-    */*) echo unknown ;;
-    *) echo root ;;
+    utils/*) REPLY=utils ;;
+    api/*) REPLY=api ;;
+    services/*) REPLY=services ;;
+    sql/* | storage/*) REPLY=local ;;
+    routes/*) REPLY=routes ;;
+    session/*) REPLY=session ;;
+    theme/* | platform/* | shared/*) REPLY=shared ;;
+    presentation/*) REPLY=screens ;;
+    */*) REPLY=unknown ;;
+    *) REPLY=root ;;
     esac
 }
 
-# The layers each layer may include, itself among them.
+# The layers each layer may include, itself among them, in REPLY.
 allowed() {
     case "$1" in
-    utils) echo "utils" ;;
-    api) echo "api utils" ;;
-    services) echo "services utils" ;;
-    local) echo "local api services utils" ;;
-    routes) echo "routes utils" ;;
-    session) echo "session routes api services utils" ;;
-    shared) echo "shared session routes local api services utils" ;;
-    screens) echo "screens shared session routes local api services utils" ;;
-    root) echo "root screens shared session routes local api services utils" ;;
-    *) echo "" ;;
+    utils) REPLY="utils" ;;
+    api) REPLY="api utils" ;;
+    services) REPLY="services utils" ;;
+    local) REPLY="local api services utils" ;;
+    routes) REPLY="routes utils" ;;
+    session) REPLY="session routes api services utils" ;;
+    shared) REPLY="shared session routes local api services utils" ;;
+    screens) REPLY="screens shared session routes local api services utils" ;;
+    root) REPLY="root screens shared session routes local api services utils" ;;
+    *) REPLY="" ;;
     esac
 }
 
 upward=0
 outside=0
-files=0
-while IFS= read -r file; do
-    files=$((files + 1))
-    from=$(layer_of "$file")
-    while IFS= read -r target; do
-        # Bare names are generated files or the export header velmora_app.h, open to all.
-        [[ "$target" == */* ]] || continue
-        to=$(layer_of "$target")
-        [ "$to" = unknown ] && continue
-        if [[ " $(allowed "$from") " != *" $to "* ]]; then
-            echo "upward: $file includes $target ($from -> $to)"
-            upward=$((upward + 1))
+# Every quoted include of every C++ file, as "file target" lines from one awk: a process per file
+# or per include made the check take a minute.
+cpp_files=$(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+files=$(grep -c . <<<"$cpp_files" || true)
+from=""
+may=""
+last=""
+while read -r file target; do
+    if [ "$file" != "$last" ]; then
+        last=$file
+        layer_of "$file"
+        from=$REPLY
+        allowed "$from"
+        may=$REPLY
+    fi
+    # Bare names are generated files or the export header velmora_app.h, open to all.
+    [[ "$target" == */* ]] || continue
+    layer_of "$target"
+    to=$REPLY
+    [ "$to" = unknown ] && continue
+    if [[ " $may " != *" $to "* ]]; then
+        echo "upward: $file includes $target ($from -> $to)"
+        upward=$((upward + 1))
+    fi
+    if [[ "$target" =~ ^presentation/([^/]+)/controller/ ]]; then
+        screen=${BASH_REMATCH[1]}
+        if [[ "$file" != presentation/"$screen"/* ]]; then
+            echo "outside: $file includes $target"
+            outside=$((outside + 1))
         fi
-        if [[ "$target" =~ ^presentation/([^/]+)/controller/ ]]; then
-            screen=${BASH_REMATCH[1]}
-            if [[ "$file" != presentation/"$screen"/* ]]; then
-                echo "outside: $file includes $target"
-                outside=$((outside + 1))
-            fi
-        fi
-    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+    fi
+done < <(tr '\n' '\0' <<<"$cpp_files" | xargs -0 -r awk '
+    /^[ \t]*#[ \t]*include[ \t]*"[^"]*"/ {
+        t = $0
+        sub(/^[^"]*"/, "", t)
+        sub(/".*/, "", t)
+        print FILENAME " " t
+    }')
 
 # The C++ types each screen registers for QML: "Type screen" per line.
 screen_types=$(
@@ -81,22 +99,45 @@ screen_types=$(
     } | sort -u
 )
 
-qml_files=0
+# Each QML file's words against those types, all files in one awk. Comments and the import lines
+# say nothing about what a file uses; a type of the file's own screen is its own to use.
+qml_list=$(find . -name '*.qml' | sed 's#^\./##' | sort)
+qml_files=$(grep -c . <<<"$qml_list" || true)
 foreign=0
-while IFS= read -r file; do
-    qml_files=$((qml_files + 1))
-    own=""
-    [[ "$file" =~ ^presentation/([^/]+)/ ]] && own=${BASH_REMATCH[1]}
-    # Comments and the import lines say nothing about what the file uses.
-    words=$(sed -e 's#//.*##' -e '/^[[:space:]]*import[[:space:]]/d' "$file" |
-        grep -o '[A-Za-z_][A-Za-z0-9_]*' | sort -u)
-    while IFS= read -r hit; do
-        echo "qml: $file names $hit"
-        foreign=$((foreign + 1))
-    done < <(awk -v own="$own" 'NR == FNR { if ($2 != own) owner[$1] = $2; next }
-                                 $1 in owner { print $1 " of presentation/" owner[$1] }' \
-        <(echo "$screen_types") <(echo "$words"))
-done < <(find . -name '*.qml' | sed 's#^\./##' | sort)
+while IFS= read -r hit; do
+    [ -n "$hit" ] || continue
+    echo "qml: $hit"
+    foreign=$((foreign + 1))
+done < <(tr '\n' '\0' <<<"$qml_list" | xargs -0 -r awk -v types="$screen_types" '
+    BEGIN {
+        n = split(types, rows, "\n")
+        for (i = 1; i <= n; i++) {
+            if (split(rows[i], p, " ") == 2) screens[p[1]] = screens[p[1]] " " p[2]
+        }
+    }
+    FNR == 1 {
+        split("", seen)
+        own = ""
+        if (FILENAME ~ /^presentation\/[^\/]+\//) {
+            own = substr(FILENAME, 14)
+            sub(/\/.*/, "", own)
+        }
+    }
+    {
+        line = $0
+        sub(/\/\/.*/, "", line)
+        if (line ~ /^[ \t]*import[ \t]/) next
+        while (match(line, /[A-Za-z_][A-Za-z0-9_]*/)) {
+            w = substr(line, RSTART, RLENGTH)
+            line = substr(line, RSTART + RLENGTH)
+            if (w in seen || !(w in screens)) continue
+            seen[w] = 1
+            owner = ""
+            m = split(screens[w], s, " ")
+            for (j = 1; j <= m; j++) if (s[j] != own) owner = s[j]
+            if (owner != "") print FILENAME " names " w " of presentation/" owner
+        }
+    }' | sort)
 
 echo "layers: $files C++ files and $qml_files QML files checked"
 echo "upward includes: $upward"

@@ -8,8 +8,9 @@
 # A changed header is checked through one source that includes it, directly or through another
 # header (its own .cpp where it has one): its findings show in any file that includes it, and
 # checking every includer of a common header would not fit CI's time.
-# The build compiles with GCC and a precompiled header: the database is rewritten for clang
-# (GCC's -fcoroutines dropped, the precompiled header read as the plain header it came from).
+# The build compiles with GCC, a precompiled header and unity units: the database is rewritten for
+# clang (GCC's own options dropped, the precompiled header read as the plain header it came from,
+# each unit split into the files it includes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=$1
@@ -26,6 +27,7 @@ entries = json.load(open(source))
 for entry in entries:
     command = entry["command"]
     command = command.replace(" -fcoroutines", "").replace(" -Winvalid-pch", "")
+    command = command.replace(" -Wno-subobject-linkage", "")
     def plain(match):
         header = match.group(1)
         copy = os.path.join(work, "pch", str(abs(hash(header))), os.path.basename(header))
@@ -34,7 +36,18 @@ for entry in entries:
             shutil.copy(header, copy)
         return "-include " + copy
     entry["command"] = re.sub(r"-include (\S+cmake_pch\.hxx)", plain, command)
-json.dump(entries, open(os.path.join(work, "compile_commands.json"), "w"))
+# A unity unit becomes one entry per file it includes, each with the unit's command: every file is
+# checked on its own, as it would compile alone.
+unit_include = re.compile(r'^#include "([^"]+)"', re.M)
+split = []
+for entry in entries:
+    unit = entry["file"]
+    if not re.search(r"/Unity/unity_[^/]*\.cxx$", unit):
+        split.append(entry)
+        continue
+    for member in unit_include.findall(open(unit).read()):
+        split.append(dict(entry, file=member, command=entry["command"].replace(" -c " + unit, " -c " + member)))
+json.dump(split, open(os.path.join(work, "compile_commands.json"), "w"))
 PY
 
 # Our own sources in the database (generated files of the build left out).

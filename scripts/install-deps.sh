@@ -21,7 +21,7 @@ PKGS=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qtqml qml6-module-qtqml-models
   fonts-dejavu-core
   dbus gnome-keyring libsecret-tools
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev lld
 )
 # Only for scripts/orca-journey.sh: Orca, a virtual X server and the accessibility bus it reads.
 ORCA_PKGS=(orca xvfb at-spi2-core python3-pyatspi)

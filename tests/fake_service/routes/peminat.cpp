@@ -3,7 +3,6 @@
 #include "fake_routes.h"
 #include "routes/fake_account_data.h"
 
-using fake_checks::text;
 using wire::Json;
 
 FAKE_SERVICE_ROUTES(peminat) {
@@ -18,7 +17,7 @@ FAKE_SERVICE_ROUTES(peminat) {
             const Json body = request.json();
             Json problems = Json::array();
             for (const QString& key : keys) {
-                if (text(body, key.toUtf8().constData()).isEmpty())
+                if (fake_checks::text(body, key.toUtf8().constData()).isEmpty())
                     problems.push_back(key.toStdString() + " tidak boleh kosong");
             }
             if (!problems.empty())
