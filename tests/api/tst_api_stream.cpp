@@ -153,7 +153,9 @@ private Q_SLOTS:
             service.route(
                 "GET", "/asset/:id",
                 [](FakeRequest&) {
+                    // Not raw strings: moc loses its place in one that ends in a quote.
                     const QByteArray body =
+                        // NOLINTNEXTLINE(modernize-raw-string-literal)
                         QByteArray("{\"message\":\"Layanan sedang sibuk\",\"detail\":\"") +
                         QByteArray(6 * 1024 * 1024, 'x') + "\"}";
                     return FakeResponse::text(503, body, "application/json");
@@ -196,6 +198,7 @@ private Q_SLOTS:
         fake.service().route(
             "GET", "/asset/:id",
             [size](FakeRequest&) {
+                // NOLINTNEXTLINE(modernize-raw-string-literal)
                 const QByteArray head = "{\"message\":\"Sedang sibuk\",\"isi\":\"";
                 const QByteArray body = head + QByteArray(size - head.size() - 2, 'x') + "\"}";
                 return FakeResponse::text(503, body, "application/json");
