@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 
@@ -233,14 +234,14 @@ QCoro::Task<RawReply> APIClient::sendOnce(RawRequest request) {
         if (request.streamed && !out.isSuccess() && !reply->isFinished()) {
             // An error answer is read whole, so the reply ends cleanly even when nobody reads
             // it; within the cap of any answer read whole.
-            CappedNetworkAccess::limitBody(reply, kMaxAnswerBytes);
+            CappedNetworkAccess::collectBody(reply, kMaxAnswerBytes);
             co_await watch->waitForFinished();
             if (watch->overLimit())
                 co_return droppedOverLimit(out.status);
             if (watch->timedOut() || isTransportError(reply->error()))
                 co_return RawReply{};
         }
-        if (request.streamed) {
+        if (request.streamed && out.isSuccess()) {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             out.stream = std::make_shared<ByteStream>(std::move(watch),
                                                       length.isValid() ? length.toLongLong() : -1);
@@ -261,9 +262,11 @@ APIClient::openStream(QString address, ByteStream::Progress progress) {
     if (reply.bodyOverLimit)
         co_return APIResponse<std::shared_ptr<ByteStream>>{std::nullopt, reply.status,
                                                            readFailureBody()};
-    if (!reply.isSuccess())
-        co_return APIResponse<std::shared_ptr<ByteStream>>{std::nullopt, reply.status,
-                                                           APIError(reply.stream)};
+    if (!reply.isSuccess()) {
+        const int status = reply.status;
+        APIError error = co_await readErrorBody(std::move(reply));
+        co_return APIResponse<std::shared_ptr<ByteStream>>{std::nullopt, status, std::move(error)};
+    }
     reply.stream->setProgress(std::move(progress));
     co_return APIResponse<std::shared_ptr<ByteStream>>{reply.stream, reply.status, std::nullopt};
 }
@@ -280,8 +283,9 @@ QCoro::Task<APIResponse<std::monostate>> APIClient::download(APIParam<wire::Json
     if (reply.bodyOverLimit)
         co_return Response{std::nullopt, reply.status, readFailureBody()};
     if (!reply.isSuccess()) {
-        reply.body = co_await reply.stream->readAll();
-        co_return Response{std::nullopt, reply.status, decodeErrorBody(reply)};
+        const int status = reply.status;
+        APIError error = co_await readErrorBody(std::move(reply));
+        co_return Response{std::nullopt, status, std::move(error)};
     }
 
     const auto dropOverLimit = [&reply, maxBytes] {
@@ -356,15 +360,47 @@ std::optional<wire::Json> envelopeResult(QByteArray body) {
     return std::move(*it);
 }
 
+namespace {
+
+std::atomic<ErrorBodyProbe> g_errorBodyProbe{nullptr};
+
+// Of an error document only its "message" is ever read; the rest of a long one would wait to be
+// freed, node by node, on the window's thread.
+wire::Json messageOnly(wire::Json parsed) {
+    if (!parsed.is_object())
+        return parsed.is_array() ? wire::Json::array() : std::move(parsed);
+    wire::Json kept = wire::Json::object();
+    if (const auto it = parsed.find("message"); it != parsed.end())
+        kept["message"] = std::move(*it);
+    return kept;
+}
+
+} // namespace
+
+void setErrorBodyProbe(ErrorBodyProbe probe) {
+    g_errorBodyProbe.store(probe);
+}
+
 APIError decodeErrorBody(const RawReply& reply) {
+    if (const ErrorBodyProbe probe = g_errorBodyProbe.load())
+        probe();
     const QByteArray type = reply.contentType.toLower();
     if (type.contains("json")) {
         wire::Json parsed =
             wire::parseOrDiscarded(std::string_view(reply.body.constData(), reply.body.size()));
         if (!parsed.is_discarded())
-            return parsed;
+            return messageOnly(std::move(parsed));
     }
     return QString::fromUtf8(reply.body);
+}
+
+QCoro::Task<APIError> readErrorBody(RawReply reply) {
+    if (reply.body.size() < APIClient::kParseOnWorkerFrom)
+        co_return decodeErrorBody(reply);
+    // Named, not built inside the co_await: GCC 12 destroys such temporaries twice.
+    auto decode = [reply = std::move(reply)] { return decodeErrorBody(reply); };
+    APIError error = co_await onWorker(std::move(decode));
+    co_return error;
 }
 
 namespace {

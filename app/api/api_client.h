@@ -117,8 +117,13 @@ VELMORA_APP_EXPORT APIClient& apiClient();
 // "result"; nullopt when the body is not JSON, not an object, or "result" is not an object.
 // Takes the body, so that it is freed before the result's model is built.
 VELMORA_APP_EXPORT std::optional<wire::Json> envelopeResult(QByteArray body);
-// An error answer's body as decoded: JSON when the answer says JSON, otherwise text.
+// An error answer's body as decoded: its "message" when the answer says JSON, otherwise text.
 VELMORA_APP_EXPORT APIError decodeErrorBody(const RawReply& reply);
+// The same, on a worker thread when the body could take more than a frame to decode.
+VELMORA_APP_EXPORT QCoro::Task<APIError> readErrorBody(RawReply reply);
+// Called on the thread that decodes each error body (tests learn where that is); none by default.
+using ErrorBodyProbe = void (*)();
+VELMORA_APP_EXPORT void setErrorBodyProbe(ErrorBodyProbe probe);
 
 // Frees the records of an answer that nobody takes on a worker: thousands of them take longer to
 // free than a frame lasts.

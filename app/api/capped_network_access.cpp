@@ -46,6 +46,11 @@ public:
         connect(reply, &QNetworkReply::downloadProgress, this,
                 [this](qint64 received, qint64) { check(received); });
         check(0);
+        if (m_collect && !m_reply->property(kOverLimit).toBool()) {
+            reserveDeclared();
+            drain();
+            check(0);
+        }
     }
 
     QByteArray take() {
@@ -106,8 +111,8 @@ qint64 CappedNetworkAccess::takeLargestHeldAtRefusal() {
 CappedNetworkAccess::CappedNetworkAccess(qint64 maxBodyBytes, QObject* parent)
     : QNetworkAccessManager(parent), m_maxBodyBytes(maxBodyBytes) {}
 
-void CappedNetworkAccess::limitBody(QNetworkReply* reply, qint64 maxBytes) {
-    new BodyLimit(reply, maxBytes, false);
+void CappedNetworkAccess::collectBody(QNetworkReply* reply, qint64 maxBytes) {
+    new BodyLimit(reply, maxBytes, true);
 }
 
 bool CappedNetworkAccess::overLimit(const QNetworkReply* reply) {

@@ -30,9 +30,10 @@ public:
 
     qint64 maxBodyBytes() const { return m_maxBodyBytes; }
 
-    // Caps the body of a reply as described above; for a streamed reply whose body turns out to
-    // be read whole after all (an error answer).
-    static void limitBody(QNetworkReply* reply, qint64 maxBytes);
+    // Caps and collects the body of a streamed reply whose body turns out to be read whole after
+    // all (an error answer), to be taken with takeBody(). What Qt read ahead is taken at once:
+    // Qt reads on only once its read-ahead is emptied, never for a larger read buffer.
+    static void collectBody(QNetworkReply* reply, qint64 maxBytes);
     // True when the reply was aborted because its body passed its cap.
     static bool overLimit(const QNetworkReply* reply);
     // The body of a finished reply.

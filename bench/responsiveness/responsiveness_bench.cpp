@@ -9,7 +9,12 @@
 //   screen (and two frames more), and the time from the request to the rows beside the floor: a
 //   bare QNetworkAccessManager fetching the same answer over the same socket and QJsonDocument
 //   reading it;
-// - a 10 MiB photo picked on the profile screen (read, sent, the profile reloaded);
+// - the book's screens on hostile answers (hostile_answers.cpp): the detail with a null in every
+//   field, a 503 on the detail and on the book file with a small page, a 15 MiB page and 15 MiB
+//   of JSON; three runs each, beside the ordinary detail and a bare QNetworkAccessManager on the
+//   window's thread fetching and reading the same answer;
+// - a 10 MiB photo picked on the profile screen (read, sent, the profile reloaded), beside a bare
+//   QNetworkAccessManager sending the same file as a multipart form;
 // - the PDF page-tree bomb opened in the app's PDF view (pdf_bomb_case.cpp).
 // Targets: no stall above 50 ms; the peak memory of the 15 MiB answer under 4 times its size; the
 // rows within 2 times the floor's time.
@@ -18,6 +23,7 @@
 #include "bench_stats.h"
 #include "catalogue_sample.h"
 #include "host_window.h"
+#include "hostile_answers.h"
 #include "pdf_bomb_case.h"
 #include "stall_meter.h"
 
@@ -29,6 +35,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -39,6 +46,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 using namespace velmora;
@@ -166,6 +174,35 @@ double bareFetchMs(bench::ServiceThread& service) {
     return read ? ms : -1;
 }
 
+// The stall of the window's thread while a bare network manager on it reads the file at `path`
+// and sends it as the one part of a multipart form, as the profile's photo goes.
+bench::Stalls bareUploadStall(bench::ServiceThread& service, const QString& path) {
+    service.run([](FakeService& fake) {
+        fake.route(
+            "PATCH", "/bare/foto", [](FakeRequest&) { return FakeResponse::empty(200); },
+            FakeAccess::Open);
+    });
+    QNetworkAccessManager network;
+    const QUrl url(service.baseUrl() + QStringLiteral("/bare/foto"));
+    std::unique_ptr<QNetworkReply> reply;
+    return bench::measureStalls(
+        [&] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return;
+            auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral(R"(form-data; name="foto"; filename="foto.jpg")"));
+            part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/jpeg"));
+            part.setBody(file.readAll());
+            form->append(part);
+            reply.reset(network.sendCustomRequest(QNetworkRequest(url), "PATCH", form));
+            form->setParent(reply.get());
+        },
+        [&] { return reply && reply->isFinished(); }, kLimitMs);
+}
+
 bool report(const char* what, double stallMs, const bench::Stalls& stalls, const char* outcome) {
     const bool met = stalls.ended && stallMs >= 0 && stallMs <= kStallTargetMs;
     std::printf("%-28s longest stall %8.1f ms (target <= %.0f ms), %s after %.0f ms\n", what,
@@ -236,6 +273,37 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The book's screens on hostile answers, beside the same answer fetched bare.
+    {
+        const QByteArray html = "text/html; charset=utf-8";
+        const QByteArray page = "<html><body><h1>503 Service Unavailable</h1></body></html>";
+        QByteArray largePage = page;
+        largePage.reserve(15 * kMiB);
+        while (largePage.size() < 15 * kMiB)
+            largePage += "<p>" + QByteArray(1020, 'x') + "</p>\n";
+        // A service's own error with a long list beside its message: a million small nodes.
+        QByteArray largeJson = R"({"message":"Layanan sedang sibuk","detail":[)";
+        largeJson.reserve(15 * kMiB + 64);
+        while (largeJson.size() < 15 * kMiB)
+            largeJson += R"({"kode":503,"ok":false},)";
+        largeJson += R"({"kode":503,"ok":false}]})";
+        const QList<bench::ErrorBody> bodies{
+            {"small page", page, html},
+            {"15 MiB page", largePage, html},
+            {"15 MiB JSON", largeJson, "application/json"},
+        };
+        for (const bench::HostileCase& step :
+             bench::measureHostileAnswers(service, kRuns, bodies, kLimitMs)) {
+            const QByteArray what = step.name + ':';
+            const double gap = step.stalls.longestGapMs;
+            met = report(what.constData(), step.stalls, step.outcome.constData()) && met;
+            std::printf("%-28s of it on the window's thread %.1f ms; bare fetch and read of the "
+                        "same answer: longest stall %.1f ms\n",
+                        "", step.stalls.longestGapFrom(0).cpuMs, step.bare.longestGapMs);
+            met = met && step.settled && gap >= 0;
+        }
+    }
+
     // A 10 MiB photo picked on the profile screen.
     {
         QTemporaryDir dir;
@@ -263,6 +331,10 @@ int main(int argc, char** argv) {
         });
         met = report("photo 10.0 MiB:", stalls, uploaded ? "sent" : "NOT sent") && met;
         met = met && uploaded;
+        std::printf("%-28s of it on the window's thread %.1f ms; bare upload of the same file: "
+                    "longest stall %.1f ms\n",
+                    "", stalls.longestGapFrom(0).cpuMs,
+                    bareUploadStall(service, path).longestGapMs);
     }
 
     // The page-tree bomb in the PDF view.

@@ -1,6 +1,7 @@
 // Streamed bodies and downloads against the fake service.
 #include "api/api_client.h"
 #include "fake_service_fixture.h"
+#include "fake_service_thread.h"
 #include "quiet_period.h"
 #include "wait_task.h"
 
@@ -8,6 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 using wire::Json;
 
@@ -125,14 +130,102 @@ private Q_SLOTS:
         QVERIFY(read.bytes.size() < 4 * 1024 * 1024);
     }
 
-    void streamErrorCarriesUnreadBody() {
+    void streamErrorCarriesItsBody() {
         auto r = waitTask(apiClient().openStream(fake.baseUrl() + "/tidak-ada"));
         QCOMPARE(r.statusCode, std::optional<int>(404));
         QVERIFY(!r.data);
-        QVERIFY(r.error && std::holds_alternative<std::shared_ptr<ByteStream>>(*r.error));
-        const QByteArray body =
-            waitTask(std::get<std::shared_ptr<ByteStream>>(*r.error)->readAll());
-        QVERIFY(body.contains("Cannot GET /tidak-ada"));
+        QVERIFY(r.message().contains("Cannot GET /tidak-ada"));
+    }
+
+    // An error answer longer than Qt's read-ahead comes whole, with its message, however busy
+    // the window's thread is when its headers come: Qt's HTTP thread, paused with its read-ahead
+    // full, reads on only once that is emptied (a larger read buffer alone left it waiting for
+    // the time-out, and the member read "no connection").
+    void longErrorAnswerComesWholeOnABusyThread_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("stream") << "stream";
+        QTest::newRow("download") << "download";
+    }
+    void longErrorAnswerComesWholeOnABusyThread() {
+        QFETCH(QString, road);
+        FakeServiceThread remote;
+        remote.with([](FakeService& service) {
+            service.route(
+                "GET", "/asset/:id",
+                [](FakeRequest&) {
+                    // Not raw strings: moc loses its place in one that ends in a quote.
+                    const QByteArray body =
+                        // NOLINTNEXTLINE(modernize-raw-string-literal)
+                        QByteArray("{\"message\":\"Layanan sedang sibuk\",\"detail\":\"") +
+                        QByteArray(6 * 1024 * 1024, 'x') + "\"}";
+                    return FakeResponse::text(503, body, "application/json");
+                },
+                FakeAccess::Open);
+        });
+        QTimer drawing; // the UI thread busy 200 ms at a time, as while it draws or lays out
+        drawing.setInterval(10);
+        connect(&drawing, &QTimer::timeout, this, [] { QThread::msleep(200); });
+        drawing.start();
+        const QString address = remote.baseUrl() + "/asset/x";
+        QTemporaryDir dir;
+        const auto r = road == "stream"
+                           ? waitTask(apiClient().openStream(address)).failureAs<std::monostate>()
+                           : waitTask(apiClient().download(APIParam<Json>{.path = address},
+                                                           dir.filePath("buku.pdf"), 1 << 30));
+        drawing.stop();
+        QVERIFY(!r.isConnectionError());
+        QCOMPARE(r.statusCode, std::optional<int>(503));
+        QCOMPARE(r.message(), QStringLiteral("Layanan sedang sibuk"));
+    }
+
+    // Error bodies that could take more than a frame are decoded on a worker thread, on every
+    // road an answer takes.
+    void longErrorBodiesAreDecodedOffTheUiThread_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("offThread");
+        const qint64 from = APIClient::kParseOnWorkerFrom;
+        for (const QString road : {"whole", "stream", "download"}) {
+            QTest::addRow("%s, small", qPrintable(road)) << road << qint64(100) << false;
+            QTest::addRow("%s, at the worker size", qPrintable(road)) << road << from << true;
+            QTest::addRow("%s, megabytes", qPrintable(road)) << road << qint64(8 << 20) << true;
+        }
+    }
+    void longErrorBodiesAreDecodedOffTheUiThread() {
+        QFETCH(QString, road);
+        QFETCH(qint64, size);
+        QFETCH(bool, offThread);
+        fake.service().route(
+            "GET", "/asset/:id",
+            [size](FakeRequest&) {
+                // NOLINTNEXTLINE(modernize-raw-string-literal)
+                const QByteArray head = "{\"message\":\"Sedang sibuk\",\"isi\":\"";
+                const QByteArray body = head + QByteArray(size - head.size() - 2, 'x') + "\"}";
+                return FakeResponse::text(503, body, "application/json");
+            },
+            FakeAccess::Open);
+        static std::atomic<QThread*> decodedOn{nullptr};
+        decodedOn = nullptr;
+        setErrorBodyProbe([] { decodedOn = QThread::currentThread(); });
+        const QString address = fake.baseUrl() + "/asset/x";
+        QTemporaryDir dir;
+        APIResponse<std::monostate> r;
+        if (road == "whole")
+            r = waitTask(apiClient().get(APIParam<Json>{.path = address}))
+                    .failureAs<std::monostate>();
+        else if (road == "stream")
+            r = waitTask(apiClient().openStream(address)).failureAs<std::monostate>();
+        else
+            r = waitTask(apiClient().download(APIParam<Json>{.path = address},
+                                              dir.filePath("buku.pdf"), 1 << 30));
+        setErrorBodyProbe(nullptr);
+        QCOMPARE(r.statusCode, std::optional<int>(503));
+        QCOMPARE(r.message(), QStringLiteral("Sedang sibuk"));
+        // Only the message is kept: the rest would be freed on this thread.
+        QVERIFY(r.error && std::holds_alternative<Json>(*r.error));
+        QCOMPARE(std::get<Json>(*r.error).dump(), Json({{"message", "Sedang sibuk"}}).dump());
+        QVERIFY(decodedOn.load());
+        QCOMPARE(decodedOn.load() != QThread::currentThread(), offThread);
     }
 
     // An error answer is read whole, so it has the cap of every answer read whole: an endless
