@@ -11,6 +11,7 @@
 #include "screens_walk.h"
 
 #include "fake_sample_data.h"
+#include "presentation/buy_token/controller/buy_token_controller.h"
 #include "routes/navigator.h"
 #include "routes/popups.h"
 
@@ -19,9 +20,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 using namespace velmora;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -248,6 +251,8 @@ class TstScreensSpoken : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // An order stays unpaid while its page is looked at.
+        BuyTokenController::setPollInterval(1h);
         routes = std::make_unique<journey::RouteWalk>(QSize(1280, 800));
         QVERIFY(routes->started());
     }
@@ -360,7 +365,8 @@ private Q_SLOTS:
     }
 
     // Signed out, the code screen and then the sign-in screen put the focus on their field;
-    // signed in, the home puts it on its greeting. Each is spoken as it takes the focus.
+    // signed in, the home puts it on its greeting; a package paid by QRIS opens the payment page
+    // on the total to pay. Each is spoken as it takes the focus.
     void screenTakesFocus_data() {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("route");
@@ -374,6 +380,9 @@ private Q_SLOTS:
         QTest::newRow("signed in")
             << "sign in"
             << "/" << QStringLiteral("Hai ") + QString::fromUtf8(fake_sample::kMemberName);
+        QTest::newRow("payment page") << "pay"
+                                      << "/topup-detail"
+                                      << "Total Pembayaran Rp 5.000";
     }
     void screenTakesFocus() {
         QFETCH(QString, step);
@@ -386,6 +395,12 @@ private Q_SLOTS:
             QVERIFY(app().click(QStringLiteral("keluarDariAplikasi")));
         } else if (step == QLatin1String("library code")) {
             QVERIFY(app().enterLibraryCode());
+        } else if (step == QLatin1String("pay")) {
+            routes->reopen(QStringLiteral("/buy-token"));
+            QTRY_VERIFY(app().item(QStringLiteral("paket0")));
+            QVERIFY(app().click(QStringLiteral("paket0")));
+            QTRY_VERIFY(app().item(QStringLiteral("methodQris")));
+            QVERIFY(app().click(QStringLiteral("methodQris")));
         } else {
             QVERIFY(app().submitSignIn());
         }
