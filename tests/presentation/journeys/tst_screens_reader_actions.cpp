@@ -1,14 +1,19 @@
 // What a member who hears the app through a screen reader can do with its sheets and its
 // question cards, by the reader's actions alone: every sheet without a button of its own that
 // closes it has a close button "Tutup" he can press, Escape closes the payment-method sheet and
-// nothing more (the package stays chosen, no order is sent), and each question card reads
-// expanded or collapsed, changed by his press.
+// nothing more (the package stays chosen, no order is sent), each question card reads
+// expanded or collapsed, changed by his press, and leaving a reader says nothing empty.
 
 #include "accessible_nodes.h"
 #include "screen_reader.h"
 #include "screens_walk.h"
 
+#include "routes/navigator.h"
+#include "utils/detached_task.h"
+
 #include <QAccessible>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -109,6 +114,44 @@ private Q_SLOTS:
             QVERIFY(nodeNamed(window(), opener)->state().selected);
             QVERIFY(!nodeNamed(window(), QStringLiteral("paket1"))->state().selected);
         }
+        QAccessible::setActive(false);
+    }
+
+    // A reader whose page turn was spoken is left by its close button: the pages it tears down
+    // show no notification on their way out, which a screen reader would speak unnamed.
+    void leavingReader_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("sample") << "/read"
+                                << "readClose";
+        QTest::newRow("collection") << "/read-collection"
+                                    << "appBarBack";
+    }
+    void leavingReader() {
+        QFETCH(QString, route);
+        QFETCH(QString, close);
+        ScreenReader reader;
+        m_routes->reopen(QStringLiteral("/"));
+        startDetached(Navigator::global().toNamed(route, m_routes->argumentOf(route)),
+                      "Opening a reader");
+        QTRY_COMPARE(app().route(), route);
+        const QPointer<QQuickItem> page = Navigator::global().currentPage();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app().item(QStringLiteral("pdfPageView")) &&
+                app().item(QStringLiteral("pdfPageView"))->property("currentPageDrawn").toBool(),
+            20000);
+        app().pressKey(Qt::Key_Home);
+        ScreenReader::notificationsShown().clear();
+        app().pressKey(Qt::Key_Right);
+        QTRY_VERIFY(!ScreenReader::notificationsShown()
+                         .filter(QRegularExpression(QStringLiteral("^Halaman 2 dari \\d+$")))
+                         .isEmpty());
+
+        QVERIFY(press(nodeNamed(window(), close)));
+        QTRY_COMPARE(app().route(), QStringLiteral("/"));
+        QTRY_VERIFY(!page);
+        QVERIFY2(!ScreenReader::notificationsShown().contains(QString()),
+                 qPrintable(ScreenReader::notificationsShown().join(QStringLiteral(" | "))));
         QAccessible::setActive(false);
     }
 
