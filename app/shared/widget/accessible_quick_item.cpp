@@ -73,6 +73,38 @@ QMetaProperty expandedProperty(const QObject* object) {
                : QMetaProperty();
 }
 
+// Tells a screen reader that an item declaring `expanded` opened or closed: Qt Quick sends no
+// event for a property it does not know, and Orca says nothing of a state it is not told of.
+// (Qt 6.4's AT-SPI bridge passes on only checked, active, enabled and focused changes: there the
+// event stops short of the bus.)
+class ExpandedRelay final : public QObject {
+    Q_OBJECT
+public:
+    explicit ExpandedRelay(QQuickItem* item) : QObject(item), m_item(item) {}
+
+public Q_SLOTS:
+    void send() {
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(m_item, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    QQuickItem* m_item;
+};
+
+void reportExpanded(QQuickItem* item) {
+    const QMetaProperty expanded = expandedProperty(item);
+    if (!expanded.isValid() || !expanded.hasNotifySignal())
+        return;
+    auto* relay = new ExpandedRelay(item);
+    const QMetaObject* relayMeta = relay->metaObject();
+    QObject::connect(item, expanded.notifySignal(), relay,
+                     relayMeta->method(relayMeta->indexOfSlot("send()")));
+}
+
 class MendedItem final : public QAccessibleQuickItem {
 public:
     explicit MendedItem(QQuickItem* item) : QAccessibleQuickItem(item) {}
@@ -175,8 +207,9 @@ private:
 
 // Qt Quick sends nothing when a control is enabled or disabled, and tells a selection (a tab, a
 // package) only as a state change the AT-SPI bridge drops: both are sent here the way the bridge
-// passes them on (enabled and sensitive; selected, and a selection change of the parent). Set
-// up once, when the node is first made; the connections go with the item.
+// passes them on (enabled and sensitive; selected, and a selection change of the parent), and so
+// is an item's expanded state. Set up once, when the node is first made; the connections go with
+// the item.
 void reportStateChanges(QQuickItem* item) {
     QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
         // A page that goes under another one is disabled with all it holds: no one hears that.
@@ -203,6 +236,7 @@ void reportStateChanges(QQuickItem* item) {
                          });
         break;
     }
+    reportExpanded(item);
 }
 
 // Asked with each class of the object from the most derived up, so before Qt Quick's own factory
@@ -236,3 +270,5 @@ void installAccessibleQuickItem() {
 
 // Before any window exists, so that every item's interface is made through it.
 Q_COREAPP_STARTUP_FUNCTION(installAccessibleQuickItem)
+
+#include "accessible_quick_item.moc"

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace velmora;
@@ -156,26 +157,45 @@ private Q_SLOTS:
     }
 
     // The question cards, pressed by the reader in turn: the pressed card opens or closes, and
-    // at most one is open.
+    // at most one is open. Each card that opens or closes is heard doing so (a state change of
+    // its expanded state; each card's own changes in the order they came).
     void questionCards_data() {
         QTest::addColumn<QList<int>>("presses");
         QTest::addColumn<int>("open");
-        QTest::newRow("none pressed") << QList<int>{} << -1;
-        QTest::newRow("first opened") << QList<int>{0} << 0;
-        QTest::newRow("first opened and closed") << QList<int>{0, 0} << -1;
-        QTest::newRow("first, then second") << QList<int>{0, 1} << 1;
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("none pressed") << QList<int>{} << -1 << QStringList{};
+        QTest::newRow("first opened") << QList<int>{0} << 0 << QStringList{"faq_0 expanded"};
+        QTest::newRow("first opened and closed")
+            << QList<int>{0, 0} << -1 << QStringList{"faq_0 expanded", "faq_0 collapsed"};
+        QTest::newRow("first, then second")
+            << QList<int>{0, 1} << 1
+            << QStringList{"faq_0 expanded", "faq_0 collapsed", "faq_1 expanded"};
     }
     void questionCards() {
         QFETCH(QList<int>, presses);
         QFETCH(int, open);
+        QFETCH(QStringList, heard);
         ScreenReader reader;
         m_routes->reopen(QStringLiteral("/faq"));
         QTRY_VERIFY(nodeNamed(window(), QStringLiteral("faq_1")));
         const auto card = [this](int index) {
             return nodeNamed(window(), QStringLiteral("faq_%1").arg(index));
         };
+        ScreenReader::changes().clear();
         for (const int index : std::as_const(presses))
             QVERIFY(press(card(index)));
+        QStringList changes;
+        for (const ScreenReader::Change& change : std::as_const(ScreenReader::changes())) {
+            if (change.type == QAccessible::StateChanged && change.changed.expanded)
+                changes.append(change.object->objectName() + (change.state.expanded
+                                                                  ? QStringLiteral(" expanded")
+                                                                  : QStringLiteral(" collapsed")));
+        }
+        // Cards that close and open on one press may be heard in either order.
+        std::stable_sort(changes.begin(), changes.end(), [](const QString& a, const QString& b) {
+            return a.section(u' ', 0, 0) < b.section(u' ', 0, 0);
+        });
+        QCOMPARE(changes, heard);
         for (int index = 0; index < 2; ++index) {
             const QAccessible::State state = card(index)->state();
             QVERIFY(state.expandable);
