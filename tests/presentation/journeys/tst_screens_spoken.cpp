@@ -10,18 +10,26 @@
 #include "quiet_period.h"
 #include "screens_walk.h"
 
+#include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
 #include "fake_sample_data.h"
 #include "presentation/buy_token/controller/buy_token_controller.h"
+#include "presentation/search/controller/search_page_controller.h"
 #include "routes/navigator.h"
 #include "routes/popups.h"
+#include "routes/registry.h"
 
 #include <QAccessible>
 #include <QDate>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
+
+#include <QCoro/QCoroSignal>
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 using namespace velmora;
 using namespace std::chrono_literals;
@@ -362,6 +370,77 @@ private Q_SLOTS:
         // Spoken once: not again as the change settles, nor on every frame of it.
         quietPeriod(500);
         QCOMPARE(heardNow.names().count(heard), 1);
+    }
+
+    // A search's count is spoken once, and it is the count of the list the member then sees for
+    // what the box holds: also after an earlier search, and when the answer to an earlier query
+    // comes back after a newer one was typed (held until the newer one waits its turn).
+    void searchCountIsWhatShows_data() {
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<bool>("earlierAnswerLate");
+        QTest::newRow("one search") << "" << false;
+        QTest::newRow("after an earlier search") << "Laut" << false;
+        QTest::newRow("earlier answer comes back late") << "Laut" << true;
+    }
+    void searchCountIsWhatShows() {
+        QFETCH(QString, earlier);
+        QFETCH(bool, earlierAnswerLate);
+        routes->reopen(QStringLiteral("/search"));
+        QTRY_VERIFY(app().item(QStringLiteral("searchBox")));
+        CataloguePager& pager = *Registry::global().find<SearchPageController>().pager();
+        // Every answer passes here; one marked held waits, answered, until `release` fires.
+        QTimer release;
+        release.setSingleShot(true);
+        bool holdNext = false;
+        int held = 0;
+        pager.setFetch([&](QString id, wire::Json query, std::optional<CancelToken> cancel)
+                           -> QCoro::Task<APIResponse<ModelAllBukuPerpustakaan>> {
+            const bool hold = std::exchange(holdNext, false);
+            QTimer* gate = &release;
+            int* heldCount = &held;
+            auto answer =
+                co_await getAllBukuPerpustakaan(std::move(id), std::move(query), std::move(cancel));
+            if (hold) {
+                ++*heldCount;
+                co_await qCoro(gate, &QTimer::timeout);
+            }
+            co_return answer;
+        });
+        const auto restore = qScopeGuard([&pager] {
+            pager.setFetch([](QString id, wire::Json query, std::optional<CancelToken> cancel) {
+                return getAllBukuPerpustakaan(std::move(id), std::move(query), std::move(cancel));
+            });
+        });
+        if (!earlier.isEmpty()) {
+            holdNext = earlierAnswerLate;
+            QVERIFY(app().type(QStringLiteral("searchBox"), earlier));
+            if (earlierAnswerLate) {
+                QTRY_COMPARE(held, 1);
+            } else {
+                // The one book of the earlier query is shown.
+                QTRY_COMPARE(pager.list().count(), 1);
+                routes->settle();
+            }
+        }
+        quietPeriod(300);
+        const NotificationsHeard heard(app().window());
+        // The held answer comes back as soon as the newer query has been typed.
+        auto& controller = Registry::global().find<SearchPageController>();
+        const QMetaObject::Connection typed =
+            connect(&controller, &SearchPageController::queryChanged, &release, [&release] {
+                if (!release.isActive())
+                    release.start(0);
+            });
+        QVERIFY(app().type(QStringLiteral("searchBox"), QStringLiteral("a")));
+        disconnect(typed);
+        QTRY_COMPARE(controller.query(), QStringLiteral("a"));
+        QTRY_VERIFY(!heard.names().isEmpty());
+        routes->settle();
+        quietPeriod(300);
+        const int shown = pager.list().count();
+        QVERIFY(shown > 1);
+        QCOMPARE(heard.names().join(QStringLiteral(" | ")),
+                 QStringLiteral("%1 buku ditemukan").arg(shown));
     }
 
     // Signed out, the code screen and then the sign-in screen put the focus on their field;
