@@ -63,6 +63,17 @@ private:
         }
     }
 
+    // Whether the item's Accessible properties make it a notification. Of an item that may be in
+    // its destructor only these may be read: its interface reaches into parts already gone.
+    static bool declaresNotification(const QQuickItem* item) {
+        const QList<QObject*>& children = item->children();
+        for (const QObject* child : children) {
+            if (child->inherits("QQuickAccessibleAttached"))
+                return child->property("role").toInt() == QAccessible::Notification;
+        }
+        return false;
+    }
+
     static void take(QAccessibleEvent* event) {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (!iface || !iface->isValid())
@@ -79,8 +90,7 @@ private:
         if (item && !item->window()) {
             // The reader asks for such a node's name only once the item is gone: a notification
             // among them it speaks unnamed ("notification.").
-            if (event->type() == QAccessible::ObjectShow &&
-                iface->role() == QAccessible::Notification)
+            if (event->type() == QAccessible::ObjectShow && declaresNotification(item))
                 notificationsShown().append(QString());
             return;
         }
