@@ -45,20 +45,39 @@ bool reachable(const QAccessibleInterface* child, const QQuickItem* topPopup) {
            child->role() == QAccessible::Notification;
 }
 
-// The children Qt Quick lists that a screen reader may reach.
-template <class Interface>
-QList<QAccessibleInterface*> reachableChildren(const Interface& parent,
-                                               const QQuickWindow* window) {
-    const QQuickItem* topPopup = popups::topPopupItem(window);
-    QList<QAccessibleInterface*> children;
-    const int count = parent.Interface::childCount();
-    for (int i = 0; i < count; ++i) {
-        QAccessibleInterface* child = parent.Interface::child(i);
-        if (reachable(child, topPopup))
-            children.append(child);
-    }
-    return children;
+// The window a node of Qt Quick stands in: the window itself, or the item's.
+const QQuickWindow* windowOf(const QObject* object) {
+    if (const auto* window = qobject_cast<const QQuickWindow*>(object))
+        return window;
+    const auto* item = qobject_cast<const QQuickItem*>(object);
+    return item ? item->window() : nullptr;
 }
+
+// A node of Qt Quick (an item's or the window's) whose children are those Qt Quick lists that a
+// screen reader may reach.
+template <class Quick> class ReachableChildren : public Quick {
+public:
+    using Quick::Quick;
+
+    QAccessibleInterface* child(int index) const override { return children().value(index); }
+    int childCount() const override { return int(children().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> children() const {
+        const QQuickItem* topPopup = popups::topPopupItem(windowOf(this->object()));
+        QList<QAccessibleInterface*> children;
+        const int count = Quick::childCount();
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface* child = Quick::child(i);
+            if (reachable(child, topPopup))
+                children.append(child);
+        }
+        return children;
+    }
+};
 
 // Qt Quick's attached properties have no expanded state. An item that shows and hides more of
 // itself (a question and its answer) declares a `bool expanded` property: it reads expandable,
@@ -105,9 +124,9 @@ void reportExpanded(QQuickItem* item) {
                      relayMeta->method(relayMeta->indexOfSlot("send()")));
 }
 
-class MendedItem final : public QAccessibleQuickItem {
+class MendedItem final : public ReachableChildren<QAccessibleQuickItem> {
 public:
-    explicit MendedItem(QQuickItem* item) : QAccessibleQuickItem(item) {}
+    explicit MendedItem(QQuickItem* item) : ReachableChildren(item) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleQuickItem::state();
@@ -170,16 +189,7 @@ public:
         QAccessibleQuickItem::doAction(actionName);
     }
 
-    QAccessibleInterface* child(int index) const override { return children().value(index); }
-    int childCount() const override { return int(children().size()); }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
-    }
-
 private:
-    QList<QAccessibleInterface*> children() const {
-        return reachableChildren<QAccessibleQuickItem>(*this, item()->window());
-    }
     QVariant bound(const char* name, bool upper) const {
         const QVariant value = item()->property(name);
         if (value.isValid())
@@ -188,22 +198,8 @@ private:
     }
 };
 
-class MendedWindow final : public QAccessibleQuickWindow {
-public:
-    explicit MendedWindow(QQuickWindow* window) : QAccessibleQuickWindow(window) {}
-
-    QAccessibleInterface* child(int index) const override { return children().value(index); }
-    int childCount() const override { return int(children().size()); }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
-    }
-
-private:
-    QList<QAccessibleInterface*> children() const {
-        return reachableChildren<QAccessibleQuickWindow>(*this,
-                                                         qobject_cast<QQuickWindow*>(object()));
-    }
-};
+// The window's node, whose children are the reachable ones too.
+using MendedWindow = ReachableChildren<QAccessibleQuickWindow>;
 
 // Qt Quick sends nothing when a control is enabled or disabled, and tells a selection (a tab, a
 // package) only as a state change the AT-SPI bridge drops: both are sent here the way the bridge
