@@ -17,6 +17,7 @@
 #include "routes/navigator.h"
 #include "routes/popups.h"
 #include "routes/registry.h"
+#include "shared/widget/first_node.h"
 
 #include <QAccessible>
 #include <QDate>
@@ -36,24 +37,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Roles whose node says something when it takes the focus.
-bool speaks(QAccessible::Role role) {
-    switch (role) {
-    case QAccessible::Heading:
-    case QAccessible::StaticText:
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::EditableText:
-    case QAccessible::Link:
-    case QAccessible::ComboBox:
-    case QAccessible::PageTab:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The node that holds the focus, when it is inside `scope` and says something as it takes it
 // (shown, named, of a role that speaks); empty then, else what is wrong.
 QString focusFault(QQuickWindow& window, QQuickItem* scope) {
@@ -65,7 +48,7 @@ QString focusFault(QQuickWindow& window, QQuickItem* scope) {
         return QStringLiteral("the focus is on ") +
                QString::fromLatin1(focused->metaObject()->className()) +
                QStringLiteral(", no node");
-    if (node->text(QAccessible::Name).trimmed().isEmpty() || !speaks(node->role()))
+    if (!FirstNode::isMeaningful(focused))
         return QStringLiteral("the focused node says nothing (role %1, name \"%2\")")
             .arg(node->role())
             .arg(node->text(QAccessible::Name));
