@@ -6,6 +6,7 @@
 
 #include "shared/paging/catalogue_pager.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
@@ -144,6 +145,25 @@ private Q_SLOTS:
         q = QStringLiteral("Sejarah");
         waitTask(pager->searchNow());
         waitTask(std::move(slow));
+        QCOMPARE(titles(*pager), QStringList{QStringLiteral("Sejarah Nusantara")});
+    }
+
+    // A first page still on its way when the query changes again is dropped at once: it would
+    // show (and the search screen announce) results for a query the box no longer holds.
+    void olderFirstPageDroppedOnNewQuery() {
+        auto pager = makePager();
+        pager->setDebounce(std::chrono::hours(1));
+        QSignalSpy applied(pager.get(), &CataloguePager::firstPageApplied);
+        q = QStringLiteral("Laut");
+        auto older = pager->searchNow();
+        q = QStringLiteral("Sejarah");
+        pager->search(); // the newer query waits its turn
+        waitTask(std::move(older));
+        QCOMPARE(applied.count(), 0);
+        QVERIFY(!pager->items()->loaded());
+
+        waitTask(pager->searchNow());
+        QCOMPARE(applied.count(), 1);
         QCOMPARE(titles(*pager), QStringList{QStringLiteral("Sejarah Nusantara")});
     }
 

@@ -7,7 +7,8 @@
 // the interfaces of items that come and go.
 //
 // It also keeps what Orca 43 speaks when a node becomes showing: a node of the notification
-// role, with the name it has at that moment (an alert that merely appears it does not speak), and
+// role, with the name it has at that moment (an alert that merely appears it does not speak; one
+// shown as its page is torn down, out of any window, it finds gone and speaks unnamed), and
 // the changes of a node's state that the bridge passes on.
 
 #include <QAccessible>
@@ -62,6 +63,17 @@ private:
         }
     }
 
+    // Whether the item's Accessible properties make it a notification. Of an item that may be in
+    // its destructor only these may be read: its interface reaches into parts already gone.
+    static bool declaresNotification(const QQuickItem* item) {
+        const QList<QObject*>& children = item->children();
+        for (const QObject* child : children) {
+            if (child->inherits("QQuickAccessibleAttached"))
+                return child->property("role").toInt() == QAccessible::Notification;
+        }
+        return false;
+    }
+
     static void take(QAccessibleEvent* event) {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (!iface || !iface->isValid())
@@ -73,8 +85,15 @@ private:
         // reports itself shown as it leaves its hidden parent, with no window left.
         const auto* item = qobject_cast<const QQuickItem*>(event->object());
         if (event->type() == QAccessible::ObjectHide ||
-            event->type() == QAccessible::ObjectDestroyed || (item && !item->window()))
+            event->type() == QAccessible::ObjectDestroyed)
             return;
+        if (item && !item->window()) {
+            // The reader asks for such a node's name only once the item is gone: a notification
+            // among them it speaks unnamed ("notification.").
+            if (event->type() == QAccessible::ObjectShow && declaresNotification(item))
+                notificationsShown().append(QString());
+            return;
+        }
         const QAccessible::Role role = iface->role();
         const QString name = iface->text(QAccessible::Name);
         (void)iface->state();

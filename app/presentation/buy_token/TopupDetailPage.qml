@@ -24,6 +24,23 @@ Page {
         }
     }
 
+    // Once its order shows, the page puts the focus on its first own text (the total to pay):
+    // a screen reader speaks the focused node and nothing else, so the page itself holding the
+    // focus says only its title. A member who has already moved the focus keeps it there.
+    property bool introduced: false
+    readonly property bool readyToIntroduce: hasOrder && visible
+                                             && Navigator.currentRoute === page.routeName
+    onReadyToIntroduceChanged: if (readyToIntroduce && !introduced) Qt.callLater(page.introduce)
+    Component.onCompleted: if (readyToIntroduce) Qt.callLater(page.introduce)
+    function introduce() {
+        if (introduced || !readyToIntroduce)
+            return
+        introduced = true
+        const focused = page.Window.activeFocusItem
+        if (!focused || focused === page || !FirstNode.isMeaningful(focused))
+            FirstNode.focus(column)
+    }
+
     background: Rectangle { color: ThemeController.colors.background }
     title: "Pembayaran"
     Accessible.name: title

@@ -30,6 +30,10 @@ CataloguePager::CataloguePager(QueryBuilder query, QObject* parent, LibraryId li
 }
 
 void CataloguePager::search() {
+    // The query has changed: a first page of the one before that is still on its way would show
+    // (and a screen reader speak) results for what the box no longer holds.
+    if (m_cancel)
+        m_cancel->cancel();
     m_debounce.start();
 }
 

@@ -65,7 +65,8 @@ public:
     void setNoneWhileSearching(bool none) { m_noneWhileSearching = none; }
     void setNoneOnFailure(bool none) { m_noneOnFailure = none; }
 
-    // Restarts the wait; when it ends, the first page is asked for (cancelling the one before).
+    // Restarts the wait; when it ends, the first page is asked for. A first page still on its way
+    // is dropped at once: it answers an older query.
     Q_INVOKABLE void search();
     // The first page now, without the wait.
     QCoro::Task<> searchNow();

@@ -30,4 +30,8 @@ Item {
     }
     onTextChanged: announce()
     Component.onCompleted: announce()
+    // A page torn down leaves the window first and then lets go of its items one by one: each
+    // one still set visible shows on its own for a moment, out of any window, and a reader that
+    // asks for its name then finds it gone ("notification."). Out of the window it stays hidden.
+    onWindowChanged: window => { if (!window) visible = false }
 }

@@ -45,20 +45,39 @@ bool reachable(const QAccessibleInterface* child, const QQuickItem* topPopup) {
            child->role() == QAccessible::Notification;
 }
 
-// The children Qt Quick lists that a screen reader may reach.
-template <class Interface>
-QList<QAccessibleInterface*> reachableChildren(const Interface& parent,
-                                               const QQuickWindow* window) {
-    const QQuickItem* topPopup = popups::topPopupItem(window);
-    QList<QAccessibleInterface*> children;
-    const int count = parent.Interface::childCount();
-    for (int i = 0; i < count; ++i) {
-        QAccessibleInterface* child = parent.Interface::child(i);
-        if (reachable(child, topPopup))
-            children.append(child);
-    }
-    return children;
+// The window a node of Qt Quick stands in: the window itself, or the item's.
+const QQuickWindow* windowOf(const QObject* object) {
+    if (const auto* window = qobject_cast<const QQuickWindow*>(object))
+        return window;
+    const auto* item = qobject_cast<const QQuickItem*>(object);
+    return item ? item->window() : nullptr;
 }
+
+// A node of Qt Quick (an item's or the window's) whose children are those Qt Quick lists that a
+// screen reader may reach.
+template <class Quick> class ReachableChildren : public Quick {
+public:
+    using Quick::Quick;
+
+    QAccessibleInterface* child(int index) const override { return children().value(index); }
+    int childCount() const override { return int(children().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> children() const {
+        const QQuickItem* topPopup = popups::topPopupItem(windowOf(this->object()));
+        QList<QAccessibleInterface*> children;
+        const int count = Quick::childCount();
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface* child = Quick::child(i);
+            if (reachable(child, topPopup))
+                children.append(child);
+        }
+        return children;
+    }
+};
 
 // Qt Quick's attached properties have no expanded state. An item that shows and hides more of
 // itself (a question and its answer) declares a `bool expanded` property: it reads expandable,
@@ -73,9 +92,41 @@ QMetaProperty expandedProperty(const QObject* object) {
                : QMetaProperty();
 }
 
-class MendedItem final : public QAccessibleQuickItem {
+// Tells a screen reader that an item declaring `expanded` opened or closed: Qt Quick sends no
+// event for a property it does not know, and Orca says nothing of a state it is not told of.
+// (Qt 6.4's AT-SPI bridge passes on only checked, active, enabled and focused changes: there the
+// event stops short of the bus.)
+class ExpandedRelay final : public QObject {
+    Q_OBJECT
 public:
-    explicit MendedItem(QQuickItem* item) : QAccessibleQuickItem(item) {}
+    explicit ExpandedRelay(QQuickItem* item) : QObject(item), m_item(item) {}
+
+public Q_SLOTS:
+    void send() {
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(m_item, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    QQuickItem* m_item;
+};
+
+void reportExpanded(QQuickItem* item) {
+    const QMetaProperty expanded = expandedProperty(item);
+    if (!expanded.isValid() || !expanded.hasNotifySignal())
+        return;
+    auto* relay = new ExpandedRelay(item);
+    const QMetaObject* relayMeta = relay->metaObject();
+    QObject::connect(item, expanded.notifySignal(), relay,
+                     relayMeta->method(relayMeta->indexOfSlot("send()")));
+}
+
+class MendedItem final : public ReachableChildren<QAccessibleQuickItem> {
+public:
+    explicit MendedItem(QQuickItem* item) : ReachableChildren(item) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleQuickItem::state();
@@ -138,16 +189,7 @@ public:
         QAccessibleQuickItem::doAction(actionName);
     }
 
-    QAccessibleInterface* child(int index) const override { return children().value(index); }
-    int childCount() const override { return int(children().size()); }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
-    }
-
 private:
-    QList<QAccessibleInterface*> children() const {
-        return reachableChildren<QAccessibleQuickItem>(*this, item()->window());
-    }
     QVariant bound(const char* name, bool upper) const {
         const QVariant value = item()->property(name);
         if (value.isValid())
@@ -156,27 +198,14 @@ private:
     }
 };
 
-class MendedWindow final : public QAccessibleQuickWindow {
-public:
-    explicit MendedWindow(QQuickWindow* window) : QAccessibleQuickWindow(window) {}
-
-    QAccessibleInterface* child(int index) const override { return children().value(index); }
-    int childCount() const override { return int(children().size()); }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
-    }
-
-private:
-    QList<QAccessibleInterface*> children() const {
-        return reachableChildren<QAccessibleQuickWindow>(*this,
-                                                         qobject_cast<QQuickWindow*>(object()));
-    }
-};
+// The window's node, whose children are the reachable ones too.
+using MendedWindow = ReachableChildren<QAccessibleQuickWindow>;
 
 // Qt Quick sends nothing when a control is enabled or disabled, and tells a selection (a tab, a
 // package) only as a state change the AT-SPI bridge drops: both are sent here the way the bridge
-// passes them on (enabled and sensitive; selected, and a selection change of the parent). Set
-// up once, when the node is first made; the connections go with the item.
+// passes them on (enabled and sensitive; selected, and a selection change of the parent), and so
+// is an item's expanded state. Set up once, when the node is first made; the connections go with
+// the item.
 void reportStateChanges(QQuickItem* item) {
     QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
         // A page that goes under another one is disabled with all it holds: no one hears that.
@@ -203,6 +232,7 @@ void reportStateChanges(QQuickItem* item) {
                          });
         break;
     }
+    reportExpanded(item);
 }
 
 // Asked with each class of the object from the most derived up, so before Qt Quick's own factory
@@ -236,3 +266,5 @@ void installAccessibleQuickItem() {
 
 // Before any window exists, so that every item's interface is made through it.
 Q_COREAPP_STARTUP_FUNCTION(installAccessibleQuickItem)
+
+#include "accessible_quick_item.moc"

@@ -1,16 +1,22 @@
 // What a member who hears the app through a screen reader can do with its sheets and its
 // question cards, by the reader's actions alone: every sheet without a button of its own that
 // closes it has a close button "Tutup" he can press, Escape closes the payment-method sheet and
-// nothing more (the package stays chosen, no order is sent), and each question card reads
-// expanded or collapsed, changed by his press.
+// nothing more (the package stays chosen, no order is sent), each question card reads
+// expanded or collapsed, changed by his press, and leaving a reader says nothing empty.
 
 #include "accessible_nodes.h"
 #include "screen_reader.h"
 #include "screens_walk.h"
 
+#include "routes/navigator.h"
+#include "utils/detached_task.h"
+
 #include <QAccessible>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace velmora;
@@ -112,27 +118,84 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
+    // A reader whose page turn was spoken is left by its close button: the pages it tears down
+    // show no notification on their way out, which a screen reader would speak unnamed.
+    void leavingReader_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("sample") << "/read"
+                                << "readClose";
+        QTest::newRow("collection") << "/read-collection"
+                                    << "appBarBack";
+    }
+    void leavingReader() {
+        QFETCH(QString, route);
+        QFETCH(QString, close);
+        ScreenReader reader;
+        m_routes->reopen(QStringLiteral("/"));
+        startDetached(Navigator::global().toNamed(route, m_routes->argumentOf(route)),
+                      "Opening a reader");
+        QTRY_COMPARE(app().route(), route);
+        const QPointer<QQuickItem> page = Navigator::global().currentPage();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app().item(QStringLiteral("pdfPageView")) &&
+                app().item(QStringLiteral("pdfPageView"))->property("currentPageDrawn").toBool(),
+            20000);
+        app().pressKey(Qt::Key_Home);
+        ScreenReader::notificationsShown().clear();
+        app().pressKey(Qt::Key_Right);
+        QTRY_VERIFY(!ScreenReader::notificationsShown()
+                         .filter(QRegularExpression(QStringLiteral("^Halaman 2 dari \\d+$")))
+                         .isEmpty());
+
+        QVERIFY(press(nodeNamed(window(), close)));
+        QTRY_COMPARE(app().route(), QStringLiteral("/"));
+        QTRY_VERIFY(!page);
+        QVERIFY2(!ScreenReader::notificationsShown().contains(QString()),
+                 qPrintable(ScreenReader::notificationsShown().join(QStringLiteral(" | "))));
+        QAccessible::setActive(false);
+    }
+
     // The question cards, pressed by the reader in turn: the pressed card opens or closes, and
-    // at most one is open.
+    // at most one is open. Each card that opens or closes is heard doing so (a state change of
+    // its expanded state; each card's own changes in the order they came).
     void questionCards_data() {
         QTest::addColumn<QList<int>>("presses");
         QTest::addColumn<int>("open");
-        QTest::newRow("none pressed") << QList<int>{} << -1;
-        QTest::newRow("first opened") << QList<int>{0} << 0;
-        QTest::newRow("first opened and closed") << QList<int>{0, 0} << -1;
-        QTest::newRow("first, then second") << QList<int>{0, 1} << 1;
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("none pressed") << QList<int>{} << -1 << QStringList{};
+        QTest::newRow("first opened") << QList<int>{0} << 0 << QStringList{"faq_0 expanded"};
+        QTest::newRow("first opened and closed")
+            << QList<int>{0, 0} << -1 << QStringList{"faq_0 expanded", "faq_0 collapsed"};
+        QTest::newRow("first, then second")
+            << QList<int>{0, 1} << 1
+            << QStringList{"faq_0 expanded", "faq_0 collapsed", "faq_1 expanded"};
     }
     void questionCards() {
         QFETCH(QList<int>, presses);
         QFETCH(int, open);
+        QFETCH(QStringList, heard);
         ScreenReader reader;
         m_routes->reopen(QStringLiteral("/faq"));
         QTRY_VERIFY(nodeNamed(window(), QStringLiteral("faq_1")));
         const auto card = [this](int index) {
             return nodeNamed(window(), QStringLiteral("faq_%1").arg(index));
         };
+        ScreenReader::changes().clear();
         for (const int index : std::as_const(presses))
             QVERIFY(press(card(index)));
+        QStringList changes;
+        for (const ScreenReader::Change& change : std::as_const(ScreenReader::changes())) {
+            if (change.type == QAccessible::StateChanged && change.changed.expanded)
+                changes.append(change.object->objectName() + (change.state.expanded
+                                                                  ? QStringLiteral(" expanded")
+                                                                  : QStringLiteral(" collapsed")));
+        }
+        // Cards that close and open on one press may be heard in either order.
+        std::stable_sort(changes.begin(), changes.end(), [](const QString& a, const QString& b) {
+            return a.section(u' ', 0, 0) < b.section(u' ', 0, 0);
+        });
+        QCOMPARE(changes, heard);
         for (int index = 0; index < 2; ++index) {
             const QAccessible::State state = card(index)->state();
             QVERIFY(state.expandable);

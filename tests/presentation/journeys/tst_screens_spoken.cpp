@@ -10,38 +10,32 @@
 #include "quiet_period.h"
 #include "screens_walk.h"
 
+#include "api/buku-perpustakaan/data/buku_perpustakaan_get_all.h"
 #include "fake_sample_data.h"
+#include "presentation/buy_token/controller/buy_token_controller.h"
+#include "presentation/search/controller/search_page_controller.h"
 #include "routes/navigator.h"
 #include "routes/popups.h"
+#include "routes/registry.h"
+#include "shared/widget/first_node.h"
 
 #include <QAccessible>
 #include <QDate>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
+#include <QCoro/QCoroSignal>
+
+#include <chrono>
 #include <memory>
+#include <utility>
 
 using namespace velmora;
+using namespace std::chrono_literals;
 
 namespace {
-
-// Roles whose node says something when it takes the focus.
-bool speaks(QAccessible::Role role) {
-    switch (role) {
-    case QAccessible::Heading:
-    case QAccessible::StaticText:
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::EditableText:
-    case QAccessible::Link:
-    case QAccessible::ComboBox:
-    case QAccessible::PageTab:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The node that holds the focus, when it is inside `scope` and says something as it takes it
 // (shown, named, of a role that speaks); empty then, else what is wrong.
@@ -54,7 +48,7 @@ QString focusFault(QQuickWindow& window, QQuickItem* scope) {
         return QStringLiteral("the focus is on ") +
                QString::fromLatin1(focused->metaObject()->className()) +
                QStringLiteral(", no node");
-    if (node->text(QAccessible::Name).trimmed().isEmpty() || !speaks(node->role()))
+    if (!FirstNode::isMeaningful(focused))
         return QStringLiteral("the focused node says nothing (role %1, name \"%2\")")
             .arg(node->role())
             .arg(node->text(QAccessible::Name));
@@ -248,6 +242,8 @@ class TstScreensSpoken : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // An order stays unpaid while its page is looked at.
+        BuyTokenController::setPollInterval(1h);
         routes = std::make_unique<journey::RouteWalk>(QSize(1280, 800));
         QVERIFY(routes->started());
     }
@@ -359,8 +355,80 @@ private Q_SLOTS:
         QCOMPARE(heardNow.names().count(heard), 1);
     }
 
+    // A search's count is spoken once, and it is the count of the list the member then sees for
+    // what the box holds: also after an earlier search, and when the answer to an earlier query
+    // comes back after a newer one was typed (held until the newer one waits its turn).
+    void searchCountIsWhatShows_data() {
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<bool>("earlierAnswerLate");
+        QTest::newRow("one search") << "" << false;
+        QTest::newRow("after an earlier search") << "Laut" << false;
+        QTest::newRow("earlier answer comes back late") << "Laut" << true;
+    }
+    void searchCountIsWhatShows() {
+        QFETCH(QString, earlier);
+        QFETCH(bool, earlierAnswerLate);
+        routes->reopen(QStringLiteral("/search"));
+        QTRY_VERIFY(app().item(QStringLiteral("searchBox")));
+        CataloguePager& pager = *Registry::global().find<SearchPageController>().pager();
+        // Every answer passes here; one marked held waits, answered, until `release` fires.
+        QTimer release;
+        release.setSingleShot(true);
+        bool holdNext = false;
+        int held = 0;
+        pager.setFetch([&](QString id, wire::Json query, std::optional<CancelToken> cancel)
+                           -> QCoro::Task<APIResponse<ModelAllBukuPerpustakaan>> {
+            const bool hold = std::exchange(holdNext, false);
+            QTimer* gate = &release;
+            int* heldCount = &held;
+            auto answer =
+                co_await getAllBukuPerpustakaan(std::move(id), std::move(query), std::move(cancel));
+            if (hold) {
+                ++*heldCount;
+                co_await qCoro(gate, &QTimer::timeout);
+            }
+            co_return answer;
+        });
+        const auto restore = qScopeGuard([&pager] {
+            pager.setFetch([](QString id, wire::Json query, std::optional<CancelToken> cancel) {
+                return getAllBukuPerpustakaan(std::move(id), std::move(query), std::move(cancel));
+            });
+        });
+        if (!earlier.isEmpty()) {
+            holdNext = earlierAnswerLate;
+            QVERIFY(app().type(QStringLiteral("searchBox"), earlier));
+            if (earlierAnswerLate) {
+                QTRY_COMPARE(held, 1);
+            } else {
+                // The one book of the earlier query is shown.
+                QTRY_COMPARE(pager.list().count(), 1);
+                routes->settle();
+            }
+        }
+        quietPeriod(300);
+        const NotificationsHeard heard(app().window());
+        // The held answer comes back as soon as the newer query has been typed.
+        auto& controller = Registry::global().find<SearchPageController>();
+        const QMetaObject::Connection typed =
+            connect(&controller, &SearchPageController::queryChanged, &release, [&release] {
+                if (!release.isActive())
+                    release.start(0);
+            });
+        QVERIFY(app().type(QStringLiteral("searchBox"), QStringLiteral("a")));
+        disconnect(typed);
+        QTRY_COMPARE(controller.query(), QStringLiteral("a"));
+        QTRY_VERIFY(!heard.names().isEmpty());
+        routes->settle();
+        quietPeriod(300);
+        const int shown = pager.list().count();
+        QVERIFY(shown > 1);
+        QCOMPARE(heard.names().join(QStringLiteral(" | ")),
+                 QStringLiteral("%1 buku ditemukan").arg(shown));
+    }
+
     // Signed out, the code screen and then the sign-in screen put the focus on their field;
-    // signed in, the home puts it on its greeting. Each is spoken as it takes the focus.
+    // signed in, the home puts it on its greeting; a package paid by QRIS opens the payment page
+    // on the total to pay. Each is spoken as it takes the focus.
     void screenTakesFocus_data() {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("route");
@@ -374,6 +442,9 @@ private Q_SLOTS:
         QTest::newRow("signed in")
             << "sign in"
             << "/" << QStringLiteral("Hai ") + QString::fromUtf8(fake_sample::kMemberName);
+        QTest::newRow("payment page") << "pay"
+                                      << "/topup-detail"
+                                      << "Total Pembayaran Rp 5.000";
     }
     void screenTakesFocus() {
         QFETCH(QString, step);
@@ -386,6 +457,12 @@ private Q_SLOTS:
             QVERIFY(app().click(QStringLiteral("keluarDariAplikasi")));
         } else if (step == QLatin1String("library code")) {
             QVERIFY(app().enterLibraryCode());
+        } else if (step == QLatin1String("pay")) {
+            routes->reopen(QStringLiteral("/buy-token"));
+            QTRY_VERIFY(app().item(QStringLiteral("paket0")));
+            QVERIFY(app().click(QStringLiteral("paket0")));
+            QTRY_VERIFY(app().item(QStringLiteral("methodQris")));
+            QVERIFY(app().click(QStringLiteral("methodQris")));
         } else {
             QVERIFY(app().submitSignIn());
         }
