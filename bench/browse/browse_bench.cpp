@@ -4,14 +4,18 @@
 //    and how close together the ten reach the service (from the first of them to the last).
 // 2. A search grid paged to 1,000 books and scrolled back: peak memory, and whether a cover still
 //    in the decoded-image cache is ever decoded again.
+//    The home rows again through an https front speaking HTTP/1.1, then HTTP/2, to the app
+//    (tls_front.h), for comparison.
 // Prints its figures with their targets and ends with "targets met" or "TARGETS MISSED".
 
 #include "bench_stats.h"
+#include "tls_front.h"
 
 #include "fake_sample_data.h"
 #include "fake_service_fixture.h"
 #include "routes/fake_catalogue_data.h"
 
+#include "api/api_client.h"
 #include "presentation/index/controller/index_controller.h"
 #include "routes/registry.h"
 #include "services/shared_preferences_manager.h"
@@ -33,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace velmora;
 
@@ -111,6 +116,44 @@ private:
     double m_all = -1;
 };
 
+struct HomeFigures {
+    double fromTen = 0;   // from the ten requests going out to the rows filled, median ms
+    double fromStart = 0; // from onInit starting to the rows filled, median ms
+    double spread = 0;    // from the first of the ten at the service to the last, median ms
+};
+
+// kRuns home loads against the service as it is set now; each run's figures are printed.
+HomeFigures homeRows(FakeServiceFixture& fake, IndexController& index, const char* label) {
+    QList<double> fromTen;
+    QList<double> fromStart;
+    QList<double> spreads;
+    for (int run = 0; run < kRuns; ++run) {
+        fake.service().clearLog();
+        QElapsedTimer clock;
+        clock.start();
+        TenArrivals arrivals(fake.service(), clock);
+        QCoro::waitFor(index.onInit());
+        const double tenSent = clock.nsecsElapsed() / 1e6;
+        if (!QTest::qWaitFor([&] { return homeFilled(index); }, 10000)) {
+            std::fprintf(stderr, "%s, run %d: the home rows did not fill\n", label, run + 1);
+            std::exit(1);
+        }
+        const double filled = clock.nsecsElapsed() / 1e6;
+        if (!QTest::qWaitFor([&] { return arrivals.spread() >= 0; }, 10000)) {
+            std::fprintf(stderr, "%s, run %d: not all ten requests reached the service\n", label,
+                         run + 1);
+            std::exit(1);
+        }
+        fromTen.append(filled - tenSent);
+        fromStart.append(filled);
+        spreads.append(arrivals.spread());
+        std::printf("%s, run %d: rows filled %.1f ms after the ten requests went out, %.1f ms "
+                    "after onInit started; the ten reached the service within %.1f ms\n",
+                    label, run + 1, filled - tenSent, filled, arrivals.spread());
+    }
+    return {median(fromTen), median(fromStart), median(spreads)};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -133,49 +176,42 @@ int main(int argc, char** argv) {
     IndexController& index = Registry::global().find<IndexController>();
     (void)QTest::qWaitFor([&] { return homeFilled(index); }, 10000);
     fake.service().faults().delayMs = kDelayMs;
-    QList<double> fromTen;
-    QList<double> fromStart;
-    QList<double> spreads;
-    for (int run = 0; run < kRuns; ++run) {
-        fake.service().clearLog();
-        QElapsedTimer clock;
-        clock.start();
-        TenArrivals arrivals(fake.service(), clock);
-        QCoro::waitFor(index.onInit());
-        const double tenSent = clock.nsecsElapsed() / 1e6;
-        if (!QTest::qWaitFor([&] { return homeFilled(index); }, 10000)) {
-            std::fprintf(stderr, "run %d: the home rows did not fill\n", run + 1);
-            return 1;
-        }
-        const double filled = clock.nsecsElapsed() / 1e6;
-        if (!QTest::qWaitFor([&] { return arrivals.spread() >= 0; }, 10000)) {
-            std::fprintf(stderr, "run %d: not all ten requests reached the service\n", run + 1);
-            return 1;
-        }
-        fromTen.append(filled - tenSent);
-        fromStart.append(filled);
-        spreads.append(arrivals.spread());
-        std::printf("run %d: rows filled %.1f ms after the ten requests went out, %.1f ms after "
-                    "onInit started; the ten reached the service within %.1f ms\n",
-                    run + 1, filled - tenSent, filled, arrivals.spread());
-    }
-    const double tenMedian = median(fromTen);
-    const double startMedian = median(fromStart);
-    const double spreadMedian = median(spreads);
-    // One after the other they would be nine answers apart; the connection pool serves six at a
-    // time, so the last four wait for about one answer.
-    const bool spreadMet = spreadMedian < 3 * kDelayMs;
-    const bool homeMet = tenMedian <= 2 * kDelayMs && spreadMet;
+    const HomeFigures plain = homeRows(fake, index, "HTTP/1.1");
+    const bool spreadMet = plain.spread < 3 * kDelayMs;
+    const bool homeMet = plain.fromTen <= 2 * kDelayMs && spreadMet;
     met = met && homeMet;
     std::printf("home rows after the ten requests: median %.1f ms (target <= %d ms, 2x the %d ms "
                 "answer delay)\n",
-                tenMedian, 2 * kDelayMs, kDelayMs);
+                plain.fromTen, 2 * kDelayMs, kDelayMs);
     std::printf("ten list requests at the service, first to last: median %.1f ms (target < %d ms, "
                 "3x the answer delay; one after the other it would be %d ms)\n",
-                spreadMedian, 3 * kDelayMs, 9 * kDelayMs);
+                plain.spread, 3 * kDelayMs, 9 * kDelayMs);
     std::printf("home rows after onInit started: median %.1f ms (floor %d ms: the visit chain's "
                 "three awaited answers come before the ten)\n",
-                startMedian, 4 * kDelayMs);
+                plain.fromStart, 4 * kDelayMs);
+
+    // The same rows through an https front that speaks HTTP/1.1 or HTTP/2 to the app: over
+    // HTTP/1.1 the client opens six connections and the last four of the ten wait for a free
+    // one; over HTTP/2 all ten go at once on one. For comparison only: the target above stands.
+    const quint16 servicePort = QUrl(fake.baseUrl()).port();
+    for (const char* alpn : {"http/1.1", "h2"}) {
+        bench::TlsFront front;
+        if (!front.start(servicePort, QString::fromLatin1(alpn))) {
+            std::printf("over TLS, %s: not measured (%s)\n", alpn, qPrintable(front.error()));
+            continue;
+        }
+        apiClient().setBaseUrl(front.baseUrl());
+        // One load first, unmeasured, so the connections to the front are made as they were to
+        // the service.
+        QCoro::waitFor(index.onInit());
+        (void)QTest::qWaitFor([&] { return homeFilled(index); }, 10000);
+        const HomeFigures tls = homeRows(fake, index, alpn);
+        std::printf("over TLS, %s: home rows after the ten requests: median %.1f ms; the ten at "
+                    "the service within %.1f ms; rows after onInit started: median %.1f ms (for "
+                    "comparison, no target)\n",
+                    alpn, tls.fromTen, tls.spread, tls.fromStart);
+        apiClient().setBaseUrl(fake.baseUrl());
+    }
     fake.service().faults().delayMs = 0;
     Registry::global().clear();
 

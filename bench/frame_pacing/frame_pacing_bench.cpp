@@ -386,6 +386,7 @@ int main(int argc, char** argv) {
             std::optional<Pass> app = wheelPass(host.window(), bare.window, *grid, [&] {
                 return bookCount(*grid) == kBooks && grid->property("atYEnd").toBool();
             });
+            const int appBooks = bookCount(*grid);
             // The next pass pages from the start again.
             Navigator::global().back();
             bench::HostWindow::waitUntil([&] { return !host.find(QStringLiteral("booksGrid")); },
@@ -398,6 +399,9 @@ int main(int argc, char** argv) {
             if (!app || !bareFrames) {
                 std::fprintf(stderr, "pass %d: the %s did not reach its last book by the wheel\n",
                              pass + 1, app ? "bare grid" : "catalogue grid");
+                if (!app)
+                    std::fprintf(stderr, "the catalogue grid held %d of %d books\n", appBooks,
+                                 kBooks);
                 return 1;
             }
             append(pacing.app, *app);

@@ -80,13 +80,15 @@ Clickable {
             active: !root.loading
             sourceComponent: root.child ? root.child : defaultLabel
         }
-        Spinner {
+        // Made only while the button is busy, and named by its file so that the shape module
+        // it draws with is loaded with the first busy button, not with every button.
+        Loader {
             anchors.centerIn: parent
             width: 18
             height: 18
-            visible: root.loading
-            running: root.loading
-            color: root.half(root.baseForeground)
+            active: root.loading
+            source: "Spinner.qml"
+            onLoaded: item.color = Qt.binding(() => root.half(root.baseForeground))
         }
     }
 

@@ -31,11 +31,16 @@ ListView {
     readonly property real cardWidth: Math.max(1, (width - leftMargin - rightMargin) / columns)
     property real cardContentHeight: 254
     property bool cardMeasured: false
-    readonly property real cardHeight: cardContentHeight + spacing
+    // Set, not bound: a new height lays the rows out again, which makes cards whose heights
+    // come back here while the first is still being told. A binding would be caught in that
+    // loop and keep the stale (transient, a few pixels) height, and the grid would never
+    // become taller than its view nor report its end.
+    property real cardHeight: 254 + 16
     function noteCardHeight(height) {
         if (height > 0 && (!cardMeasured || height > cardContentHeight)) {
-            cardContentHeight = height
             cardMeasured = true
+            cardContentHeight = height
+            cardHeight = height + spacing
         }
     }
     // The book whose card has the keyboard's focus, -1 for none.

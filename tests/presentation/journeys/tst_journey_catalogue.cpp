@@ -185,6 +185,50 @@ private Q_SLOTS:
 
     // All books, reached by its name: the price sort, the title field and its close button; then
     // the recommendations with the home's pinned books.
+    // The all-books grid scrolled by the wheel to its end asks for its next page: its rows must
+    // be as tall as its cards whatever the page size, or it never outgrows its view.
+    void allBooksGridPagedByWheel_data() {
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("pages of 10") << 10;
+        QTest::newRow("pages of 20") << 20;
+    }
+    void allBooksGridPagedByWheel() {
+        QFETCH(int, pageSize);
+        JourneyApp app;
+        auto& catalogue = app.service().state<fake_catalogue::CatalogueState>();
+        catalogue.pageSize = pageSize;
+        for (int i = 0; i < 3 * pageSize; ++i) {
+            fake_catalogue::Book book = *catalogue.bookById(QStringLiteral("buku-6"));
+            book.id = QStringLiteral("rak-%1").arg(i);
+            book.itemId = QStringLiteral("bp-rak-%1").arg(i);
+            book.judul = QStringLiteral("Buku Rak %1").arg(i);
+            book.isVisible = true;
+            catalogue.books.append(book);
+        }
+        QVERIFY(signIn(app));
+        QTRY_VERIFY(Registry::global().find<IndexController>().bukuPin()->loaded());
+        QVERIFY(journey::serviceSettled(app.service()));
+        app.service().clearLog();
+        startDetached(Navigator::global().toNamed(QStringLiteral("/books")), "Opening all books");
+        QTRY_COMPARE(app.route(), QStringLiteral("/books"));
+        QTRY_VERIFY(app.item(QStringLiteral("bookCard-4")));
+        QQuickItem* grid = app.item(QStringLiteral("booksGrid"));
+        QVERIFY(grid);
+        auto& books = Registry::global().find<BooksController>();
+        const int first = books.pager()->list().count();
+        QVERIFY(first > 0);
+
+        // A row as tall as what its card shows, with the spacing around it.
+        QQuickItem* card = app.item(QStringLiteral("bookCard-0"));
+        QVERIFY(card);
+        QTRY_COMPARE(grid->property("cardHeight").toReal(),
+                     card->implicitHeight() + grid->property("spacing").toReal());
+
+        scrollToEnd(app, grid, [&] { return !pagesWith(app.service(), "page", "2").isEmpty(); });
+        QVERIFY(!pagesWith(app.service(), "page", "2").isEmpty());
+        QTRY_VERIFY(books.pager()->list().count() > first);
+    }
+
     void allBooksAndRecommendations() {
         JourneyApp app;
         // Thirty more categories ahead of "Sains", which comes last in the sheet.
