@@ -141,8 +141,10 @@ private Q_SLOTS:
         QCOMPARE(bar->property("value").toDouble(), 0.5);
     }
 
-    // Qt 6.4's bridge drops an expanded change: the signal it would send goes out instead, once
-    // per change, on the node's path, packed as the bridge packs a state change.
+    // Qt 6.4's bridge drops an expanded change: the signals it would send go out instead, on the
+    // node's path, packed as the bridge packs a state change. Collapsed comes first (a reader that
+    // kept the old collapsed state would otherwise still hear it after the node opened), then
+    // expanded, the one a reader answers.
     void expandedChangeReachesTheBus() {
         ScreenReader reader;
         QList<QDBusMessage> sent;
@@ -160,19 +162,21 @@ private Q_SLOTS:
         for (const bool expanded : {true, false}) {
             sent.clear();
             question->setProperty("expanded", expanded);
-            QCOMPARE(sent.size(), 1);
-            const QDBusMessage& message = sent.first();
-            QCOMPARE(message.type(), QDBusMessage::SignalMessage);
-            QCOMPARE(message.path(), path);
-            QCOMPARE(message.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
-            QCOMPARE(message.member(), QStringLiteral("StateChanged"));
-            const QVariantList args = message.arguments();
-            QCOMPARE(args.size(), 5);
-            QCOMPARE(args.at(0).toString(), QStringLiteral("expanded"));
-            QCOMPARE(args.at(1).toInt(), int(expanded));
-            QCOMPARE(args.at(2).toInt(), 0);
-            QCOMPARE(args.at(3).metaType(), QMetaType::fromType<QDBusVariant>());
-            QCOMPARE(args.at(4).metaType(), QMetaType::fromType<QVariantMap>());
+            QStringList heard;
+            for (const QDBusMessage& message : std::as_const(sent)) {
+                QCOMPARE(message.type(), QDBusMessage::SignalMessage);
+                QCOMPARE(message.path(), path);
+                QCOMPARE(message.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
+                QCOMPARE(message.member(), QStringLiteral("StateChanged"));
+                const QVariantList args = message.arguments();
+                QCOMPARE(args.size(), 5);
+                QCOMPARE(args.at(2).toInt(), 0);
+                QCOMPARE(args.at(3).metaType(), QMetaType::fromType<QDBusVariant>());
+                QCOMPARE(args.at(4).metaType(), QMetaType::fromType<QVariantMap>());
+                heard.append(args.at(0).toString() + u' ' + QString::number(args.at(1).toInt()));
+            }
+            QCOMPARE(heard, (QStringList{QStringLiteral("collapsed %1").arg(int(!expanded)),
+                                         QStringLiteral("expanded %1").arg(int(expanded))}));
         }
         // The same value again is no change.
         sent.clear();

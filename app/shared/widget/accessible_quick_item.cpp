@@ -109,7 +109,11 @@ public Q_SLOTS:
         changed.collapsed = true;
         QAccessibleStateChangeEvent event(m_item, changed);
         QAccessible::updateAccessibility(&event);
-        atspi::sendStateChanged(m_item, kExpanded, expandedProperty(m_item).read(m_item).toBool());
+        // Orca keeps the states it read and asks collapsed before expanded: the collapsed state
+        // is told first, so that it is never left over from before.
+        const bool open = expandedProperty(m_item).read(m_item).toBool();
+        atspi::sendStateChanged(m_item, "collapsed", !open);
+        atspi::sendStateChanged(m_item, kExpanded, open);
     }
 
 private:
