@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Plays a member's journey (sign-in, a voucher, a borrow, page turns, the payment page) with the
-# Orca screen reader listening, and prints what Orca spoke at each step and which expectations
-# held. Everything runs in a private D-Bus session on a virtual X server against the sample
-# service on 127.0.0.1; the folder build-sample/orca-journey keeps Orca's log and the app's output.
+# Plays a member's journey (a wrong library code, sign-in, a voucher, a borrow, page turns, a
+# corrected go-to page, zoom, a search with and without hits, the payment page, a help question
+# opened and closed, a drop-down value chosen by keys) with the Orca screen reader listening, and
+# prints what Orca spoke at each step and which expectations held. Everything runs in a private
+# D-Bus session on a virtual X server against the sample service on 127.0.0.1; the folder
+# build-sample/orca-journey keeps Orca's log and the app's output.
 #
 #   bash scripts/orca-journey.sh              installs what is missing, builds, plays the journey
 #   bash scripts/orca-journey.sh --no-build   plays it again with what build-sample holds

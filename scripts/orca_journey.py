@@ -22,6 +22,12 @@ import time
 KEY_TAB = 0xFF09
 KEY_LEFT = 0xFF51
 KEY_ESCAPE = 0xFF1B
+KEY_RETURN = 0xFF0D
+KEY_BACKSPACE = 0xFF08
+KEY_DOWN = 0xFF54
+KEY_UP = 0xFF52
+KEY_EQUAL = 0x3D
+CONTROL_MASK = 1 << 2
 
 ENTRY_ROLES = ("text", "entry", "password text", "editbar")
 BUTTON_ROLES = ("push button", "toggle button", "button")
@@ -33,6 +39,9 @@ USER = "anggota"
 PASSWORD = "rahasia123"
 VOUCHER = "VELMORA10"
 BOOK = "The Quiet Ocean"  # a free copy ready to borrow, three pages
+WRONG_LIBRARY_CODE = "SALAH9"
+FAQ_QUESTION = "Bagaimana cara meminjam buku?"
+GENDERS = ("Tidak ingin menyebutkan", "Laki-laki", "Perempuan")  # the drop-down's items, in order
 
 
 class JourneyError(Exception):
@@ -260,6 +269,14 @@ class Driver:
             self.orca_quiet()
         self.wait_for("Akun", TAB_ROLES, timeout=5)
 
+    def reader_command(self, name):
+        """A command of the reader's bars, showing the bars first when they are hidden."""
+        node = self.find(name, BUTTON_ROLES)
+        if not node:
+            self.press(self.wait_for("Tampilkan atau sembunyikan menu", BUTTON_ROLES))
+            node = self.wait_for(name, BUTTON_ROLES, timeout=10)
+        return node
+
     def current_page(self):
         """The reader's current page, from the page's name ("Halaman N")."""
         for node in self.nodes():
@@ -319,6 +336,15 @@ class Driver:
     def key(self, keysym):
         self.at.Registry.generateKeyboardEvent(keysym, None, self.at.KEY_SYM)
 
+    def key_with_control(self, keysym):
+        """The key with Ctrl held (Ctrl locked around it, released after)."""
+        self.at.Registry.generateKeyboardEvent(CONTROL_MASK, None, self.at.KEY_LOCKMODIFIERS)
+        try:
+            self.key(keysym)
+        finally:
+            self.at.Registry.generateKeyboardEvent(CONTROL_MASK, None,
+                                                   self.at.KEY_UNLOCKMODIFIERS)
+
     def type_text(self, text):
         for ch in text:
             self.at.Registry.generateKeyboardEvent(ord(ch), None, self.at.KEY_SYM)
@@ -329,6 +355,19 @@ class Driver:
             return t.getText(0, t.characterCount)
         except Exception:
             return None
+
+    def description(self, node):
+        try:
+            return node.description or ""
+        except Exception:
+            return ""
+
+    def clear(self, field):
+        """Empties the focused field by BackSpace, as a member does."""
+        self.focus(field)
+        for _ in range(len(self.field_text(field) or "") + 2):
+            self.key(KEY_BACKSPACE)
+        self.wait(lambda: self.field_text(field) == "", 5, "%r to be empty" % self.name(field))
 
     def fill(self, field, text):
         """Focuses a field and types into it, as a member does; waits until the field holds it."""
@@ -404,13 +443,22 @@ def drive(args):
 
 
 def journey(d, step):
-    """Sign-in, a voucher, a borrow, page turns, the payment page. Each step's `expect` names what
+    """A wrong library code, sign-in, a voucher, a borrow, page turns, a corrected go-to page, zoom,
+    a search with and without hits, the payment page, a question opened and closed, a drop-down
+    value chosen by keys. Each step's `expect` names what
     the report looks for in what Orca spoke during it."""
     with step("app started: the library code screen"):
         d.find_app()
         code = d.wait_for("Kode Perguruan Tinggi", ENTRY_ROLES, timeout=40)
 
+    with step("wrong library code typed and sent", expect="field error") as entry:
+        d.fill(code, WRONG_LIBRARY_CODE)
+        d.press(d.wait_for("Lanjut", BUTTON_ROLES))
+        d.wait(lambda: "tidak ditemukan" in d.description(code), 20, "the code's error")
+        entry["error"] = d.description(code)
+
     with step("library code typed and sent"):
+        d.clear(code)
         d.fill(code, LIBRARY_CODE)
         d.press(d.wait_for("Lanjut", BUTTON_ROLES))
         user = d.wait_for("Username", ENTRY_ROLES, timeout=20)
@@ -478,6 +526,53 @@ def journey(d, step):
             entry["page"] = d.current_page()
             entry["from_page"] = before
 
+    with step("go-to page opened"):
+        d.press(d.reader_command("Menuju halaman"))
+        page_field = d.wait_for("Halaman", ENTRY_ROLES, timeout=10)
+        d.focus(page_field)
+        d.wait(lambda: d.focused(page_field), 5, "the focus on the page field")
+
+    with step("page 99 typed: corrected to the last", expect="page corrected") as entry:
+        d.clear(page_field)
+        d.type_text("99")
+        d.wait(lambda: (d.field_text(page_field) or "99") not in ("", "9", "99"), 5,
+               "the page field's correction")
+        entry["shown"] = d.field_text(page_field)
+
+    with step("corrected page sent", expect="page number") as entry:
+        entry["from_page"] = d.current_page()
+        d.press(d.wait_for("Cari", BUTTON_ROLES))
+        try:
+            d.wait(lambda: d.current_page() not in (None, entry["from_page"]), 8, "the page")
+        except JourneyError:
+            pass
+        entry["page"] = d.current_page()
+
+    with step("zoomed in by Ctrl+=", expect="zoom"):
+        d.reach(d.wait_for("Halaman buku", exact=False, every=True))
+        d.key_with_control(KEY_EQUAL)
+
+    with step("search opened"):
+        d.press(d.reader_command("Cari dalam buku"))
+        search = d.wait_for("Pencarian", ENTRY_ROLES, timeout=10)
+
+    with step("a word in the book searched", expect="search hits"):
+        d.fill(search, "Halaman")
+        d.key(KEY_RETURN)
+        d.wait(lambda: any(re.fullmatch(r"\d+ / \d+", d.name(n)) for n in d.nodes()), 15,
+               "the search hits")
+
+    with step("a word not in the book searched", expect="search no hits"):
+        d.press(d.wait_for("Hapus Teks", BUTTON_ROLES))
+        d.wait(lambda: d.field_text(search) == "", 5, "the search field to be emptied")
+        d.fill(search, "zebra")
+        d.key(KEY_RETURN)
+        d.wait(lambda: d.find("Kata tidak ditemukan", exact=False, every=True), 15,
+               "the search's outcome")
+
+    with step("search closed"):
+        d.press(d.wait_for("Tutup pencarian", BUTTON_ROLES))
+
     with step("back to the token page: a package"):
         d.back_to_tabs()
         d.press(d.wait_for("Akun", TAB_ROLES))
@@ -495,6 +590,44 @@ def journey(d, step):
     # The sample service reports the order paid on its third status check (one each 5 s).
     with step("paid: back on the token page", expect="payment notice"):
         d.wait_for("Redeem Voucher", BUTTON_ROLES, timeout=45, every=True)
+
+    with step("the help screen: a question"):
+        d.back_to_tabs()
+        d.press(d.wait_for("Akun", TAB_ROLES))
+        d.press(d.wait_for("Pusat Bantuan", timeout=20, every=True))
+        card = d.wait_for(FAQ_QUESTION, timeout=20, every=True)
+        d.reach(card)
+
+    for opened in (True, False):
+        with step("question pressed: %s" % ("opened" if opened else "closed"),
+                  expect="expanded" if opened else "collapsed"):
+            d.act(card)
+            state = d.at.STATE_EXPANDED
+            d.wait(lambda: d.states(card).contains(state) == opened, 5, "the card's state")
+
+    with step("edit profile: the gender drop-down"):
+        d.back_to_tabs()
+        d.press(d.wait_for("Akun", TAB_ROLES))
+        d.press(d.wait_for("Ubah Profil", timeout=20, every=True))
+        combo = d.wait_for("Jenis Kelamin", ("combo box",), timeout=20, every=True)
+        d.reach(combo)
+
+    with step("drop-down opened", expect="anything"):
+        # The pointer rests in the screen's corner, off the list: a row under it takes the
+        # highlight back from the keys.
+        d.at.Registry.generateMouseEvent(0, 0, "abs")
+        d.act(combo)
+        d.wait_for("Laki-laki", OPTION_ROLES, timeout=10)
+
+    with step("a value chosen by keys", expect="chosen value") as entry:
+        before = d.description(combo)
+        # One step towards the other end of the list from the value it holds.
+        d.key(KEY_UP if before == GENDERS[-1] else KEY_DOWN)
+        d.orca_quiet(quiet=0.3, timeout=3)
+        d.key(KEY_RETURN)
+        d.wait(lambda: not d.find("Laki-laki", OPTION_ROLES), 10, "the list to close")
+        d.wait(lambda: d.description(combo) not in ("", before), 5, "the chosen value")
+        entry["chosen"] = d.description(combo)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -533,6 +666,30 @@ def expectation(step):
     if kind == "payment notice":
         return '"Pembayaran berhasil" is spoken', any("pembayaran berhasil" in t.lower()
                                                      for t in said)
+    if kind == "field error":
+        error = step.get("error") or ""
+        return 'the field\'s error (%s) is spoken' % (error or "none"), bool(error) and any(
+            error.lower() in t.lower() for t in said)
+    if kind == "page corrected":
+        shown = step.get("shown") or "?"
+        return '"Halaman terakhir %s" is spoken' % shown, any(
+            ("halaman terakhir %s" % shown).lower() in t.lower() for t in said)
+    if kind == "zoom":
+        return '"Perbesaran …" is spoken', any(re.search(r"perbesaran \d+", t.lower())
+                                                 for t in said)
+    if kind == "search hits":
+        return '"Hasil 1 dari …" is spoken', any(re.search(r"hasil 1 dari \d+", t.lower())
+                                                  for t in said)
+    if kind == "search no hits":
+        return '"Kata tidak ditemukan" is spoken', any("kata tidak ditemukan" in t.lower()
+                                                      for t in said)
+    if kind in ("expanded", "collapsed"):
+        word = re.compile(r"\b%s\b" % kind)
+        return '"%s" is spoken' % kind, any(word.search(t.lower()) for t in said)
+    if kind == "chosen value":
+        chosen = step.get("chosen") or ""
+        return 'the chosen value (%s) is spoken' % (chosen or "none"), bool(chosen) and any(
+            chosen.lower() in t.lower() for t in said)
     if kind == "payment amount":
         return '"Total Pembayaran" is spoken', any("total pembayaran" in t.lower() for t in said)
     return None

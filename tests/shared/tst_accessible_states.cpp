@@ -1,14 +1,19 @@
 // What a screen reader learns of a control's state through the accessibility layer: only the
 // node of the focus item reports focused (not the page or list around it), a control enabled or
-// disabled and a tab or package selected or left send the change, and a progress bar has a value
-// to read.
+// disabled and a tab or package selected or left send the change, a progress bar has a value
+// to read, and a question that opens or closes is told on the AT-SPI bus as the bridge tells a
+// state change.
 
 #include "gallery_fixture.h"
 #include "screen_reader.h"
+#include "shared/widget/atspi_state_signal.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -134,6 +139,49 @@ private Q_SLOTS:
         QCOMPARE(value->currentValue().toDouble(), 0.5);
         value->setCurrentValue(0.9);
         QCOMPARE(bar->property("value").toDouble(), 0.5);
+    }
+
+    // Qt 6.4's bridge drops an expanded change: the signals it would send go out instead, on the
+    // node's path, packed as the bridge packs a state change. Collapsed comes first (a reader that
+    // kept the old collapsed state would otherwise still hear it after the node opened), then
+    // expanded, the one a reader answers.
+    void expandedChangeReachesTheBus() {
+        ScreenReader reader;
+        QList<QDBusMessage> sent;
+        velmora::atspi::setSignalSink(
+            [&sent](const QDBusMessage& message) { sent.append(message); });
+        const auto restore = qScopeGuard([] { velmora::atspi::setSignalSink({}); });
+        QmlFixture fixture;
+        QQuickItem* stage = fixture.load(QStringLiteral("AccessibleStateStage.qml"), {400, 400});
+        QVERIFY(stage);
+        QQuickItem* question = named(stage, QStringLiteral("question"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(question);
+        QVERIFY(iface);
+        const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
+                             QString::number(QAccessible::uniqueId(iface));
+        for (const bool expanded : {true, false}) {
+            sent.clear();
+            question->setProperty("expanded", expanded);
+            QStringList heard;
+            for (const QDBusMessage& message : std::as_const(sent)) {
+                QCOMPARE(message.type(), QDBusMessage::SignalMessage);
+                QCOMPARE(message.path(), path);
+                QCOMPARE(message.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
+                QCOMPARE(message.member(), QStringLiteral("StateChanged"));
+                const QVariantList args = message.arguments();
+                QCOMPARE(args.size(), 5);
+                QCOMPARE(args.at(2).toInt(), 0);
+                QCOMPARE(args.at(3).metaType(), QMetaType::fromType<QDBusVariant>());
+                QCOMPARE(args.at(4).metaType(), QMetaType::fromType<QVariantMap>());
+                heard.append(args.at(0).toString() + u' ' + QString::number(args.at(1).toInt()));
+            }
+            QCOMPARE(heard, (QStringList{QStringLiteral("collapsed %1").arg(int(!expanded)),
+                                         QStringLiteral("expanded %1").arg(int(expanded))}));
+        }
+        // The same value again is no change.
+        sent.clear();
+        question->setProperty("expanded", false);
+        QCOMPARE(sent.size(), 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "accessible_quick_item.h"
 
+#include "atspi_state_signal.h"
 #include "routes/popups.h"
 
 #include <QMetaProperty>
@@ -94,8 +95,8 @@ QMetaProperty expandedProperty(const QObject* object) {
 
 // Tells a screen reader that an item declaring `expanded` opened or closed: Qt Quick sends no
 // event for a property it does not know, and Orca says nothing of a state it is not told of.
-// (Qt 6.4's AT-SPI bridge passes on only checked, active, enabled and focused changes: there the
-// event stops short of the bus.)
+// Qt 6.4's AT-SPI bridge drops the event (it passes on only checked, active, enabled and focused
+// changes), so the signal it would have sent goes on its bus too.
 class ExpandedRelay final : public QObject {
     Q_OBJECT
 public:
@@ -108,6 +109,11 @@ public Q_SLOTS:
         changed.collapsed = true;
         QAccessibleStateChangeEvent event(m_item, changed);
         QAccessible::updateAccessibility(&event);
+        // Orca keeps the states it read and asks collapsed before expanded: the collapsed state
+        // is told first, so that it is never left over from before.
+        const bool open = expandedProperty(m_item).read(m_item).toBool();
+        atspi::sendStateChanged(m_item, "collapsed", !open);
+        atspi::sendStateChanged(m_item, kExpanded, open);
     }
 
 private:

@@ -12,19 +12,26 @@ target_sources(velmora_app PRIVATE
     shared/widget/katalog_filter.h shared/widget/katalog_filter.cpp
     shared/widget/qr_image.h shared/widget/qr_image.cpp
     shared/widget/accessible_quick_item.h
+    shared/widget/atspi_state_signal.h
     shared/widget/focus_visibility.h shared/widget/focus_visibility.cpp
     shared/widget/first_node.h shared/widget/first_node.cpp
 )
 
 # The accessible interfaces derive from Qt Quick's own classes, whose headers are private (Debian:
-# qt6-declarative-private-dev): this unit alone sees them, so the rest of the library keeps its
-# flags and its cached objects.
-add_library(velmora_accessible OBJECT shared/widget/accessible_quick_item.cpp)
+# qt6-declarative-private-dev), and the AT-SPI signals go out on the bus of Qt's AT-SPI bridge,
+# private too (qt6-base-private-dev): these units alone see them, so the rest of the library keeps
+# its flags and its cached objects.
+add_library(velmora_accessible OBJECT shared/widget/accessible_quick_item.cpp
+    shared/widget/atspi_state_signal.cpp)
 set_target_properties(velmora_accessible PROPERTIES POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 target_compile_definitions(velmora_accessible PRIVATE VELMORA_APP_BUILD QT_NO_CAST_FROM_ASCII)
 target_include_directories(velmora_accessible PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(velmora_accessible PRIVATE Qt6::Quick Qt6::QuickPrivate velmora_warnings)
+target_link_libraries(velmora_accessible PRIVATE Qt6::Quick Qt6::QuickPrivate Qt6::GuiPrivate
+    velmora_warnings)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_link_libraries(velmora_accessible PRIVATE Qt6::DBus)
+endif()
 target_sources(velmora_app PRIVATE $<TARGET_OBJECTS:velmora_accessible>)
 
 qt_target_qml_sources(velmora_app QML_FILES

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 
 // Controls as the screens hold them: a field in a page (a focus scope that is a node too), a
-// button, a selectable tab and a progress bar.
+// button, a selectable tab, a progress bar and a question that opens and closes.
 Rectangle {
     width: 400
     height: 400
@@ -40,6 +40,14 @@ Rectangle {
             value: 0.25
             Accessible.role: Accessible.ProgressBar
             Accessible.name: "Mengunduh buku"
+        }
+        Rectangle {
+            objectName: "question"
+            property bool expanded: false
+            width: 200
+            height: 20
+            Accessible.role: Accessible.Button
+            Accessible.name: "Apa itu token?"
         }
     }
 }
