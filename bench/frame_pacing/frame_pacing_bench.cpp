@@ -141,6 +141,16 @@ int bookCount(const QQuickItem& grid) {
     return items ? items->property("count").toInt() : 0;
 }
 
+// One clock for every wheel turn of the run, so their stamps only grow.
+const QElapsedTimer& wheelClock() {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock;
+}
+
 // Shows `window` alone and turns the mouse wheel over the middle of `flickable`, a notch every
 // kWheelEveryMs, until `done` holds; the intervals between the frames presented meanwhile and the
 // threads' time per frame. Nothing when `done` did not come within the limit.
@@ -160,6 +170,9 @@ std::optional<Pass> wheelPass(QQuickWindow& window, QQuickWindow& other, QQuickI
             return std::nullopt;
         QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Stamped as a mouse stamps it: a view takes unstamped turns as coming at one moment
+        // and ignores all but the first of a movement.
+        wheel.setTimestamp(ulong(wheelClock().elapsed()) + 1);
         QCoreApplication::sendEvent(&window, &wheel);
         bench::HostWindow::waitUntil([&] { return pace.elapsed() >= notch * kWheelEveryMs; },
                                      kLimitMs);

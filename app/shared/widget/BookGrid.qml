@@ -83,20 +83,22 @@ ListView {
     model: rows
     delegate: rowDelegate
 
-    // Half the spacing above the first row and under the last, as each card has around it; the
-    // placeholder cards while the list is none (it has no rows then).
+    // Half the spacing above the first row and under the last, as each card has around it.
     header: Item {
         width: grid.width - grid.leftMargin - grid.rightMargin
-        height: grid.loaded ? grid.spacing / 2 : grid.skeletonRows * grid.cardHeight
-        Repeater {
-            model: grid.loaded ? 0 : 10
-            BookCardSkeleton {
-                required property int index
-                x: (index % grid.columns) * grid.cardWidth + grid.spacing / 2
-                y: Math.floor(index / grid.columns) * grid.cardHeight + grid.spacing / 2
-                width: grid.cardWidth - grid.spacing
-                height: grid.cardHeight - grid.spacing
-            }
+        height: grid.spacing / 2
+    }
+    // The placeholder cards while the list is none (it has no rows then), where the rows come.
+    // Not in the header: a header whose height follows the cards' is resized while the first
+    // rows are laid out, and the list then misplaces its rows by the header's change.
+    Repeater {
+        model: grid.loaded ? 0 : 10
+        BookCardSkeleton {
+            required property int index
+            x: (index % grid.columns) * grid.cardWidth + grid.spacing / 2
+            y: Math.floor(index / grid.columns) * grid.cardHeight
+            width: grid.cardWidth - grid.spacing
+            height: grid.cardHeight - grid.spacing
         }
     }
 

@@ -185,8 +185,9 @@ private Q_SLOTS:
 
     // All books, reached by its name: the price sort, the title field and its close button; then
     // the recommendations with the home's pinned books.
-    // The all-books grid scrolled by the wheel to its end asks for its next page: its rows must
-    // be as tall as its cards whatever the page size, or it never outgrows its view.
+    // The all-books grid scrolled by the wheel to its end asks for its next page, and so on
+    // page after page: its rows must be as tall as its cards whatever the page size, or it never
+    // outgrows its view, and each page added must leave the new end reachable by the wheel.
     void allBooksGridPagedByWheel_data() {
         QTest::addColumn<int>("pageSize");
         QTest::newRow("pages of 10") << 10;
@@ -197,7 +198,7 @@ private Q_SLOTS:
         JourneyApp app;
         auto& catalogue = app.service().state<fake_catalogue::CatalogueState>();
         catalogue.pageSize = pageSize;
-        for (int i = 0; i < 3 * pageSize; ++i) {
+        for (int i = 0; i < 5 * pageSize; ++i) {
             fake_catalogue::Book book = *catalogue.bookById(QStringLiteral("buku-6"));
             book.id = QStringLiteral("rak-%1").arg(i);
             book.itemId = QStringLiteral("bp-rak-%1").arg(i);
@@ -224,9 +225,29 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->property("cardHeight").toReal(),
                      card->implicitHeight() + grid->property("spacing").toReal());
 
-        scrollToEnd(app, grid, [&] { return !pagesWith(app.service(), "page", "2").isEmpty(); });
-        QVERIFY(!pagesWith(app.service(), "page", "2").isEmpty());
-        QTRY_VERIFY(books.pager()->list().count() > first);
+        // A notch of the wheel moves the cards up, and they stay there once the grid is at rest.
+        const qreal top = card->mapToScene(QPointF()).y();
+        app.wheel(grid, 1);
+        QTRY_VERIFY(!grid->property("moving").toBool());
+        QCOMPARE_LT(card->mapToScene(QPointF()).y(), top);
+
+        // Each page in turn, the wheel turned a notch at a time where the member left the grid.
+        int shown = first;
+        for (int page = 2; page <= 4; ++page) {
+            const QString number = QString::number(page);
+            const auto asked = [&] { return !pagesWith(app.service(), "page", number).isEmpty(); };
+            for (int notch = 0; notch < 300 && !asked(); ++notch) {
+                app.wheel(grid, 1);
+                if (QTest::qWaitFor(asked, 20))
+                    break;
+            }
+            QVERIFY2(!pagesWith(app.service(), "page", number).isEmpty(),
+                     qPrintable(QStringLiteral("page %1 never asked; %2 books shown")
+                                    .arg(number)
+                                    .arg(books.pager()->list().count())));
+            QTRY_VERIFY(books.pager()->list().count() > shown);
+            shown = books.pager()->list().count();
+        }
     }
 
     void allBooksAndRecommendations() {
