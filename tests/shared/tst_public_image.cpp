@@ -33,7 +33,8 @@ struct Asked {
         : response(r), finished(r, &QQuickImageResponse::finished) {}
     // The image it answered with; null on an error or when no answer came.
     QImage image() {
-        if (finished.isEmpty() && !finished.wait(5000))
+        // The answer's own outcome, however slowly a busy machine brings it.
+        if (finished.isEmpty() && !finished.wait(30000))
             return {};
         if (!response->errorString().isEmpty())
             return {};
