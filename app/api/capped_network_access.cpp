@@ -46,11 +46,17 @@ public:
         connect(reply, &QNetworkReply::downloadProgress, this,
                 [this](qint64 received, qint64) { check(received); });
         check(0);
-        if (m_collect && !m_reply->property(kOverLimit).toBool()) {
-            reserveDeclared();
-            drain();
-            check(0);
-        }
+    }
+
+    // For a reply already under way: what Qt read ahead before this limit came is taken now.
+    // Never at a reply's creation: a reply served from the disk cache would lose its body to the
+    // manager's own reading and never finish.
+    void takeWaiting() {
+        if (m_reply->property(kOverLimit).toBool())
+            return;
+        reserveDeclared();
+        drain();
+        check(0);
     }
 
     QByteArray take() {
@@ -112,7 +118,7 @@ CappedNetworkAccess::CappedNetworkAccess(qint64 maxBodyBytes, QObject* parent)
     : QNetworkAccessManager(parent), m_maxBodyBytes(maxBodyBytes) {}
 
 void CappedNetworkAccess::collectBody(QNetworkReply* reply, qint64 maxBytes) {
-    new BodyLimit(reply, maxBytes, true);
+    (new BodyLimit(reply, maxBytes, true))->takeWaiting();
 }
 
 bool CappedNetworkAccess::overLimit(const QNetworkReply* reply) {
